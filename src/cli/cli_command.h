@@ -1,0 +1,30 @@
+// The de120 tool's commands: each takes its arguments (after the command name) and returns the
+// exit status: 0 success, 1 failure (message on stderr, no output file), 2 bad arguments.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace de120::cli {
+
+using Args = std::vector<std::string>;
+
+struct CliCommand {
+    const char* name;
+    const char* usage;   // arguments, as shown in the help ("IMAGE OUT")
+    const char* summary; // one line
+    int (*run)(const Args& args);
+};
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailure = 1;
+inline constexpr int kExitUsage = 2;
+
+// Prints "de120: <message>" on stderr and returns kExitFailure.
+int Fail(const std::string& message);
+
+// The commands of this tool (one per file).
+int RunResave(const Args& args);
+int RunFormatFreq(const Args& args);
+
+} // namespace de120::cli

@@ -1,0 +1,38 @@
+// de120 resave and de120 format-freq.
+#include "cli/cli_command.h"
+
+#include "files/image_file.h"
+#include "grid/grid_mapping.h"
+#include "image/freq_rules.h"
+
+#include <iostream>
+
+namespace de120::cli {
+
+int Fail(const std::string& message) {
+    std::cerr << "de120: " << message << '\n';
+    return kExitFailure;
+}
+
+int RunResave(const Args& args) {
+    if (args.size() != 2) return kExitUsage;
+    // As the window's Open followed by Save As: the grid is rebuilt from the image and written
+    // back, so the output holds the channels in their normal form.
+    Image mem{};
+    if (auto r = OpenDE120(mem, args[0]); !r) return Fail(r.error.Text());
+    GridData grid;
+    ParseDE120Data(grid, mem);
+    SaveDE120Data(grid, mem, true);
+    const std::string out = AddExtensionIfNoDot(args[1], ".120");
+    if (auto r = WriteImageFile(mem, out); !r) return Fail(r.error.Text());
+    return kExitOk;
+}
+
+int RunFormatFreq(const Args& args) {
+    if (args.empty()) return kExitUsage;
+    for (const auto& text : args)
+        std::cout << FormatFreq(text) << '\n';
+    return kExitOk;
+}
+
+} // namespace de120::cli

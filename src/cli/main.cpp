@@ -1,0 +1,57 @@
+// de120: the command-line companion of DE120_Norvane, on the same core.
+#include "cli/cli_command.h"
+
+#include <cstring>
+#include <iostream>
+
+using namespace de120::cli;
+
+namespace {
+
+// Every command of the tool. Add new commands here, in the order the help lists them.
+const CliCommand kCommands[] = {
+    {"resave", "IMAGE OUT", "open IMAGE and save it as OUT in normal form (\".120\" added when OUT has no \".\")",
+     RunResave},
+    {"format-freq", "TEXT...", "print each frequency text as the editor normalises it", RunFormatFreq},
+};
+
+void PrintUsage(std::ostream& out) {
+    out << "Usage: de120 COMMAND [ARGUMENTS]\n\n"
+           "Edits VR-120 clone memory images (.120 files) from the command line.\n\n"
+           "Commands:\n";
+    for (const auto& c : kCommands)
+        out << "  de120 " << c.name << ' ' << c.usage << "\n      " << c.summary << '\n';
+    out << "  de120 --help\n      show this help\n\n"
+           "Exit status: 0 on success, 1 on failure, 2 for bad arguments.\n";
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0 ||
+                      std::strcmp(argv[1], "help") == 0)) {
+        PrintUsage(std::cout);
+        return kExitOk;
+    }
+    if (argc < 2) {
+        PrintUsage(std::cerr);
+        return kExitUsage;
+    }
+    for (const auto& c : kCommands) {
+        if (std::strcmp(argv[1], c.name) != 0) continue;
+        Args args(argv + 2, argv + argc);
+        int status;
+        try {
+            status = c.run(args);
+        } catch (const std::exception& e) {
+            status = Fail(e.what());
+        }
+        if (status == kExitUsage)
+            std::cerr << "Usage: de120 " << c.name << ' ' << c.usage << "\n"
+                      << "Try 'de120 --help' for more information.\n";
+        return status;
+    }
+    std::cerr << "de120: unknown command '" << argv[1] << "'\n";
+    PrintUsage(std::cerr);
+    return kExitUsage;
+}

@@ -1,0 +1,30 @@
+// Image files: the raw 7392-byte image, no header.
+#pragma once
+
+#include "files/file_error.h"
+#include "image/de120_mem.h"
+
+#include <string>
+
+namespace de120 {
+
+// Loads the first 7392 bytes of the file into mem. A missing file, a folder, an unreadable file
+// or one shorter than 7392 bytes is refused with an error and leaves mem untouched; nothing is
+// created.
+FileResult OpenDE120(Image& mem, const std::string& FilePath);
+
+// Writes the image as the file's first 7392 bytes. The file is replaced atomically (a temporary
+// file in the same folder, then a rename), so a failure never leaves a half-written file; the
+// bytes of a longer existing file from offset 7392 on are kept.
+FileResult WriteImageFile(const Image& mem, const std::string& path);
+
+// True when the path names an existing file or folder.
+bool FileExists(const std::string& path);
+
+// Save As naming: appends ext (".120") when the path holds no "." anywhere.
+std::string AddExtensionIfNoDot(const std::string& path, const std::string& ext);
+
+// Writes bytes to path atomically (temporary file in the same folder, flushed, then renamed).
+FileResult WriteFileAtomically(const std::string& path, const std::string& bytes);
+
+} // namespace de120

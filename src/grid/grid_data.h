@@ -1,0 +1,66 @@
+// The channel grid's data: 641 rows by 15 columns of texts, the current cell, the selected block,
+// and the column widths, row heights and alignments the view draws with. No widgets here.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace de120 {
+
+inline constexpr int kGridRows = 641; // header row 0 and channel rows 1..640
+inline constexpr int kGridCols = 15;  // number column 0, Tag, Freq, Mode, Pref, hidden 5..14
+
+enum GridColumn { ColNumber = 0, ColTag = 1, ColFreq = 2, ColMode = 3, ColPref = 4, ColStep = 5 };
+
+class GridData {
+public:
+    // Told about changes so a view can follow. cellChanged for single cells; reset after a
+    // batch (or Clear) when many cells changed at once.
+    struct Listener {
+        virtual ~Listener() = default;
+        virtual void cellChanged(int row, int col) = 0;
+        virtual void reset() = 0;
+        virtual void currentChanged() {}
+    };
+
+    GridData();
+
+    int Rows() const { return kGridRows; }
+    int Cols() const { return kGridCols; }
+
+    // Text of any cell; out-of-range cells read as empty and ignore writes.
+    const std::string& TextMatrix(int row, int col) const;
+    void SetTextMatrix(int row, int col, std::string text);
+
+    // Text of the current cell.
+    const std::string& Text() const { return TextMatrix(Row, Col); }
+    void SetText(std::string text) { SetTextMatrix(Row, Col, std::move(text)); }
+
+    // Empties every cell; sizes, widths, heights and alignments stay.
+    void Clear();
+
+    // Current cell and the other corner of the highlighted block.
+    int Row = 1, Col = 1, RowSel = 1, ColSel = 1;
+    void SetCurrent(int row, int col);
+
+    // Geometry, in twips, and alignment codes (1 = left, vertically centred).
+    std::array<int, kGridCols> ColWidth{};
+    std::array<int, kGridRows> RowHeight{};
+    std::array<int, kGridCols> ColAlignment{};
+
+    // Runs f with change notifications gathered into one reset at the end.
+    void Batch(const std::function<void()>& f);
+
+    void setListener(Listener* listener) { listener_ = listener; }
+
+private:
+    std::vector<std::string> cells_;
+    Listener* listener_ = nullptr;
+    int batchDepth_ = 0;
+    bool batchDirty_ = false;
+    void notifyCell(int row, int col);
+};
+
+} // namespace de120

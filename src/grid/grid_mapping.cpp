@@ -1,0 +1,67 @@
+#include "grid/grid_mapping.h"
+
+#include "image/channel_codec.h"
+#include "image/number_value.h"
+
+namespace de120 {
+
+namespace {
+constexpr int kWidths[kGridCols] = {1700, 1200, 1500, 900, 800, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+constexpr const char* kHeaders[kGridCols] = {"#",      "Tag",   "Freq", "Mode",   "Pref",
+                                             "Step",   "Masked", "RPT SH", "Shift", "TS/DCS",
+                                             "Tone",   "DCS",   "TX Pwr", "Dev",   ""};
+constexpr int kRowHeight = 320;
+} // namespace
+
+std::string RowLabel(int row) {
+    return "Bank " + std::to_string(RowBank(row)) + " - " + std::to_string(RowMemnumber(row));
+}
+
+void initgrid(GridData& grid) {
+    grid.Batch([&] {
+        grid.Clear();
+        for (int c = 0; c < kGridCols; ++c) {
+            grid.ColWidth[c] = kWidths[c];
+            grid.ColAlignment[c] = 1;
+            grid.SetTextMatrix(0, c, kHeaders[c]);
+        }
+        for (int r = 1; r < kGridRows; ++r)
+            grid.SetTextMatrix(r, ColNumber, RowLabel(r));
+        grid.RowHeight.fill(kRowHeight);
+    });
+}
+
+void ParseDE120Data(GridData& grid, const Image& mem) {
+    grid.Batch([&] {
+        initgrid(grid);
+        for (int r = 1; r < kGridRows; ++r) {
+            const int b = RowBank(r), m = RowMemnumber(r);
+            std::string f = GetMemFreq(mem, b, m);
+            if (NumberValue(f) == 0) continue;
+            grid.SetTextMatrix(r, ColFreq, std::move(f));
+            grid.SetTextMatrix(r, ColTag, GetMemTag(mem, b, m));
+            grid.SetTextMatrix(r, ColMode, GetMode(mem, b, m));
+            grid.SetTextMatrix(r, ColPref, GetPref(mem, b, m));
+            grid.SetTextMatrix(r, ColStep, GetMemByte(mem, b, m));
+        }
+    });
+}
+
+void SaveDE120Data(const GridData& grid, Image& mem, bool dataLoaded) {
+    if (!dataLoaded) return;
+    for (int r = 1; r < kGridRows; ++r) {
+        const int b = RowBank(r), m = RowMemnumber(r);
+        const std::string& freq = grid.TextMatrix(r, ColFreq);
+        if (NumberValue(freq) != 0) {
+            SetMemByte(mem, b, m, 0);
+            SetMemFreq(mem, b, m, freq);
+            SetMemTag(mem, b, m, grid.TextMatrix(r, ColTag));
+            SetMode(mem, b, m, grid.TextMatrix(r, ColMode));
+            SetPref(mem, b, m, grid.TextMatrix(r, ColPref));
+        } else {
+            ClearMem(mem, b, m);
+        }
+    }
+}
+
+} // namespace de120

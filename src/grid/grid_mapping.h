@@ -1,0 +1,25 @@
+// Mapping between the channel grid and the memory image.
+#pragma once
+
+#include "grid/grid_data.h"
+#include "image/de120_mem.h"
+
+#include <string>
+
+namespace de120 {
+
+// "Bank b - m" for grid row r (1..640).
+std::string RowLabel(int row);
+// Bank and channel of a grid row 1..640.
+inline int RowBank(int row) { return (row - 1) / 64; }
+inline int RowMemnumber(int row) { return (row - 1) % 64; }
+
+// Empties the grid and puts back the headers, row labels, widths, heights and alignments.
+void initgrid(GridData& grid);
+// Rebuilds the grid from the image.
+void ParseDE120Data(GridData& grid, const Image& mem);
+// Writes the grid's channel rows into the image. Does nothing unless data has been loaded
+// (an empty grid never overwrites the all-zero image).
+void SaveDE120Data(const GridData& grid, Image& mem, bool dataLoaded);
+
+} // namespace de120

@@ -1,0 +1,61 @@
+// Codecs between a channel's bytes in the image and the texts the grid shows and edits.
+// A channel is named by Bank (0..9) and Memnumber (0..63); slot = 64 * Bank + Memnumber.
+#pragma once
+
+#include "image/de120_mem.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace de120 {
+
+inline constexpr int kBanks = 10;
+inline constexpr int kChannelsPerBank = 64;
+inline constexpr int kChannels = kBanks * kChannelsPerBank;
+inline constexpr std::size_t kTagAreaOffset = 2560;
+inline constexpr std::size_t kTagLength = 6;
+
+// Image offset of a channel's 4-byte record and of its 6-byte label.
+std::size_t RecordOffset(int Bank, int Memnumber);
+std::size_t TagOffset(int Bank, int Memnumber);
+
+// Frequency text ("146.52000"), or empty for an empty channel (bytes 0..2 all 0xFF).
+// A record whose digits are not decimal is shown with its digits as read.
+std::string GetMemFreq(const Image& mem, int Bank, int Memnumber);
+// Stores the number value of Freq: bytes 0..2 and the step-fraction bits 7-5 of the flag byte.
+// Values below 0 count as 0 and the integer part is limited to 1299, so every record written
+// holds decimal digits only.
+void SetMemFreq(Image& mem, int Bank, int Memnumber, std::string_view Freq);
+// Step fraction "25", "50", "75" or empty, from bits 7-5 of the flag byte.
+std::string GetRXStp(const Image& mem, int Bank, int Memnumber);
+void SetRxStp(Image& mem, int Bank, int Memnumber, std::string_view stp);
+// Label without trailing spaces.
+std::string GetMemTag(const Image& mem, int Bank, int Memnumber);
+// Stores the first six characters of tag (single-byte codes), padded with spaces.
+void SetMemTag(Image& mem, int Bank, int Memnumber, std::string_view tag);
+// "NFM", "WFM", "AM" or empty, from bits 1-0 of the flag byte.
+std::string GetMode(const Image& mem, int Bank, int Memnumber);
+// Writes bits 1-0 for "NFM", "WFM", "AM"; any other text writes nothing.
+void SetMode(Image& mem, int Bank, int Memnumber, std::string_view Mode);
+// "On" or "Off", from bit 2 of the flag byte.
+std::string GetPref(const Image& mem, int Bank, int Memnumber);
+// Writes bit 2 for "On" or "Off"; any other text writes nothing.
+void SetPref(Image& mem, int Bank, int Memnumber, std::string_view Pref);
+// Flag byte as two hex digits.
+std::string GetMemByte(const Image& mem, int Bank, int Memnumber);
+void SetMemByte(Image& mem, int Bank, int Memnumber, int byteval);
+// Writes the empty form: FF FF FF FF and a label of six spaces.
+void ClearMem(Image& mem, int Bank, int Memnumber);
+
+// The three frequency digit bytes and step-fraction bits shared with the search-band records.
+// Reads the frequency text of a 3-byte digit field at offset with the given step fraction.
+std::string DecodeFreqDigits(const Image& mem, std::size_t offset, std::string_view stp);
+// Writes the digits of Freq's number value at offset and returns its step-fraction text
+// ("25", "50", "75", or another two-digit text that stands for no fraction).
+std::string EncodeFreqDigits(Image& mem, std::size_t offset, std::string_view Freq);
+// Step fraction of bits 7-5 of the byte at offset, and its writer.
+std::string GetStepBits(const Image& mem, std::size_t offset);
+void SetStepBits(Image& mem, std::size_t offset, std::string_view stp);
+
+} // namespace de120

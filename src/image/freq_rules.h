@@ -1,0 +1,20 @@
+// The receiver's frequency rules: normalising typed text and moving out of the blocked ranges.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace de120 {
+
+// Largest integer MHz part the receiver takes.
+inline constexpr int kMaxWholeMHz = 1299;
+
+// Normalises a typed frequency text to "MHz.kkkff" form (five decimals, step fraction 00, 25,
+// 50 or 75, integer part at most 1299), then applies CheckBlocked. Never fails.
+std::string FormatFreq(std::string_view Freq);
+
+// When the number value of Freq lies strictly inside one of the twelve blocked ranges, returns
+// that range's upper bound as a frequency text ("340.00000"); otherwise Freq unchanged.
+std::string CheckBlocked(std::string_view Freq);
+
+} // namespace de120

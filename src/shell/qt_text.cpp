@@ -1,0 +1,15 @@
+#include "shell/qt_text.h"
+
+namespace de120 {
+
+std::string FromQt(const QString& text) {
+    std::string out;
+    out.reserve(static_cast<std::size_t>(text.size()));
+    for (QChar c : text) {
+        if (c.isLowSurrogate()) continue; // one "?" for a character outside the 16-bit range
+        out.push_back(c.unicode() <= 0xFF ? static_cast<char>(c.unicode()) : '?');
+    }
+    return out;
+}
+
+} // namespace de120

@@ -1,0 +1,17 @@
+// Conversion between the core's single-byte texts and QString, done once at the Qt edge.
+#pragma once
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+namespace de120 {
+
+// Core text (the image's single-byte code page, Latin-1 here) to QString.
+inline QString ToQt(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+// QString to core text; a character without a single-byte code becomes "?".
+std::string FromQt(const QString& text);
+
+} // namespace de120

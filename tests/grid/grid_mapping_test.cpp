@@ -1,0 +1,154 @@
+#include "grid/grid_mapping.h"
+#include "image/channel_codec.h"
+
+#include <gtest/gtest.h>
+#include <random>
+
+using namespace de120;
+
+TEST(GridMapping, InitgridLabelsHeadersAndGeometry) {
+    GridData grid;
+    grid.SetTextMatrix(5, 7, "junk");
+    initgrid(grid);
+    EXPECT_EQ(grid.TextMatrix(5, 7), "");
+    EXPECT_EQ(grid.TextMatrix(0, 0), "#");
+    EXPECT_EQ(grid.TextMatrix(0, 1), "Tag");
+    EXPECT_EQ(grid.TextMatrix(0, 13), "Dev");
+    EXPECT_EQ(grid.TextMatrix(0, 14), "");
+    EXPECT_EQ(grid.TextMatrix(1, 0), "Bank 0 - 0");
+    EXPECT_EQ(grid.TextMatrix(64, 0), "Bank 0 - 63");
+    EXPECT_EQ(grid.TextMatrix(65, 0), "Bank 1 - 0");
+    EXPECT_EQ(grid.TextMatrix(640, 0), "Bank 9 - 63");
+    EXPECT_EQ(grid.ColWidth[0], 1700);
+    EXPECT_EQ(grid.ColWidth[4], 800);
+    EXPECT_EQ(grid.ColWidth[5], 0);
+    EXPECT_EQ(grid.RowHeight[0], 320);
+    EXPECT_EQ(grid.RowHeight[640], 320);
+    EXPECT_EQ(grid.ColAlignment[14], 1);
+}
+
+TEST(GridMapping, ParseShowsChannelsInUse) {
+    Image mem{};
+    for (int b = 0; b < 10; ++b)
+        for (int m = 0; m < 64; ++m)
+            ClearMem(mem, b, m);
+    SetMemByte(mem, 0, 1, 0);
+    SetMemFreq(mem, 0, 1, "146.52");
+    SetMemTag(mem, 0, 1, "CALL");
+    SetMode(mem, 0, 1, "NFM");
+    SetPref(mem, 0, 1, "On");
+    SetMemTag(mem, 0, 2, "STALE"); // empty channel with a label: not shown
+    mem[RecordOffset(0, 3)] = mem[RecordOffset(0, 3) + 1] = mem[RecordOffset(0, 3) + 2] = 0;
+
+    GridData grid;
+    ParseDE120Data(grid, mem);
+    EXPECT_EQ(grid.TextMatrix(2, 1), "CALL");
+    EXPECT_EQ(grid.TextMatrix(2, 2), "146.52000");
+    EXPECT_EQ(grid.TextMatrix(2, 3), "NFM");
+    EXPECT_EQ(grid.TextMatrix(2, 4), "On");
+    EXPECT_EQ(grid.TextMatrix(2, 5), "05");
+    for (int c = 1; c < kGridCols; ++c) {
+        EXPECT_EQ(grid.TextMatrix(3, c), "") << c;
+        EXPECT_EQ(grid.TextMatrix(4, c), "") << c; // frequency 0.00000 counts as empty
+    }
+}
+
+TEST(GridMapping, SaveWritesRowsAfresh) {
+    Image mem{};
+    GridData grid;
+    initgrid(grid);
+    grid.SetTextMatrix(1, ColFreq, "146.52000"); // no mode, no pref
+    grid.SetTextMatrix(2, ColTag, "ORPHAN");     // empty row with a label
+    grid.SetTextMatrix(3, ColFreq, "0.00000");
+    grid.SetTextMatrix(3, ColTag, "ZERO");
+    SaveDE120Data(grid, mem, true);
+    EXPECT_EQ(mem[3], 0x00); // mode bits 00, pref 0
+    EXPECT_EQ(GetMode(mem, 0, 0), "");
+    EXPECT_EQ(GetPref(mem, 0, 0), "Off");
+    EXPECT_EQ(GetMemFreq(mem, 0, 1), "");
+    EXPECT_EQ(GetMemTag(mem, 0, 1), "");
+    EXPECT_EQ(mem[RecordOffset(0, 2) + 3], 0xFF);
+    EXPECT_EQ(GetMemTag(mem, 0, 2), "");
+}
+
+TEST(GridMapping, NothingLoadedWritesNothing) {
+    Image mem{};
+    GridData grid;
+    initgrid(grid);
+    grid.SetTextMatrix(1, ColFreq, "146.52000");
+    SaveDE120Data(grid, mem, false);
+    for (auto b : mem)
+        ASSERT_EQ(b, 0);
+}
+
+TEST(GridMapping, RoundTripKeepsChannelsAndClearsUnusedBits) {
+    std::mt19937 rng(7);
+    Image mem{};
+    for (auto& b : mem)
+        b = static_cast<std::uint8_t>(rng());
+    // Make every channel valid: decimal digits, some empty.
+    for (int b = 0; b < 10; ++b)
+        for (int m = 0; m < 64; ++m) {
+            if (rng() % 5 == 0) {
+                ClearMem(mem, b, m);
+                continue;
+            }
+            auto o = RecordOffset(b, m);
+            mem[o] = static_cast<std::uint8_t>(((rng() % 13) << 4) | (rng() % 10));
+            mem[o + 1] = static_cast<std::uint8_t>(((rng() % 10) << 4) | (rng() % 10));
+            mem[o + 2] = static_cast<std::uint8_t>(((rng() % 10) << 4) | (rng() % 10));
+            if (mem[o] == 0 && mem[o + 1] == 0 && mem[o + 2] == 0) mem[o + 2] = 1;
+            mem[o + 3] = static_cast<std::uint8_t>(mem[o + 3] | 0x01); // a mode
+            for (std::size_t k = 0; k < 6; ++k)
+                mem[TagOffset(b, m) + k] = static_cast<std::uint8_t>('A' + rng() % 26);
+        }
+    const Image before = mem;
+    GridData grid;
+    ParseDE120Data(grid, mem);
+    SaveDE120Data(grid, mem, true);
+    for (int b = 0; b < 10; ++b)
+        for (int m = 0; m < 64; ++m) {
+            auto o = RecordOffset(b, m);
+            ASSERT_EQ(mem[o], before[o]);
+            ASSERT_EQ(mem[o + 1], before[o + 1]);
+            ASSERT_EQ(mem[o + 2], before[o + 2]);
+            std::uint8_t flag = before[o + 3];
+            if (!(before[o] == 0xFF && before[o + 1] == 0xFF && before[o + 2] == 0xFF)) {
+                flag &= 0xE7; // bits 3 and 4 become 0
+                int step = flag >> 5;
+                if (step != 1 && step != 2 && step != 4) flag &= 0x1F;
+            }
+            ASSERT_EQ(mem[o + 3], flag) << b << "/" << m;
+            for (std::size_t k = 0; k < 6; ++k)
+                ASSERT_EQ(mem[TagOffset(b, m) + k], before[TagOffset(b, m) + k]);
+        }
+    for (std::size_t i = 6400; i < kImageSize; ++i)
+        ASSERT_EQ(mem[i], before[i]) << i; // bytes outside the channels are never touched
+    // A second round changes nothing more.
+    const Image once = mem;
+    ParseDE120Data(grid, mem);
+    SaveDE120Data(grid, mem, true);
+    EXPECT_EQ(mem, once);
+}
+
+TEST(GridMapping, ArbitraryBytesNeverCrashAndSaveValidRecords) {
+    std::mt19937 rng(99);
+    for (int round = 0; round < 20; ++round) {
+        Image mem{};
+        for (auto& b : mem)
+            b = static_cast<std::uint8_t>(rng());
+        GridData grid;
+        ParseDE120Data(grid, mem);
+        SaveDE120Data(grid, mem, true);
+        for (int s = 0; s < kChannels; ++s) {
+            auto o = static_cast<std::size_t>(4 * s);
+            if (mem[o] == 0xFF && mem[o + 1] == 0xFF && mem[o + 2] == 0xFF) continue;
+            ASSERT_LE(mem[o] >> 4, 12);
+            ASSERT_LE(mem[o] & 0xF, 9);
+            for (int k = 1; k < 3; ++k) {
+                ASSERT_LE(mem[o + k] >> 4, 9);
+                ASSERT_LE(mem[o + k] & 0xF, 9);
+            }
+        }
+    }
+}
