@@ -1,0 +1,17 @@
+// Placeholders for commands whose folders do not define them yet. Each folder removes its own
+// lines here when it defines the real command.
+#include "shell/feature_commands.h"
+
+namespace de120 {
+
+void ImportCsvCommand(Form1&) {}
+void ExportCsvCommand(Form1&) {}
+void PrintCommand(Form1&) {}
+void ExportPdfCommand(Form1&) {}
+void MiscSettingsCommand(Form1&) {}
+void SearchBandCommand(Form1&) {}
+void ReadCommand(Form1&) {}
+void WriteCommand(Form1&) {}
+void InstallGridEditing(Form1&) {}
+
+} // namespace de120

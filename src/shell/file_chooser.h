@@ -1,0 +1,31 @@
+// The seam for the open and save dialogs: the window shows QFileDialog, tests answer a script.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace de120 {
+
+struct FileFilter {
+    QString description; // "VR-120 Files (*.120 *.tk1)"
+    QString pattern;     // "*.120;*.tk1"
+};
+
+struct FileDialogRequest {
+    QString title;
+    QList<FileFilter> filters;
+    int filterIndex = 1;      // 1-based, the filter shown first
+    QString initialDir;       // empty: the process's current directory
+    bool hideReadOnly = false;
+};
+
+class FileChooser {
+public:
+    virtual ~FileChooser() = default;
+    // The chosen path, or nothing when the user cancels.
+    virtual std::optional<QString> GetOpenFileName(const FileDialogRequest& request) = 0;
+    virtual std::optional<QString> GetSaveFileName(const FileDialogRequest& request) = 0;
+};
+
+} // namespace de120

@@ -1,0 +1,31 @@
+// The seam for message boxes: the window shows QMessageBox, tests answer from a script.
+#pragma once
+
+#include <QString>
+
+namespace de120 {
+
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+enum class MsgIcon { None, Critical, Question, Exclamation, Information };
+enum class MsgResult { Ok, Cancel, Yes, No, Retry };
+
+class Ui {
+public:
+    virtual ~Ui() = default;
+    // Shows a modal message box and returns the button chosen (closing it counts as Cancel
+    // where there is one, else as the only button).
+    virtual MsgResult MsgBox(const QString& text, const QString& title, MsgButtons buttons,
+                             MsgIcon icon) = 0;
+};
+
+// The program's error form: "Error <number>: <description>", titled "Error", OK, exclamation.
+inline void ShowError(Ui& ui, int number, const QString& description) {
+    ui.MsgBox(QStringLiteral("Error %1: %2").arg(number).arg(description), QStringLiteral("Error"),
+              MsgButtons::Ok, MsgIcon::Exclamation);
+}
+// The same for a text already in that form ("Error 53: File not found: ...").
+inline void ShowErrorText(Ui& ui, const QString& errorText) {
+    ui.MsgBox(errorText, QStringLiteral("Error"), MsgButtons::Ok, MsgIcon::Exclamation);
+}
+
+} // namespace de120
