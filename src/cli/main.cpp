@@ -10,9 +10,11 @@ namespace {
 
 // Every command of the tool. Add new commands here, in the order the help lists them.
 const CliCommand kCommands[] = {
-    {"resave", "IMAGE OUT", "open IMAGE and save it as OUT in normal form (\".120\" added when OUT has no \".\")",
+    {"resave", "IMAGE OUT",
+     "open IMAGE and save it as OUT in normal form (\".120\" added when OUT has no \".\")",
      RunResave},
-    {"format-freq", "TEXT...", "print each frequency text as the editor normalises it", RunFormatFreq},
+    {"format-freq", "TEXT...", "print each frequency text as the editor normalises it",
+     RunFormatFreq},
 };
 
 void PrintUsage(std::ostream& out) {

@@ -11,7 +11,8 @@ FileError FileErrorFrom(const std::error_code& ec, const std::string& path) {
         cond == std::errc::read_only_file_system)
         return {70, "Permission denied: " + path};
     if (cond == std::errc::no_space_on_device) return {61, "Disk full: " + path};
-    if (cond == std::errc::is_a_directory) return {75, "Path/File access error: " + path + " is a folder"};
+    if (cond == std::errc::is_a_directory)
+        return {75, "Path/File access error: " + path + " is a folder"};
     if (cond == std::errc::not_a_directory) return {76, "Path not found: " + path};
     return {75, "Path/File access error: " + path + " (" + ec.message() + ")"};
 }

@@ -18,7 +18,9 @@ namespace de120 {
 
 namespace {
 
-std::error_code LastError() { return {errno, std::generic_category()}; }
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
 
 // Reads up to limit bytes of a file; fails for folders and unreadable files.
 FileResult ReadFileBytes(const std::string& path, std::string& out, std::size_t limit) {
@@ -26,7 +28,8 @@ FileResult ReadFileBytes(const std::string& path, std::string& out, std::size_t 
     auto status = fs::status(path, ec);
     if (ec) return FileResult::Fail(FileErrorFrom(ec, path));
     if (fs::is_directory(status))
-        return FileResult::Fail(FileErrorFrom(std::make_error_code(std::errc::is_a_directory), path));
+        return FileResult::Fail(
+            FileErrorFrom(std::make_error_code(std::errc::is_a_directory), path));
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         auto err = LastError();
@@ -46,9 +49,9 @@ FileResult OpenDE120(Image& mem, const std::string& FilePath) {
     std::string bytes;
     if (auto r = ReadFileBytes(FilePath, bytes, kImageSize); !r) return r;
     if (bytes.size() < kImageSize)
-        return FileResult::Fail(
-            {62, "Input past end of file: " + FilePath + " holds " + std::to_string(bytes.size()) +
-                     " bytes, but a VR-120 image has 7392 bytes"});
+        return FileResult::Fail({62, "Input past end of file: " + FilePath + " holds " +
+                                         std::to_string(bytes.size()) +
+                                         " bytes, but a VR-120 image has 7392 bytes"});
     std::copy(bytes.begin(), bytes.end(), mem.begin());
     return FileResult::Ok();
 }
@@ -71,7 +74,8 @@ FileResult WriteFileAtomically(const std::string& requested, const std::string& 
         if (!ec) target = resolved;
     }
     if (fs::is_directory(fs::status(target, ec)))
-        return FileResult::Fail(FileErrorFrom(std::make_error_code(std::errc::is_a_directory), requested));
+        return FileResult::Fail(
+            FileErrorFrom(std::make_error_code(std::errc::is_a_directory), requested));
     fs::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
     if (!fs::is_directory(fs::status(folder, ec)))
@@ -153,7 +157,8 @@ FileResult WriteImageFile(const Image& mem, const std::string& path) {
         std::ifstream in(path, std::ios::binary);
         if (in) {
             in.seekg(static_cast<std::streamoff>(kImageSize));
-            if (in) bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            if (in)
+                bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         } else {
             // An existing file we cannot read cannot be replaced safely either.
             auto err = LastError();

@@ -4,7 +4,9 @@ namespace de120 {
 
 namespace {
 const std::string kEmpty;
-bool InGrid(int row, int col) { return row >= 0 && row < kGridRows && col >= 0 && col < kGridCols; }
+bool InGrid(int row, int col) {
+    return row >= 0 && row < kGridRows && col >= 0 && col < kGridCols;
+}
 } // namespace
 
 GridData::GridData() : cells_(static_cast<std::size_t>(kGridRows) * kGridCols) {}

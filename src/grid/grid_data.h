@@ -15,7 +15,7 @@ inline constexpr int kGridCols = 15;  // number column 0, Tag, Freq, Mode, Pref,
 enum GridColumn { ColNumber = 0, ColTag = 1, ColFreq = 2, ColMode = 3, ColPref = 4, ColStep = 5 };
 
 class GridData {
-public:
+  public:
     // Told about changes so a view can follow. cellChanged for single cells; reset after a
     // batch (or Clear) when many cells changed at once.
     struct Listener {
@@ -55,7 +55,7 @@ public:
 
     void setListener(Listener* listener) { listener_ = listener; }
 
-private:
+  private:
     std::vector<std::string> cells_;
     Listener* listener_ = nullptr;
     int batchDepth_ = 0;

@@ -7,9 +7,9 @@ namespace de120 {
 
 namespace {
 constexpr int kWidths[kGridCols] = {1700, 1200, 1500, 900, 800, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-constexpr const char* kHeaders[kGridCols] = {"#",      "Tag",   "Freq", "Mode",   "Pref",
-                                             "Step",   "Masked", "RPT SH", "Shift", "TS/DCS",
-                                             "Tone",   "DCS",   "TX Pwr", "Dev",   ""};
+constexpr const char* kHeaders[kGridCols] = {"#",    "Tag",    "Freq",   "Mode",  "Pref",
+                                             "Step", "Masked", "RPT SH", "Shift", "TS/DCS",
+                                             "Tone", "DCS",    "TX Pwr", "Dev",   ""};
 constexpr int kRowHeight = 320;
 } // namespace
 

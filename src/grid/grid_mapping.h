@@ -11,8 +11,12 @@ namespace de120 {
 // "Bank b - m" for grid row r (1..640).
 std::string RowLabel(int row);
 // Bank and channel of a grid row 1..640.
-inline int RowBank(int row) { return (row - 1) / 64; }
-inline int RowMemnumber(int row) { return (row - 1) % 64; }
+inline int RowBank(int row) {
+    return (row - 1) / 64;
+}
+inline int RowMemnumber(int row) {
+    return (row - 1) % 64;
+}
 
 // Empties the grid and puts back the headers, row labels, widths, heights and alignments.
 void initgrid(GridData& grid);

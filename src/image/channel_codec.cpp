@@ -15,25 +15,33 @@ std::size_t RecordOffset(int Bank, int Memnumber) {
 
 std::size_t TagOffset(int Bank, int Memnumber) {
     assert(Bank >= 0 && Bank < kBanks && Memnumber >= 0 && Memnumber < kChannelsPerBank);
-    return kTagAreaOffset + kTagLength * static_cast<std::size_t>(kChannelsPerBank * Bank + Memnumber);
+    return kTagAreaOffset +
+           kTagLength * static_cast<std::size_t>(kChannelsPerBank * Bank + Memnumber);
 }
 
 std::string GetStepBits(const Image& mem, std::size_t offset) {
-    const int pattern = (GetBit(mem, offset, 7) << 2) | (GetBit(mem, offset, 6) << 1) |
-                        GetBit(mem, offset, 5);
+    const int pattern =
+        (GetBit(mem, offset, 7) << 2) | (GetBit(mem, offset, 6) << 1) | GetBit(mem, offset, 5);
     switch (pattern) {
-    case 0b010: return "50";
-    case 0b001: return "25";
-    case 0b100: return "75";
-    default: return "";
+    case 0b010:
+        return "50";
+    case 0b001:
+        return "25";
+    case 0b100:
+        return "75";
+    default:
+        return "";
     }
 }
 
 void SetStepBits(Image& mem, std::size_t offset, std::string_view stp) {
     int b7 = 0, b6 = 0, b5 = 0;
-    if (stp == "50") b6 = 1;
-    else if (stp == "25") b5 = 1;
-    else if (stp == "75") b7 = 1;
+    if (stp == "50")
+        b6 = 1;
+    else if (stp == "25")
+        b5 = 1;
+    else if (stp == "75")
+        b7 = 1;
     SetBit(mem, offset, 7, b7);
     SetBit(mem, offset, 6, b6);
     SetBit(mem, offset, 5, b5);
@@ -111,20 +119,28 @@ void SetMemTag(Image& mem, int Bank, int Memnumber, std::string_view tag) {
 std::string GetMode(const Image& mem, int Bank, int Memnumber) {
     const auto offset = RecordOffset(Bank, Memnumber) + 3;
     switch ((GetBit(mem, offset, 1) << 1) | GetBit(mem, offset, 0)) {
-    case 0b01: return "NFM";
-    case 0b10: return "WFM";
-    case 0b11: return "AM";
-    default: return "";
+    case 0b01:
+        return "NFM";
+    case 0b10:
+        return "WFM";
+    case 0b11:
+        return "AM";
+    default:
+        return "";
     }
 }
 
 void SetMode(Image& mem, int Bank, int Memnumber, std::string_view Mode) {
     const auto offset = RecordOffset(Bank, Memnumber) + 3;
     int b1, b0;
-    if (Mode == "NFM") b1 = 0, b0 = 1;
-    else if (Mode == "WFM") b1 = 1, b0 = 0;
-    else if (Mode == "AM") b1 = 1, b0 = 1;
-    else return;
+    if (Mode == "NFM")
+        b1 = 0, b0 = 1;
+    else if (Mode == "WFM")
+        b1 = 1, b0 = 0;
+    else if (Mode == "AM")
+        b1 = 1, b0 = 1;
+    else
+        return;
     SetBit(mem, offset, 1, b1);
     SetBit(mem, offset, 0, b0);
 }
@@ -135,8 +151,10 @@ std::string GetPref(const Image& mem, int Bank, int Memnumber) {
 
 void SetPref(Image& mem, int Bank, int Memnumber, std::string_view Pref) {
     const auto offset = RecordOffset(Bank, Memnumber) + 3;
-    if (Pref == "Off") SetBit(mem, offset, 2, 0);
-    else if (Pref == "On") SetBit(mem, offset, 2, 1);
+    if (Pref == "Off")
+        SetBit(mem, offset, 2, 0);
+    else if (Pref == "On")
+        SetBit(mem, offset, 2, 1);
 }
 
 std::string GetMemByte(const Image& mem, int Bank, int Memnumber) {

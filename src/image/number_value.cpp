@@ -9,8 +9,12 @@ namespace de120 {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // For a number text that does not fit a double: whether it is huge (true) or tiny (false), from
 // the position of its first significant digit and its exponent.
@@ -22,8 +26,10 @@ bool DecimalOrderIsPositive(const std::string& number) {
         bool negative = false;
         for (std::size_t k = e + 1; k < number.size(); ++k) {
             char c = number[k];
-            if (c == '-') negative = true;
-            else if (IsDigit(c) && exponent < 1'000'000'000) exponent = exponent * 10 + (c - '0');
+            if (c == '-')
+                negative = true;
+            else if (IsDigit(c) && exponent < 1'000'000'000)
+                exponent = exponent * 10 + (c - '0');
         }
         if (negative) exponent = -exponent;
     }
@@ -115,7 +121,7 @@ double NumberValue(std::string_view text) {
 std::string ShortestDecimal(double value) {
     if (!std::isfinite(value)) value = 0.0;
     if (value == 0.0) return "0"; // also turns -0 into "0"
-    char buffer[400]; // the largest double in fixed form has 309 integer digits
+    char buffer[400];             // the largest double in fixed form has 309 integer digits
     auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
     if (ec != std::errc()) return "0";
     return std::string(buffer, end);

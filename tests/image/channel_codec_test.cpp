@@ -27,7 +27,7 @@ struct EncodingCase {
 
 TEST(ChannelCodec, EncodesAndDecodesRecords) {
     const EncodingCase cases[] = {
-        {"146.52000", "NFM", "Off", "14 65 20 01"}, {"0.53100", "AM", "On", "00 05 31 07"},
+        {"146.52000", "NFM", "Off", "14 65 20 01"},  {"0.53100", "AM", "On", "00 05 31 07"},
         {"1234.56250", "WFM", "Off", "C3 45 62 42"}, {"446.00625", "NFM", "On", "44 60 06 25"},
         {"162.40075", "NFM", "Off", "16 24 00 81"},
     };
@@ -97,10 +97,10 @@ TEST(ChannelCodec, OutOfRangeFrequenciesAreClamped) {
         const char* bytes;
         const char* back;
     } cases[] = {
-        {"1600", "C9 90 00", "1299.00000"},   {"1599.5", "C9 95 00", "1299.50000"},
-        {"12345", "C9 90 00", "1299.00000"},  {"-5", "00 00 00", "0.00000"},
-        {"1e400", "C9 90 00", "1299.00000"},  {"-146.5", "00 00 00", "0.00000"},
-        {"abc", "00 00 00", "0.00000"},       {"1300", "C9 90 00", "1299.00000"},
+        {"1600", "C9 90 00", "1299.00000"},  {"1599.5", "C9 95 00", "1299.50000"},
+        {"12345", "C9 90 00", "1299.00000"}, {"-5", "00 00 00", "0.00000"},
+        {"1e400", "C9 90 00", "1299.00000"}, {"-146.5", "00 00 00", "0.00000"},
+        {"abc", "00 00 00", "0.00000"},      {"1300", "C9 90 00", "1299.00000"},
     };
     for (const auto& c : cases) {
         Image mem{};
@@ -164,7 +164,8 @@ TEST(ChannelCodec, FormattedFrequenciesRoundTrip) {
         }
         std::string formatted = FormatFreq(typed);
         auto nz = formatted.find_first_not_of('0');
-        std::string expected = formatted[nz] == '.' ? "0" + formatted.substr(nz) : formatted.substr(nz);
+        std::string expected =
+            formatted[nz] == '.' ? "0" + formatted.substr(nz) : formatted.substr(nz);
         Image mem{};
         SetMemFreq(mem, 2, 9, formatted);
         ASSERT_EQ(GetMemFreq(mem, 2, 9), expected) << "typed " << typed;
