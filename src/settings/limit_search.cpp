@@ -1,0 +1,82 @@
+#include "settings/limit_search.h"
+
+#include "image/channel_codec.h"
+
+#include <cassert>
+
+namespace de120 {
+
+namespace {
+
+constexpr std::string_view kModes[4] = {"AUTO", "NFM", "WFM", "AM"};
+constexpr std::string_view kRowLabels[kLimitRowCount] = {"L00", "L01", "L02", "L03", "L04",
+                                                         "L05", "L06", "L07", "L--"};
+
+} // namespace
+
+std::size_t LimitOffset(int index) {
+    assert(index >= 0 && index < kLimitRecordCount);
+    if (index < 16) return 6912 + 4 * static_cast<std::size_t>(index);
+    return index == 16 ? 7152 : 7156;
+}
+
+std::string_view LimitRowLabel(int row) {
+    assert(row >= 0 && row < kLimitRowCount);
+    return kRowLabels[row];
+}
+
+int LimitLeftIndex(int row) {
+    assert(row >= 0 && row < kLimitRowCount);
+    return row < 8 ? row : 16;
+}
+
+int LimitRightIndex(int row) {
+    assert(row >= 0 && row < kLimitRowCount);
+    return row < 8 ? row + 8 : 17;
+}
+
+std::span<const std::string_view, 4> LimitModes() {
+    return kModes;
+}
+
+std::string Mem2Freq(const Image& mem, std::size_t loffset) {
+    return DecodeFreqDigits(mem, loffset, GetStepBits(mem, loffset + 3));
+}
+
+std::string RMode(const Image& mem, std::size_t loffset) {
+    return std::string(kModes[(GetBit(mem, loffset + 3, 1) << 1) | GetBit(mem, loffset + 3, 0)]);
+}
+
+void WriteFreq(Image& mem, std::size_t loffset, std::string_view Freq) {
+    SetStepBits(mem, loffset + 3, EncodeFreqDigits(mem, loffset, Freq));
+}
+
+void SMode(Image& mem, std::size_t loffset, std::string_view Mode) {
+    for (int m = 0; m < 4; ++m) {
+        if (Mode == kModes[m]) {
+            SetBit(mem, loffset + 3, 1, m >> 1);
+            SetBit(mem, loffset + 3, 0, m & 1);
+            return;
+        }
+    }
+}
+
+LimitRecords ReadLimitRecords(const Image& mem) {
+    LimitRecords out;
+    for (int i = 0; i < kLimitRecordCount; ++i)
+        out[i] = {Mem2Freq(mem, LimitOffset(i)), RMode(mem, LimitOffset(i))};
+    return out;
+}
+
+void WriteLimitRecords(Image& mem, const LimitRecords& records) {
+    for (int i = 0; i < 16; ++i)
+        WriteFreq(mem, LimitOffset(i), records[i].freq);
+    for (int i = 0; i < 16; ++i)
+        SMode(mem, LimitOffset(i), records[i].mode);
+    for (int i = 16; i < kLimitRecordCount; ++i) {
+        WriteFreq(mem, LimitOffset(i), records[i].freq);
+        SMode(mem, LimitOffset(i), records[i].mode);
+    }
+}
+
+} // namespace de120
