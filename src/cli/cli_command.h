@@ -26,5 +26,7 @@ int Fail(const std::string& message);
 // The commands of this tool (one per file).
 int RunResave(const Args& args);
 int RunFormatFreq(const Args& args);
+int RunExport(const Args& args);
+int RunImport(const Args& args);
 
 } // namespace de120::cli

@@ -15,6 +15,13 @@ const CliCommand kCommands[] = {
      RunResave},
     {"format-freq", "TEXT...", "print each frequency text as the editor normalises it",
      RunFormatFreq},
+    {"export", "IMAGE CSV",
+     "write the channels in use of IMAGE to the list CSV (\".csv\" added when CSV has no \".\")",
+     RunExport},
+    {"import", "IMAGE CSV OUT",
+     "merge the list CSV into IMAGE and save the result as OUT (\".120\" added when OUT has no "
+     "\".\")",
+     RunImport},
 };
 
 void PrintUsage(std::ostream& out) {

@@ -1,0 +1,59 @@
+// de120 export and de120 import: the window's CSV commands on an image file.
+#include "cli/cli_command.h"
+
+#include "files/csv_format.h"
+#include "files/image_file.h"
+#include "grid/grid_mapping.h"
+
+#include <filesystem>
+#include <iostream>
+
+namespace de120::cli {
+
+namespace {
+
+// As the window's Open: the image from the file, the grid rebuilt from it.
+bool OpenIntoGrid(const std::string& path, Image& mem, GridData& grid) {
+    if (auto r = OpenDE120(mem, path); !r) {
+        Fail(r.error.Text());
+        return false;
+    }
+    ParseDE120Data(grid, mem);
+    return true;
+}
+
+} // namespace
+
+int RunExport(const Args& args) {
+    if (args.size() != 2) return kExitUsage;
+    Image mem{};
+    GridData grid;
+    if (!OpenIntoGrid(args[0], mem, grid)) return kExitFailure;
+    SaveDE120Data(grid, mem, true);
+    const std::string out = AddExtensionIfNoDot(args[1], ".csv");
+    if (auto r = ExportCsvFile(grid, out); !r) return Fail(r.error.Text());
+    return kExitOk;
+}
+
+int RunImport(const Args& args) {
+    if (args.size() != 3) return kExitUsage;
+    Image mem{};
+    GridData grid;
+    if (!OpenIntoGrid(args[0], mem, grid)) return kExitFailure;
+    std::string bytes;
+    if (auto r = ReadCsvFile(args[1], bytes); !r) return Fail(r.error.Text());
+    const CsvList list = ParseCsvList(DecodeCsvText(bytes));
+    MergeCsvList(grid, list);
+    SaveDE120Data(grid, mem, true);
+    ParseDE120Data(grid, mem);
+    // Then Save As OUT.
+    SaveDE120Data(grid, mem, true);
+    const std::string out = AddExtensionIfNoDot(args[2], ".120");
+    if (auto r = WriteImageFile(mem, out); !r) return Fail(r.error.Text());
+    std::cout << CsvImportSummary(static_cast<int>(list.channels.size()), list.skipped,
+                                  std::filesystem::path(args[1]).filename().string())
+              << '\n';
+    return kExitOk;
+}
+
+} // namespace de120::cli

@@ -1,0 +1,78 @@
+// CSV channel lists: the four visible channel fields under a channel number, one channel a line.
+//
+//   Ch,MHz,Mode,Pref,Label
+//   7,146.52000,NFM,p,"CALL"
+//
+// Texts here are single-byte (Latin-1) like every core text. Export writes the file's bytes;
+// import first decodes the file's bytes (DecodeCsvText), parses every line (ParseCsvList), and
+// only then merges the usable lines into the grid (MergeCsvList).
+#pragma once
+
+#include "files/file_error.h"
+#include "grid/grid_data.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace de120 {
+
+inline constexpr std::string_view kCsvHeader = "Ch,MHz,Mode,Pref,Label";
+inline constexpr std::string_view kCsvLineEnd = "\r\n";
+
+// The channel number of a grid row 1..640: bank digit followed by the two-digit memory number,
+// as a plain decimal (row 1 -> 0, row 8 -> 7, row 65 -> 100, row 640 -> 963).
+int CsvChannelNumber(int row);
+
+// The whole export text: the header and one line per channel whose frequency cell has a
+// non-zero number value, in grid order, each line ending with CR LF.
+std::string ExportCsvText(const GridData& grid);
+
+// Grid row of a channel-number text. Pads Ch on the left with "0" to at least three characters
+// (the caller's text is changed); row = B * 64 + M + 1 with B the number value of the first
+// character and M that of the last two, rounded. "5" -> 6, "123" -> 88, "963" -> 640,
+// "064" -> 65 (no range test on the memory part), "999" -> 676.
+int Mem2Row(std::string& Ch);
+
+// The import's text from a file's bytes. A file that is valid UTF-8 (with or without a
+// byte-order mark) is decoded as UTF-8, each character without a single-byte code becoming
+// "?"; any other file is single-byte text already and is returned as it is.
+std::string DecodeCsvText(std::string_view bytes);
+
+// One usable import line: the cells it sets on its row.
+struct CsvChannel {
+    int row = 0;      // 1..640
+    std::string freq; // column 2, as in the file
+    std::string mode; // column 3, as in the file
+    std::string pref; // column 4, "On" or "Off"
+    std::string tag;  // column 1, at most six characters
+};
+
+struct CsvList {
+    std::vector<CsvChannel> channels; // in file order; a later line for a row wins
+    int skipped = 0;                  // lines after the header that could not be used
+};
+
+// Parses decoded import text. Lines end at CR LF, a lone CR or a lone LF; the first line (the
+// header) is dropped whatever it holds. A line is skipped when it is empty, has fewer than five
+// fields, its channel number is not one to three digits or names no row 1..640, its label
+// field is a single double quote, or CheckBlocked moves its frequency (a blocked band).
+CsvList ParseCsvList(std::string_view text);
+
+// Sets columns 1 to 4 of the named rows; nothing else of the grid changes.
+void MergeCsvList(GridData& grid, const CsvList& list);
+
+// Reads a whole import file. A missing, unreadable or oversized file (more than kMaxCsvBytes)
+// fails with the program's error form.
+inline constexpr std::size_t kMaxCsvBytes = 64u * 1024u * 1024u;
+FileResult ReadCsvFile(const std::string& path, std::string& bytes);
+
+// Writes the export text for the grid to path atomically (nothing half-written on failure).
+FileResult ExportCsvFile(const GridData& grid, const std::string& path);
+
+// The status-line summary of an import:
+// "Imported 57 channels from list.csv; 3 lines skipped."
+std::string CsvImportSummary(int imported, int skipped, const std::string& fileName);
+
+} // namespace de120
