@@ -1,0 +1,172 @@
+// The clone read and the clone write as state machines. They take the bytes that arrive and the
+// time (monotonic milliseconds) and give back the bytes to send, the status-line texts and the
+// outcome; they know nothing of ports, timers or event loops. A driver (clone_session.h) feeds
+// them from a serial line.
+#pragma once
+
+#include "image/de120_mem.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace de120 {
+
+// The receiver's clone memory: 240 blocks of 32 bytes, of which blocks 0..230 are the image.
+inline constexpr int kCloneBlocks = 240;
+inline constexpr int kImageBlocks = 231;
+inline constexpr int kBlockDataSize = 32;
+inline constexpr int kBlockFrameSize = 38;  // 03 03 00 00 n, 32 data bytes, checksum
+inline constexpr int kBlockAnswerSize = 41; // 3 echoed request bytes, then a block frame
+inline constexpr int kShortAnswerSize = 11; // 3 echoed request bytes, then 8 bytes
+inline constexpr int kOpeningMessageSize = 8;
+
+// Sum of bytes[first..last] (both included) modulo 256, as decimal text "0".."255".
+std::string CalcChecksum(std::string_view bytes, std::size_t first, std::size_t last);
+
+// The program's messages on the line.
+inline constexpr std::string_view kReadRequest{"\x03\x06\x09", 3};
+inline constexpr std::string_view kWriteOpening{"\x0C\x01\x41\x31\x38\x12\x00\xC9", 8};
+inline constexpr std::string_view kWriteClosing{"\x0C\x02\x41\x31\x38\x00\x00\xB8", 8};
+
+// Block frame n (0..239) of a write: 03 03 00 00 n, image bytes 32n..32n+31 (32 bytes FF for
+// n >= 231), then the checksum of bytes 0..36.
+std::string BuildBlockFrame(const Image& mem, int n);
+
+// Pacing and time limits, in milliseconds. Tests may shorten them; the program uses the defaults.
+struct TransferTiming {
+    int pauseMs = 100;              // the pause that paces the line
+    int openingTimeoutMs = 120'000; // wait for the receiver's opening message
+    int silenceTimeoutMs = 5'000;   // any later wait for an answer
+};
+
+enum class TransferPhase {
+    Running,
+    AwaitingConfirm, // the machine asks a yes/no question (confirmQuestion()) and waits
+    Done,
+    Failed,   // message() says why
+    Cancelled // by the user or the window closing
+};
+
+// What the read and the write share: the outbox, the status texts and the outcome.
+class CloneMachine {
+  public:
+    virtual ~CloneMachine() = default;
+
+    // The port is open: begins the exchange.
+    virtual void Start(std::int64_t nowMs) = 0;
+    // Bytes that arrived on the line at nowMs (kept in the machine's receive buffer).
+    void Feed(std::string_view bytes, std::int64_t nowMs);
+    // Runs the exchange as far as it can go at this time.
+    virtual void Advance(std::int64_t nowMs) = 0;
+    // The time by which Advance must be called again even when no byte arrives.
+    std::optional<std::int64_t> WakeAt() const { return finished() ? std::nullopt : wakeAt_; }
+
+    // Bytes to send now, in order (emptied by the call).
+    std::string TakeToSend();
+    // Status-line texts set since the last call, in order (emptied by the call).
+    std::vector<std::string> TakeStatusTexts();
+
+    // The user or the program ends the transfer.
+    void Cancel();
+    void Fail(std::string message);
+    // The answer to the question of AwaitingConfirm.
+    virtual void Confirm(bool yes, std::int64_t nowMs);
+
+    TransferPhase phase() const { return phase_; }
+    bool finished() const {
+        return phase_ == TransferPhase::Done || phase_ == TransferPhase::Failed ||
+               phase_ == TransferPhase::Cancelled;
+    }
+    const std::string& message() const { return message_; }
+    const std::string& confirmQuestion() const { return question_; }
+    int percent() const { return percent_; }
+    std::size_t bytesSent() const { return bytesSent_; }
+    std::size_t bytesReceived() const { return bytesReceived_; }
+
+  protected:
+    void Send(std::string_view bytes);
+    void SetStatus(std::string text);
+    // Takes everything in the receive buffer.
+    std::string TakeAll();
+    std::size_t InBufferCount() const { return inBuffer_.size(); }
+    // Drops the first n bytes of the receive buffer.
+    void Drop(std::size_t n) { inBuffer_.erase(0, n); }
+    void Finish(TransferPhase phase, std::string message = {});
+    void Ask(std::string question);
+    void Resume(); // after AwaitingConfirm
+
+    std::optional<std::int64_t> wakeAt_;
+    std::int64_t lastByteAtMs_ = 0; // when the last byte arrived
+    int percent_ = 0;
+
+  private:
+    std::string inBuffer_, outBox_;
+    std::vector<std::string> statuses_;
+    TransferPhase phase_ = TransferPhase::Running;
+    std::string message_, question_;
+    std::size_t bytesSent_ = 0, bytesReceived_ = 0;
+};
+
+// The clone read: the receiver sends its memory block by block, the program paces it. The image
+// is built in a staging buffer; the caller copies it into the program's image only when the
+// read is Done.
+class CloneReader : public CloneMachine {
+  public:
+    explicit CloneReader(TransferTiming timing = {});
+    void Start(std::int64_t nowMs) override;
+    void Advance(std::int64_t nowMs) override;
+
+    const Image& staging() const { return staging_; }
+    int storedBlocks() const { return stored_; }
+    int exchange() const { return exchange_; } // 1..240 while blocks are read
+
+  private:
+    enum class Step { Idle, Opening, Answer, Pausing, Completing, Final, Finished };
+    void SendRequest(std::int64_t nowMs);
+    void TakeBlock(const std::string& answer);
+    void AfterExchanges(std::int64_t nowMs);
+    bool SilenceExpired(std::int64_t nowMs) const;
+
+    TransferTiming timing_;
+    Step step_ = Step::Idle;
+    Image staging_{};
+    int stored_ = 0;
+    int exchange_ = 0;
+    std::int64_t startedAtMs_ = 0, waitSinceMs_ = 0, pauseEndMs_ = 0;
+    std::string answer_; // a block answer being completed
+};
+
+// The clone write: the program sends an opening message, 240 paced block frames and the closing
+// message twice. Nothing the receiver sends is looked at, except that the cable's echo of the
+// opening message tells whether anything is connected.
+class CloneWriter : public CloneMachine {
+  public:
+    // The image is copied: what is sent is the image as it was when the write began.
+    explicit CloneWriter(const Image& mem, TransferTiming timing = {});
+    void Start(std::int64_t nowMs) override;
+    void Advance(std::int64_t nowMs) override;
+    void Confirm(bool yes, std::int64_t nowMs) override;
+
+    static constexpr std::size_t kTotalBytes =
+        2 * kWriteClosing.size() + kWriteOpening.size() + kCloneBlocks * kBlockFrameSize;
+
+  private:
+    enum class Step { Idle, Opening, Frames, Closing, Finished };
+    void SendFrame(std::int64_t nowMs);
+
+    Image mem_;
+    TransferTiming timing_;
+    Step step_ = Step::Idle;
+    int frame_ = 0; // the frame whose pause is running
+    std::int64_t pauseEndMs_ = 0;
+};
+
+// The question asked when the cable echoed nothing of the opening message.
+inline constexpr const char* kNoEchoQuestion =
+    "No echo from the clone cable: is the VR-120 connected and in clone mode?";
+
+} // namespace de120

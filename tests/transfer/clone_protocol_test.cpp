@@ -1,0 +1,560 @@
+// The clone read and write state machines, byte for byte, on a fake clock.
+#include "transfer/clone_protocol.h"
+#include "transfer/port_name.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <map>
+
+using namespace de120;
+
+namespace {
+
+std::string Bytes(std::initializer_list<int> values) {
+    std::string s;
+    for (int v : values)
+        s.push_back(static_cast<char>(v));
+    return s;
+}
+
+// A receiver's clone memory whose blocks are easy to tell apart.
+std::string BlockData(int n) {
+    std::string data;
+    for (int i = 0; i < kBlockDataSize; ++i)
+        data.push_back(static_cast<char>((n * 7 + i * 13 + 1) & 0xFF));
+    return data;
+}
+
+// The receiver's 38-byte frame for block n (laid out as the write's frames).
+std::string RadioFrame(int n, const std::string& data) {
+    std::string f = Bytes({3, 3, 0, 0, n}) + data;
+    unsigned sum = 0;
+    for (unsigned char c : f)
+        sum += c;
+    f.push_back(static_cast<char>(sum & 0xFF));
+    return f;
+}
+
+const std::string kOpening = Bytes({0x0C, 0x01, 0x41, 0x31, 0x38, 0x12, 0x00, 0xC9});
+const std::string kShort = Bytes({0x0C, 0x02, 0x41, 0x31, 0x38, 0x00, 0x00, 0xB8});
+
+// The usual receiver: request k (from 0) gets block k, then an 8-byte answer, then nothing.
+std::string NormalAnswer(int k) {
+    if (k < kCloneBlocks) return RadioFrame(k, BlockData(k));
+    if (k == kCloneBlocks) return kShort;
+    return {};
+}
+
+// Runs a read against a scripted receiver on a fake clock. The receiver answers each request
+// `latencyMs` later with the echo of the request followed by answer(k).
+struct ReadRun {
+    CloneReader reader;
+    std::vector<std::string> statuses;
+    std::vector<std::int64_t> requestTimes;
+    std::vector<std::int64_t> elevenBytesAt; // when each answer's 11th byte arrived
+    std::int64_t endMs = 0;
+
+    explicit ReadRun(TransferTiming timing = {}) : reader(timing) {}
+
+    void Run(const std::function<std::string(int)>& answer, std::string opening = kOpening,
+             std::int64_t openingAtMs = 50, std::int64_t latencyMs = 2,
+             std::int64_t limitMs = 10'000'000) {
+        std::multimap<std::int64_t, std::string> arrivals;
+        if (!opening.empty()) arrivals.emplace(openingAtMs, opening);
+        std::int64_t t = 0;
+        reader.Start(t);
+        Collect(t, answer, arrivals, latencyMs);
+        while (!reader.finished() && t < limitMs) {
+            std::int64_t next = limitMs;
+            if (!arrivals.empty()) next = std::min(next, arrivals.begin()->first);
+            if (auto w = reader.WakeAt()) next = std::min(next, *w);
+            t = std::max(t, next);
+            while (!arrivals.empty() && arrivals.begin()->first <= t) {
+                reader.Feed(arrivals.begin()->second, t);
+                arrivals.erase(arrivals.begin());
+            }
+            reader.Advance(t);
+            Collect(t, answer, arrivals, latencyMs);
+        }
+        endMs = t;
+    }
+
+  private:
+    void Collect(std::int64_t t, const std::function<std::string(int)>& answer,
+                 std::multimap<std::int64_t, std::string>& arrivals, std::int64_t latencyMs) {
+        for (auto& s : reader.TakeStatusTexts())
+            statuses.push_back(s);
+        const std::string sent = reader.TakeToSend();
+        ASSERT_EQ(sent.size() % 3, 0u);
+        for (std::size_t i = 0; i < sent.size(); i += 3) {
+            ASSERT_EQ(sent.substr(i, 3), std::string(kReadRequest));
+            const int k = static_cast<int>(requestTimes.size());
+            requestTimes.push_back(t);
+            std::string reply = std::string(kReadRequest) + answer(k);
+            if (reply.size() >= 11) elevenBytesAt.push_back(t + latencyMs);
+            arrivals.emplace(t + latencyMs, reply);
+        }
+    }
+};
+
+std::vector<std::string> ReadStatuses() {
+    std::vector<std::string> s{"Listening..."};
+    for (int i = 1; i <= 240; ++i)
+        s.push_back("Reading from VR-120: " + std::to_string(i * 100 / 240) + "% complete...");
+    s.push_back("Read from VR-120 complete.");
+    return s;
+}
+
+Image ExpectedImage() {
+    Image mem{};
+    for (int n = 0; n < kImageBlocks; ++n) {
+        const std::string d = BlockData(n);
+        std::copy(d.begin(), d.end(), mem.begin() + n * kBlockDataSize);
+    }
+    return mem;
+}
+
+} // namespace
+
+TEST(CalcChecksum, SumModulo256AsDecimalText) {
+    struct Case {
+        std::string bytes;
+        std::size_t first, last;
+        std::string expected;
+    } cases[] = {
+        {Bytes({3, 3, 0, 0, 0}) + std::string(32, '\xFF'), 0, 36, "230"},
+        {Bytes({0xFF}), 0, 0, "255"},
+        {Bytes({0x80, 0x80}), 0, 1, "0"},
+        {Bytes({9, 1, 2, 9}), 1, 2, "3"},
+        {Bytes({0x00}), 0, 0, "0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CalcChecksum(c.bytes, c.first, c.last), c.expected);
+}
+
+TEST(PortDeviceName, NumbersNamePlatformPortsOtherValuesAreDevices) {
+#ifdef _WIN32
+    EXPECT_EQ(PortDeviceName("1"), "COM1");
+    EXPECT_EQ(PortDeviceName("12"), "COM12");
+#else
+    EXPECT_EQ(PortDeviceName("1"), "/dev/ttyS0");
+    EXPECT_EQ(PortDeviceName("7"), "/dev/ttyS6");
+    EXPECT_EQ(PortDeviceName("12"), "/dev/ttyS11");
+#endif
+    for (const char* device : {"13", "0", "01", "/dev/ttyUSB0", "COM15", ""})
+        EXPECT_EQ(PortDeviceName(device), device);
+}
+
+TEST(BuildBlockFrame, LayoutAndChecksum) {
+    Image mem{};
+    for (std::size_t i = 0; i < mem.size(); ++i)
+        mem[i] = static_cast<std::uint8_t>(i * 31 + 7);
+
+    const std::string f0 = BuildBlockFrame(mem, 0);
+    ASSERT_EQ(f0.size(), 38u);
+    EXPECT_EQ(f0.substr(0, 5), Bytes({3, 3, 0, 0, 0}));
+    EXPECT_EQ(f0.substr(5, 32), std::string(reinterpret_cast<const char*>(mem.data()), 32));
+
+    const std::string f230 = BuildBlockFrame(mem, 230);
+    EXPECT_EQ(f230.substr(0, 5), Bytes({3, 3, 0, 0, 230}));
+    EXPECT_EQ(f230.substr(5, 32),
+              std::string(reinterpret_cast<const char*>(mem.data()) + 7360, 32));
+
+    EXPECT_EQ(BuildBlockFrame(mem, 231),
+              Bytes({3, 3, 0, 0, 0xE7}) + std::string(32, '\xFF') + Bytes({0xCD}));
+
+    for (int n = 0; n < 240; ++n) {
+        const std::string f = BuildBlockFrame(mem, n);
+        unsigned sum = 0;
+        for (int i = 0; i < 37; ++i)
+            sum += static_cast<unsigned char>(f[i]);
+        EXPECT_EQ(static_cast<unsigned char>(f[37]), sum % 256) << "frame " << n;
+    }
+
+    const Image zero{};
+    for (int n : {0, 1, 120, 230})
+        EXPECT_EQ(BuildBlockFrame(zero, n),
+                  Bytes({3, 3, 0, 0, n}) + std::string(32, '\0') + Bytes({(6 + n) % 256}));
+}
+
+// ---- write ----------------------------------------------------------------------------------
+
+namespace {
+
+struct WriteRun {
+    std::string sent;
+    std::vector<std::pair<std::int64_t, std::size_t>> sends; // time, bytes
+    std::vector<std::string> statuses;
+    std::int64_t endMs = 0;
+
+    // Advances the writer to each wake-up time; the cable echoes what is sent (when echo).
+    void Run(CloneWriter& w, bool echo, std::int64_t stopAtMs = 1'000'000) {
+        std::int64_t t = 0;
+        w.Start(t);
+        Collect(w, t, echo);
+        while (w.phase() == TransferPhase::Running && t < stopAtMs) {
+            auto next = w.WakeAt();
+            if (!next) break;
+            // Waking early changes nothing: the pace is kept.
+            w.Advance(*next - 1);
+            EXPECT_TRUE(w.TakeToSend().empty());
+            t = *next;
+            w.Advance(t);
+            Collect(w, t, echo);
+        }
+        endMs = t;
+    }
+    void Collect(CloneWriter& w, std::int64_t t, bool echo) {
+        std::string out = w.TakeToSend();
+        if (!out.empty()) {
+            sends.emplace_back(t, out.size());
+            sent += out;
+            if (echo) w.Feed(out, t);
+        }
+        for (auto& s : w.TakeStatusTexts())
+            statuses.push_back(s);
+    }
+};
+
+Image PatternImage() {
+    Image mem{};
+    for (std::size_t i = 0; i < mem.size(); ++i)
+        mem[i] = static_cast<std::uint8_t>((i * 17) ^ (i >> 8));
+    return mem;
+}
+
+} // namespace
+
+TEST(CloneWriter, SendsOpeningFramesAndClosingTwiceAtTheLinePace) {
+    const Image mem = PatternImage();
+    CloneWriter w(mem);
+    WriteRun run;
+    run.Run(w, true);
+    ASSERT_EQ(w.phase(), TransferPhase::Done);
+
+    std::string expected(kWriteOpening);
+    for (int n = 0; n < 240; ++n)
+        expected += BuildBlockFrame(mem, n);
+    expected += std::string(kWriteClosing) + std::string(kWriteClosing);
+    EXPECT_EQ(run.sent.size(), 9144u);
+    EXPECT_EQ(CloneWriter::kTotalBytes, 9144u);
+    EXPECT_EQ(run.sent, expected);
+    EXPECT_EQ(w.bytesSent(), 9144u);
+
+    // Opening, 240 frames, closing, closing: each send 0.1 s after the one before.
+    ASSERT_EQ(run.sends.size(), 243u);
+    for (std::size_t i = 0; i < run.sends.size(); ++i)
+        EXPECT_EQ(run.sends[i].first, static_cast<std::int64_t>(i) * 100) << "send " << i;
+    EXPECT_EQ(run.sends[1].second, 38u);
+    EXPECT_EQ(run.sends[242].second, 8u);
+
+    ASSERT_EQ(run.statuses.size(), 241u);
+    EXPECT_EQ(run.statuses[0], "Writing To VR-120: 0% complete...");
+    EXPECT_EQ(run.statuses[120], "Writing To VR-120: 50% complete...");
+    EXPECT_EQ(run.statuses[239], "Writing To VR-120: 100% complete...");
+    EXPECT_EQ(run.statuses[240], "Write To VR-120 complete.");
+    EXPECT_EQ(w.percent(), 100);
+}
+
+TEST(CloneWriter, NoEchoAsksWhetherToGoOn) {
+    const Image mem = PatternImage();
+    {
+        CloneWriter w(mem);
+        WriteRun run;
+        run.Run(w, false);
+        ASSERT_EQ(w.phase(), TransferPhase::AwaitingConfirm);
+        EXPECT_EQ(w.confirmQuestion(), kNoEchoQuestion);
+        EXPECT_EQ(run.sent, std::string(kWriteOpening));
+        w.Confirm(false, run.endMs + 5000);
+        EXPECT_EQ(w.phase(), TransferPhase::Cancelled);
+        EXPECT_TRUE(w.TakeToSend().empty());
+    }
+    {
+        CloneWriter w(mem);
+        WriteRun run;
+        run.Run(w, false);
+        ASSERT_EQ(w.phase(), TransferPhase::AwaitingConfirm);
+        const std::int64_t answeredAt = run.endMs + 3000;
+        w.Confirm(true, answeredAt);
+        EXPECT_EQ(w.phase(), TransferPhase::Running);
+        // Frame 0 goes out at once, the rest at the usual pace.
+        EXPECT_EQ(w.TakeToSend(), BuildBlockFrame(mem, 0));
+        EXPECT_EQ(w.WakeAt(), answeredAt + 100);
+        std::int64_t t = answeredAt;
+        std::size_t total = 8 + 38;
+        while (w.phase() == TransferPhase::Running) {
+            t = *w.WakeAt();
+            w.Advance(t);
+            total += w.TakeToSend().size();
+        }
+        EXPECT_EQ(w.phase(), TransferPhase::Done);
+        EXPECT_EQ(total, 9144u);
+    }
+}
+
+TEST(CloneWriter, CancelStopsSending) {
+    CloneWriter w(PatternImage());
+    WriteRun run;
+    run.Run(w, true, 5000);
+    ASSERT_EQ(w.phase(), TransferPhase::Running);
+    const std::size_t before = run.sent.size();
+    w.Cancel();
+    EXPECT_EQ(w.phase(), TransferPhase::Cancelled);
+    EXPECT_FALSE(w.WakeAt());
+    w.Advance(run.endMs + 1000);
+    EXPECT_TRUE(w.TakeToSend().empty());
+    EXPECT_EQ(before, 8u + 50 * 38u);
+}
+
+TEST(CloneWriter, SendsTheImageAsItWasAtTheStart) {
+    Image mem = PatternImage();
+    CloneWriter w(mem);
+    const Image original = mem;
+    mem.fill(0x55);
+    WriteRun run;
+    run.Run(w, true);
+    EXPECT_EQ(run.sent.substr(8 + 5, 32),
+              std::string(reinterpret_cast<const char*>(original.data()), 32));
+}
+
+// ---- read -----------------------------------------------------------------------------------
+
+TEST(CloneReader, FullReadStoresBlocks0To230AndDropsTheRest) {
+    ReadRun run;
+    run.Run(NormalAnswer);
+    ASSERT_EQ(run.reader.phase(), TransferPhase::Done) << run.reader.message();
+    EXPECT_EQ(run.reader.staging(), ExpectedImage());
+    EXPECT_EQ(run.reader.storedBlocks(), 231);
+    EXPECT_EQ(run.statuses, ReadStatuses());
+    // 240 requests for the blocks, one answered by the closing exchange, and one more.
+    EXPECT_EQ(run.requestTimes.size(), 242u);
+    EXPECT_EQ(run.reader.bytesSent(), 242u * 3);
+    // (the echo of the last request comes after the end)
+    EXPECT_EQ(run.reader.bytesReceived(), 8u + 240 * 41 + 11);
+    // Each answer is taken 0.1 s after its 11th byte arrived, and the next request goes out then.
+    for (std::size_t k = 0; k + 1 < 241; ++k)
+        EXPECT_EQ(run.requestTimes[k + 1], run.elevenBytesAt[k] + 100) << "request " << k + 1;
+    // The closing exchange is not paced.
+    EXPECT_EQ(run.requestTimes[241], run.elevenBytesAt[240]);
+}
+
+TEST(CloneReader, AnswerVariantsInTheMiddle) {
+    struct Case {
+        const char* name;
+        std::function<std::string(int)> answer;
+        std::size_t requests;
+    };
+    const Case cases[] = {
+        // An 11-byte answer: the same request again, the exchange does not count.
+        {"short answer",
+         [](int k) {
+             if (k == 100) return kShort;
+             return NormalAnswer(k < 100 ? k : k - 1);
+         },
+         243},
+        // A 60-byte answer is a block answer; bytes 41 to 59 are ignored.
+        {"60-byte answer",
+         [](int k) {
+             std::string a = NormalAnswer(k);
+             if (k == 50) a += std::string(19, '\x5A');
+             return a;
+         },
+         242},
+        // Several short answers in a row.
+        {"three short answers",
+         [](int k) {
+             if (k >= 10 && k < 13) return kShort;
+             return NormalAnswer(k < 10 ? k : k - 3);
+         },
+         245},
+    };
+    for (const auto& c : cases) {
+        ReadRun run;
+        run.Run(c.answer);
+        ASSERT_EQ(run.reader.phase(), TransferPhase::Done)
+            << c.name << ": " << run.reader.message();
+        EXPECT_EQ(run.reader.staging(), ExpectedImage()) << c.name;
+        EXPECT_EQ(run.statuses, ReadStatuses()) << c.name;
+        EXPECT_EQ(run.requestTimes.size(), c.requests) << c.name;
+    }
+}
+
+TEST(CloneReader, AnswerLongerThan11IsWaitedOnUntilComplete) {
+    // Block 7 comes in two parts: 20 bytes (echo included) at once, the rest 0.4 s later.
+    CloneReader reader;
+    std::int64_t t = 0;
+    reader.Start(t);
+    reader.Feed(kOpening, 10);
+    std::string pending;
+    int k = 0;
+    for (int guard = 0; guard < 100000 && !reader.finished(); ++guard) {
+        t = reader.WakeAt() ? std::min(*reader.WakeAt(), t + 5) : t + 5;
+        if (!pending.empty()) {
+            reader.Feed(pending, t);
+            pending.clear();
+        }
+        reader.Advance(t);
+        const std::string sent = reader.TakeToSend();
+        for (std::size_t i = 0; i < sent.size(); i += 3, ++k) {
+            std::string reply = std::string(kReadRequest) + NormalAnswer(k);
+            if (k == 7) {
+                reader.Feed(reply.substr(0, 20), t);
+                reader.Advance(t);
+                EXPECT_TRUE(reader.TakeToSend().empty());
+                // Past the pause the answer is incomplete: no new request yet.
+                reader.Advance(t + 300);
+                EXPECT_TRUE(reader.TakeToSend().empty());
+                EXPECT_EQ(reader.phase(), TransferPhase::Running);
+                t += 400;
+                reader.Feed(reply.substr(20), t);
+                reader.Advance(t);
+                EXPECT_EQ(reader.TakeToSend(), std::string(kReadRequest));
+                ++k;
+                reply = std::string(kReadRequest) + NormalAnswer(k);
+            }
+            pending += reply;
+        }
+    }
+    ASSERT_EQ(reader.phase(), TransferPhase::Done) << reader.message();
+    EXPECT_EQ(reader.staging(), ExpectedImage());
+}
+
+TEST(CloneReader, BytesAfterTheOpeningMessageBelongToTheNextAnswer) {
+    // The opening message arrives together with an 8-byte message: with the echo of the first
+    // request that is an 11-byte answer, and the block comes with the next request.
+    ReadRun run;
+    run.Run([](int k) { return k == 0 ? std::string() : NormalAnswer(k - 1); }, kOpening + kShort);
+    ASSERT_EQ(run.reader.phase(), TransferPhase::Done) << run.reader.message();
+    EXPECT_EQ(run.reader.staging(), ExpectedImage());
+    EXPECT_EQ(run.requestTimes.size(), 243u);
+}
+
+TEST(CloneReader, FailuresStopTheReadAndSayWhy) {
+    struct Case {
+        const char* name;
+        std::function<std::string(int)> answer;
+        std::string messagePart;
+        std::size_t requests; // requests sent in all: none after the failure
+    };
+    const Case cases[] = {
+        {"bad checksum",
+         [](int k) {
+             std::string a = NormalAnswer(k);
+             if (k == 5) a[37] = static_cast<char>(a[37] + 1);
+             return a;
+         },
+         "Block 5 from the VR-120 has a bad checksum", 6},
+        {"bad data byte",
+         [](int k) {
+             std::string a = NormalAnswer(k);
+             if (k == 200) a[20] ^= 0x10;
+             return a;
+         },
+         "Block 200 from the VR-120 has a bad checksum", 201},
+        {"stall", [](int k) { return k == 12 ? std::string() : NormalAnswer(k); },
+         "The VR-120 did not answer for 5 seconds (at block 13 of 240)", 13},
+        {"stall after the blocks", [](int k) { return k == 240 ? std::string() : NormalAnswer(k); },
+         "The VR-120 did not answer for 5 seconds (after the last block)", 241},
+        {"a block numbered 231 too early",
+         [](int k) { return k == 3 ? RadioFrame(231, BlockData(3)) : NormalAnswer(k); },
+         "The VR-120 sent only 230 of the 231 blocks", 242},
+    };
+    for (const auto& c : cases) {
+        ReadRun run;
+        run.Run(c.answer);
+        EXPECT_EQ(run.reader.phase(), TransferPhase::Failed) << c.name;
+        EXPECT_NE(run.reader.message().find(c.messagePart), std::string::npos)
+            << c.name << ": " << run.reader.message();
+        EXPECT_NE(run.reader.message().find("image was left as it was"), std::string::npos)
+            << c.name;
+        EXPECT_EQ(run.requestTimes.size(), c.requests) << c.name;
+        EXPECT_TRUE(run.reader.TakeToSend().empty()) << c.name;
+        EXPECT_EQ(run.statuses.back().rfind("Read from VR-120 complete.", 0), std::string::npos)
+            << c.name;
+    }
+}
+
+TEST(CloneReader, BlocksFrom231AreDroppedUnchecked) {
+    // Only blocks stored in the image are checked; blocks 231 to 239 are dropped whatever
+    // they hold.
+    ReadRun run;
+    run.Run([](int k) {
+        std::string a = NormalAnswer(k);
+        if (k == 235) a[37] = static_cast<char>(a[37] + 1);
+        return a;
+    });
+    ASSERT_EQ(run.reader.phase(), TransferPhase::Done) << run.reader.message();
+    EXPECT_EQ(run.reader.staging(), ExpectedImage());
+}
+
+TEST(CloneReader, RepeatedBlockNumbersNeverWritePastTheImage) {
+    ReadRun run;
+    run.Run([](int k) { return k < 240 ? RadioFrame(0, BlockData(k)) : NormalAnswer(k); });
+    ASSERT_EQ(run.reader.phase(), TransferPhase::Done) << run.reader.message();
+    EXPECT_EQ(run.reader.storedBlocks(), 231);
+    EXPECT_EQ(run.reader.staging(), ExpectedImage()); // stored in arrival order
+}
+
+TEST(CloneReader, TimeLimits) {
+    // The opening message is waited for 120 s.
+    {
+        CloneReader reader;
+        reader.Start(1000);
+        reader.Advance(1000 + 119'999);
+        EXPECT_EQ(reader.phase(), TransferPhase::Running);
+        EXPECT_EQ(reader.WakeAt(), 1000 + 120'000);
+        reader.Advance(1000 + 120'000);
+        EXPECT_EQ(reader.phase(), TransferPhase::Failed);
+        EXPECT_NE(reader.message().find("The VR-120 did not answer within 120 seconds"),
+                  std::string::npos);
+        EXPECT_TRUE(reader.TakeToSend().empty());
+    }
+    // Later, 5 s of silence; every byte that arrives starts the 5 s again.
+    {
+        CloneReader reader;
+        reader.Start(0);
+        reader.Feed(kOpening, 100);
+        reader.Advance(100);
+        EXPECT_EQ(reader.TakeToSend(), std::string(kReadRequest));
+        reader.Feed(std::string(kReadRequest), 102);
+        reader.Advance(102);
+        EXPECT_EQ(reader.WakeAt(), 5102);
+        reader.Feed("\x03\x03", 4000);
+        reader.Advance(8999);
+        EXPECT_EQ(reader.phase(), TransferPhase::Running);
+        EXPECT_EQ(reader.WakeAt(), 9000);
+        reader.Advance(9000);
+        EXPECT_EQ(reader.phase(), TransferPhase::Failed);
+    }
+    // Injected shorter limits hold too.
+    {
+        CloneReader reader(TransferTiming{10, 500, 200});
+        reader.Start(0);
+        reader.Advance(499);
+        EXPECT_EQ(reader.phase(), TransferPhase::Running);
+        reader.Advance(500);
+        EXPECT_EQ(reader.phase(), TransferPhase::Failed);
+        EXPECT_NE(reader.message().find("within 0 seconds"), std::string::npos);
+    }
+}
+
+TEST(CloneReader, CancelStopsTheReadAtOnce) {
+    ReadRun run;
+    int k = 0;
+    run.Run(
+        [&](int i) {
+            k = i;
+            return NormalAnswer(i);
+        },
+        kOpening, 50, 2, 3000);
+    ASSERT_EQ(run.reader.phase(), TransferPhase::Running);
+    run.reader.Cancel();
+    EXPECT_EQ(run.reader.phase(), TransferPhase::Cancelled);
+    run.reader.Feed(std::string(41, '\x01'), 3001);
+    run.reader.Advance(5000);
+    EXPECT_TRUE(run.reader.TakeToSend().empty());
+    EXPECT_FALSE(run.reader.WakeAt());
+    EXPECT_GT(k, 10);
+}
