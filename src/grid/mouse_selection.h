@@ -1,0 +1,47 @@
+// The mouse rules of the channel grid: the block of rows chosen in the number column, the cell
+// last released on with the left button, and the right-click copy of its text into another cell
+// of the same column. No widgets here: the view passes in the button and the cell under the
+// pointer (MouseRow, MouseCol).
+#pragma once
+
+#include "grid/edit_commands.h"
+#include "grid/grid_data.h"
+
+#include <string>
+
+namespace de120 {
+
+enum MouseButton { LeftButton = 1, RightButton = 2 };
+
+struct MouseSelection {
+    // 1 while the last press was in the number column (whole rows highlighted), else 0.
+    int SelectionStyle = 0;
+    // The text and column of the cell last released on with the left button.
+    std::string LastCellText;
+    int LastCellCol = 0;
+};
+
+enum class PressAction {
+    MovedCurrent, // the current cell is now the pressed cell
+    CopiedCell,   // as MovedCurrent, and a right-click copy was applied to the pressed cell
+    OpenEditMenu, // show the Edit Channels menu at the pointer; the current cell stays
+};
+
+// MouseDown: sets SelectionStyle; a right press in the number column while the current column is
+// already 0 asks for the menu; otherwise moves the current cell to the pressed one and, for a
+// right press on a data cell of the column last released on, copies LastCellText into it (an
+// empty remembered text empties only a tag cell) and gives a frequency row without a mode
+// "NFM" and "Off".
+PressAction MouseDown(GridData& grid, MouseSelection& mouse, int Button, int MouseRow,
+                      int MouseCol);
+
+// MouseUp: after a press in the number column the block from the pressed row to MouseRow
+// becomes the selection (either button); otherwise the selection is cleared and, for the left
+// button, the released cell becomes current and is remembered.
+void MouseUp(GridData& grid, MouseSelection& mouse, RowSelection& sel, int Button, int MouseRow,
+             int MouseCol);
+
+// The row a right press would change with its copy, or 0 when it changes nothing (for undo).
+int RowTouchedByPress(const MouseSelection& mouse, int Button, int MouseRow, int MouseCol);
+
+} // namespace de120

@@ -1,0 +1,182 @@
+#include "grid/edit_commands.h"
+#include "grid/edit_history.h"
+#include "grid/mouse_selection.h"
+#include "grid_edit_fixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace de120;
+using namespace de120::test;
+
+namespace {
+
+std::vector<std::string> AllCells(const GridData& grid) {
+    std::vector<std::string> out;
+    for (int r = 0; r < kGridRows; ++r)
+        for (int c = 0; c < kGridCols; ++c)
+            out.push_back(grid.TextMatrix(r, c));
+    return out;
+}
+
+struct Editor {
+    GridData grid = NumberedGrid();
+    RowSelection sel;
+    RowClipboard clip;
+    EditHistory history;
+
+    void Run(EditCommand command) {
+        history.Begin(grid, RowsTouched(command, grid, sel, clip), sel);
+        switch (command) {
+        case EditCommand::Copy:
+            Copy(grid, sel, clip);
+            break;
+        case EditCommand::Cut:
+            Cut(grid, sel, clip);
+            break;
+        case EditCommand::Paste:
+            Paste(grid, sel, clip, [] { return true; });
+            break;
+        case EditCommand::MoveDown:
+            MoveDown(grid, sel, clip);
+            break;
+        case EditCommand::MoveUp:
+            MoveUp(grid, sel, clip);
+            break;
+        case EditCommand::Delete:
+            DeleteRows(grid, sel);
+            break;
+        }
+        history.Commit(grid, sel);
+    }
+};
+
+} // namespace
+
+// A sequence of commands undone one by one gives back each earlier grid exactly, and redone one
+// by one each later grid; selection and current cell follow.
+TEST(EditHistory, UndoAndRedoRestoreExactTexts) {
+    Editor e;
+    // Odd texts that a careless copy would lose: trailing blanks, Latin-1 bytes, hidden columns.
+    FillRow(e.grid, 11, {"AB  ", "146.52500", "", "Off"}, "1F");
+    e.grid.SetTextMatrix(12, ColTag, "\xC4\xD6 X");
+    e.grid.SetTextMatrix(12, 9, "hidden");
+
+    struct State {
+        std::vector<std::string> cells;
+        RowSelection sel;
+        GridCursor cursor;
+    };
+    std::vector<State> states;
+    auto snap = [&] { states.push_back({AllCells(e.grid), e.sel, GridCursor::Of(e.grid)}); };
+
+    e.sel = {10, 12};
+    e.grid.SetCurrent(10, 0);
+    snap();
+    e.Run(EditCommand::MoveDown);
+    snap();
+    e.Run(EditCommand::Cut);
+    snap();
+    e.grid.SetCurrent(300, 0);
+    e.Run(EditCommand::Paste);
+    snap();
+    e.Run(EditCommand::MoveUp);
+    snap();
+    e.Run(EditCommand::Delete);
+    snap();
+    ASSERT_EQ(e.history.UndoCount(), 5u);
+
+    for (int i = static_cast<int>(states.size()) - 2; i >= 0; --i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(e.history.Undo(e.grid, e.sel), EditHistory::Result::Done);
+        EXPECT_EQ(AllCells(e.grid), states[static_cast<std::size_t>(i)].cells);
+        EXPECT_EQ(e.sel, states[static_cast<std::size_t>(i)].sel);
+    }
+    EXPECT_EQ(e.history.Undo(e.grid, e.sel), EditHistory::Result::NothingToDo);
+    EXPECT_EQ(e.grid.TextMatrix(12, ColTag), "\xC4\xD6 X");
+    EXPECT_EQ(e.grid.TextMatrix(11, ColStep), "1F");
+
+    for (std::size_t i = 1; i < states.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(e.history.Redo(e.grid, e.sel), EditHistory::Result::Done);
+        EXPECT_EQ(AllCells(e.grid), states[i].cells);
+        EXPECT_EQ(e.sel, states[i].sel);
+        EXPECT_EQ(GridCursor::Of(e.grid), states[i].cursor);
+    }
+    EXPECT_EQ(e.history.Redo(e.grid, e.sel), EditHistory::Result::NothingToDo);
+}
+
+TEST(EditHistory, StepsWithoutChangesAreNotKeptAndANewStepDropsRedo) {
+    Editor e;
+    e.sel = {5, 6};
+    e.Run(EditCommand::Copy); // touches nothing
+    e.sel = {640, 640};
+    e.Run(EditCommand::MoveDown); // at the end: changes nothing
+    EXPECT_FALSE(e.history.CanUndo());
+
+    e.sel = {5, 6};
+    e.Run(EditCommand::Delete);
+    e.history.Undo(e.grid, e.sel);
+    EXPECT_TRUE(e.history.CanRedo());
+    e.sel = {7, 7};
+    e.Run(EditCommand::Delete);
+    EXPECT_FALSE(e.history.CanRedo());
+    EXPECT_EQ(e.history.UndoCount(), 1u);
+}
+
+// A typed editing session of a frequency cell is one step, including the mode and preference
+// it set; a right-click copy is one step.
+TEST(EditHistory, EditingSessionAndRightClickCopy) {
+    Editor e;
+    FillRow(e.grid, 50, {});
+    const auto before = AllCells(e.grid);
+    e.history.Begin(e.grid, {50, 50}, e.sel);
+    for (const char* t : {"1", "14", "146", "146.", "146.5"})
+        e.grid.SetTextMatrix(50, ColFreq, t); // as the editor writes on every keystroke
+    e.grid.SetTextMatrix(50, ColMode, "NFM");
+    e.grid.SetTextMatrix(50, ColPref, "Off");
+    ASSERT_TRUE(e.history.Commit(e.grid, e.sel));
+
+    MouseSelection mouse;
+    MouseDown(e.grid, mouse, LeftButton, 50, ColFreq);
+    MouseUp(e.grid, mouse, e.sel, LeftButton, 50, ColFreq);
+    e.history.Begin(e.grid, {RowTouchedByPress(mouse, RightButton, 51, ColFreq), 51}, e.sel);
+    MouseDown(e.grid, mouse, RightButton, 51, ColFreq);
+    ASSERT_TRUE(e.history.Commit(e.grid, e.sel));
+    EXPECT_EQ(e.grid.TextMatrix(51, ColFreq), "146.5");
+
+    ASSERT_EQ(e.history.Undo(e.grid, e.sel), EditHistory::Result::Done);
+    EXPECT_EQ(RowOf(e.grid, 51), Numbered(51));
+    ASSERT_EQ(e.history.Undo(e.grid, e.sel), EditHistory::Result::Done);
+    EXPECT_EQ(AllCells(e.grid), before);
+}
+
+TEST(EditHistory, AGridChangedBehindItsBackIsNotOverwritten) {
+    Editor e;
+    e.sel = {5, 5};
+    e.Run(EditCommand::Delete);
+    e.grid.SetTextMatrix(5, ColTag, "NEW"); // written by something that kept no history
+    EXPECT_EQ(e.history.Undo(e.grid, e.sel), EditHistory::Result::Stale);
+    EXPECT_EQ(e.grid.TextMatrix(5, ColTag), "NEW");
+    EXPECT_EQ(e.grid.TextMatrix(5, ColFreq), "");
+    EXPECT_FALSE(e.history.CanUndo());
+    EXPECT_FALSE(e.history.CanRedo());
+}
+
+TEST(EditHistory, ClearForgetsEverythingAndTheOldestStepsGo) {
+    Editor e;
+    e.history = EditHistory(3);
+    for (int r = 1; r <= 5; ++r) {
+        e.sel = {r, r};
+        e.Run(EditCommand::Delete);
+    }
+    EXPECT_EQ(e.history.UndoCount(), 3u);
+    while (e.history.Undo(e.grid, e.sel) == EditHistory::Result::Done) {
+    }
+    EXPECT_EQ(RowOf(e.grid, 3), Numbered(3));
+    EXPECT_EQ(RowOf(e.grid, 2), (RowTexts{})); // beyond the kept steps
+    e.history.Begin(e.grid, {9, 9}, e.sel);
+    e.history.Clear();
+    EXPECT_FALSE(e.history.InStep());
+    EXPECT_FALSE(e.history.CanUndo());
+    EXPECT_FALSE(e.history.CanRedo());
+}

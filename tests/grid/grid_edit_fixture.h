@@ -1,0 +1,44 @@
+// A channel grid with a few rows filled, for the edit-rule tests.
+#pragma once
+
+#include "grid/grid_data.h"
+#include "grid/grid_mapping.h"
+
+#include <string>
+
+namespace de120::test {
+
+struct RowTexts {
+    std::string tag, freq, mode, pref;
+    bool operator==(const RowTexts&) const = default;
+};
+
+inline void FillRow(GridData& grid, int row, const RowTexts& t, const std::string& hidden = {}) {
+    grid.SetTextMatrix(row, ColTag, t.tag);
+    grid.SetTextMatrix(row, ColFreq, t.freq);
+    grid.SetTextMatrix(row, ColMode, t.mode);
+    grid.SetTextMatrix(row, ColPref, t.pref);
+    grid.SetTextMatrix(row, ColStep, hidden);
+}
+
+inline RowTexts RowOf(const GridData& grid, int row) {
+    return {grid.TextMatrix(row, ColTag), grid.TextMatrix(row, ColFreq),
+            grid.TextMatrix(row, ColMode), grid.TextMatrix(row, ColPref)};
+}
+
+// Rows 1..640 of a fresh grid, each with a distinct tag and frequency ("R<row>", "1<row>.00000"),
+// and the hidden step column set, so that any misplaced row shows.
+inline GridData NumberedGrid() {
+    GridData grid;
+    initgrid(grid);
+    for (int r = 1; r <= 640; ++r)
+        FillRow(grid, r, {"R" + std::to_string(r), "1" + std::to_string(r) + ".00000", "NFM", "On"},
+                "0" + std::to_string(r % 10));
+    return grid;
+}
+
+inline RowTexts Numbered(int row) {
+    return {"R" + std::to_string(row), "1" + std::to_string(row) + ".00000", "NFM", "On"};
+}
+
+} // namespace de120::test
