@@ -1,0 +1,13 @@
+// Gantrel: copies the two control components into the system folder and registers them, or
+// unregisters and removes them.
+#include "installer/form1.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Gantrel"));
+    gantrel::Form1 form;
+    form.show();
+    return app.exec();
+}

@@ -1,0 +1,419 @@
+// Install and Uninstall on real temporary folders, with the registration program, message
+// boxes, status line and pauses recorded.
+#include "installer/installer_core.h"
+#include "installer/platform.h"
+#include "recorders.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace gantrel::test {
+namespace {
+
+const QString kMscomm = QStringLiteral("mscomm32.ocx");
+const QString kFlex = QStringLiteral("msflxgrd.ocx");
+
+class InstallerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(root.isValid());
+        UseFolders(QStringLiteral("Tavrel"), QStringLiteral("system32"));
+    }
+
+    void UseFolders(const QString& programName, const QString& systemName) {
+        folders.programFolder = root.filePath(programName);
+        folders.systemFolder = root.filePath(systemName);
+        ASSERT_TRUE(QDir().mkpath(folders.programFolder));
+        ASSERT_TRUE(QDir().mkpath(folders.systemFolder));
+    }
+
+    QString InProgram(const QString& name) const { return JoinPath(folders.programFolder, name); }
+    QString InSystem(const QString& name) const { return JoinPath(folders.systemFolder, name); }
+    QString Regsvr() const { return RegistrationProgram(folders.systemFolder); }
+
+    void PutInProgram(const QString& name) {
+        ASSERT_TRUE(WriteFile(InProgram(name), "component " + name.toLatin1()));
+    }
+    void PutInSystem(const QString& name) {
+        ASSERT_TRUE(WriteFile(InSystem(name), "installed " + name.toLatin1()));
+    }
+    void PutBothInProgram() {
+        PutInProgram(kMscomm);
+        PutInProgram(kFlex);
+    }
+    void PutBothInSystem() {
+        PutInSystem(kMscomm);
+        PutInSystem(kFlex);
+    }
+    bool InSystemNow(const QString& name) const { return QFileInfo::exists(InSystem(name)); }
+
+    AfterCommand RunInstall() { return Install(folders, seams); }
+    AfterCommand RunUninstall() { return Uninstall(folders, seams); }
+
+    QString Box(const QString& title, const QString& text) const {
+        return QStringLiteral("box %1: %2").arg(title, text);
+    }
+    QString Start(const QStringList& args, const QString& name) const {
+        return QStringLiteral("start ") +
+               (QStringList{Regsvr()} + args + QStringList{InSystem(name)}).join(" | ");
+    }
+    QString Copy(const QString& name) const {
+        return QStringLiteral("copy %1 -> %2").arg(InProgram(name), InSystem(name));
+    }
+    QString Delete(const QString& name) const { return QStringLiteral("delete ") + InSystem(name); }
+
+    QTemporaryDir root;
+    Folders folders;
+    Journal journal;
+    RecordingFiles files{journal};
+    RecordingStarter starter{journal};
+    ScriptedUi ui{journal};
+    Seams seams{files, starter, ui, ui, ui};
+};
+
+const QStringList kInstallStart{QStringLiteral("/s")};
+const QStringList kUninstallStart{QStringLiteral("/s"), QStringLiteral("/u")};
+
+TEST_F(InstallerTest, InstallCopiesAndRegistersBothInOrder) {
+    PutBothInProgram();
+    EXPECT_EQ(RunInstall(), AfterCommand::EndProgram);
+    EXPECT_EQ(journal,
+              (Journal{"status Installing... Please Wait", "pause 0.5", Copy(kMscomm),
+                       Start(kInstallStart, kMscomm), Copy(kFlex), Start(kInstallStart, kFlex),
+                       "status Done", Box("Install", "Install successful.")}));
+    EXPECT_EQ(ReadFile(InSystem(kMscomm)), "component mscomm32.ocx");
+    EXPECT_EQ(ReadFile(InSystem(kFlex)), "component msflxgrd.ocx");
+    ASSERT_EQ(starter.started.size(), 2u);
+    // The registration command is a program and a list of arguments, nothing joined.
+    EXPECT_EQ(starter.started[0].program, folders.systemFolder + "/regsvr32.exe");
+    EXPECT_EQ(starter.started[0].arguments,
+              (QStringList{"/s", folders.systemFolder + "/mscomm32.ocx"}));
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].buttons, MsgButtons::Ok);
+    EXPECT_EQ(ui.shown[0].icon, MsgIcon::None);
+}
+
+TEST_F(InstallerTest, InstallLeavesComponentsAlreadyInTheSystemFolderAlone) {
+    PutBothInProgram();
+    PutBothInSystem();
+    EXPECT_EQ(RunInstall(), AfterCommand::EndProgram);
+    EXPECT_EQ(journal, (Journal{"status Installing... Please Wait", "pause 0.5", "status Done",
+                                Box("Install", "Install successful.")}));
+    EXPECT_EQ(ReadFile(InSystem(kMscomm)), "installed mscomm32.ocx");
+    EXPECT_EQ(ReadFile(InSystem(kFlex)), "installed msflxgrd.ocx");
+}
+
+TEST_F(InstallerTest, InstallCopiesOnlyTheComponentTheSystemFolderLacks) {
+    PutBothInProgram();
+    PutInSystem(kMscomm);
+    RunInstall();
+    EXPECT_EQ(journal, (Journal{"status Installing... Please Wait", "pause 0.5", Copy(kFlex),
+                                Start(kInstallStart, kFlex), "status Done",
+                                Box("Install", "Install successful.")}));
+    EXPECT_EQ(ReadFile(InSystem(kMscomm)), "installed mscomm32.ocx");
+}
+
+TEST_F(InstallerTest, InstallWithAComponentMissingFromTheProgramFolderChangesNothing) {
+    const QString expectedBox =
+        Box("Error", "Error: Cannot find all the files needed to install Tavrel.\r\n"
+                     "Be sure mscomm32.ocx and msflxgrd.ocx are in the Tavrel folder!");
+    struct Case {
+        QStringList inProgram, inSystem;
+    };
+    const Case cases[] = {
+        {{kFlex}, {}},
+        {{kMscomm}, {}},
+        {{}, {}},
+        {{kMscomm}, {kMscomm, kFlex}}, // the check comes first, even when nothing is needed
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(
+            ("program folder: " + c.inProgram.join(",") + " system folder: " + c.inSystem.join(","))
+                .toStdString());
+        QTemporaryDir fresh;
+        folders = {fresh.filePath("Tavrel"), fresh.filePath("system32")};
+        QDir().mkpath(folders.programFolder);
+        QDir().mkpath(folders.systemFolder);
+        for (const QString& name : c.inProgram)
+            PutInProgram(name);
+        for (const QString& name : c.inSystem)
+            PutInSystem(name);
+        journal.clear();
+        ui.shown.clear();
+
+        EXPECT_EQ(RunInstall(), AfterCommand::EndProgram);
+        EXPECT_EQ(journal, (Journal{"status Installing... Please Wait", "pause 0.5", expectedBox}));
+        ASSERT_EQ(ui.shown.size(), 1u);
+        EXPECT_EQ(ui.shown[0].icon, MsgIcon::Exclamation);
+        EXPECT_EQ(QDir(folders.systemFolder).entryList(QDir::Files),
+                  QStringList(c.inSystem).filter(".ocx"))
+            << "system folder changed";
+    }
+}
+
+TEST_F(InstallerTest, AFailedCopyIsReportedAndTheRunGoesOnToTheFinalCheck) {
+    PutBothInProgram();
+    files.failCopyOf = {kMscomm};
+    EXPECT_EQ(RunInstall(), AfterCommand::EndProgram);
+    EXPECT_EQ(journal,
+              (Journal{"status Installing... Please Wait", "pause 0.5", Copy(kMscomm),
+                       Box("Error", QStringLiteral("Error: Cannot copy %1 to %2.\r\nAccess denied")
+                                        .arg(InProgram(kMscomm), InSystem(kMscomm))),
+                       Copy(kFlex), Start(kInstallStart, kFlex), "status Done",
+                       Box("Error", "Error: an error occurred during install.")}));
+    EXPECT_FALSE(InSystemNow(kMscomm));
+    EXPECT_TRUE(InSystemNow(kFlex));
+}
+
+TEST_F(InstallerTest, ACopyTheDiskRefusesIsReported) {
+    // A folder under the component's name passes the presence check but cannot be copied.
+    PutInProgram(kMscomm);
+    ASSERT_TRUE(QDir().mkpath(InProgram(kFlex)));
+    RunInstall();
+    ASSERT_EQ(ui.shown.size(), 2u);
+    EXPECT_TRUE(ui.shown[0].text.startsWith("Error: Cannot copy " + InProgram(kFlex) + " to " +
+                                            InSystem(kFlex) + "."))
+        << ui.shown[0].text.toStdString();
+    EXPECT_EQ(ui.shown[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(ui.shown[1].text, "Error: an error occurred during install.");
+    EXPECT_EQ(ui.shown[1].title, "Error");
+    EXPECT_EQ(ui.shown[1].icon, MsgIcon::Exclamation);
+    EXPECT_TRUE(InSystemNow(kMscomm));
+    EXPECT_FALSE(InSystemNow(kFlex));
+}
+
+TEST_F(InstallerTest, ARegistrationProgramThatCannotStartIsReportedForEachComponent) {
+    PutBothInProgram();
+    starter.fail = true;
+    RunInstall();
+    const QString why = "\r\nNo such file or directory";
+    EXPECT_EQ(journal, (Journal{"status Installing... Please Wait", "pause 0.5", Copy(kMscomm),
+                                Start(kInstallStart, kMscomm),
+                                Box("Error", "Error: Cannot start " + Regsvr() + " to register " +
+                                                 InSystem(kMscomm) + "." + why),
+                                Copy(kFlex), Start(kInstallStart, kFlex),
+                                Box("Error", "Error: Cannot start " + Regsvr() + " to register " +
+                                                 InSystem(kFlex) + "." + why),
+                                "status Done", Box("Install", "Install successful.")}))
+        << "the final message reflects the files in the system folder";
+}
+
+TEST_F(InstallerTest, FolderPathsWithSpacesAndShellCharactersStayOneArgument) {
+    UseFolders("Program Files/Tavrel & co", "Win dows/sys tem32; rm -rf $HOME");
+    PutBothInProgram();
+    RunInstall();
+    ASSERT_EQ(starter.started.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        const QString name = Components()[int(i)];
+        EXPECT_EQ(starter.started[i].program,
+                  root.filePath("Win dows/sys tem32; rm -rf $HOME/regsvr32.exe"));
+        EXPECT_EQ(starter.started[i].arguments,
+                  (QStringList{"/s", root.filePath("Win dows/sys tem32; rm -rf $HOME/") + name}));
+    }
+    EXPECT_TRUE(InSystemNow(kMscomm));
+    EXPECT_TRUE(InSystemNow(kFlex));
+}
+
+TEST_F(InstallerTest, UninstallUnregistersPausesThenDeletesEach) {
+    PutBothInProgram();
+    PutBothInSystem();
+    EXPECT_EQ(RunUninstall(), AfterCommand::EndProgram);
+    EXPECT_EQ(journal, (Journal{Box("Uninstall", text::kUninstallQuestion),
+                                "status Uninstalling... Please Wait", "pause 0.5",
+                                Start(kUninstallStart, kMscomm), "pause 2", Delete(kMscomm),
+                                Start(kUninstallStart, kFlex), "pause 2", Delete(kFlex),
+                                "status Done", Box("Uninstall", "Uninstall successful.")}));
+    EXPECT_FALSE(InSystemNow(kMscomm));
+    EXPECT_FALSE(InSystemNow(kFlex));
+    EXPECT_TRUE(QFileInfo::exists(InProgram(kMscomm))) << "the program folder keeps its copies";
+    ASSERT_EQ(starter.started.size(), 2u);
+    EXPECT_EQ(starter.started[1].arguments,
+              (QStringList{"/s", "/u", folders.systemFolder + "/msflxgrd.ocx"}));
+}
+
+TEST_F(InstallerTest, TheUninstallQuestion) {
+    PutBothInSystem();
+    ui.answers = {MsgResult::No};
+    RunUninstall();
+    ASSERT_FALSE(ui.shown.empty());
+    EXPECT_EQ(ui.shown[0].text,
+              "The files mscomm32.ocx and msflxgrd.ocx are shared files, and may be needed by "
+              "\r\napplications on your system other than Tavrel.\r\nLeaving these files will not "
+              "harm your system. Are you sure you want to remove these files?");
+    EXPECT_EQ(ui.shown[0].title, "Uninstall");
+    EXPECT_EQ(ui.shown[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(ui.shown[0].icon, MsgIcon::None);
+}
+
+TEST_F(InstallerTest, NoToTheUninstallQuestionChangesNothingAndStaysOpen) {
+    PutBothInProgram();
+    PutBothInSystem();
+    ui.answers = {MsgResult::No};
+    EXPECT_EQ(RunUninstall(), AfterCommand::StayOpen);
+    EXPECT_EQ(journal, (Journal{Box("Uninstall", text::kUninstallQuestion)}));
+    EXPECT_TRUE(InSystemNow(kMscomm));
+    EXPECT_TRUE(InSystemNow(kFlex));
+}
+
+TEST_F(InstallerTest, UninstallLeavesAComponentWithoutAProgramFolderCopy) {
+    PutInProgram(kFlex);
+    PutBothInSystem();
+    EXPECT_EQ(RunUninstall(), AfterCommand::EndProgram);
+    EXPECT_EQ(
+        journal,
+        (Journal{Box("Uninstall", text::kUninstallQuestion), "status Uninstalling... Please Wait",
+                 "pause 0.5", Start(kUninstallStart, kFlex), "pause 2", Delete(kFlex),
+                 "status Done", Box("Error", "Error: an error occurred during uninstall.")}));
+    EXPECT_TRUE(InSystemNow(kMscomm));
+    EXPECT_FALSE(InSystemNow(kFlex));
+    EXPECT_EQ(ui.shown.back().icon, MsgIcon::Exclamation);
+}
+
+TEST_F(InstallerTest, UninstallWithNoProgramFolderCopiesTouchesNothing) {
+    PutBothInSystem();
+    RunUninstall();
+    EXPECT_EQ(journal, (Journal{Box("Uninstall", text::kUninstallQuestion),
+                                "status Uninstalling... Please Wait", "pause 0.5", "status Done",
+                                Box("Error", "Error: an error occurred during uninstall.")}));
+}
+
+TEST_F(InstallerTest, UninstallWithNothingInstalledSucceeds) {
+    PutBothInProgram();
+    RunUninstall();
+    EXPECT_EQ(journal.back(), Box("Uninstall", "Uninstall successful."));
+    EXPECT_TRUE(starter.started.empty());
+}
+
+TEST_F(InstallerTest, UninstallKeepsAComponentWhoseUnregistrationCannotStart) {
+    PutBothInProgram();
+    PutBothInSystem();
+    starter.fail = true;
+    RunUninstall();
+    const QString why = "\r\nNo such file or directory";
+    EXPECT_EQ(
+        journal,
+        (Journal{Box("Uninstall", text::kUninstallQuestion), "status Uninstalling... Please Wait",
+                 "pause 0.5", Start(kUninstallStart, kMscomm),
+                 Box("Error", "Error: Cannot start " + Regsvr() + " to unregister " +
+                                  InSystem(kMscomm) + "." + why),
+                 Start(kUninstallStart, kFlex),
+                 Box("Error", "Error: Cannot start " + Regsvr() + " to unregister " +
+                                  InSystem(kFlex) + "." + why),
+                 "status Done", Box("Error", "Error: an error occurred during uninstall.")}));
+    EXPECT_TRUE(InSystemNow(kMscomm));
+    EXPECT_TRUE(InSystemNow(kFlex));
+}
+
+TEST_F(InstallerTest, AFailedDeleteIsReportedAndTheOtherComponentStillGoes) {
+    PutBothInProgram();
+    PutBothInSystem();
+    files.failRemoveOf = {kMscomm};
+    RunUninstall();
+    EXPECT_EQ(
+        journal,
+        (Journal{
+            Box("Uninstall", text::kUninstallQuestion), "status Uninstalling... Please Wait",
+            "pause 0.5", Start(kUninstallStart, kMscomm), "pause 2", Delete(kMscomm),
+            Box("Error", "Error: Cannot delete " + InSystem(kMscomm) + ".\r\nThe file is in use"),
+            Start(kUninstallStart, kFlex), "pause 2", Delete(kFlex), "status Done",
+            Box("Error", "Error: an error occurred during uninstall.")}));
+    EXPECT_FALSE(InSystemNow(kFlex));
+}
+
+TEST_F(InstallerTest, WithoutASystemFolderNothingIsTouched) {
+    PutBothInProgram();
+    folders.systemFolder.clear();
+    for (auto command : {&Install, &Uninstall}) {
+        journal.clear();
+        EXPECT_EQ(command(folders, seams), AfterCommand::EndProgram);
+        EXPECT_EQ(journal, (Journal{Box("Error", "Error: Cannot find the system folder.")}));
+    }
+}
+
+#ifndef _WIN32
+
+// The platform layer on a real process: a stand-in registration program in the system folder
+// writes the arguments it was given, one a line.
+TEST_F(InstallerTest, TheRealStarterPassesEachArgumentUnchanged) {
+    UseFolders("Tavrel", "sys tem; touch injected $(touch injected2) 'q' \"dq\"");
+    const QString log = root.filePath("args.log");
+    const QString script =
+        "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done >> '" + log + "'\n";
+    ASSERT_TRUE(WriteFile(Regsvr(), script.toUtf8()));
+    ASSERT_TRUE(
+        QFile::setPermissions(Regsvr(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    DetachedProcessStarter real;
+    const QString component = InSystem(kMscomm);
+    const OpResult started = real.StartDetached(Regsvr(), {"/s", "/u", component});
+    ASSERT_TRUE(started.ok) << started.error.toStdString();
+
+    const QByteArray expected = ("/s\n/u\n" + component + "\n").toUtf8();
+    QElapsedTimer waited;
+    waited.start();
+    while (ReadFile(log) != expected && waited.elapsed() < 10000)
+        QThread::msleep(10);
+    EXPECT_EQ(ReadFile(log), expected);
+    EXPECT_FALSE(QFileInfo::exists(root.filePath("injected")));
+    EXPECT_FALSE(QFileInfo::exists("injected2"));
+}
+
+TEST_F(InstallerTest, TheRealStarterReportsAMissingProgram) {
+    DetachedProcessStarter real;
+    const OpResult started = real.StartDetached(Regsvr(), {"/s", InSystem(kMscomm)});
+    EXPECT_FALSE(started.ok);
+    EXPECT_FALSE(started.error.isEmpty());
+}
+
+// Sets an environment variable for one scope and puts the old value back.
+class ScopedEnv {
+  public:
+    ScopedEnv(const char* name, const QByteArray* value) : name_(name) {
+        had_ = qEnvironmentVariableIsSet(name);
+        old_ = qgetenv(name);
+        if (value)
+            qputenv(name, *value);
+        else
+            qunsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (had_)
+            qputenv(name_, old_);
+        else
+            qunsetenv(name_);
+    }
+
+  private:
+    const char* name_;
+    bool had_;
+    QByteArray old_;
+};
+
+TEST(SystemDirectory, IsTheNamedFolderOrAPerUserOne) {
+    QTemporaryDir data;
+    ASSERT_TRUE(data.isValid());
+    const QByteArray dataPath = QFile::encodeName(data.path());
+    ScopedEnv xdg("XDG_DATA_HOME", &dataPath);
+    QCoreApplication::setApplicationName("Gantrel");
+    {
+        const QByteArray named = QFile::encodeName(data.filePath("my sys"));
+        ScopedEnv env("GANTREL_SYSTEM_DIR", &named);
+        EXPECT_EQ(SystemDirectory(), data.filePath("my sys"));
+    }
+    for (const QByteArray& unset : {QByteArray(), QByteArray("")}) {
+        ScopedEnv env("GANTREL_SYSTEM_DIR", unset.isNull() ? nullptr : &unset);
+        const QString folder = SystemDirectory();
+        EXPECT_EQ(folder, data.filePath("Gantrel/system"));
+        EXPECT_TRUE(QFileInfo(folder).isDir()) << "made on first use";
+    }
+}
+
+#endif
+
+} // namespace
+} // namespace gantrel::test
