@@ -1,0 +1,46 @@
+// The dialog "Search Band Memories": nine rows of two limit frequencies, each with its mode,
+// read from the image on opening and written into it by OK.
+#pragma once
+
+#include "image/de120_mem.h"
+#include "settings/limit_search.h"
+
+#include <QDialog>
+#include <array>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace de120 {
+
+class frmLimitSearch : public QDialog {
+    Q_OBJECT
+  public:
+    // Works on mem in place; mem outlives the dialog.
+    explicit frmLimitSearch(Image& mem, QWidget* parent = nullptr);
+
+    // Writes all eighteen records from the controls.
+    void SaveAll();
+
+    // Controls. Text1(i) and Combo1(i) are named "Text1_i" and "Combo1_i"; the row labels
+    // "Label1_r" for row r (0..8).
+    std::array<QLineEdit*, kLimitRecordCount> Text1{};
+    std::array<QComboBox*, kLimitRecordCount> Combo1{};
+    std::array<QLabel*, kLimitRowCount> Label1{};
+    QPushButton* Command1 = nullptr; // "&OK"
+    QPushButton* Command2 = nullptr; // "&Cancel"
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void Command1_Click();
+    // Replaces the text of box i by its normalised form.
+    void Text1_LostFocus(int i);
+
+    Image& mem_;
+};
+
+} // namespace de120

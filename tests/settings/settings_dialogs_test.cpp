@@ -1,0 +1,308 @@
+// The two settings dialogs driven as a user drives them, on images of their own.
+#include "settings/frm_limit_search.h"
+#include "settings/frm_misc_setting.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace de120;
+
+namespace {
+
+Image LoadSample() {
+    Image mem{};
+    QFile f(QStringLiteral(DE120_TEST_DATA "/sample.120"));
+    if (!f.open(QIODevice::ReadOnly)) qFatal("sample.120 missing");
+    const QByteArray bytes = f.readAll();
+    if (bytes.size() != static_cast<qsizetype>(mem.size())) qFatal("sample.120 has a wrong size");
+    std::copy(bytes.begin(), bytes.end(), mem.begin());
+    return mem;
+}
+
+// The offsets where two images differ.
+QList<int> Differences(const Image& a, const Image& b) {
+    QList<int> out;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) out << static_cast<int>(i);
+    return out;
+}
+
+void Choose(QComboBox* combo, const QString& text) {
+    const int index = combo->findText(text);
+    QVERIFY2(index >= 0, qPrintable(text));
+    combo->setCurrentIndex(index);
+}
+
+void ShowActive(QWidget& w) {
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+}
+
+// Types into a box after giving it the focus, as a user does, and moves on to another control.
+void TypeInto(QLineEdit* box, const QString& text, QWidget* next) {
+    box->setFocus(Qt::TabFocusReason);
+    box->selectAll();
+    QTest::keyClicks(box, text);
+    next->setFocus(Qt::TabFocusReason);
+}
+
+} // namespace
+
+class SettingsDialogsTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void miscShowsTheImage();
+    void miscOkStoresTheChosenOptions();
+    void miscOkWithoutChangesKeepsEveryByte();
+    void miscCancelAndCloseWriteNothing();
+    void miscScanModeAndKeyBeepFollow();
+    void limitShowsTheImage();
+    void limitBoxesNormaliseWhenLeft();
+    void limitOkStoresTheRecords();
+    void limitOkByKeyNormalisesTheBoxBeingEdited();
+    void limitCancelAndCloseWriteNothing();
+};
+
+void SettingsDialogsTest::miscShowsTheImage() {
+    Image mem{};
+    mem[6669] = 43; // beyond the twelve Scan Resume entries
+    mem[6667] = 5;
+    mem[6676] = 0x08; // bit 3: Bank, Key Beep OFF
+    mem[6689] = 0x02; // box 9
+    frmMiscSetting dlg(mem);
+    QCOMPARE(dlg.windowTitle(), QStringLiteral("Settings"));
+    QCOMPARE(dlg.Combo1->count(), 13);
+    QCOMPARE(dlg.Combo1->currentText(), QStringLiteral("(value 43)"));
+    QCOMPARE(dlg.Combo2->currentText(), QStringLiteral("9 Sec"));
+    QCOMPARE(dlg.Combo3->currentText(), QStringLiteral("5 MHz"));
+    QCOMPARE(dlg.Combo7->currentText(), QStringLiteral("OFF"));
+    QCOMPARE(dlg.Combo13->currentText(), QStringLiteral("10 KHz"));
+    QVERIFY(dlg.Option1->isChecked());
+    QVERIFY(!dlg.Option2->isChecked());
+    for (int k = 0; k < 10; ++k)
+        QCOMPARE(dlg.Check1[k]->isChecked(), k == 9);
+    QCOMPARE(dlg.findChild<QComboBox*>(QStringLiteral("Combo14")), dlg.Combo14);
+    QCOMPARE(dlg.findChild<QCheckBox*>(QStringLiteral("Check1_9")), dlg.Check1[9]);
+}
+
+void SettingsDialogsTest::miscOkStoresTheChosenOptions() {
+    Image mem = LoadSample();
+    const Image before = mem;
+    frmMiscSetting dlg(mem);
+    ShowActive(dlg);
+    Choose(dlg.Combo2, QStringLiteral("9 Sec"));
+    Choose(dlg.Combo13, QStringLiteral("100 MHz"));
+    Choose(dlg.Combo8, QStringLiteral("ON"));
+    const bool box9 = dlg.Check1[9]->isChecked();
+    QTest::mouseClick(dlg.Check1[9], Qt::LeftButton, {}, QPoint(8, dlg.Check1[9]->height() / 2));
+    QCOMPARE(dlg.Check1[9]->isChecked(), !box9);
+    QTest::mouseClick(dlg.Command1, Qt::LeftButton);
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+
+    QCOMPARE(mem[6667], 5);
+    QCOMPARE(mem[6662], 4);
+    QCOMPARE(GetBit(mem, 6677, 5), 1);
+    QCOMPARE(mem[6689], before[6689] ^ 0x02);
+    QCOMPARE(mem[6669], before[6669]); // "(value 43)" left selected
+    for (int i : Differences(before, mem))
+        QVERIFY2(i == 6667 || i == 6662 || i == 6677 || i == 6689, qPrintable(QString::number(i)));
+    QCOMPARE(mem[6677] & ~0x20, before[6677] & ~0x20);
+}
+
+void SettingsDialogsTest::miscOkWithoutChangesKeepsEveryByte() {
+    Image mem = LoadSample();
+    const Image before = mem;
+    frmMiscSetting dlg(mem);
+    ShowActive(dlg);
+    QTest::keyClick(&dlg, Qt::Key_O, Qt::AltModifier);
+    QTRY_COMPARE(dlg.result(), int(QDialog::Accepted)); // the access key clicks after a moment
+    QCOMPARE(Differences(before, mem), QList<int>());
+}
+
+void SettingsDialogsTest::miscCancelAndCloseWriteNothing() {
+    Image mem = LoadSample();
+    const Image before = mem;
+    for (int way = 0; way < 3; ++way) {
+        frmMiscSetting dlg(mem);
+        ShowActive(dlg);
+        Choose(dlg.Combo1, QStringLiteral("3 Sec"));
+        Choose(dlg.Combo10, QStringLiteral("OFF"));
+        QTest::keyClick(dlg.Check1[0], Qt::Key_Space);
+        QVERIFY(dlg.Check1[0]->isChecked() != (GetBit(before, 6688, 0) == 1));
+        QTest::mouseClick(dlg.Option1->isChecked() ? dlg.Option2 : dlg.Option1, Qt::LeftButton);
+        if (way == 0)
+            QTest::mouseClick(dlg.Command2, Qt::LeftButton);
+        else if (way == 1)
+            QTest::keyClick(&dlg, Qt::Key_Escape);
+        else
+            dlg.close(); // the close box
+        QCOMPARE(dlg.result(), int(QDialog::Rejected));
+        QVERIFY(dlg.isHidden());
+        QCOMPARE(Differences(before, mem), QList<int>());
+    }
+}
+
+void SettingsDialogsTest::miscScanModeAndKeyBeepFollow() {
+    Image mem{};
+    frmMiscSetting dlg(mem);
+    ShowActive(dlg);
+    QVERIFY(dlg.Option2->isChecked());
+    QCOMPARE(dlg.Combo7->currentText(), QStringLiteral("ON"));
+
+    QTest::mouseClick(dlg.Option1, Qt::LeftButton); // Bank
+    QVERIFY(dlg.Option1->isChecked());
+    QCOMPARE(dlg.Combo7->currentText(), QStringLiteral("OFF"));
+
+    Choose(dlg.Combo7, QStringLiteral("ON"));
+    QVERIFY(dlg.Option2->isChecked());
+    QVERIFY(!dlg.Option1->isChecked());
+
+    Choose(dlg.Combo7, QStringLiteral("OFF"));
+    QVERIFY(dlg.Option1->isChecked());
+    QTest::mouseClick(dlg.Option2, Qt::LeftButton); // All
+    QCOMPARE(dlg.Combo7->currentText(), QStringLiteral("ON"));
+
+    QTest::mouseClick(dlg.Option1, Qt::LeftButton);
+    QTest::mouseClick(dlg.Command1, Qt::LeftButton);
+    QCOMPARE(mem[6676], 0x08);
+    QCOMPARE(Differences(Image{}, mem), QList<int>{6676});
+}
+
+void SettingsDialogsTest::limitShowsTheImage() {
+    Image mem{};
+    mem[6912] = 0x14, mem[6913] = 0x40; // L00 left: 144.00000 AUTO
+    mem[6944] = 0xC3, mem[6945] = 0x45, mem[6946] = 0x62, mem[6947] = 0x43; // L00 right
+    for (int i = 7152; i < 7156; ++i)
+        mem[i] = 0xFF;                                    // L-- left: the empty form
+    mem[7156] = 0x16, mem[7157] = 0x24, mem[7159] = 0x81; // L-- right: 162.40075 NFM
+    frmLimitSearch dlg(mem);
+    QCOMPARE(dlg.windowTitle(), QStringLiteral("Search Band Memories"));
+    QCOMPARE(dlg.Text1[0]->text(), QStringLiteral("144.00000"));
+    QCOMPARE(dlg.Combo1[0]->currentText(), QStringLiteral("AUTO"));
+    QCOMPARE(dlg.Text1[8]->text(), QStringLiteral("1234.56250"));
+    QCOMPARE(dlg.Combo1[8]->currentText(), QStringLiteral("AM"));
+    QCOMPARE(dlg.Text1[16]->text(), QString());
+    QCOMPARE(dlg.Combo1[16]->currentText(), QStringLiteral("AM"));
+    QCOMPARE(dlg.Text1[17]->text(), QStringLiteral("162.40075"));
+    QCOMPARE(dlg.Combo1[17]->currentText(), QStringLiteral("NFM"));
+    QCOMPARE(dlg.Text1[5]->text(), QStringLiteral("0.00000"));
+    QCOMPARE(dlg.Combo1[5]->count(), 4);
+    QCOMPARE(dlg.Label1[8]->text(), QStringLiteral("L--"));
+    QCOMPARE(dlg.findChild<QLineEdit*>(QStringLiteral("Text1_17")), dlg.Text1[17]);
+}
+
+void SettingsDialogsTest::limitBoxesNormaliseWhenLeft() {
+    Image mem{};
+    for (int i = 7152; i < 7156; ++i)
+        mem[i] = 0xFF;
+    frmLimitSearch dlg(mem);
+    ShowActive(dlg);
+    const struct {
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {"339", "340.00000"},     {"146.5", "146.50000"}, {"146.52512", "146.52500"},
+        {"1305.5", "1299.50000"}, {"abc", "0.00000"},     {"-5", "-5.00000"},
+    };
+    for (const auto& c : cases) {
+        TypeInto(dlg.Text1[3], QString::fromLatin1(c.typed), dlg.Text1[4]);
+        QCOMPARE(dlg.Text1[3]->text(), QString::fromLatin1(c.shown));
+    }
+    // An empty box that receives and loses the focus shows 0.00000.
+    QCOMPARE(dlg.Text1[16]->text(), QString());
+    dlg.Text1[16]->setFocus(Qt::TabFocusReason);
+    QCOMPARE(dlg.Text1[16]->text(), QString());
+    dlg.Combo1[16]->setFocus(Qt::TabFocusReason);
+    QCOMPARE(dlg.Text1[16]->text(), QStringLiteral("0.00000"));
+    QCOMPARE(Differences(Image{}, mem).size(), 4); // nothing stored yet
+}
+
+void SettingsDialogsTest::limitOkStoresTheRecords() {
+    Image mem = LoadSample();
+    mem[6912] = 0x14, mem[6913] = 0x40, mem[6914] = 0x00, mem[6915] = 0x00;
+    for (int i = 7152; i < 7156; ++i)
+        mem[i] = 0xFF;
+    mem[7155] = 0x1F;
+    const Image before = mem;
+    frmLimitSearch dlg(mem);
+    ShowActive(dlg);
+    TypeInto(dlg.Text1[9], QStringLiteral("146.52512"), dlg.Combo1[9]);
+    Choose(dlg.Combo1[9], QStringLiteral("NFM"));
+    TypeInto(dlg.Text1[17], QStringLiteral("-12"), dlg.Text1[0]);
+    Choose(dlg.Combo1[16], QStringLiteral("WFM"));
+    QTest::mouseClick(dlg.Command1, Qt::LeftButton);
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+
+    const auto bytes = [&](int offset) {
+        return QByteArray(reinterpret_cast<const char*>(mem.data() + offset), 4).toHex(' ');
+    };
+    QCOMPARE(bytes(6912), QByteArray("14 40 00 00")); // unchanged record stays as it was
+    QCOMPARE(bytes(6948).left(8), QByteArray("14 65 25"));
+    QCOMPARE(mem[6951] & 0xE3, 0x01);                // no step fraction, NFM
+    QCOMPARE(mem[6951] & 0x1C, before[6951] & 0x1C); // bits 4-2 as they were
+    // The empty form, untouched box: stored as 0, mode WFM, bits 4-2 kept.
+    QCOMPARE(bytes(7152), QByteArray("00 00 00 1e"));
+    // A negative frequency is stored as 0.
+    QCOMPARE(bytes(7156).left(8), QByteArray("00 00 00"));
+    // Nothing outside the eighteen records changes.
+    for (int i : Differences(before, mem)) {
+        const bool inRecords = (i >= 6912 && i < 6976) || (i >= 7152 && i < 7160);
+        QVERIFY2(inRecords, qPrintable(QString::number(i)));
+    }
+
+    // The next opening shows what was stored.
+    frmLimitSearch again(mem);
+    QCOMPARE(again.Text1[9]->text(), QStringLiteral("146.52500"));
+    QCOMPARE(again.Combo1[9]->currentText(), QStringLiteral("NFM"));
+    QCOMPARE(again.Text1[16]->text(), QStringLiteral("0.00000"));
+    QCOMPARE(again.Combo1[16]->currentText(), QStringLiteral("WFM"));
+    QCOMPARE(again.Text1[17]->text(), QStringLiteral("0.00000"));
+}
+
+void SettingsDialogsTest::limitOkByKeyNormalisesTheBoxBeingEdited() {
+    for (const auto key : {Qt::Key_Return, Qt::Key_O}) {
+        Image mem{};
+        frmLimitSearch dlg(mem);
+        ShowActive(dlg);
+        dlg.Text1[2]->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(dlg.Text1[2], QStringLiteral("870"));
+        QVERIFY(dlg.Text1[2]->hasFocus());
+        QTest::keyClick(dlg.Text1[2], key, key == Qt::Key_O ? Qt::AltModifier : Qt::NoModifier);
+        QTRY_COMPARE(dlg.result(), int(QDialog::Accepted));
+        // 870 lies in a blocked range: the box's normalised form 894.00000 is stored.
+        QCOMPARE(mem[6920], 0x89);
+        QCOMPARE(mem[6921], 0x40);
+        QCOMPARE(mem[6922], 0x00);
+    }
+}
+
+void SettingsDialogsTest::limitCancelAndCloseWriteNothing() {
+    Image mem = LoadSample();
+    const Image before = mem;
+    for (int way = 0; way < 3; ++way) {
+        frmLimitSearch dlg(mem);
+        ShowActive(dlg);
+        TypeInto(dlg.Text1[0], QStringLiteral("146.5"), dlg.Text1[1]);
+        Choose(dlg.Combo1[17], QStringLiteral("AUTO"));
+        Choose(dlg.Combo1[0], QStringLiteral("AM"));
+        if (way == 0)
+            QTest::mouseClick(dlg.Command2, Qt::LeftButton);
+        else if (way == 1)
+            QTest::keyClick(&dlg, Qt::Key_Escape);
+        else
+            dlg.close();
+        QCOMPARE(dlg.result(), int(QDialog::Rejected));
+        QCOMPARE(Differences(before, mem), QList<int>());
+    }
+}
+
+QTEST_MAIN(SettingsDialogsTest)
+#include "settings_dialogs_test.moc"
