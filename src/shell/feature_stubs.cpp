@@ -8,8 +8,6 @@ void ImportCsvCommand(Form1&) {}
 void ExportCsvCommand(Form1&) {}
 void PrintCommand(Form1&) {}
 void ExportPdfCommand(Form1&) {}
-void MiscSettingsCommand(Form1&) {}
-void SearchBandCommand(Form1&) {}
 void ReadCommand(Form1&) {}
 void WriteCommand(Form1&) {}
 void InstallGridEditing(Form1&) {}

@@ -111,7 +111,7 @@ void SettingsDialogsTest::miscOkStoresTheChosenOptions() {
     QCOMPARE(mem[6662], 4);
     QCOMPARE(GetBit(mem, 6677, 5), 1);
     QCOMPARE(mem[6689], before[6689] ^ 0x02);
-    QCOMPARE(mem[6669], before[6669]); // "(value 43)" left selected
+    QCOMPARE(mem[6669], before[6669]); // a value beyond the list, left selected
     for (int i : Differences(before, mem))
         QVERIFY2(i == 6667 || i == 6662 || i == 6677 || i == 6689, qPrintable(QString::number(i)));
     QCOMPARE(mem[6677] & ~0x20, before[6677] & ~0x20);
