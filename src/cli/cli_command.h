@@ -28,5 +28,6 @@ int RunResave(const Args& args);
 int RunFormatFreq(const Args& args);
 int RunExport(const Args& args);
 int RunImport(const Args& args);
+int RunPrint(const Args& args);
 
 } // namespace de120::cli

@@ -22,6 +22,10 @@ const CliCommand kCommands[] = {
      "merge the list CSV into IMAGE and save the result as OUT (\".120\" added when OUT has no "
      "\".\")",
      RunImport},
+    {"print", "IMAGE PDF [START END]",
+     "write the printed channel list of IMAGE, rows START to END (default all 640), to PDF "
+     "(\".pdf\" added when PDF has no \".\")",
+     RunPrint},
 };
 
 void PrintUsage(std::ostream& out) {

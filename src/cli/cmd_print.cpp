@@ -1,0 +1,67 @@
+// de120 print: the printed channel list of an image, as a PDF file.
+#include "cli/cli_command.h"
+
+#include "files/image_file.h"
+#include "grid/grid_mapping.h"
+#include "printing/print_render.h"
+
+#include <QFile>
+#include <QGuiApplication>
+
+#include <iostream>
+
+namespace de120::cli {
+
+namespace {
+
+// A row number 1..640 written in plain digits.
+bool ParseRow(const std::string& text, int& row) {
+    if (text.empty() || text.size() > 3) return false;
+    int value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + (c - '0');
+    }
+    if (value < kPrintFirstRow || value > kPrintLastRow) return false;
+    row = value;
+    return true;
+}
+
+} // namespace
+
+int RunPrint(const Args& args) {
+    if (args.size() != 2 && args.size() != 4) return kExitUsage;
+    PrintJob job;
+    job.pHorizontal = true;
+    if (args.size() == 4) {
+        if (!ParseRow(args[2], job.sStart) || !ParseRow(args[3], job.sEnd)) {
+            std::cerr << "de120: START and END are channel rows 1 to 640\n";
+            return kExitUsage;
+        }
+        if (job.sStart > job.sEnd) {
+            std::cerr << "de120: START " << job.sStart << " lies after END " << job.sEnd << '\n';
+            return kExitUsage;
+        }
+    }
+
+    Image mem{};
+    if (auto r = OpenDE120(mem, args[0]); !r) return Fail(r.error.Text());
+    GridData grid;
+    ParseDE120Data(grid, mem);
+
+    // Fonts and the PDF writer need a GUI application; headless unless told otherwise.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "de120";
+    static char* argv[] = {name, nullptr};
+    QGuiApplication app(argc, argv);
+
+    job.filePath = QFile::decodeName(QByteArray::fromStdString(args[0]));
+    const std::string out = AddExtensionIfNoDot(args[1], ".pdf");
+    const PrintOutcome outcome =
+        WritePdf(QFile::decodeName(QByteArray::fromStdString(out)), grid, job);
+    if (!outcome.ok()) return Fail(outcome.error.toStdString());
+    return kExitOk;
+}
+
+} // namespace de120::cli

@@ -1,0 +1,179 @@
+#include "printing/print_render.h"
+
+#include "files/image_file.h"
+#include "shell/qt_text.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <cmath>
+
+namespace de120 {
+
+namespace {
+
+// Twips to device pixels and back.
+struct Scale {
+    double x, y;
+    explicit Scale(const QPaintDevice& d)
+        : x(d.logicalDpiX() / double(kTwipsPerInch)), y(d.logicalDpiY() / double(kTwipsPerInch)) {}
+    QRectF rect(const Rect& r) const { return {r.x * x, r.y * y, r.width * x, r.height * y}; }
+};
+
+const QColor kGridLine(128, 128, 128);
+const QColor kHeadingFill(224, 224, 224);
+
+void DrawText(QPainter& p, const Scale& s, const PageText& t) {
+    if (t.text.empty() || t.text == " ") return;
+    p.setFont(ToQFont(t.font));
+    QRectF box = s.rect(t.box);
+    int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+    if (t.clip) {
+        p.save();
+        p.setClipRect(box);
+        p.drawText(box, flags, ToQString(t.text, t.encoding));
+        p.restore();
+    } else {
+        p.drawText(box, flags | Qt::TextDontClip, ToQString(t.text, t.encoding));
+    }
+}
+
+void DrawTable(QPainter& p, const Scale& s, const PageTable& t) {
+    if (t.colEdges.size() < 2 || t.rowEdges.size() < 2) return;
+    const double left = t.colEdges.front() * s.x, right = t.colEdges.back() * s.x;
+    const double top = t.rowEdges.front() * s.y, bottom = t.rowEdges.back() * s.y;
+    // The heading row in the grey of a fixed row.
+    p.fillRect(QRectF(QPointF(left, top), QPointF(right, t.rowEdges[1] * s.y)), kHeadingFill);
+    QPen pen(kGridLine);
+    pen.setWidthF(std::max(1.0, 8 * s.x)); // about 0.4 pt
+    p.setPen(pen);
+    for (int x : t.colEdges)
+        p.drawLine(QPointF(x * s.x, top), QPointF(x * s.x, bottom));
+    for (int y : t.rowEdges)
+        p.drawLine(QPointF(left, y * s.y), QPointF(right, y * s.y));
+    p.setPen(Qt::black);
+    for (const auto& row : t.cells)
+        for (const auto& cell : row)
+            DrawText(p, s, cell);
+}
+
+PrintOutcome PaintPages(QPagedPaintDevice& device, const std::vector<PrintPage>& pages) {
+    PrintOutcome outcome;
+    QPainter p;
+    if (!p.begin(&device)) {
+        outcome.error = QStringLiteral("The printer could not start the print job.");
+        return outcome;
+    }
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    const Scale s(device);
+    for (size_t i = 0; i < pages.size(); ++i) {
+        // A new page before every page but the first: no empty page at the end.
+        if (i > 0 && !device.newPage()) {
+            p.end();
+            outcome.error = QStringLiteral("The printer could not start page %1.").arg(i + 1);
+            return outcome;
+        }
+        const PrintPage& page = pages[i];
+        p.setPen(Qt::black);
+        DrawText(p, s, page.title);
+        DrawText(p, s, page.fileName);
+        DrawText(p, s, page.dateLine);
+        DrawTable(p, s, page.table);
+        ++outcome.pages;
+    }
+    if (!p.end()) outcome.error = QStringLiteral("The printer could not finish the print job.");
+    return outcome;
+}
+
+} // namespace
+
+QFont ToQFont(const FontSpec& spec) {
+    QFont font(QString::fromStdString(spec.name));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(std::max(spec.points, 0.5));
+    font.setBold(spec.bold);
+    // Any letter spacing turns ligatures off: "Off" stays three letters for whoever searches or
+    // copies the text of a PDF.
+    font.setLetterSpacing(QFont::PercentageSpacing, 100.001);
+    return font;
+}
+
+QString ToQString(const std::string& text, TextEncoding encoding) {
+    return encoding == TextEncoding::Utf8 ? QString::fromStdString(text) : ToQt(text);
+}
+
+MeasureText DeviceMeasure(QPaintDevice& device) {
+    return [&device](const std::string& text, const FontSpec& font, TextEncoding encoding) {
+        QFontMetricsF metrics(ToQFont(font), &device);
+        const double pixels = metrics.horizontalAdvance(ToQString(text, encoding));
+        return static_cast<int>(std::ceil(pixels * kTwipsPerInch / device.logicalDpiX()));
+    };
+}
+
+QString GeneralDateText(const QDateTime& when, const QLocale& locale) {
+    // The short time formats leave out the seconds; put them back after the minutes.
+    QString timeFormat = locale.timeFormat(QLocale::ShortFormat);
+    if (!timeFormat.contains(QLatin1String("ss")) && timeFormat.contains(QLatin1String("mm")))
+        timeFormat.replace(QLatin1String("mm"), QLatin1String("mm:ss"));
+    return locale.toString(when.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+           locale.toString(when.time(), timeFormat);
+}
+
+PrintOutcome PrintGrid(QPagedPaintDevice& device, const GridData& pGrid, const PrintJob& job) {
+    device.setPageOrientation(job.pHorizontal ? QPageLayout::Landscape : QPageLayout::Portrait);
+    const QRectF area = device.pageLayout().paintRect(QPageLayout::Point);
+    PrintRequest request;
+    request.sTitle = job.sTitle.toStdString();
+    request.filePath = job.filePath.toStdString();
+    request.dateText =
+        (job.dateText.isEmpty() ? GeneralDateText(QDateTime::currentDateTime()) : job.dateText)
+            .toStdString();
+    request.pHorizontal = job.pHorizontal;
+    request.sStart = job.sStart;
+    request.sEnd = job.sEnd;
+    request.areaWidth = static_cast<int>(area.width() * kTwipsPerPoint);
+    request.areaHeight = static_cast<int>(area.height() * kTwipsPerPoint);
+    const auto pages = LayoutPages(pGrid, request, DeviceMeasure(device));
+    if (pages.empty()) return {0, QStringLiteral("The memory range holds no rows to print.")};
+    return PaintPages(device, pages);
+}
+
+PrintOutcome RenderPdf(QByteArray& pdf, const GridData& pGrid, const PrintJob& job) {
+    pdf.clear();
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    PrintOutcome outcome;
+    {
+        QPdfWriter writer(&buffer);
+        writer.setTitle(job.sTitle);
+        writer.setCreator(QStringLiteral("DE120 Norvane"));
+        writer.setResolution(600);
+        const bool inches = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
+        writer.setPageLayout(QPageLayout(QPageSize(inches ? QPageSize::Letter : QPageSize::A4),
+                                         QPageLayout::Portrait, QMarginsF(0.25, 0.25, 0.25, 0.25),
+                                         QPageLayout::Inch));
+        outcome = PrintGrid(writer, pGrid, job);
+    } // the writer finishes the document when it goes
+    buffer.close();
+    if (!outcome.ok()) pdf.clear();
+    return outcome;
+}
+
+PrintOutcome WritePdf(const QString& path, const GridData& pGrid, const PrintJob& job) {
+    QByteArray pdf;
+    PrintOutcome outcome = RenderPdf(pdf, pGrid, job);
+    if (!outcome.ok()) return outcome;
+    const FileResult written = WriteFileAtomically(QFile::encodeName(path).toStdString(),
+                                                   std::string(pdf.constData(), pdf.size()));
+    if (!written) outcome.error = ToQt(written.error.Text());
+    return outcome;
+}
+
+} // namespace de120

@@ -1,0 +1,60 @@
+// Painting the printed channel list on a printer or into a PDF: the pages come from the layout
+// in page_layout.h; this side turns twips into device pixels and draws with QPainter.
+#pragma once
+
+#include "files/file_error.h"
+#include "grid/grid_data.h"
+#include "printing/page_layout.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QFont>
+#include <QLocale>
+#include <QString>
+
+class QPagedPaintDevice;
+class QPaintDevice;
+
+namespace de120 {
+
+// The layout's fonts and texts as Qt hands them to a device. Font names go out as written; the
+// system's font matching picks the face (a sans-serif one where the name is unknown).
+QFont ToQFont(const FontSpec& font);
+QString ToQString(const std::string& text, TextEncoding encoding);
+
+// Widths as the device prints them, in twips.
+MeasureText DeviceMeasure(QPaintDevice& device);
+
+// The date and time as the desktop writes them: its short date and its time with seconds.
+QString GeneralDateText(const QDateTime& when, const QLocale& locale = QLocale::system());
+
+// What to print: a range of grid rows under a title, with the current file's name.
+struct PrintJob {
+    QString sTitle = QStringLiteral("VR-120 Norvane");
+    QString filePath; // CurrentFilePath; empty before any file is opened or saved
+    QString dateText; // empty: GeneralDateText of now
+    bool pHorizontal = true;
+    int sStart = kPrintFirstRow;
+    int sEnd = kPrintLastRow;
+};
+
+struct PrintOutcome {
+    int pages = 0;
+    QString error; // empty on success
+    bool ok() const { return error.isEmpty(); }
+};
+
+// Sets the device's orientation, lays the rows out on its printable area and paints every page.
+// The device must not be painted on yet. On a device that fails (cannot start, cannot take a
+// new page) the outcome names the failure.
+PrintOutcome PrintGrid(QPagedPaintDevice& device, const GridData& pGrid, const PrintJob& job);
+
+// The same pages as a PDF document in memory: A4, or US letter where the locale measures in
+// inches, with quarter-inch margins.
+PrintOutcome RenderPdf(QByteArray& pdf, const GridData& pGrid, const PrintJob& job);
+
+// RenderPdf written to path. The file is replaced only once the whole document is ready, so a
+// failure leaves an existing file as it was. A failure to write gives the program's error form.
+PrintOutcome WritePdf(const QString& path, const GridData& pGrid, const PrintJob& job);
+
+} // namespace de120
