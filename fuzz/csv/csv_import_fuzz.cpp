@@ -1,0 +1,111 @@
+// Fuzzes the CSV import: any bytes as a list file, read, merged into a grid holding channels,
+// then passed through the image as the import command does. Checks that only columns 1 to 4 of
+// the rows the list names change, that every parsed line names a row 1..640 with a label of at
+// most six characters, and that the resulting channels survive an export and import unchanged.
+#include "files/csv_format.h"
+#include "grid/grid_mapping.h"
+#include "image/channel_codec.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+using namespace de120;
+
+namespace {
+
+void Require(bool ok, const char* what) {
+    if (ok) return;
+    std::fprintf(stderr, "csv_import_fuzz: %s\n", what);
+    std::abort();
+}
+
+const Image& BaseImage() {
+    static const Image mem = [] {
+        Image m{};
+        for (int b = 0; b < kBanks; ++b)
+            for (int c = 0; c < kChannelsPerBank; ++c) {
+                if ((b * 64 + c) % 3 == 0) {
+                    ClearMem(m, b, c);
+                    continue;
+                }
+                SetMemByte(m, b, c, 0);
+                // 25.00000 to 184.75000 in steps of 0.25: no blocked band.
+                SetMemFreq(m, b, c, std::to_string(25 + (b * 64 + c) / 4.0));
+                SetMemTag(m, b, c, "C" + std::to_string(b * 64 + c));
+                SetMode(m, b, c, c % 2 ? "NFM" : "AM");
+                SetPref(m, b, c, c % 4 ? "On" : "Off");
+            }
+        for (std::size_t i = 7000; i < kImageSize; ++i)
+            m[i] = static_cast<std::uint8_t>(i); // settings area: must never change
+        return m;
+    }();
+    return mem;
+}
+
+// Writes the grid through a copy of the image and back, as the import does.
+void ThroughImage(GridData& grid, Image& mem) {
+    SaveDE120Data(grid, mem, true);
+    ParseDE120Data(grid, mem);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    static const GridData baseGrid = [] {
+        GridData g;
+        ParseDE120Data(g, BaseImage());
+        return g;
+    }();
+
+    GridData grid = baseGrid;
+    const CsvList list = ParseCsvList(DecodeCsvText(bytes));
+    bool named[kGridRows] = {};
+    for (const auto& ch : list.channels) {
+        Require(ch.row >= 1 && ch.row < kGridRows, "row outside 1..640");
+        Require(ch.tag.size() <= 6, "label longer than six");
+        Require(ch.pref == "On" || ch.pref == "Off", "pref neither On nor Off");
+        named[ch.row] = true;
+    }
+    Require(list.skipped >= 0, "negative skip count");
+
+    MergeCsvList(grid, list);
+    for (int r = 0; r < kGridRows; ++r)
+        for (int c = 0; c < kGridCols; ++c)
+            if (!(named[r] && c >= ColTag && c <= ColPref))
+                Require(grid.TextMatrix(r, c) == baseGrid.TextMatrix(r, c),
+                        "a cell outside the named rows changed");
+
+    Image mem = BaseImage();
+    ThroughImage(grid, mem);
+    for (std::size_t i = 7000; i < kImageSize; ++i)
+        Require(mem[i] == BaseImage()[i], "image outside the channels changed");
+    for (int r = 1; r < kGridRows; ++r)
+        if (!named[r])
+            for (int c = ColNumber; c <= ColStep; ++c)
+                Require(grid.TextMatrix(r, c) == baseGrid.TextMatrix(r, c),
+                        "a channel the list does not name changed");
+    Require(grid.TextMatrix(0, ColTag) == "Tag" && grid.TextMatrix(0, ColFreq) == "Freq",
+            "header row changed");
+
+    // What the import produced comes back unchanged from its own export, read into a grid with
+    // every channel empty. SaveDE120Data writes all 640 channels, so the image copy's old
+    // channels do not matter.
+    static const GridData emptyGrid = [] {
+        GridData g;
+        initgrid(g);
+        return g;
+    }();
+    GridData again = emptyGrid;
+    MergeCsvList(again, ParseCsvList(ExportCsvText(grid)));
+    Image fresh = mem;
+    ThroughImage(again, fresh);
+    for (int r = 0; r < kGridRows; ++r)
+        for (int c = 0; c < kGridCols; ++c)
+            Require(again.TextMatrix(r, c) == grid.TextMatrix(r, c),
+                    "export then import changed a channel");
+    return 0;
+}
