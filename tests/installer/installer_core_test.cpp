@@ -91,9 +91,11 @@ TEST_F(InstallerTest, InstallCopiesAndRegistersBothInOrder) {
     EXPECT_EQ(ReadFile(InSystem(kFlex)), "component msflxgrd.ocx");
     ASSERT_EQ(starter.started.size(), 2u);
     // The registration command is a program and a list of arguments, nothing joined.
-    EXPECT_EQ(starter.started[0].program, folders.systemFolder + "/regsvr32.exe");
-    EXPECT_EQ(starter.started[0].arguments,
-              (QStringList{"/s", folders.systemFolder + "/mscomm32.ocx"}));
+    EXPECT_EQ(starter.started[0].program,
+              QDir::toNativeSeparators(folders.systemFolder + "/regsvr32.exe"));
+    EXPECT_EQ(
+        starter.started[0].arguments,
+        (QStringList{"/s", QDir::toNativeSeparators(folders.systemFolder + "/mscomm32.ocx")}));
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0].buttons, MsgButtons::Ok);
     EXPECT_EQ(ui.shown[0].icon, MsgIcon::None);
@@ -212,9 +214,12 @@ TEST_F(InstallerTest, FolderPathsWithSpacesAndShellCharactersStayOneArgument) {
     for (size_t i = 0; i < 2; ++i) {
         const QString name = Components()[int(i)];
         EXPECT_EQ(starter.started[i].program,
-                  root.filePath("Win dows/sys tem32; rm -rf $HOME/regsvr32.exe"));
-        EXPECT_EQ(starter.started[i].arguments,
-                  (QStringList{"/s", root.filePath("Win dows/sys tem32; rm -rf $HOME/") + name}));
+                  QDir::toNativeSeparators(
+                      root.filePath("Win dows/sys tem32; rm -rf $HOME/regsvr32.exe")));
+        EXPECT_EQ(
+            starter.started[i].arguments,
+            (QStringList{"/s", QDir::toNativeSeparators(
+                                   root.filePath("Win dows/sys tem32; rm -rf $HOME/") + name)}));
     }
     EXPECT_TRUE(InSystemNow(kMscomm));
     EXPECT_TRUE(InSystemNow(kFlex));
@@ -234,7 +239,8 @@ TEST_F(InstallerTest, UninstallUnregistersPausesThenDeletesEach) {
     EXPECT_TRUE(QFileInfo::exists(InProgram(kMscomm))) << "the program folder keeps its copies";
     ASSERT_EQ(starter.started.size(), 2u);
     EXPECT_EQ(starter.started[1].arguments,
-              (QStringList{"/s", "/u", folders.systemFolder + "/msflxgrd.ocx"}));
+              (QStringList{"/s", "/u",
+                           QDir::toNativeSeparators(folders.systemFolder + "/msflxgrd.ocx")}));
 }
 
 TEST_F(InstallerTest, TheUninstallQuestion) {
