@@ -17,12 +17,15 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QTableView;
+class QTimer;
 
 namespace de120 {
 
+class GridView;
+
 class Form1 : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     // The seams are owned by the caller and outlive the window.
     Form1(Ui& ui, FileChooser& files, SettingsStore& settings, QWidget* parent = nullptr);
     ~Form1() override;
@@ -36,11 +39,11 @@ public:
     SettingsStore& settings() { return settings_; }
 
     // Grid <-> image, change tracking and GUI states.
-    bool dataLoaded() const;  // mnuSaveOnly enabled
-    void SaveDE120Data();     // grid into the image, while data is loaded
-    void ParseDE120Data();    // image into the grid; emits imageReplaced()
-    void SetChangeCheck();    // the image as it is now counts as saved
-    bool IsDataChanged();     // SaveDE120Data, then compare with the saved copy
+    bool dataLoaded() const; // mnuSaveOnly enabled
+    void SaveDE120Data();    // grid into the image, while data is loaded
+    void ParseDE120Data();   // image into the grid; emits imageReplaced()
+    void SetChangeCheck();   // the image as it is now counts as saved
+    bool IsDataChanged();    // SaveDE120Data, then compare with the saved copy
     // The unsaved-changes prompt (Yes/No/Cancel), shown only when IsDataChanged().
     // Returns Yes, No or Cancel; No when there was nothing to ask.
     MsgResult AskToSaveChanges();
@@ -51,6 +54,16 @@ public:
     void mnuOpen_Click();
     void mnuSaveOnly_Click();
     void mnuSave_Click();
+
+    // How the last Save or Save As ended: written, cancelled in a dialog or prompt, or failed
+    // with an error already shown. A prompt that runs Save goes on only when it was not Failed.
+    enum class SaveOutcome { Saved, Cancelled, Failed };
+    SaveOutcome lastSaveOutcome() const { return lastSaveOutcome_; }
+
+    // The caption without the unsaved-changes mark: BaseTitle, or BaseTitle + " - " + file.
+    QString caption() const { return caption_; }
+    // The grid view (the same widget as MSFlexGrid1), with cell rectangles for the editors.
+    GridView* gridView() const { return gridView_; }
 
     // Status line (Label1) and status window log (Text1).
     void setStatus(const QString& text);
@@ -76,9 +89,8 @@ public:
 
     QMenu *mnuFile = nullptr, *mnuEdit = nullptr, *mnuOptions = nullptr,
           *mnuDE120Settings = nullptr, *mnuTransfer = nullptr, *mnuHelp = nullptr;
-    QAction *mnuOpen = nullptr, *mnuSaveOnly = nullptr, *mnuSave = nullptr,
-            *mnuImport = nullptr, *mnuExport = nullptr, *mnuPrint = nullptr,
-            *mnuExportPdf = nullptr, *mnuexit = nullptr;
+    QAction *mnuOpen = nullptr, *mnuSaveOnly = nullptr, *mnuSave = nullptr, *mnuImport = nullptr,
+            *mnuExport = nullptr, *mnuPrint = nullptr, *mnuExportPdf = nullptr, *mnuexit = nullptr;
     QAction *mnuCut = nullptr, *mnuCopy = nullptr, *mnuPaste = nullptr, *mnuUndo = nullptr,
             *mnuRedo = nullptr;
     QAction *mnuPort = nullptr, *mnuShwDbg = nullptr;
@@ -86,23 +98,41 @@ public:
     QAction *mnuRead = nullptr, *mnuWrite = nullptr, *mnuforce = nullptr;
     QAction* mnuabout = nullptr;
 
-signals:
+  signals:
     // After the image was replaced as a whole and the grid rebuilt (Open, clone read).
     void imageReplaced();
     // The window is closing for good (the close was not cancelled).
     void closing();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
 
-private:
+  private:
     Ui& ui_;
     FileChooser& files_;
     SettingsStore& settings_;
     GridData grid_;
     Image savedImage_{}; // the image as it last counted as saved
     // (the shell adds its own private members here)
+    GridView* gridView_ = nullptr;
+    QTimer* modifiedCheck_ = nullptr; // coalesces re-checks of the unsaved-changes mark
+    QString caption_;
+    bool markedModified_ = false;
+    SaveOutcome lastSaveOutcome_ = SaveOutcome::Cancelled;
+    double dpi_ = 96.0;
+
+    int px(double twips) const;
+    double twips(int pixels) const;
+    void createControls();
+    void createMenus();
+    void startUp();
+    void setCaption(const QString& text);
+    void updateModifiedMark();
+    bool imageDiffersFromSaved(const Image& image) const;
+    void writeWindowSettings();
+    void mnuShwDbg_Click(bool checked);
 };
 
 } // namespace de120

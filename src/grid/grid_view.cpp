@@ -1,0 +1,267 @@
+#include "grid/grid_view.h"
+
+#include "shell/qt_text.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QHeaderView>
+#include <QPainter>
+#include <QScreen>
+#include <QStyledItemDelegate>
+#include <algorithm>
+#include <cmath>
+
+namespace de120 {
+
+int TwipsToPixels(double twips, double dpi) {
+    return static_cast<int>(std::lround(twips * dpi / 1440.0));
+}
+
+double PixelsToTwips(int pixels, double dpi) {
+    return dpi > 0 ? pixels * 1440.0 / dpi : 0.0;
+}
+
+namespace {
+
+Qt::Alignment AlignmentFromCode(int code) {
+    // The grid's alignment codes: 0..2 left, 3..5 centre, 6..8 right; top, centre, bottom each.
+    Qt::Alignment h = Qt::AlignLeft, v = Qt::AlignVCenter;
+    if (code >= 0 && code <= 8) {
+        const int hc = code / 3, vc = code % 3;
+        h = hc == 0 ? Qt::AlignLeft : hc == 1 ? Qt::AlignHCenter : Qt::AlignRight;
+        v = vc == 0 ? Qt::AlignTop : vc == 1 ? Qt::AlignVCenter : Qt::AlignBottom;
+    }
+    return h | v;
+}
+
+// Paints the highlighted block and the focus frame of the current cell from GridData, not from
+// Qt's selection model, so the screen shows exactly what the grid data says.
+class GridDelegate : public QStyledItemDelegate {
+  public:
+    GridDelegate(GridModel* model, QObject* parent) : QStyledItemDelegate(parent), model_(model) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem opt(option);
+        const int row = index.row() + 1, col = index.column() + 1;
+        opt.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+        if (model_->inHighlightedBlock(row, col)) opt.state |= QStyle::State_Selected;
+        QStyledItemDelegate::paint(painter, opt, index);
+        const GridData& g = model_->grid();
+        if (g.Row == row && g.Col == col) {
+            painter->save();
+            QPen pen(option.palette.color(QPalette::Text));
+            pen.setStyle(Qt::DotLine);
+            painter->setPen(pen);
+            painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
+            painter->restore();
+        }
+    }
+
+  private:
+    GridModel* model_;
+};
+
+} // namespace
+
+GridModel::GridModel(GridData& grid, QObject* parent) : QAbstractTableModel(parent), grid_(grid) {
+    grid_.setListener(this);
+}
+
+GridModel::~GridModel() {
+    grid_.setListener(nullptr);
+}
+
+int GridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : grid_.Rows() - 1;
+}
+
+int GridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : grid_.Cols() - 1;
+}
+
+QModelIndex GridModel::indexOfCell(int row, int col) const {
+    if (row < 1 || col < 1 || row >= grid_.Rows() || col >= grid_.Cols()) return {};
+    return index(row - 1, col - 1);
+}
+
+bool GridModel::inHighlightedBlock(int row, int col) const {
+    const int r0 = std::min(grid_.Row, grid_.RowSel), r1 = std::max(grid_.Row, grid_.RowSel);
+    const int c0 = std::min(grid_.Col, grid_.ColSel), c1 = std::max(grid_.Col, grid_.ColSel);
+    if (r0 == r1 && c0 == c1) return false; // a single cell shows only its focus frame
+    if (row < r0 || row > r1) return false;
+    if (c0 == 0) return true; // rows chosen in the number column: whole rows
+    return col >= c0 && col <= c1;
+}
+
+QVariant GridModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return {};
+    const int row = index.row() + 1, col = index.column() + 1;
+    switch (role) {
+    case Qt::DisplayRole:
+        return ToQt(grid_.TextMatrix(row, col));
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(AlignmentFromCode(grid_.ColAlignment[col]));
+    default:
+        return {};
+    }
+}
+
+QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    const int row = orientation == Qt::Horizontal ? 0 : section + 1;
+    const int col = orientation == Qt::Horizontal ? section + 1 : 0;
+    if (row >= grid_.Rows() || col >= grid_.Cols()) return {};
+    switch (role) {
+    case Qt::DisplayRole:
+        return ToQt(grid_.TextMatrix(row, col));
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(AlignmentFromCode(grid_.ColAlignment[col]));
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled; // no Qt editing or selection: the grid data decides both
+}
+
+void GridModel::cellChanged(int row, int col) {
+    if (row == 0 && col >= 1) {
+        emit headerDataChanged(Qt::Horizontal, col - 1, col - 1);
+    } else if (col == 0 && row >= 1) {
+        emit headerDataChanged(Qt::Vertical, row - 1, row - 1);
+    } else if (QModelIndex i = indexOfCell(row, col); i.isValid()) {
+        emit dataChanged(i, i, {Qt::DisplayRole});
+    }
+}
+
+void GridModel::reset() {
+    // The sizes never change, so a change of every cell keeps the view's scroll position,
+    // which a model reset would not.
+    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+    emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
+    emit gridReset();
+}
+
+void GridModel::currentChanged() {
+    emit currentCellChanged();
+}
+
+GridView::GridView(GridData& grid, QWidget* parent)
+    : QTableView(parent), model_(new GridModel(grid, this)) {
+    setModel(model_);
+    setItemDelegate(new GridDelegate(model_, this));
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setSectionsMovable(false);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setHighlightSections(false);
+    verticalHeader()->setSectionsClickable(false);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setHighlightSections(false);
+    verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    QFont font(QStringLiteral("Fixedsys"));
+    if (!QFontDatabase::families().contains(font.family(), Qt::CaseInsensitive))
+        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    setFont(font);
+    horizontalHeader()->setFont(font);
+    verticalHeader()->setFont(font);
+
+    connect(model_, &GridModel::currentCellChanged, this, [this] {
+        viewport()->update();
+        verticalHeader()->viewport()->update();
+    });
+    connect(model_, &GridModel::gridReset, this, &GridView::applyGeometry);
+    applyGeometry();
+}
+
+double GridView::dpi() const {
+    const double d = logicalDpiY();
+    return d > 0 ? d : 96.0;
+}
+
+void GridView::applyGeometry() {
+    const GridData& g = model_->grid();
+    const double d = dpi();
+    verticalHeader()->setFixedWidth(std::max(0, TwipsToPixels(g.ColWidth[0], d)));
+    for (int c = 1; c < g.Cols(); ++c) {
+        const int w = TwipsToPixels(g.ColWidth[c], d);
+        // Columns 5 to 14 hold data the program keeps but never shows.
+        const bool hidden = w <= 0 || c >= ColStep;
+        setColumnHidden(c - 1, hidden);
+        if (!hidden) setColumnWidth(c - 1, w);
+    }
+    const int header = TwipsToPixels(g.RowHeight[0], d);
+    if (header > 0) horizontalHeader()->setFixedHeight(header);
+    const int rowH = TwipsToPixels(g.RowHeight[1], d);
+    if (rowH > 0) {
+        verticalHeader()->setMinimumSectionSize(1);
+        verticalHeader()->setDefaultSectionSize(rowH);
+    }
+    for (int r = 2; r < g.Rows(); ++r) {
+        if (g.RowHeight[r] != g.RowHeight[1]) {
+            const int h = TwipsToPixels(g.RowHeight[r], d);
+            if (h > 0) setRowHeight(r - 1, h);
+        }
+    }
+}
+
+QRect GridView::cellRect(int row, int col) const {
+    const GridData& g = model_->grid();
+    if (row < 0 || col < 0 || row >= g.Rows() || col >= g.Cols()) return {};
+    const QHeaderView* hh = horizontalHeader();
+    const QHeaderView* vh = verticalHeader();
+    int x, w, y, h;
+    if (col == 0) {
+        x = vh->geometry().left();
+        w = vh->width();
+    } else {
+        if (isColumnHidden(col - 1)) return {};
+        x = viewport()->geometry().left() + hh->sectionViewportPosition(col - 1);
+        w = hh->sectionSize(col - 1);
+    }
+    if (row == 0) {
+        y = hh->geometry().top();
+        h = hh->height();
+    } else {
+        y = viewport()->geometry().top() + vh->sectionViewportPosition(row - 1);
+        h = vh->sectionSize(row - 1);
+    }
+    return QRect(x, y, w, h);
+}
+
+QPair<int, int> GridView::cellAt(const QPoint& pos) const {
+    const QHeaderView* hh = horizontalHeader();
+    const QHeaderView* vh = verticalHeader();
+    const QRect vp = viewport()->geometry();
+    int row = -1, col = -1;
+    if (pos.y() >= hh->geometry().top() && pos.y() < vp.top()) {
+        row = 0;
+    } else if (pos.y() >= vp.top() && pos.y() < vp.bottom() + 1) {
+        const int r = vh->logicalIndexAt(pos.y() - vp.top());
+        if (r >= 0) row = r + 1;
+    }
+    if (pos.x() >= vh->geometry().left() && pos.x() < vp.left()) {
+        col = 0;
+    } else if (pos.x() >= vp.left() && pos.x() < vp.right() + 1) {
+        const int c = hh->logicalIndexAt(pos.x() - vp.left());
+        if (c >= 0) col = c + 1;
+    }
+    if (row < 0 || col < 0) return {-1, -1};
+    return {row, col};
+}
+
+void GridView::scrollToCell(int row, int col) {
+    const int r = std::max(row, 1), c = std::max(col, 1);
+    if (QModelIndex i = model_->indexOfCell(r, c); i.isValid()) scrollTo(i);
+}
+
+} // namespace de120

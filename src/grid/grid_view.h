@@ -1,0 +1,85 @@
+// The channel grid on screen: a table model over GridData and the view MSFlexGrid1 that shows it.
+// The view only shows what GridData holds: the texts, the current cell and the highlighted block,
+// the column widths and row heights (twips, converted with the screen's logical DPI). Grid row 0
+// (the column titles) is the view's horizontal header and grid column 0 (the row labels) its
+// vertical header, so both stay in place while the channel rows scroll, as fixed cells do.
+// Editing is not done here: Qt's own editors are switched off, and the cell editors sit on top.
+#pragma once
+
+#include "grid/grid_data.h"
+
+#include <QAbstractTableModel>
+#include <QTableView>
+
+namespace de120 {
+
+// Twips (1440 an inch) to pixels at dpi, and back.
+int TwipsToPixels(double twips, double dpi);
+double PixelsToTwips(int pixels, double dpi);
+
+// Model rows are grid rows 1..640 and model columns grid columns 1..14; grid row 0 and grid
+// column 0 are the header data of the two orientations.
+class GridModel : public QAbstractTableModel, private GridData::Listener {
+    Q_OBJECT
+  public:
+    explicit GridModel(GridData& grid, QObject* parent = nullptr);
+    ~GridModel() override;
+
+    GridData& grid() { return grid_; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    // The model index of a grid cell with row >= 1 and col >= 1 (invalid otherwise).
+    QModelIndex indexOfCell(int row, int col) const;
+
+    // True when the grid cell lies in the highlighted block (Row, Col)..(RowSel, ColSel) of more
+    // than one cell. A block that starts in column 0 covers whole rows.
+    bool inHighlightedBlock(int row, int col) const;
+
+  signals:
+    // The current cell or the highlighted block moved.
+    void currentCellChanged();
+    // Many cells changed at once (after a batch): widths and heights may have changed too.
+    void gridReset();
+
+  private:
+    void cellChanged(int row, int col) override;
+    void reset() override;
+    void currentChanged() override;
+
+    GridData& grid_;
+};
+
+class GridView : public QTableView {
+    Q_OBJECT
+  public:
+    explicit GridView(GridData& grid, QWidget* parent = nullptr);
+
+    GridData& grid() { return model_->grid(); }
+    GridModel* gridModel() const { return model_; }
+
+    // Rectangle of grid cell (row, col), header cells included, in this widget's coordinates
+    // (CellLeft, CellTop, CellWidth, CellHeight). Empty when the cell is hidden or scrolled out.
+    QRect cellRect(int row, int col) const;
+    // The grid cell under pos (this widget's coordinates) as (row, col); (-1, -1) when none,
+    // such as below the last row or right of the last visible column.
+    QPair<int, int> cellAt(const QPoint& pos) const;
+    // Scrolls so that grid cell (row, col) is visible.
+    void scrollToCell(int row, int col);
+
+    // Applies GridData's column widths, row heights and alignments.
+    void applyGeometry();
+
+    // The screen's logical DPI the widths are converted with.
+    double dpi() const;
+
+  private:
+    GridModel* model_;
+};
+
+} // namespace de120

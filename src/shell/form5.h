@@ -1,0 +1,21 @@
+// The About box "About...".
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace de120 {
+
+class Form5 : public QDialog {
+    Q_OBJECT
+  public:
+    explicit Form5(QWidget* parent = nullptr);
+
+    QLabel* Label1 = nullptr;        // "VR-120 Norvane"
+    QLabel* Label2 = nullptr;        // "Version 1.0"
+    QPushButton* Command1 = nullptr; // "&OK"
+};
+
+} // namespace de120

@@ -1,0 +1,138 @@
+#include "shell/qt_seams.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace de120 {
+
+MsgResult QtUi::MsgBox(const QString& text, const QString& title, MsgButtons buttons,
+                       MsgIcon icon) {
+    QMessageBox box(QApplication::activeWindow());
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    box.setText(shown);
+    box.setWindowTitle(title);
+    switch (icon) {
+    case MsgIcon::None:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    case MsgIcon::Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case MsgIcon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case MsgIcon::Exclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case MsgIcon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    }
+    QMessageBox::StandardButton escape = QMessageBox::Ok;
+    switch (buttons) {
+    case MsgButtons::Ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        escape = QMessageBox::Ok;
+        break;
+    case MsgButtons::OkCancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        escape = QMessageBox::Cancel;
+        break;
+    case MsgButtons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        escape = QMessageBox::No;
+        break;
+    case MsgButtons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        escape = QMessageBox::Cancel;
+        break;
+    case MsgButtons::RetryCancel:
+        box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel);
+        escape = QMessageBox::Cancel;
+        break;
+    }
+    box.setEscapeButton(escape);
+    box.exec();
+    QAbstractButton* clicked = box.clickedButton();
+    const QMessageBox::StandardButton chosen = clicked ? box.standardButton(clicked) : escape;
+    switch (chosen) {
+    case QMessageBox::Ok:
+        return MsgResult::Ok;
+    case QMessageBox::Yes:
+        return MsgResult::Yes;
+    case QMessageBox::No:
+        return MsgResult::No;
+    case QMessageBox::Retry:
+        return MsgResult::Retry;
+    default:
+        return buttons == MsgButtons::Ok ? MsgResult::Ok : MsgResult::Cancel;
+    }
+}
+
+QStringList QtNameFilters(const QList<FileFilter>& filters) {
+    QStringList out;
+    for (const FileFilter& f : filters) {
+        QStringList patterns = f.pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        for (QString& p : patterns) {
+            p = p.trimmed();
+            if (p == QLatin1String("*.*")) p = QStringLiteral("*");
+        }
+        const QString joined = patterns.join(QLatin1Char(' '));
+        // The description usually names its patterns already: "All Files (*.*)".
+        QString desc = f.description.trimmed();
+        const qsizetype open = desc.lastIndexOf(QLatin1Char('('));
+        if (open > 0 && desc.endsWith(QLatin1Char(')'))) desc = desc.left(open).trimmed();
+        out << desc + QStringLiteral(" (") + joined + QLatin1Char(')');
+    }
+    return out;
+}
+
+namespace {
+
+std::optional<QString> RunDialog(const FileDialogRequest& request, bool save) {
+    const QStringList filters = QtNameFilters(request.filters);
+    QString selected;
+    if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
+        selected = filters[request.filterIndex - 1];
+    const QString dir = request.initialDir.isEmpty() ? QDir::currentPath() : request.initialDir;
+    QFileDialog::Options options;
+    QString path;
+    if (save) {
+        // The program asks its own overwrite question.
+        options |= QFileDialog::DontConfirmOverwrite;
+        path = QFileDialog::getSaveFileName(QApplication::activeWindow(), request.title, dir,
+                                            filters.join(QStringLiteral(";;")), &selected, options);
+    } else {
+        path = QFileDialog::getOpenFileName(QApplication::activeWindow(), request.title, dir,
+                                            filters.join(QStringLiteral(";;")), &selected, options);
+    }
+    if (path.isEmpty()) return std::nullopt;
+    QDir::setCurrent(QFileInfo(path).absolutePath());
+    return path;
+}
+
+} // namespace
+
+std::optional<QString> QtFileChooser::GetOpenFileName(const FileDialogRequest& request) {
+    return RunDialog(request, false);
+}
+
+std::optional<QString> QtFileChooser::GetSaveFileName(const FileDialogRequest& request) {
+    return RunDialog(request, true);
+}
+
+QtSettingsStore::QtSettingsStore() : settings_(QStringLiteral("DE120"), QStringLiteral("DE120")) {}
+
+QString QtSettingsStore::get(const QString& key, const QString& def) const {
+    return settings_.value(QStringLiteral("Settings/") + key, def).toString();
+}
+
+void QtSettingsStore::set(const QString& key, const QString& value) {
+    settings_.setValue(QStringLiteral("Settings/") + key, value);
+}
+
+} // namespace de120
