@@ -4,8 +4,6 @@
 
 namespace de120 {
 
-void ImportCsvCommand(Form1&) {}
-void ExportCsvCommand(Form1&) {}
 void PrintCommand(Form1&) {}
 void ExportPdfCommand(Form1&) {}
 void ReadCommand(Form1&) {}
