@@ -1,0 +1,117 @@
+// The two commands from the main window's menu: the dialog opens modally over the window on the
+// program's image, and what OK stores shows in the unsaved-changes check.
+#include "settings/frm_limit_search.h"
+#include "settings/frm_misc_setting.h"
+#include "shell/shell_fixture.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+using namespace de120;
+using namespace de120::test;
+
+namespace {
+
+// Runs act on the modal dialog of type D as soon as the command has opened it. If no such dialog
+// is open, whatever modal widget there is gets closed so the test cannot hang.
+template <class D> void WhenOpen(std::function<void(D&)> act, bool& seen) {
+    seen = false;
+    QTimer::singleShot(0, [act, &seen] {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* dialog = qobject_cast<D*>(modal);
+        if (!dialog) {
+            if (modal) modal->close();
+            return;
+        }
+        seen = dialog->isModal() && dialog->isVisible();
+        act(*dialog);
+        if (dialog->isVisible()) dialog->close();
+    });
+}
+
+} // namespace
+
+class SettingsCommandsTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void setModeSettingsFromTheMenu();
+    void searchBandMemoriesFromTheMenu();
+};
+
+void SettingsCommandsTest::setModeSettingsFromTheMenu() {
+    Shell s;
+    Form1& form = s.make();
+    s.open(SamplePath());
+    QVERIFY(form.mnuMiscSettings->isEnabled());
+    QVERIFY(!form.IsDataChanged());
+    const Image before = form.mem();
+
+    bool seen = false;
+    WhenOpen<frmMiscSetting>(
+        [&](frmMiscSetting& d) {
+            QCOMPARE(d.parentWidget(), &form);
+            d.Combo2->setCurrentIndex(d.Combo2->findText(QStringLiteral("Off")));
+            QTest::mouseClick(d.Command2, Qt::LeftButton); // Cancel
+        },
+        seen);
+    form.mnuMiscSettings->trigger();
+    QVERIFY(seen);
+    QVERIFY(form.mem() == before);
+    QVERIFY(!form.IsDataChanged());
+
+    WhenOpen<frmMiscSetting>(
+        [&](frmMiscSetting& d) {
+            d.Combo2->setCurrentIndex(d.Combo2->findText(QStringLiteral("9 Sec")));
+            QTest::mouseClick(d.Command1, Qt::LeftButton); // OK
+        },
+        seen);
+    form.mnuMiscSettings->trigger();
+    QVERIFY(seen);
+    QCOMPARE(DE120Mem()[6667], 5);
+    QVERIFY(form.IsDataChanged());
+    QVERIFY(s.ui.shown.empty());
+}
+
+void SettingsCommandsTest::searchBandMemoriesFromTheMenu() {
+    Shell s;
+    Form1& form = s.make();
+    s.open(SamplePath());
+    QVERIFY(form.mnuSearchBandMem->isEnabled());
+    const Image before = form.mem();
+
+    bool seen = false;
+    WhenOpen<frmLimitSearch>(
+        [&](frmLimitSearch& d) {
+            QCOMPARE(d.parentWidget(), &form);
+            d.Text1[0]->setText(QStringLiteral("146.52000"));
+            QTest::keyClick(&d, Qt::Key_Escape); // Cancel
+        },
+        seen);
+    form.mnuSearchBandMem->trigger();
+    QVERIFY(seen);
+    QVERIFY(form.mem() == before);
+    QVERIFY(!form.IsDataChanged());
+
+    WhenOpen<frmLimitSearch>(
+        [&](frmLimitSearch& d) {
+            d.Text1[0]->setText(QStringLiteral("146.52000"));
+            d.Combo1[0]->setCurrentIndex(d.Combo1[0]->findText(QStringLiteral("NFM")));
+            QTest::mouseClick(d.Command1, Qt::LeftButton);
+        },
+        seen);
+    form.mnuSearchBandMem->trigger();
+    QVERIFY(seen);
+    QCOMPARE(DE120Mem()[6912], 0x14);
+    QCOMPARE(DE120Mem()[6913], 0x65);
+    QCOMPARE(DE120Mem()[6914], 0x20);
+    QCOMPARE(DE120Mem()[6915] & 0xE3, 0x01);
+    QVERIFY(form.IsDataChanged());
+}
+
+QTEST_MAIN(SettingsCommandsTest)
+#include "settings_commands_test.moc"
