@@ -1,0 +1,182 @@
+// The port dialog, the About box and the Qt implementations of the seams.
+#include "shell/form2.h"
+#include "shell/form5.h"
+#include "shell/qt_seams.h"
+#include "support/scripted_ui.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QtTest>
+
+using namespace de120;
+using namespace de120::test;
+
+class DialogsTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void portDialogOpensOnTheStoredPort_data();
+    void portDialogOpensOnTheStoredPort();
+    void portDialogOkStoresTheChoice_data();
+    void portDialogOkStoresTheChoice();
+    void portDialogClosedByItsFrameStoresNothing();
+    void aboutBoxShowsNameAndVersion();
+    void nameFilters();
+    void settingsStoreUsesTheSettingsGroup();
+    void messageBoxAnswers_data();
+    void messageBoxAnswers();
+};
+
+namespace {
+const QList<SystemPort> kPorts = {{"/dev/ttyUSB0", "USB-Serial Controller"}, {"/dev/ttyS4", ""}};
+}
+
+void DialogsTest::portDialogOpensOnTheStoredPort_data() {
+    QTest::addColumn<QString>("stored"); // empty: nothing stored
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("nothing stored") << QString() << "COM 1";
+    QTest::newRow("port 7") << "7"
+                            << "COM 7";
+    QTest::newRow("port 12") << "12"
+                             << "COM 12";
+    QTest::newRow("system port") << "/dev/ttyUSB0"
+                                 << "/dev/ttyUSB0 (USB-Serial Controller)";
+    QTest::newRow("port without description") << "/dev/ttyS4"
+                                              << "/dev/ttyS4";
+    QTest::newRow("unknown value") << "/dev/ttyACM3"
+                                   << "/dev/ttyACM3";
+}
+
+void DialogsTest::portDialogOpensOnTheStoredPort() {
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    MemorySettingsStore settings;
+    if (!stored.isEmpty()) settings.values["CommPort"] = stored;
+    Form2 dialog(settings, nullptr, kPorts);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Comm Port"));
+    QCOMPARE(dialog.Combo1->currentText(), shown);
+    QCOMPARE(dialog.Command1->text(), QStringLiteral("&OK"));
+    // "COM 1".."COM 12" first, in order, then the system's ports.
+    QStringList items;
+    for (int i = 0; i < dialog.Combo1->count(); ++i)
+        items << dialog.Combo1->itemText(i);
+    QStringList expected;
+    for (int n = 1; n <= 12; ++n)
+        expected << QStringLiteral("COM %1").arg(n);
+    expected << "/dev/ttyUSB0 (USB-Serial Controller)"
+             << "/dev/ttyS4";
+    if (shown == "/dev/ttyACM3") expected << "/dev/ttyACM3";
+    QCOMPARE(items, expected);
+    QVERIFY(settings.values.value("CommPort") == stored); // opening stores nothing
+}
+
+void DialogsTest::portDialogOkStoresTheChoice_data() {
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("port 10") << "COM 10"
+                             << "10";
+    QTest::newRow("port 7") << "COM 7"
+                            << "7";
+    QTest::newRow("system port") << "/dev/ttyUSB0 (USB-Serial Controller)"
+                                 << "/dev/ttyUSB0";
+}
+
+void DialogsTest::portDialogOkStoresTheChoice() {
+    QFETCH(QString, choice);
+    QFETCH(QString, stored);
+    MemorySettingsStore settings;
+    Form2 dialog(settings, nullptr, kPorts);
+    dialog.show();
+    dialog.Combo1->setCurrentIndex(dialog.Combo1->findText(choice));
+    QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+    QCOMPARE(settings.values.value("CommPort"), stored);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QVERIFY(!dialog.isVisible());
+}
+
+void DialogsTest::portDialogClosedByItsFrameStoresNothing() {
+    MemorySettingsStore settings;
+    settings.values["CommPort"] = "3";
+    Form2 dialog(settings, nullptr, kPorts);
+    dialog.show();
+    dialog.Combo1->setCurrentIndex(dialog.Combo1->findText("COM 9"));
+    dialog.close();
+    QCOMPARE(settings.values.value("CommPort"), QStringLiteral("3"));
+}
+
+void DialogsTest::aboutBoxShowsNameAndVersion() {
+    Form5 box;
+    QCOMPARE(box.windowTitle(), QStringLiteral("About..."));
+    QCOMPARE(box.Label1->text(), QStringLiteral("VR-120 Norvane"));
+    QVERIFY(box.Label1->font().bold());
+    QCOMPARE(box.Label2->text(), QStringLiteral("Version 1.0"));
+    box.show();
+    QTest::mouseClick(box.Command1, Qt::LeftButton);
+    QVERIFY(!box.isVisible());
+}
+
+void DialogsTest::nameFilters() {
+    const QStringList got = QtNameFilters({{"VR-120 Files (*.120 *.tk1)", "*.120;*.tk1"},
+                                           {"VR-120 Files (*.120)", "*.120"},
+                                           {"All Files (*.*)", "*.*"},
+                                           {"CSV", "*.csv"}});
+    QCOMPARE(got, QStringList({"VR-120 Files (*.120 *.tk1)", "VR-120 Files (*.120)",
+                               "All Files (*)", "CSV (*.csv)"}));
+}
+
+void DialogsTest::settingsStoreUsesTheSettingsGroup() {
+    {
+        QtSettingsStore store;
+        store.set("CommPort", "10");
+        QCOMPARE(store.get("CommPort", "1"), QStringLiteral("10"));
+        QCOMPARE(store.get("NoSuchKey", "dflt"), QStringLiteral("dflt"));
+    }
+    QSettings raw("DE120", "DE120");
+    QCOMPARE(raw.value("Settings/CommPort").toString(), QStringLiteral("10"));
+    raw.remove("Settings/CommPort");
+}
+
+void DialogsTest::messageBoxAnswers_data() {
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<int>("press"); // a QMessageBox::StandardButton, or 0 for Escape
+    QTest::addColumn<int>("result");
+    QTest::newRow("yes") << int(MsgButtons::YesNoCancel) << int(QMessageBox::Yes)
+                         << int(MsgResult::Yes);
+    QTest::newRow("no") << int(MsgButtons::YesNoCancel) << int(QMessageBox::No)
+                        << int(MsgResult::No);
+    QTest::newRow("escape is cancel")
+        << int(MsgButtons::YesNoCancel) << 0 << int(MsgResult::Cancel);
+    QTest::newRow("ok") << int(MsgButtons::Ok) << 0 << int(MsgResult::Ok);
+    QTest::newRow("retry") << int(MsgButtons::RetryCancel) << int(QMessageBox::Retry)
+                           << int(MsgResult::Retry);
+}
+
+void DialogsTest::messageBoxAnswers() {
+    QFETCH(int, buttons);
+    QFETCH(int, press);
+    QFETCH(int, result);
+    QString seenText;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        seenText = box->text();
+        if (press == 0)
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            box->button(QMessageBox::StandardButton(press))->click();
+    });
+    QtUi ui;
+    const MsgResult got =
+        ui.MsgBox("first line\r\nsecond", "Title", MsgButtons(buttons), MsgIcon::Exclamation);
+    QCOMPARE(int(got), result);
+    QCOMPARE(seenText, QStringLiteral("first line\nsecond"));
+}
+
+QTEST_MAIN(DialogsTest)
+#include "dialogs_test.moc"

@@ -1,0 +1,135 @@
+// The grid view over GridData: what it shows, its sizes, and the cell geometry the editors use.
+#include "grid/grid_mapping.h"
+#include "grid/grid_view.h"
+
+#include <QAbstractItemModelTester>
+#include <QHeaderView>
+#include <QtTest>
+
+using namespace de120;
+
+class GridViewTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void modelIsConsistent();
+    void showsTheGridDataAndFollowsIt();
+    void widthsComeFromTwipsAndExtraColumnsAreHidden();
+    void cellRectAndCellAtAgree();
+    void highlightedBlock_data();
+    void highlightedBlock();
+    void twipConversion();
+};
+
+void GridViewTest::modelIsConsistent() {
+    GridData grid;
+    initgrid(grid);
+    GridModel model(grid);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    grid.SetTextMatrix(3, ColFreq, "145.00000");
+    initgrid(grid);
+    QCOMPARE(model.rowCount(), 640);
+    QCOMPARE(model.columnCount(), 14);
+}
+
+void GridViewTest::showsTheGridDataAndFollowsIt() {
+    GridData grid;
+    initgrid(grid);
+    GridView view(grid);
+    QAbstractItemModel* m = view.model();
+    QCOMPARE(m->headerData(ColFreq - 1, Qt::Horizontal).toString(), QStringLiteral("Freq"));
+    QCOMPARE(m->headerData(64, Qt::Vertical).toString(), QString::fromStdString(RowLabel(65)));
+    QVERIFY(!(m->flags(m->index(0, 0)) & Qt::ItemIsEditable));
+    QCOMPARE(view.editTriggers(), QAbstractItemView::NoEditTriggers);
+
+    QSignalSpy changed(m, &QAbstractItemModel::dataChanged);
+    grid.SetTextMatrix(7, ColTag, "\xC4LPHA"); // a Latin-1 character in a tag
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(m->index(6, ColTag - 1).data().toString(), QString::fromUtf8("\xC3\x84LPHA"));
+    QSignalSpy headers(m, &QAbstractItemModel::headerDataChanged);
+    grid.SetTextMatrix(0, ColMode, "MODE");
+    QCOMPARE(m->headerData(ColMode - 1, Qt::Horizontal).toString(), QStringLiteral("MODE"));
+    QCOMPARE(headers.count(), 1);
+    grid.Batch([&] { grid.Clear(); });
+    QCOMPARE(m->index(6, ColTag - 1).data().toString(), QString());
+}
+
+void GridViewTest::widthsComeFromTwipsAndExtraColumnsAreHidden() {
+    GridData grid;
+    initgrid(grid);
+    GridView view(grid);
+    const double dpi = view.dpi();
+    QCOMPARE(view.verticalHeader()->width(), TwipsToPixels(grid.ColWidth[0], dpi));
+    for (int c = 1; c < ColStep; ++c) {
+        QVERIFY(!view.isColumnHidden(c - 1));
+        QCOMPARE(view.columnWidth(c - 1), TwipsToPixels(grid.ColWidth[c], dpi));
+    }
+    for (int c = ColStep; c < kGridCols; ++c)
+        QVERIFY(view.isColumnHidden(c - 1));
+    QCOMPARE(view.rowHeight(0), TwipsToPixels(grid.RowHeight[1], dpi));
+}
+
+void GridViewTest::cellRectAndCellAtAgree() {
+    GridData grid;
+    initgrid(grid);
+    GridView view(grid);
+    view.resize(600, 300);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    for (auto [row, col] : {std::pair{0, 0}, {0, 2}, {1, 0}, {1, 1}, {3, 4}, {5, 2}}) {
+        const QRect r = view.cellRect(row, col);
+        QVERIFY(!r.isEmpty());
+        QCOMPARE(view.cellAt(r.center()), qMakePair(row, col));
+    }
+    QVERIFY(view.cellRect(1, ColStep).isEmpty()); // hidden
+    // After scrolling, row 100 sits where it is drawn.
+    view.scrollToCell(100, 1);
+    const QRect r = view.cellRect(100, 1);
+    QVERIFY(view.viewport()->geometry().contains(r.center()));
+    QCOMPARE(view.cellAt(r.center()), qMakePair(100, 1));
+    QCOMPARE(view.cellAt(QPoint(view.width() - 2, r.center().y())).first, -1);
+}
+
+void GridViewTest::highlightedBlock_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("rowSel");
+    QTest::addColumn<int>("colSel");
+    QTest::addColumn<int>("probeRow");
+    QTest::addColumn<int>("probeCol");
+    QTest::addColumn<bool>("inBlock");
+    QTest::newRow("single cell shows none") << 3 << 2 << 3 << 2 << 3 << 2 << false;
+    QTest::newRow("rows from column 0") << 3 << 0 << 6 << 4 << 5 << 1 << true;
+    QTest::newRow("rows upwards") << 6 << 0 << 3 << 0 << 4 << 3 << true;
+    QTest::newRow("below the rows") << 3 << 0 << 6 << 4 << 7 << 1 << false;
+    QTest::newRow("cell block") << 2 << 1 << 4 << 2 << 3 << 2 << true;
+    QTest::newRow("right of cell block") << 2 << 1 << 4 << 2 << 3 << 3 << false;
+}
+
+void GridViewTest::highlightedBlock() {
+    QFETCH(int, row);
+    QFETCH(int, col);
+    QFETCH(int, rowSel);
+    QFETCH(int, colSel);
+    QFETCH(int, probeRow);
+    QFETCH(int, probeCol);
+    QFETCH(bool, inBlock);
+    GridData grid;
+    initgrid(grid);
+    GridModel model(grid);
+    grid.Row = row;
+    grid.Col = col;
+    grid.RowSel = rowSel;
+    grid.ColSel = colSel;
+    QCOMPARE(model.inHighlightedBlock(probeRow, probeCol), inBlock);
+}
+
+void GridViewTest::twipConversion() {
+    QCOMPARE(TwipsToPixels(1440, 96), 96);
+    QCOMPARE(TwipsToPixels(9990, 96), 666);
+    QCOMPARE(TwipsToPixels(1440, 144), 144);
+    QCOMPARE(PixelsToTwips(666, 96), 9990.0);
+    QCOMPARE(TwipsToPixels(PixelsToTwips(457, 120), 120), 457);
+}
+
+QTEST_MAIN(GridViewTest)
+#include "grid_view_test.moc"
