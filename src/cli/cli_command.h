@@ -29,5 +29,7 @@ int RunFormatFreq(const Args& args);
 int RunExport(const Args& args);
 int RunImport(const Args& args);
 int RunPrint(const Args& args);
+int RunRead(const Args& args);
+int RunWrite(const Args& args);
 
 } // namespace de120::cli

@@ -26,6 +26,13 @@ const CliCommand kCommands[] = {
      "write the printed channel list of IMAGE, rows START to END (default all 640), to PDF "
      "(\".pdf\" added when PDF has no \".\")",
      RunPrint},
+    {"read", "PORT OUT",
+     "clone read: receive the VR-120's memory over PORT (\"1\"..\"12\" or a device name) and "
+     "save it as OUT exactly as received (\".120\" added when OUT has no \".\")",
+     RunRead},
+    {"write", "PORT IMAGE",
+     "clone write: send IMAGE in normal form to the VR-120 waiting in clone mode on PORT",
+     RunWrite},
 };
 
 void PrintUsage(std::ostream& out) {

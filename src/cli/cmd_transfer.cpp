@@ -1,0 +1,176 @@
+// de120 read and de120 write: the clone transfers of the Transfer menu, run from a terminal.
+#include "cli/cli_command.h"
+
+#include "files/image_file.h"
+#include "grid/grid_mapping.h"
+#include "shell/qt_text.h"
+#include "transfer/clone_session.h"
+#include "transfer/port_name.h"
+#include "transfer/qt_serial_line.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTimer>
+
+#include <atomic>
+#include <csignal>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+
+#ifdef _WIN32
+#include <io.h>
+#define isatty _isatty
+#define fileno _fileno
+#else
+#include <unistd.h>
+#endif
+
+namespace de120::cli {
+
+namespace {
+
+std::atomic<bool> gInterrupted{false};
+
+extern "C" void OnInterrupt(int) {
+    gInterrupted = true;
+}
+
+bool StdinIsTerminal() {
+    return isatty(fileno(stdin)) != 0;
+}
+
+// Asks on the terminal; without a terminal the answer is No.
+bool AskYesNo(const QString& question) {
+    std::cerr << FromQt(question) << " [y/N] " << std::flush;
+    if (!StdinIsTerminal()) {
+        std::cerr << "n (no terminal)\n";
+        return false;
+    }
+    std::string answer;
+    std::getline(std::cin, answer);
+    return !answer.empty() && (answer[0] == 'y' || answer[0] == 'Y');
+}
+
+// Runs the session in a QCoreApplication until it has finished. Ctrl+C cancels it cleanly.
+// Returns false (message printed) when the port could not be opened.
+bool RunSession(CloneSession& session, const std::string& port) {
+    std::optional<QCoreApplication> app;
+    static int argc = 1;
+    static char name[] = "de120";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance()) app.emplace(argc, argv);
+
+    const QString device = QFile::decodeName(PortDeviceName(port).c_str());
+    SerialError error;
+    QList<SerialError> warnings;
+    if (!session.open(device, &error, &warnings)) {
+        Fail(FromQt(error.Text()));
+        return false;
+    }
+    for (const auto& w : warnings)
+        std::cerr << "de120: " << FromQt(w.Text()) << '\n';
+
+    QObject::connect(&session, &CloneSession::statusText,
+                     [](const QString& text) { std::cerr << FromQt(text) << std::endl; });
+    QObject::connect(&session, &CloneSession::finished, QCoreApplication::instance(),
+                     &QCoreApplication::quit, Qt::QueuedConnection);
+    QTimer interruptWatch;
+    QObject::connect(&interruptWatch, &QTimer::timeout, [&] {
+        if (gInterrupted) session.cancel();
+    });
+    interruptWatch.start(50);
+    gInterrupted = false;
+    auto previous = std::signal(SIGINT, OnInterrupt);
+
+    session.start();
+    if (!session.isFinished()) QCoreApplication::exec();
+    std::signal(SIGINT, previous);
+    return true;
+}
+
+bool FolderExists(const std::string& path) {
+    const auto parent = std::filesystem::path(path).parent_path();
+    std::error_code ec;
+    return parent.empty() || std::filesystem::is_directory(parent, ec);
+}
+
+} // namespace
+
+int RunRead(const Args& args) {
+    if (args.size() != 2) return kExitUsage;
+    const std::string out = AddExtensionIfNoDot(args[1], ".120");
+    // Found out before the receiver is set up, not after a half-minute read.
+    if (!FolderExists(out)) return Fail("Error 76: Path not found: " + out);
+
+    std::cout
+        << "Read From VR-120\n"
+           "1. Hold down [Func] + [Band] on the VR-120 and power it on. It should say RX TX.\n"
+           "2. Press [Mode] on the VR-120 to start the read (Ctrl+C stops waiting).\n"
+        << std::flush;
+    auto reader = std::make_unique<CloneReader>(CommandTiming());
+    CloneReader& machine = *reader;
+    CloneSession session(std::move(reader), std::make_unique<QtSerialLine>());
+    if (!RunSession(session, args[0])) return kExitFailure;
+
+    switch (machine.phase()) {
+    case TransferPhase::Done:
+        break;
+    case TransferPhase::Cancelled:
+        return Fail("The read was cancelled; nothing was written.");
+    default:
+        return Fail(machine.message() + " Nothing was written.");
+    }
+    // The image exactly as received: a raw backup of the receiver's memory.
+    if (auto r = WriteImageFile(machine.staging(), out); !r) return Fail(r.error.Text());
+    std::cout << "Read " << kImageSize << " bytes from " << FromQt(session.device()) << " into "
+              << out << " in " << session.elapsedMs() / 1000.0 << " s.\n";
+    return kExitOk;
+}
+
+int RunWrite(const Args& args) {
+    if (args.size() != 2) return kExitUsage;
+    // The image in its normal form, as the window's write sends it after SaveDE120Data.
+    Image mem{};
+    if (auto r = OpenDE120(mem, args[1]); !r) return Fail(r.error.Text());
+    GridData grid;
+    ParseDE120Data(grid, mem);
+    SaveDE120Data(grid, mem, true);
+
+    std::cout
+        << "Write To VR-120\n"
+           "1. Hold down [Func] + [Band] on the VR-120 and power it on. It should say RX TX.\n"
+           "2. Press [Scan] on the VR-120. It should say R.\n";
+    if (StdinIsTerminal()) {
+        std::cout << "3. Press Enter to begin (Ctrl+C to cancel)." << std::flush;
+        std::string line;
+        if (!std::getline(std::cin, line))
+            return Fail("The write was cancelled; nothing was sent.");
+    }
+    std::cout << std::flush;
+
+    auto writer = std::make_unique<CloneWriter>(mem, CommandTiming());
+    CloneWriter& machine = *writer;
+    CloneSession session(std::move(writer), std::make_unique<QtSerialLine>());
+    session.setConfirm(AskYesNo);
+    if (!RunSession(session, args[0])) return kExitFailure;
+
+    switch (machine.phase()) {
+    case TransferPhase::Done:
+        std::cout << "Wrote " << machine.bytesSent() << " bytes to " << FromQt(session.device())
+                  << " in " << session.elapsedMs() / 1000.0 << " s.\n";
+        return kExitOk;
+    case TransferPhase::Cancelled:
+        if (machine.bytesSent() <= kWriteOpening.size())
+            return Fail("The write was stopped before any block was sent.");
+        return Fail("The write was cancelled: the VR-120 holds a partial image. Run the write "
+                    "again.");
+    default:
+        return Fail(machine.message() +
+                    " The VR-120 may hold a partial image. Run the write again.");
+    }
+}
+
+} // namespace de120::cli

@@ -1,0 +1,77 @@
+// Runs a clone read or write (clone_protocol.h) on a serial line, in the ordinary event loop:
+// bytes are fed as they arrive, a single-shot timer wakes the machine when its pause or time
+// limit ends. No nested event loops; the window stays responsive and a close can end the
+// session at any time.
+#pragma once
+
+#include "transfer/clone_protocol.h"
+#include "transfer/serial_line.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace de120 {
+
+class CloneSession : public QObject {
+    Q_OBJECT
+  public:
+    CloneSession(std::unique_ptr<CloneMachine> machine, std::unique_ptr<SerialLine> line,
+                 QObject* parent = nullptr);
+    ~CloneSession() override;
+
+    // Opens the port. False, with *error, when it cannot be opened; line settings the port
+    // refused are added to *warnings.
+    bool open(const QString& device, SerialError* error, QList<SerialError>* warnings);
+    // Starts the exchange; the session runs from the event loop until finished() is emitted.
+    void start();
+    // Ends the session as the user asked (a no-op once it has finished).
+    void cancel();
+
+    // Answers the machine's yes/no questions (AwaitingConfirm); without it the answer is No.
+    void setConfirm(std::function<bool(const QString& question)> confirm) {
+        confirm_ = std::move(confirm);
+    }
+
+    CloneMachine& machine() { return *machine_; }
+    bool isFinished() const { return finished_; }
+    const QString& device() const { return device_; }
+    const QDateTime& startedAt() const { return startedAt_; }
+    const QDateTime& endedAt() const { return endedAt_; }
+    // Milliseconds from start() to the end of the exchange.
+    qint64 elapsedMs() const { return elapsedMs_; }
+
+  signals:
+    void statusText(const QString& text);
+    void progress(int percent);
+    // Emitted once, when the port has been closed. machine().phase() holds the outcome.
+    void finished();
+
+  private:
+    void pump();
+    void schedule();
+    void end();
+    qint64 now() const { return clock_.elapsed(); }
+
+    std::unique_ptr<CloneMachine> machine_;
+    std::unique_ptr<SerialLine> line_;
+    std::function<bool(const QString&)> confirm_;
+    QTimer timer_;
+    QElapsedTimer clock_;
+    QString device_;
+    QDateTime startedAt_, endedAt_;
+    qint64 elapsedMs_ = 0;
+    bool started_ = false, asking_ = false, pumping_ = false, finished_ = false;
+    int lastPercent_ = -1;
+};
+
+// The pacing and time limits the Transfer commands and the de120 tool use: the defaults,
+// unless a test shortened them.
+TransferTiming CommandTiming();
+void SetCommandTiming(const TransferTiming& timing);
+
+} // namespace de120

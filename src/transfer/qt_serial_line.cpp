@@ -1,0 +1,157 @@
+#include "transfer/qt_serial_line.h"
+
+#include <QFile>
+
+#ifndef _WIN32
+#include <cerrno>
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <termios.h>
+#include <unistd.h>
+#else
+#include <windows.h>
+#endif
+
+namespace de120 {
+
+namespace {
+
+#ifndef _WIN32
+// "You are not allowed to use /dev/ttyS0: ..." with the group that owns the device, when the
+// cause is a missing permission rather than another program holding the port.
+bool PermissionHint(const QString& device, QString* hint) {
+    const QByteArray path = QFile::encodeName(device);
+    if (::access(path.constData(), R_OK | W_OK) == 0 || errno != EACCES) return false;
+    QString group = QStringLiteral("dialout");
+    struct stat st {};
+    if (::stat(path.constData(), &st) == 0)
+        if (const struct group* g = ::getgrgid(st.st_gid))
+            group = QString::fromLocal8Bit(g->gr_name);
+    *hint = QStringLiteral("You are not allowed to use %1. Add your user to the group \"%2\" that "
+                           "owns the device (for example: sudo usermod -aG %2 $USER), then log "
+                           "out and in again.")
+                .arg(device, group);
+    return true;
+}
+#endif
+
+// A pseudo-terminal (a terminal program's line, a test's emulated receiver) has no parity:
+// the system clears the setting, which is no reason for a message.
+bool IsPseudoTerminal(const QString& device) {
+#ifdef __linux__
+    struct stat st {};
+    if (::stat(QFile::encodeName(device).constData(), &st) != 0 || !S_ISCHR(st.st_mode))
+        return false;
+    const unsigned major = ::major(st.st_rdev);
+    return major >= 136 && major <= 143; // the Unix98 pseudo-terminal slaves
+#else
+    Q_UNUSED(device);
+    return false;
+#endif
+}
+
+} // namespace
+
+SerialError OpenFailure(const QString& device, QSerialPort::SerialPortError error,
+                        const QString& systemText) {
+    switch (error) {
+    case QSerialPort::DeviceNotFoundError:
+        return {kErrPortNotFound,
+                QStringLiteral("Invalid port number: there is no port %1.").arg(device)};
+    case QSerialPort::PermissionError: {
+#ifndef _WIN32
+        QString hint;
+        if (PermissionHint(device, &hint))
+            return {kErrPermission, QStringLiteral("Permission denied. ") + hint};
+#endif
+        return {kErrPortInUse,
+                QStringLiteral("Port already open: %1 is in use by another program.").arg(device)};
+    }
+    default:
+        return {kErrPortOpen, QStringLiteral("Could not open %1: %2").arg(device, systemText)};
+    }
+}
+
+QtSerialLine::QtSerialLine(QObject* parent) : SerialLine(parent) {
+    connect(&port_, &QSerialPort::readyRead, this, &SerialLine::readyRead);
+    connect(&port_, &QSerialPort::bytesWritten, this, [this] { emit bytesWritten(); });
+    connect(&port_, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError e) {
+        if (opening_ || !port_.isOpen()) return;
+        switch (e) {
+        case QSerialPort::ResourceError:
+        case QSerialPort::ReadError:
+        case QSerialPort::WriteError:
+        case QSerialPort::UnknownError:
+            emit lineFailed({kErrLine, QStringLiteral("The port %1 failed: %2")
+                                           .arg(port_.portName(), port_.errorString())});
+            break;
+        default: // a refused control-line or setting change is not a line failure
+            break;
+        }
+    });
+}
+
+QtSerialLine::~QtSerialLine() {
+    close();
+}
+
+bool QtSerialLine::open(const QString& device, SerialError* error, QList<SerialError>* warnings) {
+    close();
+    opening_ = true;
+    port_.setPortName(device);
+    if (device.isEmpty() || !port_.open(QIODevice::ReadWrite)) {
+        if (error)
+            *error = OpenFailure(
+                device, device.isEmpty() ? QSerialPort::DeviceNotFoundError : port_.error(),
+                port_.errorString());
+        opening_ = false;
+        return false;
+    }
+    // Each setting on its own, so one refusal costs one message and the rest are still set.
+    auto step = [&](bool ok, const char* what) {
+        if (!ok && warnings)
+            warnings->append(
+                {kErrSetting, QStringLiteral("Could not set %1 on %2: %3")
+                                  .arg(QString::fromLatin1(what), device, port_.errorString())});
+        port_.clearError();
+    };
+    step(port_.setBaudRate(9600), "9600 baud");
+    const bool parity = port_.setParity(QSerialPort::EvenParity);
+    step(parity || IsPseudoTerminal(device), "even parity");
+    step(port_.setDataBits(QSerialPort::Data8), "8 data bits");
+    step(port_.setStopBits(QSerialPort::OneStop), "1 stop bit");
+    step(port_.setFlowControl(QSerialPort::NoFlowControl), "no flow control");
+    controlLines_ = port_.setDataTerminalReady(true);
+    controlLines_ = port_.setRequestToSend(true) && controlLines_;
+    port_.clearError();
+    port_.setReadBufferSize(0); // everything received is kept until taken
+    opening_ = false;
+    return true;
+}
+
+void QtSerialLine::close() {
+    if (port_.isOpen()) port_.close();
+}
+
+QByteArray QtSerialLine::takeAll() {
+    return port_.isOpen() ? port_.readAll() : QByteArray();
+}
+
+void QtSerialLine::send(const QByteArray& bytes) {
+    if (port_.isOpen()) port_.write(bytes);
+}
+
+void QtSerialLine::drain() {
+    if (!port_.isOpen()) return;
+    if (port_.bytesToWrite() > 0) port_.waitForBytesWritten(2000);
+        // The port's old settings are put back when it closes; the last bytes must have left by
+        // then, or they would go out at the wrong line settings.
+#ifdef _WIN32
+    ::FlushFileBuffers(port_.handle());
+#else
+    ::tcdrain(static_cast<int>(port_.handle()));
+#endif
+}
+
+} // namespace de120

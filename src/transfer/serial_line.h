@@ -1,0 +1,57 @@
+// The serial line a clone transfer runs on: a byte pipe to one port at the clone settings.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+namespace de120 {
+
+// A failure of the port, in the program's error form.
+struct SerialError {
+    int number = 0;
+    QString description;
+    // "Error 8002: ..."
+    QString Text() const { return QStringLiteral("Error %1: %2").arg(number).arg(description); }
+};
+
+// Error numbers of the serial line.
+inline constexpr int kErrPermission = 70;     // no permission to use the device
+inline constexpr int kErrPortNotFound = 8002; // no such port
+inline constexpr int kErrPortInUse = 8005;    // another program holds the port
+inline constexpr int kErrPortOpen = 8010;     // any other failure to open it
+inline constexpr int kErrSetting = 8015;      // a line setting the port refused
+inline constexpr int kErrLine = 8020;         // the port failed during a transfer
+
+class SerialLine : public QObject {
+    Q_OBJECT
+  public:
+    using QObject::QObject;
+    ~SerialLine() override = default;
+
+    // Opens the device at 9600 baud, even parity, 8 data bits, 1 stop bit, no flow control,
+    // DTR and RTS raised. False, with *error, when the port cannot be opened. Each line setting
+    // the port refuses is added to *warnings and the others are still set. Raising DTR and RTS
+    // is not possible on every device (a pseudo-terminal refuses it); that is no failure.
+    virtual bool open(const QString& device, SerialError* error, QList<SerialError>* warnings) = 0;
+    // Closes the port; bytes not yet handed to the device are dropped.
+    virtual void close() = 0;
+    virtual bool isOpen() const = 0;
+    // Removes and returns every byte received so far, in arrival order.
+    virtual QByteArray takeAll() = 0;
+    // Queues bytes for sending and returns at once.
+    virtual void send(const QByteArray& bytes) = 0;
+    // Bytes queued by send() that have not reached the device yet.
+    virtual qint64 bytesToWrite() const = 0;
+    // Waits (briefly) until the device has put every byte on the line.
+    virtual void drain() = 0;
+
+  signals:
+    void readyRead();
+    void bytesWritten();
+    // The port failed while open (unplugged, I/O error).
+    void lineFailed(const de120::SerialError& error);
+};
+
+} // namespace de120

@@ -1,0 +1,110 @@
+// A VR-120 on a pseudo-terminal, for end-to-end tests of the clone read and write.
+//
+// The emulator opens a pseudo-terminal and plays the receiver's side on the master end; the
+// program under test opens the slave end (devicePath()) as its serial port. Like the clone
+// cable, it echoes every byte the program sends, so a block answer reads as 41 bytes: the
+// 3 echoed request bytes, then the 38-byte frame.
+//
+// Send mode plays the receiver's clone send (the program reads): once the program has opened
+// the port and set it to 9600 baud, 8 data bits, 1 stop bit, it sends its 8-byte
+// opening message and answers each request 03 06 09 with the next block.
+// Receive mode plays a receiver waiting in clone mode (the program writes) and records what it
+// got.
+//
+// Written independently of the program's protocol code, so that the two check each other.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace de120::test {
+
+struct RadioFaults {
+    int shortAnswerAt = -1;    // this request (from 0) gets an 8-byte answer, not its block
+    int longAnswerAt = -1;     // this request's block answer gets 19 extra bytes
+    int badChecksumBlock = -1; // this block is sent with its checksum one off
+    int stallAt = -1;          // from this request on nothing is answered (echo goes on)
+    std::string afterOpening;  // bytes sent right after the opening message
+    bool echo = true;          // the cable's echo of what the program sends
+    bool lineRate = false;     // bytes leave at 11 bit times each at 9600 baud
+    int answerDelayMs = 0;     // the receiver's time before each answer
+    bool sendOpening = true;   // false: the clone send never starts
+};
+
+class RadioEmulator {
+  public:
+    enum class Mode { Send, Receive };
+    static constexpr int kBlocks = 240;
+    static constexpr int kMemorySize = kBlocks * 32;
+
+    // memory: the receiver's clone memory for Send mode (7680 bytes; shorter is padded with
+    // FF). Unused in Receive mode.
+    RadioEmulator(Mode mode, std::string memory = {}, RadioFaults faults = {});
+    ~RadioEmulator();
+    RadioEmulator(const RadioEmulator&) = delete;
+    RadioEmulator& operator=(const RadioEmulator&) = delete;
+
+    // Opens the pseudo-terminal and starts playing. False with a reason when that fails.
+    bool Start(std::string* error = nullptr);
+    void Stop();
+    const std::string& devicePath() const { return devicePath_; }
+
+    // Waits until the exchange is over (Send: the program's last request came; Receive: the
+    // second closing message came) or timeoutMs passed. True when it is over.
+    bool WaitUntilFinished(int timeoutMs) const;
+    bool finished() const { return finished_; }
+
+    // What the program did.
+    std::string received() const;              // every byte the program sent
+    int requests() const { return requests_; } // Send mode: requests 03 06 09 seen
+    // 9600 baud, 8 data bits, 1 stop bit set on the port (a pseudo-terminal keeps no parity).
+    bool lineSettingsSeen() const { return settingsSeen_; }
+    // Milliseconds from the opening message (sent in Send mode, received in Receive mode) to
+    // the end of the exchange; -1 while not finished.
+    double exchangeMs() const;
+
+    // Receive mode: what the received bytes amount to.
+    struct WriteReport {
+        bool wellFormed = false;
+        std::string problem; // the first deviation found
+        std::string memory;  // the data bytes of the frames, in block order
+        int frames = 0;      // well-formed frames
+        double firstFrameGapMs = 0, minFrameGapMs = 0; // gaps between frame starts
+    };
+    WriteReport ParseWrite() const;
+
+  private:
+    void Run();
+    void OnBytes(const std::string& bytes, double nowMs);
+    void Queue(const std::string& bytes, double nowMs);
+    void Flush(double nowMs);
+    void Answer(double nowMs);
+    bool PortConfigured() const;
+    double NowMs() const;
+
+    Mode mode_;
+    std::string memory_;
+    RadioFaults faults_;
+    int master_ = -1, slave_ = -1;
+    std::string devicePath_;
+    std::thread thread_;
+    std::atomic<bool> stop_{false}, finished_{false}, settingsSeen_{false};
+    std::atomic<int> requests_{0};
+    bool openingSent_ = false;
+    std::string pendingRequest_;
+    std::vector<std::pair<double, char>> outQueue_; // (time it is due, byte)
+    double lineFreeAtMs_ = 0;
+    std::vector<std::pair<double, std::size_t>> pendingAnswers_; // (due, request index)
+    int blockSent_ = 0;                                          // next block to send
+    mutable std::mutex mutex_;
+    std::string received_;
+    std::vector<std::pair<double, std::size_t>> arrivals_; // (time, offset in received_)
+    double openingAtMs_ = -1, endAtMs_ = -1;
+    std::int64_t startNs_ = 0;
+};
+
+} // namespace de120::test
