@@ -8,6 +8,5 @@ void PrintCommand(Form1&) {}
 void ExportPdfCommand(Form1&) {}
 void ReadCommand(Form1&) {}
 void WriteCommand(Form1&) {}
-void InstallGridEditing(Form1&) {}
 
 } // namespace de120

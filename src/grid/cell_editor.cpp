@@ -1,0 +1,270 @@
+#include "grid/cell_editor.h"
+
+#include "shell/qt_text.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace de120 {
+
+namespace {
+
+// A list box that keeps its keys: an unhandled key must not reach the grid behind it.
+class GridListBox : public QComboBox {
+  public:
+    using QComboBox::QComboBox;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        QComboBox::keyPressEvent(event);
+        event->accept();
+    }
+};
+
+bool IsTypedCharacter(const QKeyEvent* key) {
+    if (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return false;
+    const QString text = key->text();
+    return text.size() == 1 && text[0].unicode() >= 0x20 && text[0].unicode() != 0x7F;
+}
+
+} // namespace
+
+GridTextBox::GridTextBox(QWidget* parent) : QLineEdit(parent) {
+    setAcceptDrops(false);
+    setDragEnabled(false);
+    setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+void GridTextBox::TypeFiltered(const QString& text, int col) {
+    for (QChar ch : text) {
+        const std::string typed = FromQt(QString(ch));
+        if (typed.empty()) continue;
+        const char c = FilterKey(col, typed[0], FromQt(this->text()));
+        if (c != 0) insert(QString(QChar(static_cast<uchar>(c))));
+    }
+}
+
+void GridTextBox::mouseReleaseEvent(QMouseEvent* event) {
+    // The X11 selection paste would bypass the key filter.
+    if (event->button() == Qt::MiddleButton) {
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+CellEditor::CellEditor(QAbstractItemView* grid, GridData& data, Hooks hooks, QObject* parent)
+    : QObject(parent), grid_(grid), data_(data), hooks_(std::move(hooks)) {
+    QWidget* host = grid->viewport();
+    TxtGrid = new GridTextBox(host);
+    TxtGrid->setObjectName(QStringLiteral("TxtGrid"));
+    TxtGrid->setFont(grid->font());
+    TxtGrid->setFrame(false);
+    TxtGrid->hide();
+    CboGrid = new GridListBox(host);
+    CboGrid->setObjectName(QStringLiteral("CboGrid"));
+    CboGrid->setFont(grid->font());
+    CboGrid->setEditable(false);
+    CboGrid->hide();
+
+    TxtGrid->installEventFilter(this);
+    CboGrid->installEventFilter(this);
+    connect(TxtGrid, &QLineEdit::textChanged, this, &CellEditor::txtChanged);
+    connect(CboGrid, &QComboBox::currentIndexChanged, this, &CellEditor::cboChanged);
+}
+
+bool CellEditor::IsOpen() const {
+    return !TxtGrid->isHidden() || !CboGrid->isHidden();
+}
+
+void CellEditor::Open() {
+    const int row = data_.Row, col = data_.Col;
+    const EditorKind kind = EditorFor(row, col);
+    if (kind == EditorKind::None) return;
+    endSession();
+    editRow_ = row;
+    editCol_ = col;
+    const QRect cell = hooks_.cellRect ? hooks_.cellRect(row, col) : QRect();
+
+    if (kind == EditorKind::Text) {
+        const int maxLength = TextMaxLength(col);
+        TxtGrid->setMaxLength(maxLength > 0 ? maxLength : 32767);
+        if (cell.isValid()) TxtGrid->setGeometry(cell.adjusted(1, 1, -1, -1));
+        startSession();
+        TxtGrid->show();
+        TxtGrid->raise();
+        EditorLoading = true;
+        TxtGrid->setText(ToQt(data_.TextMatrix(row, col)));
+        EditorLoading = false;
+        TxtGrid->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+
+    EditorLoading = true; // filling the list selects its first item: not a choice
+    CboGrid->clear();
+    for (const auto& item : ListItems(col))
+        CboGrid->addItem(ToQt(item));
+    CboGrid->setCurrentIndex(-1);
+    EditorLoading = false;
+    if (cell.isValid()) {
+        QRect r = cell;
+        r.setHeight(std::max(cell.height(), CboGrid->minimumSizeHint().height()));
+        CboGrid->setGeometry(r);
+    }
+    startSession();
+    CboGrid->show();
+    CboGrid->raise();
+    CboGrid->setFocus(Qt::OtherFocusReason);
+    const std::string& text = data_.TextMatrix(row, col);
+    if (!text.empty()) {
+        EditorLoading = true;
+        CboGrid->setCurrentIndex(
+            CboGrid->findText(ToQt(text), Qt::MatchExactly | Qt::MatchCaseSensitive));
+        EditorLoading = false;
+    }
+}
+
+void CellEditor::HideEditors() {
+    const bool hadFocus = TxtGrid->hasFocus() || CboGrid->hasFocus();
+    if (hadFocus) grid_->setFocus(Qt::OtherFocusReason); // not to the next button of the window
+    if (!CboGrid->isHidden()) {
+        CboGrid->hidePopup();
+        CboGrid->hide();
+    }
+    if (!TxtGrid->isHidden()) TxtGrid->hide();
+    endSession();
+}
+
+void CellEditor::txtChanged(const QString& text) {
+    if (EditorLoading || !!TxtGrid->isHidden()) return;
+    const BoxText box =
+        TextBoxChanged(data_, editRow_, editCol_, FromQt(text), TxtGrid->cursorPosition());
+    if (box.changed) {
+        EditorLoading = true;
+        TxtGrid->setText(ToQt(box.text));
+        TxtGrid->setCursorPosition(box.caret);
+        EditorLoading = false;
+    }
+    emit cellEdited(editRow_, editCol_);
+}
+
+void CellEditor::cboChanged(int index) {
+    if (EditorLoading || !!CboGrid->isHidden() || index < 0) return;
+    data_.SetTextMatrix(editRow_, editCol_, FromQt(CboGrid->itemText(index)));
+    emit cellEdited(editRow_, editCol_);
+}
+
+bool CellEditor::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (watched == TxtGrid) return textKey(key);
+        if (watched == CboGrid) return listKey(key);
+    } else if (event->type() == QEvent::FocusOut && (watched == TxtGrid || watched == CboGrid)) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        // The list's own drop-down and a switch to another window do not end the editing.
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
+            static_cast<QWidget*>(watched)->hide();
+            editorHidden();
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool CellEditor::textKey(QKeyEvent* key) {
+    const bool modified =
+        key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    switch (key->key()) {
+    case Qt::Key_Tab:
+        navigate(modified ? NavKey::BackTab : NavKey::Tab);
+        return true;
+    case Qt::Key_Backtab:
+        navigate(NavKey::BackTab);
+        return true;
+    case Qt::Key_Up:
+        navigate(NavKey::Up);
+        return true;
+    case Qt::Key_Down:
+        navigate(NavKey::Down);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        navigate(NavKey::Enter);
+        return true;
+    case Qt::Key_Right:
+    case Qt::Key_Left: {
+        if (key->modifiers() != Qt::NoModifier && key->modifiers() != Qt::KeypadModifier)
+            return false; // word and selection moves stay the box's own
+        const NavKey nav = key->key() == Qt::Key_Right ? NavKey::Right : NavKey::Left;
+        const NavMove m = Navigate(nav, editRow_, editCol_, TxtGrid->cursorPosition(),
+                                   static_cast<int>(TxtGrid->text().size()));
+        if (!m.handled) return false;
+        navigate(nav);
+        return true;
+    }
+    case Qt::Key_Escape:
+        return true; // no handling: the cell keeps what was typed
+    default:
+        break;
+    }
+    if (key->matches(QKeySequence::Paste)) {
+        TxtGrid->TypeFiltered(QApplication::clipboard()->text(), editCol_);
+        return true;
+    }
+    if (IsTypedCharacter(key)) {
+        TxtGrid->TypeFiltered(key->text(), editCol_);
+        return true;
+    }
+    return false;
+}
+
+bool CellEditor::listKey(QKeyEvent* key) {
+    if (key->key() == Qt::Key_Tab) {
+        const bool modified =
+            key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+        navigate(modified ? NavKey::BackTab : NavKey::Tab);
+        return true;
+    }
+    if (key->key() == Qt::Key_Backtab) {
+        navigate(NavKey::BackTab);
+        return true;
+    }
+    return false;
+}
+
+void CellEditor::navigate(NavKey key) {
+    const bool text = !TxtGrid->isHidden();
+    const NavMove m = Navigate(key, editRow_, editCol_, text ? TxtGrid->cursorPosition() : 0,
+                               text ? static_cast<int>(TxtGrid->text().size()) : 0);
+    if (!m.handled) return;
+    if (m.clearBox) {
+        EditorLoading = true;
+        TxtGrid->clear();
+        EditorLoading = false;
+    }
+    if (hooks_.moveCurrent)
+        hooks_.moveCurrent(m.row, m.col);
+    else
+        data_.SetCurrent(m.row, m.col);
+    Open();
+}
+
+void CellEditor::editorHidden() {
+    if (!!TxtGrid->isHidden() && !!CboGrid->isHidden()) endSession();
+}
+
+void CellEditor::startSession() {
+    inSession_ = true;
+    emit sessionStarted(editRow_, editCol_);
+}
+
+void CellEditor::endSession() {
+    if (!inSession_) return;
+    inSession_ = false;
+    emit sessionEnded();
+}
+
+} // namespace de120

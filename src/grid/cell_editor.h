@@ -1,0 +1,91 @@
+// The in-place editors of the channel grid: the text box TxtGrid (Tag, Freq) and the drop-down
+// list CboGrid (Mode, Pref). Every keystroke or choice goes straight into the grid cell; there is
+// no commit or cancel. The rules (filters, write-back, navigation) are in cell_edit_rules.h;
+// these widgets only translate their events.
+#pragma once
+
+#include "grid/cell_edit_rules.h"
+#include "grid/grid_data.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QObject>
+#include <QRect>
+
+#include <functional>
+
+class QAbstractItemView;
+
+namespace de120 {
+
+// The text box. Characters reach it only through the column's key filter, also when pasted;
+// drops, its own context menu and the selection paste are off.
+class GridTextBox : public QLineEdit {
+    Q_OBJECT
+  public:
+    explicit GridTextBox(QWidget* parent);
+    // Inserts text as if typed, character by character through the filter of column col.
+    void TypeFiltered(const QString& text, int col);
+
+  protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+class CellEditor : public QObject {
+    Q_OBJECT
+  public:
+    struct Hooks {
+        // Rectangle of a grid cell in the editors' parent (the grid's viewport).
+        std::function<QRect(int row, int col)> cellRect;
+        // Makes (row, col) the grid's current cell and scrolls it into view.
+        std::function<void(int row, int col)> moveCurrent;
+    };
+
+    // The editors are created hidden as children of the grid's viewport.
+    CellEditor(QAbstractItemView* grid, GridData& data, Hooks hooks, QObject* parent = nullptr);
+
+    // Opens the editor that belongs to the grid's current cell (nothing on the header row, the
+    // number column or the hidden columns).
+    void Open();
+    // Hides CboGrid, then TxtGrid; the cells already hold every change.
+    void HideEditors();
+    bool IsOpen() const;
+    // The cell the open editor works on.
+    int EditRow() const { return editRow_; }
+    int EditCol() const { return editCol_; }
+
+    // True only while the program itself puts text into an editor.
+    bool EditorLoading = false;
+
+    GridTextBox* TxtGrid = nullptr;
+    QComboBox* CboGrid = nullptr;
+
+  signals:
+    // An editing session began on a cell: the editor was opened on it.
+    void sessionStarted(int row, int col);
+    // The session ended: both editors are hidden or the editor moved to another cell.
+    void sessionEnded();
+    // A cell was written from an editor.
+    void cellEdited(int row, int col);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void txtChanged(const QString& text);
+    void cboChanged(int index);
+    bool textKey(QKeyEvent* key);
+    bool listKey(QKeyEvent* key);
+    void navigate(NavKey key);
+    void editorHidden();
+    void startSession();
+    void endSession();
+
+    QAbstractItemView* grid_;
+    GridData& data_;
+    Hooks hooks_;
+    int editRow_ = 0, editCol_ = 0;
+    bool inSession_ = false;
+};
+
+} // namespace de120

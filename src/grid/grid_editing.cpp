@@ -1,0 +1,432 @@
+#include "grid/grid_editing.h"
+
+#include "grid/grid_view.h"
+#include "shell/feature_commands.h"
+#include "shell/form1.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace de120 {
+
+namespace {
+
+constexpr int kLastCol = kGridCols - 1; // 14
+constexpr int kLastEditCol = ColPref;   // 4
+
+int ButtonOf(Qt::MouseButton b) {
+    return b == Qt::LeftButton ? LeftButton : b == Qt::RightButton ? RightButton : 0;
+}
+
+} // namespace
+
+void InstallGridEditing(Form1& form) {
+    new GridEditing(form);
+}
+
+GridEditing* GridEditing::Of(Form1& form) {
+    return form.findChild<GridEditing*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+GridEditing::GridEditing(Form1& form)
+    : QObject(&form), form_(form), grid_(form.grid()),
+      view_(qobject_cast<GridView*>(form.MSFlexGrid1)) {
+    setObjectName(QStringLiteral("GridEditing"));
+    CellEditor::Hooks hooks;
+    hooks.cellRect = [this](int row, int col) {
+        if (!view_) return QRect();
+        return view_->cellRect(row, col).translated(-view_->viewport()->geometry().topLeft());
+    };
+    hooks.moveCurrent = [this](int row, int col) { moveCurrent(row, col); };
+    Editor = new CellEditor(form.MSFlexGrid1, grid_, hooks, this);
+
+    // One undo step per editing session of a cell: the row it may change (a frequency sets the
+    // mode and preference too).
+    connect(Editor, &CellEditor::sessionStarted, this, [this](int row, int) {
+        History.Begin(grid_, {row, row}, Selection);
+        updateActions();
+    });
+    connect(Editor, &CellEditor::sessionEnded, this, [this] {
+        History.Commit(grid_, Selection);
+        updateActions();
+    });
+
+    if (view_) {
+        view_->viewport()->installEventFilter(this);
+        view_->horizontalHeader()->viewport()->installEventFilter(this);
+        view_->verticalHeader()->viewport()->installEventFilter(this);
+        if (auto* corner = view_->findChild<QAbstractButton*>()) corner->installEventFilter(this);
+        view_->installEventFilter(this);
+        // Grid Scroll: the editors close, as the cell they cover moves away.
+        auto hide = [this] { Editor->HideEditors(); };
+        connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, this, hide);
+        connect(view_->horizontalScrollBar(), &QScrollBar::valueChanged, this, hide);
+    }
+
+    // A new image (Open, clone read) starts a new history.
+    connect(&form, &Form1::imageReplaced, this, [this] {
+        Editor->HideEditors();
+        History.Clear();
+        updateActions();
+    });
+
+    if (form.mnuCut) {
+        form.mnuCut->setShortcut(QKeySequence::Cut);
+        connect(form.mnuCut, &QAction::triggered, this, &GridEditing::mnuCut_Click);
+    }
+    if (form.mnuCopy) {
+        form.mnuCopy->setShortcut(QKeySequence::Copy);
+        connect(form.mnuCopy, &QAction::triggered, this, &GridEditing::mnuCopy_Click);
+    }
+    if (form.mnuPaste) {
+        form.mnuPaste->setShortcut(QKeySequence::Paste);
+        connect(form.mnuPaste, &QAction::triggered, this, &GridEditing::mnuPaste_Click);
+    }
+    if (form.mnuUndo) {
+        form.mnuUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+        connect(form.mnuUndo, &QAction::triggered, this, &GridEditing::mnuUndo_Click);
+    }
+    if (form.mnuRedo) {
+        form.mnuRedo->setShortcuts(
+            {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+        connect(form.mnuRedo, &QAction::triggered, this, &GridEditing::mnuRedo_Click);
+    }
+    if (form.mnuEdit) connect(form.mnuEdit, &QMenu::aboutToShow, this, &GridEditing::mnuEdit_Open);
+    if (form.Command1)
+        connect(form.Command1, &QPushButton::clicked, this, &GridEditing::Command1_Click);
+    if (form.Command2)
+        connect(form.Command2, &QPushButton::clicked, this, &GridEditing::Command2_Click);
+    if (form.Command3)
+        connect(form.Command3, &QPushButton::clicked, this, &GridEditing::Command3_Click);
+    updateActions();
+}
+
+// ---- commands
+
+bool GridEditing::gridUsable() const {
+    return form_.MSFlexGrid1 && form_.MSFlexGrid1->isEnabled();
+}
+
+void GridEditing::runCommand(EditCommand command, const std::function<void()>& body) {
+    Editor->HideEditors();
+    History.Begin(grid_, RowsTouched(command, grid_, Selection, Clipboard), Selection);
+    body();
+    History.Commit(grid_, Selection);
+    repaint();
+    updateActions();
+}
+
+void GridEditing::mnuCopy_Click() {
+    if (!gridUsable()) return;
+    runCommand(EditCommand::Copy, [this] { Copy(grid_, Selection, Clipboard); });
+}
+
+void GridEditing::mnuCut_Click() {
+    if (!gridUsable()) return;
+    runCommand(EditCommand::Cut, [this] {
+        Cut(grid_, Selection, Clipboard);
+        // The cut rows stay the selection: keep them highlighted.
+        if (Selection.SelStartRow != 0) showBlock(Selection.SelStartRow, Selection.SelEndRow);
+    });
+}
+
+void GridEditing::mnuPaste_Click() {
+    if (!gridUsable()) return;
+    runCommand(EditCommand::Paste, [this] {
+        Paste(grid_, Selection, Clipboard, [this] {
+            return form_.ui().MsgBox(
+                       QStringLiteral(
+                           "There is already data in the cells to be pasted to. Overwrite?"),
+                       QString(), MsgButtons::YesNo, MsgIcon::Question) == MsgResult::Yes;
+        });
+        if (view_) view_->scrollToCell(grid_.Row, 1);
+    });
+}
+
+void GridEditing::Command1_Click() {
+    runCommand(EditCommand::MoveDown, [this] { MoveDown(grid_, Selection, Clipboard); });
+    if (view_ && Selection.SelStartRow != 0) view_->scrollToCell(Selection.SelEndRow, 1);
+}
+
+void GridEditing::Command2_Click() {
+    runCommand(EditCommand::MoveUp, [this] { MoveUp(grid_, Selection, Clipboard); });
+    if (view_ && Selection.SelStartRow != 0) view_->scrollToCell(Selection.SelStartRow, 1);
+}
+
+void GridEditing::Command3_Click() {
+    runCommand(EditCommand::Delete, [this] { DeleteRows(grid_, Selection); });
+}
+
+void GridEditing::mnuUndo_Click() {
+    if (!gridUsable()) return;
+    Editor->HideEditors();
+    if (History.Undo(grid_, Selection) == EditHistory::Result::Stale)
+        form_.setStatus(
+            QStringLiteral("The grid was changed elsewhere; the undo history was cleared."));
+    if (view_) view_->scrollToCell(grid_.Row, grid_.Col);
+    repaint();
+    updateActions();
+}
+
+void GridEditing::mnuRedo_Click() {
+    if (!gridUsable()) return;
+    Editor->HideEditors();
+    if (History.Redo(grid_, Selection) == EditHistory::Result::Stale)
+        form_.setStatus(
+            QStringLiteral("The grid was changed elsewhere; the undo history was cleared."));
+    if (view_) view_->scrollToCell(grid_.Row, grid_.Col);
+    repaint();
+    updateActions();
+}
+
+void GridEditing::mnuEdit_Open() {
+    const bool enabled = EditEntriesEnabled(Selection);
+    for (QAction* a : {form_.mnuCut, form_.mnuCopy, form_.mnuPaste})
+        if (a) a->setEnabled(enabled);
+    if (form_.mnuUndo) form_.mnuUndo->setEnabled(History.CanUndo() || History.InStep());
+    if (form_.mnuRedo) form_.mnuRedo->setEnabled(History.CanRedo());
+}
+
+// The entries follow the selection at all times, so that their shortcuts obey the same rule as
+// the opened menu.
+void GridEditing::updateActions() {
+    mnuEdit_Open();
+}
+
+// ---- the grid's current cell and highlight
+
+void GridEditing::repaint() {
+    if (!view_) return;
+    view_->viewport()->update();
+    view_->verticalHeader()->viewport()->update();
+}
+
+void GridEditing::moveCurrent(int row, int col) {
+    grid_.SetCurrent(row, col);
+    if (view_) view_->scrollToCell(row, col);
+    repaint();
+}
+
+// Highlights rows first..last as the selected block, keeping the current cell.
+void GridEditing::showBlock(int first, int last) {
+    grid_.RowSel = grid_.Row == first ? last : first;
+    if (grid_.Row < first || grid_.Row > last) grid_.RowSel = last;
+    grid_.ColSel = kLastCol;
+    repaint();
+}
+
+// ---- mouse
+
+QPair<int, int> GridEditing::cellUnder(QObject* watched, const QPoint& pos, bool clamp) const {
+    auto* w = static_cast<QWidget*>(watched);
+    const QPoint p = w->mapTo(view_, pos);
+    QPair<int, int> cell = view_->cellAt(p);
+    if (cell.first >= 0 || !clamp) return cell;
+    // A release outside the cells: the nearest row and column, as the grid reports them.
+    const QRect vp = view_->viewport()->geometry();
+    const QHeaderView* vh = view_->verticalHeader();
+    const QHeaderView* hh = view_->horizontalHeader();
+    int row;
+    if (p.y() < vp.top()) {
+        row = p.y() < hh->geometry().top() ? vh->logicalIndexAt(0) + 1 : 0;
+    } else {
+        int r = vh->logicalIndexAt(std::min(p.y(), vp.bottom()) - vp.top());
+        row = r >= 0 ? r + 1 : grid_.Rows() - 1;
+    }
+    int col;
+    if (p.x() < vp.left()) {
+        col = 0;
+    } else {
+        int c = hh->logicalIndexAt(std::min(p.x(), vp.right()) - vp.left());
+        col = c >= 0 ? c + 1 : kLastEditCol;
+    }
+    return {std::max(row, 0), std::clamp(col, 0, kLastEditCol)};
+}
+
+bool GridEditing::mouseEvent(QObject* watched, QMouseEvent* event) {
+    const int button = ButtonOf(event->button());
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        if (button == 0) return true;
+        const auto cell = cellUnder(watched, event->position().toPoint(), false);
+        if (event->type() == QEvent::MouseButtonDblClick && button == LeftButton) {
+            // The first press and release made the clicked cell current.
+            pressedButton_ = LeftButton;
+            if (cell.first == grid_.Row && cell.second == grid_.Col) Editor->Open();
+            return true;
+        }
+        if (pressedButton_ != 0) return true; // a second button during a press
+        if (cell.first < 0) {
+            Editor->HideEditors();
+            return true;
+        }
+        press(button, cell.first, cell.second, event->globalPosition().toPoint());
+        return true;
+    }
+    case QEvent::MouseMove:
+        if (rowDrag_) {
+            const auto cell = cellUnder(watched, event->position().toPoint(), true);
+            showBlock(std::min(grid_.Row, cell.first), std::max(grid_.Row, cell.first));
+        }
+        return true;
+    case QEvent::MouseButtonRelease: {
+        if (button == 0 || button != pressedButton_) return true;
+        pressedButton_ = 0;
+        const auto cell = cellUnder(watched, event->position().toPoint(), true);
+        release(button, cell.first, cell.second);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void GridEditing::press(int button, int row, int col, const QPoint& globalPos) {
+    // Grid Click: the editors close first; the grid takes the focus.
+    Editor->HideEditors();
+    if (view_) view_->setFocus(Qt::MouseFocusReason);
+    const int copyRow = RowTouchedByPress(Mouse, button, row, col);
+    History.Begin(grid_, {copyRow, copyRow}, Selection);
+    const PressAction action = MouseDown(grid_, Mouse, button, row, col);
+    History.Commit(grid_, Selection);
+    repaint();
+    updateActions();
+    if (action == PressAction::OpenEditMenu) {
+        if (form_.mnuEdit) form_.mnuEdit->popup(globalPos);
+        return;
+    }
+    pressedButton_ = button;
+    rowDrag_ = col == 0;
+    if (rowDrag_) showBlock(row, row);
+}
+
+void GridEditing::release(int button, int row, int col) {
+    rowDrag_ = false;
+    MouseUp(grid_, Mouse, Selection, button, row, col);
+    if (grid_.Col == 0 && Selection.SelEndRow != 0) {
+        showBlock(Selection.SelStartRow, Selection.SelEndRow);
+    } else if (grid_.Col == 0) {
+        grid_.RowSel = grid_.Row;
+        grid_.ColSel = grid_.Col;
+    }
+    repaint();
+    updateActions();
+}
+
+// ---- keys on the grid itself (no editor open)
+
+bool GridEditing::gridKey(QKeyEvent* key) {
+    const auto mods = key->modifiers() & ~Qt::KeypadModifier;
+    const bool inNumberCol = grid_.Col == 0;
+    const bool extend = inNumberCol && (mods & Qt::ShiftModifier);
+    // In the number column the keys choose rows; with Shift the far end of the block moves.
+    int row = extend ? grid_.RowSel : grid_.Row;
+    int col = grid_.Col;
+    const int lastRow = grid_.Rows() - 1;
+    int page = 20;
+    if (view_) {
+        const int rowHeight = std::max(1, view_->verticalHeader()->defaultSectionSize());
+        page = std::max(1, view_->viewport()->height() / rowHeight - 1);
+    }
+    switch (key->key()) {
+    case Qt::Key_Delete:
+        if (mods != Qt::NoModifier) return false;
+        if (Selection.SelEndRow != 0) Command3_Click();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_F2:
+        Editor->Open();
+        return true;
+    case Qt::Key_Escape:
+        return true;
+    case Qt::Key_Up:
+        row = row - 1;
+        break;
+    case Qt::Key_Down:
+        row = row + 1;
+        break;
+    case Qt::Key_PageUp:
+        row = row - page;
+        break;
+    case Qt::Key_PageDown:
+        row = row + page;
+        break;
+    case Qt::Key_Left:
+        col = std::max(0, col - 1);
+        break;
+    case Qt::Key_Right:
+        col = std::min(kLastEditCol, col + 1);
+        break;
+    case Qt::Key_Home:
+        if (mods & Qt::ControlModifier) row = 1;
+        if (!inNumberCol) col = ColTag;
+        break;
+    case Qt::Key_End:
+        if (mods & Qt::ControlModifier) row = lastRow;
+        if (!inNumberCol) col = kLastEditCol;
+        break;
+    default: {
+        // Typing on a cell starts editing it, the typed character replacing the text.
+        const QString text = key->text();
+        if ((mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) ||
+            text.size() != 1 || text[0].unicode() < 0x20 || text[0].unicode() == 0x7F)
+            return false;
+        if (EditorFor(grid_.Row, grid_.Col) == EditorKind::None) return true;
+        Editor->Open();
+        if (!Editor->TxtGrid->isHidden()) {
+            Editor->TxtGrid->selectAll();
+            Editor->TxtGrid->TypeFiltered(text, grid_.Col);
+        } else if (!Editor->CboGrid->isHidden()) {
+            QKeyEvent copy(QEvent::KeyPress, key->key(), key->modifiers(), text);
+            QCoreApplication::sendEvent(Editor->CboGrid, &copy);
+        }
+        return true;
+    }
+    }
+    row = std::clamp(row, 1, lastRow);
+    if (col == 0) {
+        if (!extend) moveCurrent(row, 0);
+        Selection = {std::min(grid_.Row, row), std::max(grid_.Row, row)};
+        grid_.RowSel = row;
+        grid_.ColSel = kLastCol;
+        if (view_) view_->scrollToCell(row, 1);
+    } else {
+        Selection = {};
+        moveCurrent(row, col);
+    }
+    repaint();
+    updateActions();
+    return true;
+}
+
+bool GridEditing::eventFilter(QObject* watched, QEvent* event) {
+    if (!view_) return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        if (watched == view_) return false;
+        return mouseEvent(watched, static_cast<QMouseEvent*>(event));
+    case QEvent::ContextMenu:
+        return true; // a right press already did what a right click does
+    case QEvent::KeyPress:
+        if (watched == view_) return gridKey(static_cast<QKeyEvent*>(event));
+        return false;
+    default:
+        return false;
+    }
+}
+
+} // namespace de120

@@ -1,0 +1,73 @@
+// The editing of the main window's channel grid: the cell editors, the mouse selection, the row
+// commands of the "&Edit Channels" menu and the Move and Delete buttons, and undo and redo. It is
+// installed once on Form1 (InstallGridEditing) and translates the widgets' events into the rules
+// of cell_edit_rules.h, mouse_selection.h, edit_commands.h and edit_history.h.
+#pragma once
+
+#include "grid/cell_editor.h"
+#include "grid/edit_commands.h"
+#include "grid/edit_history.h"
+#include "grid/mouse_selection.h"
+
+#include <QObject>
+#include <QPoint>
+
+class QMouseEvent;
+class QKeyEvent;
+
+namespace de120 {
+
+class Form1;
+class GridView;
+
+class GridEditing : public QObject {
+    Q_OBJECT
+  public:
+    explicit GridEditing(Form1& form);
+
+    // The editing installed on a window, or nullptr.
+    static GridEditing* Of(Form1& form);
+
+    // The selected block of rows (SelStartRow, SelEndRow), the row clipboard, the remembered
+    // cell of the mouse, and the undo history.
+    RowSelection Selection;
+    RowClipboard Clipboard;
+    MouseSelection Mouse;
+    EditHistory History;
+    CellEditor* Editor = nullptr;
+
+    // The commands, as their menu entries and buttons run them.
+    void mnuCut_Click();
+    void mnuCopy_Click();
+    void mnuPaste_Click();
+    void mnuUndo_Click();
+    void mnuRedo_Click();
+    void mnuEdit_Open();   // the enabling of the entries when the menu opens
+    void Command1_Click(); // Move down
+    void Command2_Click(); // Move up
+    void Command3_Click(); // Delete
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    bool mouseEvent(QObject* watched, QMouseEvent* event);
+    bool gridKey(QKeyEvent* key);
+    void press(int button, int row, int col, const QPoint& globalPos);
+    void release(int button, int row, int col);
+    QPair<int, int> cellUnder(QObject* watched, const QPoint& pos, bool clamp) const;
+    void runCommand(EditCommand command, const std::function<void()>& body);
+    void moveCurrent(int row, int col);
+    void showBlock(int first, int last);
+    void repaint();
+    void updateActions();
+    bool gridUsable() const;
+
+    Form1& form_;
+    GridData& grid_;
+    GridView* view_;
+    int pressedButton_ = 0; // the button of the press being followed, 0 when none
+    bool rowDrag_ = false;  // a press in the number column is being dragged
+};
+
+} // namespace de120

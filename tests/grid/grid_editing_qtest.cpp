@@ -1,0 +1,420 @@
+// The channel grid's editing in the real main window: editors, keys, mouse and row commands.
+#include "grid/grid_editing.h"
+#include "grid/grid_view.h"
+#include "shell/form1.h"
+#include "support/scripted_ui.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+using namespace de120;
+using namespace de120::test;
+
+namespace {
+
+QString Cell(Form1& f, int row, int col) {
+    return QString::fromLatin1(f.grid().TextMatrix(row, col));
+}
+
+} // namespace
+
+class GridEditingTest : public QObject {
+    Q_OBJECT
+
+    ScriptedUi ui;
+    ScriptedFileChooser files;
+    MemorySettingsStore settings;
+    std::unique_ptr<Form1> form;
+    GridEditing* editing = nullptr;
+    GridView* view = nullptr;
+
+    GridTextBox* txt() { return editing->Editor->TxtGrid; }
+    QComboBox* cbo() { return editing->Editor->CboGrid; }
+
+    // The widget that shows grid cell (row, col) and the cell's centre in it.
+    QWidget* at(int row, int col, QPoint& pos) {
+        view->scrollToCell(row, col);
+        QWidget* w = view->viewport();
+        if (row == 0 && col == 0)
+            w = view->findChild<QAbstractButton*>();
+        else if (col == 0)
+            w = view->verticalHeader()->viewport();
+        else if (row == 0)
+            w = view->horizontalHeader()->viewport();
+        pos = w->mapFrom(view, view->cellRect(row, col).center());
+        return w;
+    }
+    void click(int row, int col, Qt::MouseButton b = Qt::LeftButton) {
+        QPoint p;
+        QWidget* w = at(row, col, p);
+        QTest::mouseClick(w, b, {}, p);
+    }
+    void drag(int fromRow, int toRow) { // press in the number column, release on another row
+        QPoint p1, p2;
+        QWidget* w = at(fromRow, 0, p1);
+        at(toRow, 0, p2);
+        QTest::mousePress(w, Qt::LeftButton, {}, p1);
+        QTest::mouseMove(w, p2);
+        QTest::mouseRelease(w, Qt::LeftButton, {}, p2);
+    }
+    void doubleClick(int row, int col) {
+        QPoint p;
+        QWidget* w = at(row, col, p);
+        QTest::mouseClick(w, Qt::LeftButton, {}, p);
+        QTest::mouseDClick(w, Qt::LeftButton, {}, p);
+    }
+    void openAt(int row, int col) {
+        form->grid().SetCurrent(row, col);
+        view->scrollToCell(row, col);
+        editing->Editor->Open();
+    }
+    void fillRow(int row, const char* tag, const char* freq, const char* mode, const char* pref) {
+        form->grid().SetTextMatrix(row, ColTag, tag);
+        form->grid().SetTextMatrix(row, ColFreq, freq);
+        form->grid().SetTextMatrix(row, ColMode, mode);
+        form->grid().SetTextMatrix(row, ColPref, pref);
+    }
+
+  private slots:
+    void init() {
+        ui.shown.clear();
+        ui.answers.clear();
+        form = std::make_unique<Form1>(ui, files, settings);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        form->EnableGui(); // as after an Open
+        editing = GridEditing::Of(*form);
+        QVERIFY(editing);
+        view = form->gridView();
+        QVERIFY(view);
+        QCOMPARE(form->findChild<QLineEdit*>("TxtGrid"), txt());
+        QCOMPARE(form->findChild<QComboBox*>("CboGrid"), cbo());
+    }
+    void cleanup() { form.reset(); }
+
+    void doubleClickOpensTheRightEditor_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("editor");
+        QTest::newRow("tag") << 3 << 1 << "TxtGrid";
+        QTest::newRow("freq") << 3 << 2 << "TxtGrid";
+        QTest::newRow("mode") << 3 << 3 << "CboGrid";
+        QTest::newRow("pref") << 3 << 4 << "CboGrid";
+        QTest::newRow("number column") << 3 << 0 << "";
+        QTest::newRow("header row") << 0 << 2 << "";
+    }
+    void doubleClickOpensTheRightEditor() {
+        QFETCH(int, row);
+        QFETCH(int, col);
+        QFETCH(QString, editor);
+        fillRow(3, "CALL", "146.52000", "WFM", "On");
+        doubleClick(row, col);
+        QCOMPARE(!txt()->isHidden(), editor == "TxtGrid");
+        QCOMPARE(!cbo()->isHidden(), editor == "CboGrid");
+        if (editor == "TxtGrid") {
+            QCOMPARE(txt()->text(), Cell(*form, row, col));
+            QVERIFY(txt()->hasFocus());
+            QVERIFY(view->viewport()->rect().contains(txt()->geometry().center()));
+        }
+        if (editor == "CboGrid") {
+            QCOMPARE(cbo()->currentText(), Cell(*form, row, col));
+            QCOMPARE(cbo()->count(), col == 3 ? 3 : 2);
+            QCOMPARE(cbo()->itemText(0), col == 3 ? QString("NFM") : QString("Off"));
+        }
+    }
+
+    void tagTyping() {
+        openAt(4, 1);
+        QTest::keyClicks(txt(), "ab.c,d");
+        QCOMPARE(txt()->text(), QString("ABCD"));
+        QCOMPARE(Cell(*form, 4, 1), QString("ABCD"));
+        QTest::keyClicks(txt(), "ef");
+        QCOMPARE(Cell(*form, 4, 1), QString("ABCDEF"));
+        txt()->setCursorPosition(2);
+        QTest::keyClicks(txt(), "x"); // in the middle: the last character is pushed out
+        QCOMPARE(txt()->text(), QString("ABXCDE"));
+        QCOMPARE(Cell(*form, 4, 1), QString("ABXCDE"));
+        QCOMPARE(txt()->cursorPosition(), 3);
+        txt()->setCursorPosition(6);
+        QTest::keyClicks(txt(), "z"); // at the end: the new character goes
+        QCOMPARE(Cell(*form, 4, 1), QString("ABXCDE"));
+        QCOMPARE(txt()->cursorPosition(), 6);
+        QCOMPARE(Cell(*form, 4, 3), QString()); // a tag sets no mode
+    }
+
+    void frequencyTyping() {
+        openAt(5, 2);
+        QTest::keyClicks(txt(), "146.5.2a5");
+        QCOMPARE(txt()->text(), QString("146.525")); // the second "." and the letter dropped
+        QCOMPARE(Cell(*form, 5, 2), QString("146.52500"));
+        QCOMPARE(Cell(*form, 5, 3), QString("NFM"));
+        QCOMPARE(Cell(*form, 5, 4), QString("Off"));
+        QTest::keyClicks(txt(), "1234567");
+        QCOMPARE(txt()->text().size(), 10);
+        QCOMPARE(txt()->text(), QString("146.525123"));
+        QCOMPARE(Cell(*form, 5, 2), QString("146.52500"));
+        QTest::keyClick(txt(), Qt::Key_Backspace);
+        QCOMPARE(txt()->text(), QString("146.52512"));
+
+        fillRow(6, "", "", "AM", "On");
+        openAt(6, 2);
+        QTest::keyClicks(txt(), "27");
+        QCOMPARE(Cell(*form, 6, 2), QString("27.00000"));
+        QCOMPARE(Cell(*form, 6, 3), QString("AM"));
+        QCOMPARE(Cell(*form, 6, 4), QString("On"));
+    }
+
+    void pasteIntoTheBoxGoesThroughTheFilter() {
+        QApplication::clipboard()->setText("Ab.c!defgh");
+        openAt(7, 1);
+        QTest::keySequence(txt(), QKeySequence::Paste);
+        QCOMPARE(Cell(*form, 7, 1), QString("ABCDEF"));
+        QApplication::clipboard()->setText("1 4 6 . 5 . 5");
+        openAt(7, 2);
+        QTest::keySequence(txt(), QKeySequence::Paste);
+        QCOMPARE(txt()->text(), QString("146.55"));
+        QCOMPARE(Cell(*form, 7, 2), QString("146.55000"));
+    }
+
+    void escapeKeepsTheText() {
+        openAt(8, 1);
+        QTest::keyClicks(txt(), "kept");
+        QTest::keyClick(txt(), Qt::Key_Escape);
+        QVERIFY(!txt()->isHidden());
+        QCOMPARE(Cell(*form, 8, 1), QString("KEPT"));
+    }
+
+    void navigationKeys_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("mods");
+        QTest::addColumn<int>("toRow");
+        QTest::addColumn<int>("toCol");
+        const int none = Qt::NoModifier, shift = Qt::ShiftModifier, ctrl = Qt::ControlModifier;
+        QTest::newRow("tab") << 10 << 1 << int(Qt::Key_Tab) << none << 10 << 2;
+        QTest::newRow("tab from pref") << 10 << 4 << int(Qt::Key_Tab) << none << 11 << 1;
+        QTest::newRow("tab wraps on 640") << 640 << 4 << int(Qt::Key_Tab) << none << 640 << 1;
+        QTest::newRow("shift tab") << 10 << 2 << int(Qt::Key_Backtab) << shift << 10 << 1;
+        QTest::newRow("ctrl tab back") << 10 << 3 << int(Qt::Key_Tab) << ctrl << 10 << 2;
+        QTest::newRow("shift tab wraps on 1") << 1 << 1 << int(Qt::Key_Backtab) << shift << 1 << 4;
+        QTest::newRow("shift tab from tag") << 10 << 1 << int(Qt::Key_Backtab) << shift << 9 << 4;
+        QTest::newRow("up") << 10 << 2 << int(Qt::Key_Up) << none << 9 << 2;
+        QTest::newRow("up on 1") << 1 << 2 << int(Qt::Key_Up) << none << 1 << 2;
+        QTest::newRow("down") << 10 << 1 << int(Qt::Key_Down) << none << 11 << 1;
+        QTest::newRow("enter") << 10 << 2 << int(Qt::Key_Return) << none << 11 << 2;
+        QTest::newRow("enter on 640") << 640 << 2 << int(Qt::Key_Return) << none << 640 << 2;
+        QTest::newRow("right at the end") << 10 << 1 << int(Qt::Key_Right) << none << 10 << 2;
+        QTest::newRow("left at the start") << 10 << 2 << int(Qt::Key_Left) << none << 10 << 1;
+    }
+    void navigationKeys() {
+        QFETCH(int, row);
+        QFETCH(int, col);
+        QFETCH(int, key);
+        QFETCH(int, mods);
+        QFETCH(int, toRow);
+        QFETCH(int, toCol);
+        fillRow(toRow, "TARGET", "440.00000", "AM", "On");
+        if (toRow != row) fillRow(row, "FROM", "145.00000", "NFM", "Off");
+        openAt(row, col);
+        if (col <= 2 && key == Qt::Key_Left) txt()->setCursorPosition(0);
+        QWidget* editor = col <= 2 ? static_cast<QWidget*>(txt()) : cbo();
+        QTest::keyClick(editor, Qt::Key(key), Qt::KeyboardModifiers(mods));
+        QCOMPARE(form->grid().Row, toRow);
+        QCOMPARE(form->grid().Col, toCol);
+        QWidget* expected = toCol <= 2 ? static_cast<QWidget*>(txt()) : cbo();
+        QVERIFY(!expected->isHidden());
+        QVERIFY(expected->hasFocus());
+        if (toCol <= 2) // the reopened box shows the cell's text
+            QCOMPARE(txt()->text(), Cell(*form, toRow, toCol));
+    }
+
+    void caretInsideTheTextMovesTheCaret() {
+        fillRow(12, "ABC", "", "", "");
+        openAt(12, 1);
+        txt()->setCursorPosition(1);
+        QTest::keyClick(txt(), Qt::Key_Right);
+        QCOMPARE(form->grid().Col, 1);
+        QCOMPARE(txt()->cursorPosition(), 2);
+        QTest::keyClick(txt(), Qt::Key_Left);
+        QCOMPARE(txt()->cursorPosition(), 1);
+        QCOMPARE(form->grid().Col, 1);
+    }
+
+    void modeListWithAnUnlistedText() {
+        fillRow(13, "", "1.00000", "XYZ", "");
+        openAt(13, 3);
+        QCOMPARE(cbo()->currentIndex(), -1);
+        QCOMPARE(Cell(*form, 13, 3), QString("XYZ"));
+        cbo()->setCurrentIndex(1); // an item chosen
+        QCOMPARE(Cell(*form, 13, 3), QString("WFM"));
+        openAt(13, 4); // an empty pref opens with nothing selected and stays empty
+        QCOMPARE(cbo()->currentIndex(), -1);
+        QCOMPARE(Cell(*form, 13, 4), QString());
+    }
+
+    void numberColumnPressAndReleaseSelectTheBlock() {
+        drag(12, 5);
+        QCOMPARE(editing->Selection.SelStartRow, 5);
+        QCOMPARE(editing->Selection.SelEndRow, 12);
+        QCOMPARE(editing->Mouse.SelectionStyle, 1);
+        QVERIFY(view->gridModel()->inHighlightedBlock(7, 2));
+        QVERIFY(view->gridModel()->inHighlightedBlock(12, 4));
+        QVERIFY(!view->gridModel()->inHighlightedBlock(13, 2));
+        form->mnuEdit->popup(form->mapToGlobal(QPoint(10, 10)));
+        QVERIFY(form->mnuCut->isEnabled());
+        QVERIFY(form->mnuPaste->isEnabled());
+        form->mnuEdit->hide();
+
+        click(3, 2); // a click on a data cell clears the block and its highlight
+        QCOMPARE(editing->Selection.SelStartRow, 0);
+        QCOMPARE(editing->Mouse.SelectionStyle, 0);
+        QVERIFY(!view->gridModel()->inHighlightedBlock(7, 2));
+        QVERIFY(!form->mnuCopy->isEnabled());
+
+        click(0, 0); // the top-left header cell: no selection
+        QCOMPARE(editing->Selection.SelStartRow, 0);
+        QVERIFY(!form->mnuPaste->isEnabled());
+    }
+
+    void rightClickCopy() {
+        fillRow(3, "SRC", "145.50000", "AM", "On");
+        fillRow(9, "", "", "", "");
+        fillRow(10, "OTHER", "440.00000", "WFM", "Off");
+        click(3, 2);
+        QCOMPARE(QString::fromLatin1(editing->Mouse.LastCellText), QString("145.50000"));
+        click(9, 2, Qt::RightButton);
+        QCOMPARE(Cell(*form, 9, 2), QString("145.50000"));
+        QCOMPARE(Cell(*form, 9, 3), QString("NFM"));
+        QCOMPARE(Cell(*form, 9, 4), QString("Off"));
+        click(10, 2, Qt::RightButton); // a row with a mode keeps it
+        QCOMPARE(Cell(*form, 10, 2), QString("145.50000"));
+        QCOMPARE(Cell(*form, 10, 3), QString("WFM"));
+        click(10, 1, Qt::RightButton); // another column: nothing copied
+        QCOMPARE(Cell(*form, 10, 1), QString("OTHER"));
+
+        click(20, 1); // an empty tag remembered: a right click empties a tag...
+        click(10, 1, Qt::RightButton);
+        QCOMPARE(Cell(*form, 10, 1), QString());
+        click(20, 2); // ...but leaves a frequency
+        click(10, 2, Qt::RightButton);
+        QCOMPARE(Cell(*form, 10, 2), QString("145.50000"));
+
+        form->mnuUndo->trigger(); // each copy is one step
+        form->mnuUndo->trigger();
+        QCOMPARE(Cell(*form, 10, 1), QString("OTHER"));
+    }
+
+    void secondRightClickInTheNumberColumnOpensTheMenu() {
+        click(3, 2);
+        click(6, 0, Qt::RightButton);
+        QVERIFY(!form->mnuEdit->isVisible());
+        QCOMPARE(editing->Selection.SelStartRow, 6);
+        click(8, 0, Qt::RightButton);
+        QVERIFY(form->mnuEdit->isVisible());
+        QCOMPARE(form->grid().Row, 6);
+        QVERIFY(form->mnuCopy->isEnabled());
+        form->mnuEdit->hide();
+    }
+
+    void rowCommandsWithShortcutsAndUndo() {
+        fillRow(1, "ONE", "145.00000", "NFM", "Off");
+        fillRow(2, "TWO", "146.00000", "WFM", "On");
+        fillRow(3, "THREE", "147.00000", "AM", "Off");
+        fillRow(11, "BUSY", "", "", "");
+        drag(1, 3);
+        QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(editing->Clipboard.Count(), 3);
+
+        click(10, 0);
+        ui.answer({MsgResult::No}); // row 11 holds a tag
+        QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(ui.shown.size(), std::size_t(1));
+        QCOMPARE(ui.shown[0].text,
+                 QString("There is already data in the cells to be pasted to. Overwrite?"));
+        QCOMPARE(ui.shown[0].title, QString());
+        QCOMPARE(ui.shown[0].buttons, MsgButtons::YesNo);
+        QCOMPARE(ui.shown[0].icon, MsgIcon::Question);
+        QCOMPARE(Cell(*form, 11, 1), QString("BUSY"));
+
+        ui.answer({MsgResult::Yes});
+        QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Cell(*form, 10, 1), QString("ONE"));
+        QCOMPARE(Cell(*form, 12, 1), QString("THREE"));
+        QCOMPARE(editing->Selection.SelStartRow, 10);
+        QCOMPARE(editing->Selection.SelEndRow, 12);
+
+        QTest::mouseClick(form->Command1, Qt::LeftButton); // move down
+        QCOMPARE(Cell(*form, 11, 1), QString("ONE"));
+        QCOMPARE(Cell(*form, 13, 1), QString("THREE"));
+        QCOMPARE(editing->Selection.SelStartRow, 11);
+        QTest::mouseClick(form->Command2, Qt::LeftButton); // and back up
+        QCOMPARE(Cell(*form, 10, 1), QString("ONE"));
+        QTest::keyClick(view, Qt::Key_Delete);
+        QCOMPARE(Cell(*form, 10, 1), QString());
+        QCOMPARE(Cell(*form, 12, 2), QString());
+
+        // Undo walks back Delete, Move up, Move down, Paste; Redo forward again.
+        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Cell(*form, 10, 1), QString("ONE"));
+        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Cell(*form, 11, 1), QString("ONE"));
+        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Cell(*form, 10, 1), QString());
+        QCOMPARE(Cell(*form, 11, 1), QString("BUSY"));
+        QCOMPARE(Cell(*form, 12, 1), QString());
+        QTest::keyClick(view, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(Cell(*form, 11, 1), QString("TWO"));
+        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(Cell(*form, 11, 1), QString("ONE"));
+    }
+
+    void aTypedSessionIsOneUndoStep() {
+        fillRow(20, "", "", "", "");
+        doubleClick(20, 2);
+        QTest::keyClicks(txt(), "146.5");
+        QTest::keyClick(txt(), Qt::Key_Tab); // on to the mode list: the session ends
+        QTest::keyClick(cbo(), Qt::Key_Down);
+        QCOMPARE(Cell(*form, 20, 3), QString("WFM"));
+        click(25, 1);
+        form->mnuUndo->trigger(); // the mode choice
+        QCOMPARE(Cell(*form, 20, 3), QString("NFM"));
+        form->mnuUndo->trigger(); // the whole typed frequency, with the mode it set
+        QCOMPARE(Cell(*form, 20, 2), QString());
+        QCOMPARE(Cell(*form, 20, 3), QString());
+        QCOMPARE(Cell(*form, 20, 4), QString());
+        QVERIFY(!form->mnuUndo->isEnabled());
+        form->mnuRedo->trigger();
+        QCOMPARE(Cell(*form, 20, 2), QString("146.50000"));
+    }
+
+    void aNewImageClearsTheHistory() {
+        fillRow(2, "X", "145.00000", "NFM", "Off");
+        drag(2, 2);
+        form->Command3->click();
+        QVERIFY(form->mnuUndo->isEnabled());
+        form->ParseDE120Data();
+        QVERIFY(!form->mnuUndo->isEnabled());
+        QVERIFY(!form->mnuRedo->isEnabled());
+    }
+
+    void typingOnTheGridStartsEditing() {
+        fillRow(30, "OLD", "", "", "");
+        click(30, 1);
+        QTest::keyClicks(view, "n");
+        QVERIFY(!txt()->isHidden());
+        QTest::keyClicks(txt(), "ew");
+        QCOMPARE(Cell(*form, 30, 1), QString("NEW"));
+    }
+};
+
+QTEST_MAIN(GridEditingTest)
+#include "grid_editing_qtest.moc"
