@@ -1,0 +1,149 @@
+// The main window's CSV commands, run from their menu entries with scripted file dialogs.
+#include "files/csv_format.h"
+#include "image/channel_codec.h"
+#include "shell/form1.h"
+#include "shell/qt_text.h"
+#include "support/scripted_ui.h"
+#include "support/temp_dir.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QTest>
+#include <memory>
+
+using namespace de120;
+using namespace de120::test;
+
+namespace {
+
+const QString kData = QStringLiteral(DE120_TEST_DATA);
+
+std::vector<std::string> Cells(const GridData& grid) {
+    std::vector<std::string> out;
+    for (int r = 0; r < grid.Rows(); ++r)
+        for (int c = 0; c < grid.Cols(); ++c)
+            out.push_back(grid.TextMatrix(r, c));
+    return out;
+}
+
+void CheckCsvDialog(const FileDialogRequest& request, const QString& title) {
+    QCOMPARE(request.title, title);
+    QCOMPARE(request.filters.size(), 2);
+    QCOMPARE(request.filters[0].description, QStringLiteral("CSV Files (*.csv)"));
+    QCOMPARE(request.filters[0].pattern, QStringLiteral("*.csv"));
+    QCOMPARE(request.filters[1].description, QStringLiteral("All Files (*.*)"));
+    QCOMPARE(request.filters[1].pattern, QStringLiteral("*.*"));
+    QCOMPARE(request.filterIndex, 1);
+    QVERIFY(request.initialDir.isEmpty()); // the process's current directory
+    QVERIFY(request.hideReadOnly);
+}
+
+} // namespace
+
+class CsvCommandsTest : public QObject {
+    Q_OBJECT
+
+    ScriptedUi ui;
+    ScriptedFileChooser files;
+    MemorySettingsStore settings;
+    std::unique_ptr<Form1> form;
+
+    // A fresh window with the sample image opened through the File menu.
+    void openSample() {
+        ui = {};
+        files = {};
+        DE120Mem().fill(0);
+        form = std::make_unique<Form1>(ui, files, settings);
+        files.openAnswers.push_back(kData + QStringLiteral("/sample.120"));
+        form->mnuOpen_Click();
+        QVERIFY(form->dataLoaded());
+        QVERIFY(form->mnuImport->isEnabled());
+        QVERIFY(!form->IsDataChanged());
+        files.openRequests.clear();
+    }
+
+  private slots:
+    void importMergesTheListAndReportsCounts() {
+        openSample();
+        const std::vector<std::string> before = Cells(form->grid());
+        files.openAnswers.push_back(kData + QStringLiteral("/csv_other_program.csv"));
+        form->mnuImport->trigger();
+
+        QCOMPARE(files.openRequests.size(), std::size_t{1});
+        CheckCsvDialog(files.openRequests[0], QStringLiteral("Import CSV"));
+        QVERIFY(ui.shown.empty());
+        const GridData& grid = form->grid();
+        // UTF-8 label decoded to its single-byte form; "064" runs on into bank 1.
+        QCOMPARE(ToQt(grid.TextMatrix(8, ColTag)), QStringLiteral("Zürich"));
+        QCOMPARE(Q(grid.TextMatrix(8, ColFreq)), QStringLiteral("146.50000"));
+        QCOMPARE(Q(grid.TextMatrix(8, ColPref)), QStringLiteral("On"));
+        QCOMPARE(Q(grid.TextMatrix(65, ColTag)), QStringLiteral("TWR"));
+        QCOMPARE(Q(grid.TextMatrix(65, ColFreq)), QStringLiteral("118.10000"));
+        QCOMPARE(Q(grid.TextMatrix(640, ColTag)), QStringLiteral("LAST O"));
+        QCOMPARE(Q(grid.TextMatrix(640, ColMode)), QStringLiteral("WFM"));
+        QCOMPARE(Q(grid.TextMatrix(640, ColPref)), QStringLiteral("Off"));
+        // The image holds what the grid shows, and every other row is as it was.
+        QCOMPARE(ToQt(GetMemTag(form->mem(), 0, 7)), QStringLiteral("Zürich"));
+        const std::vector<std::string> after = Cells(grid);
+        for (int r = 0; r < grid.Rows(); ++r) {
+            if (r == 8 || r == 65 || r == 640) continue;
+            for (int c = 0; c < grid.Cols(); ++c)
+                QCOMPARE(Q(after[r * grid.Cols() + c]), Q(before[r * grid.Cols() + c]));
+        }
+        QCOMPARE(
+            form->Label1->text(),
+            QStringLiteral("Imported 3 channels from csv_other_program.csv; 5 lines skipped."));
+        QVERIFY(form->IsDataChanged());
+    }
+
+    void importCancelledOrUnreadableChangesNothing() {
+        openSample();
+        const std::vector<std::string> before = Cells(form->grid());
+        const Image image = form->mem();
+        const QString status = form->Label1->text();
+
+        form->mnuImport->trigger(); // dialog cancelled
+        QVERIFY(ui.shown.empty());
+
+        TempDir dir;
+        const QString missing = QString::fromStdString(dir.file("missing.csv"));
+        files.openAnswers.push_back(missing);
+        form->mnuImport->trigger();
+        QCOMPARE(ui.shown.size(), std::size_t{1});
+        QCOMPARE(ui.shown[0].text, QStringLiteral("Error 53: File not found: ") + missing);
+        QCOMPARE(ui.shown[0].title, QStringLiteral("Error"));
+        QVERIFY(ui.shown[0].buttons == MsgButtons::Ok);
+        QVERIFY(ui.shown[0].icon == MsgIcon::Exclamation);
+
+        QVERIFY(Cells(form->grid()) == before);
+        QVERIFY(form->mem() == image);
+        QCOMPARE(form->Label1->text(), status);
+        QVERIFY(!form->IsDataChanged());
+    }
+
+    void exportWritesTheListOrReportsTheFailure() {
+        openSample();
+        TempDir dir;
+        // A name without a dot gets ".csv".
+        files.saveAnswers.push_back(QString::fromStdString(dir.file("list")));
+        form->mnuExport->trigger();
+        QCOMPARE(files.saveRequests.size(), std::size_t{1});
+        CheckCsvDialog(files.saveRequests[0], QStringLiteral("Save As..."));
+        QVERIFY(ui.shown.empty());
+        QVERIFY(ReadBytes(dir.file("list.csv")) == ReadBytes(DE120_TEST_DATA "/sample.csv"));
+        QCOMPARE(form->Label1->text(), QStringLiteral("Exported 14 channels to list.csv."));
+
+        const QString bad = QString::fromStdString(dir.file("nofolder/list.csv"));
+        files.saveAnswers.push_back(bad);
+        form->mnuExport->trigger();
+        QCOMPARE(ui.shown.size(), std::size_t{1});
+        QCOMPARE(ui.shown[0].text, QStringLiteral("Error 53: File not found: ") + bad);
+        QVERIFY(!QFile::exists(bad));
+    }
+
+  private:
+    static QString Q(const std::string& s) { return QString::fromStdString(s); }
+};
+
+QTEST_MAIN(CsvCommandsTest)
+#include "csv_commands_qtest.moc"
