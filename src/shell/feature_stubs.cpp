@@ -4,8 +4,6 @@
 
 namespace de120 {
 
-void PrintCommand(Form1&) {}
-void ExportPdfCommand(Form1&) {}
 void ReadCommand(Form1&) {}
 void WriteCommand(Form1&) {}
 

@@ -1,0 +1,50 @@
+// frmPrint: the range of channel rows to print ("Memory Range:" from/to, or "All").
+#pragma once
+
+#include "shell/ui.h"
+
+#include <QDialog>
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace de120 {
+
+// A range box's text after it loses the focus: below 1 (an empty box included) becomes "1",
+// above 640 becomes "640"; any other text stays as it is.
+QString ClampRangeText(const QString& text);
+
+class frmPrint : public QDialog {
+    Q_OBJECT
+  public:
+    // caption: "Print to Default Printer..." when printing; the PDF export names itself.
+    explicit frmPrint(Ui& ui, QWidget* parent = nullptr,
+                      const QString& caption = QStringLiteral("Print to Default Printer..."));
+
+    // The rows chosen, valid once the dialog was accepted with OK.
+    int sStart() const { return start_; }
+    int sEnd() const { return end_; }
+
+    // Controls, with their names as objectName.
+    QRadioButton* Option2 = nullptr; // "Memory Range:"
+    QLineEdit* Text1 = nullptr;      // start
+    QLabel* Label1 = nullptr;        // "to"
+    QLineEdit* Text2 = nullptr;      // end
+    QRadioButton* Option1 = nullptr; // "All"
+    QPushButton* Command1 = nullptr; // "&OK"
+    QPushButton* Command2 = nullptr; // "&Cancel"
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void Command1_Click();
+
+    Ui& ui_;
+    int start_ = 0, end_ = 0;
+};
+
+} // namespace de120

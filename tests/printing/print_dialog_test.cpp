@@ -1,0 +1,396 @@
+// frmPrint and the File menu's "&Print" and "Export To P&DF..." driven as a user drives them.
+#include "files/image_file.h"
+#include "printing/frm_print.h"
+#include "printing/print_commands.h"
+#include "shell/feature_commands.h"
+#include "shell/form1.h"
+#include "support/scripted_ui.h"
+#include "support/temp_dir.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+using namespace de120;
+using de120::test::MemorySettingsStore;
+using de120::test::ScriptedFileChooser;
+using de120::test::ScriptedUi;
+using de120::test::TempDir;
+
+namespace {
+
+// Runs f once on the next frmPrint shown modally (checking until exec() has shown it). Scoped:
+// a driver whose dialog never came stops with its test.
+class OnFrmPrint {
+  public:
+    explicit OnFrmPrint(std::function<void(frmPrint&)> f) : f_(std::move(f)) {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (auto* d = qobject_cast<frmPrint*>(QApplication::activeModalWidget())) {
+                timer_.stop();
+                ran = true;
+                f_(*d);
+            }
+        });
+        timer_.start();
+    }
+    bool ran = false;
+
+  private:
+    std::function<void(frmPrint&)> f_;
+    QTimer timer_;
+};
+
+void SetRange(frmPrint& d, const QString& from, const QString& to) {
+    d.Text1->setText(from);
+    d.Text2->setText(to);
+}
+
+int PdfPages(const QString& path) {
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {path});
+    if (!p.waitForFinished(10000)) return -1;
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n'))
+        if (line.startsWith(QStringLiteral("Pages:"))) return line.mid(6).trimmed().toInt();
+    return -1;
+}
+
+QString PdfText(const QString& path) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    p.waitForFinished(10000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// A main window holding the sample image, as after Open.
+struct Window {
+    ScriptedUi ui;
+    ScriptedFileChooser files;
+    MemorySettingsStore settings;
+    Form1 form{ui, files, settings};
+    explicit Window(bool loaded = true) {
+        if (!loaded) return;
+        const QString sample = QStringLiteral(DE120_TEST_DATA "/sample.120");
+        if (!OpenDE120(form.mem(), QFile::encodeName(sample).toStdString())) return;
+        form.CurrentFilePath = sample;
+        form.ParseDE120Data();
+        form.SetChangeCheck();
+        form.EnableGui();
+    }
+};
+
+} // namespace
+
+class PrintDialogTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void opensWithTheDefaultRange();
+    void keysOtherThanDigitsAreDiscarded();
+    void clampRangeText_data();
+    void clampRangeText();
+    void leavingABoxClampsIt();
+    void okGivesTheRange_data();
+    void okGivesTheRange();
+    void startAfterEndIsRefusedAndTheDialogStays();
+    void cancelCloses();
+
+    void noPrinterSaysSoAndEnds();
+    void printsOnAPrinterAndNamesIt();
+    void aFailingPrinterIsReported();
+    void exportWritesThePagesToPdf();
+    void exportAsksBeforeReplacing();
+    void exportCancelledWritesNothing();
+    void exportFailureIsReported();
+};
+
+void PrintDialogTest::opensWithTheDefaultRange() {
+    ScriptedUi ui;
+    frmPrint d(ui);
+    QCOMPARE(d.objectName(), QStringLiteral("frmPrint"));
+    QCOMPARE(d.windowTitle(), QStringLiteral("Print to Default Printer..."));
+    QCOMPARE(d.Option2->text(), QStringLiteral("Memory Range:"));
+    QCOMPARE(d.Label1->text(), QStringLiteral("to"));
+    QCOMPARE(d.Option1->text(), QStringLiteral("All"));
+    QCOMPARE(d.Command1->text(), QStringLiteral("&OK"));
+    QCOMPARE(d.Command2->text(), QStringLiteral("&Cancel"));
+    QCOMPARE(d.Text1->text(), QStringLiteral("1"));
+    QCOMPARE(d.Text2->text(), QStringLiteral("35"));
+    QVERIFY(d.Option2->isChecked());
+    QVERIFY(!d.Option1->isChecked());
+    for (const char* name :
+         {"Option1", "Option2", "Text1", "Text2", "Label1", "Command1", "Command2"})
+        QVERIFY2(d.findChild<QWidget*>(QString::fromLatin1(name)), name);
+}
+
+void PrintDialogTest::keysOtherThanDigitsAreDiscarded() {
+    ScriptedUi ui;
+    frmPrint d(ui);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    d.Text1->clear();
+    QTest::keyClicks(d.Text1, QStringLiteral("4a -2.x,5+"));
+    QCOMPARE(d.Text1->text(), QStringLiteral("425"));
+    QTest::keyClick(d.Text1, Qt::Key_Backspace);
+    QCOMPARE(d.Text1->text(), QStringLiteral("42"));
+    // Pasted text is held to digits too.
+    d.Text2->clear();
+    QApplication::clipboard()->setText(QStringLiteral("1e3"));
+    d.Text2->paste();
+    QCOMPARE(d.Text2->text(), QString());
+}
+
+void PrintDialogTest::clampRangeText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("clamped");
+    QTest::newRow("empty") << ""
+                           << "1";
+    QTest::newRow("zero") << "0"
+                          << "1";
+    QTest::newRow("one") << "1"
+                         << "1";
+    QTest::newRow("inside") << "240"
+                            << "240";
+    QTest::newRow("leading zeros kept") << "007"
+                                        << "007";
+    QTest::newRow("last row") << "640"
+                              << "640";
+    QTest::newRow("past the last") << "641"
+                                   << "640";
+    QTest::newRow("500, within 640") << "500"
+                                     << "500";
+    QTest::newRow("large") << "99999"
+                           << "640";
+}
+
+void PrintDialogTest::clampRangeText() {
+    QFETCH(QString, text);
+    QFETCH(QString, clamped);
+    QCOMPARE(ClampRangeText(text), clamped);
+}
+
+void PrintDialogTest::leavingABoxClampsIt() {
+    ScriptedUi ui;
+    frmPrint d(ui);
+    d.show();
+    QApplication::setActiveWindow(&d);
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    d.Text1->setFocus();
+    d.Text1->setText(QStringLiteral("700"));
+    d.Text2->setFocus(); // Text1 loses the focus
+    QCOMPARE(d.Text1->text(), QStringLiteral("640"));
+    d.Text2->clear();
+    d.Text1->setFocus();
+    QCOMPARE(d.Text2->text(), QStringLiteral("1"));
+}
+
+void PrintDialogTest::okGivesTheRange_data() {
+    QTest::addColumn<bool>("all");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::newRow("default") << false << "1"
+                             << "35" << 1 << 35;
+    QTest::newRow("range") << false << "36"
+                           << "71" << 36 << 71;
+    QTest::newRow("one row") << false << "640"
+                             << "640" << 640 << 640;
+    QTest::newRow("end clamped on OK") << false << "600"
+                                       << "999" << 600 << 640;
+    QTest::newRow("empty start is 1") << false << ""
+                                      << "5" << 1 << 5;
+    QTest::newRow("All, whatever the boxes") << true << "9"
+                                             << "3" << 1 << 640;
+}
+
+void PrintDialogTest::okGivesTheRange() {
+    QFETCH(bool, all);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    ScriptedUi ui;
+    frmPrint d(ui);
+    OnFrmPrint user([&](frmPrint& shown) {
+        SetRange(shown, from, to);
+        if (all) shown.Option1->setChecked(true);
+        QTest::mouseClick(shown.Command1, Qt::LeftButton);
+    });
+    QCOMPARE(d.exec(), int(QDialog::Accepted));
+    QCOMPARE(d.sStart(), start);
+    QCOMPARE(d.sEnd(), end);
+    QVERIFY(ui.shown.empty());
+}
+
+void PrintDialogTest::startAfterEndIsRefusedAndTheDialogStays() {
+    ScriptedUi ui;
+    frmPrint d(ui);
+    bool stayedOpen = false;
+    OnFrmPrint user([&](frmPrint& shown) {
+        SetRange(shown, QStringLiteral("72"), QStringLiteral("71"));
+        QTest::mouseClick(shown.Command1, Qt::LeftButton);
+        stayedOpen = shown.isVisible();
+        // Mended, OK goes through.
+        shown.Text2->setText(QStringLiteral("80"));
+        QTest::mouseClick(shown.Command1, Qt::LeftButton);
+    });
+    QCOMPARE(d.exec(), int(QDialog::Accepted));
+    QVERIFY(stayedOpen);
+    QCOMPARE(ui.shown.size(), size_t(1));
+    QVERIFY(ui.shown[0].text.contains(QStringLiteral("starts after it ends")));
+    QCOMPARE(ui.shown[0].icon, MsgIcon::Exclamation);
+    QCOMPARE(d.sStart(), 72);
+    QCOMPARE(d.sEnd(), 80);
+}
+
+void PrintDialogTest::cancelCloses() {
+    ScriptedUi ui;
+    frmPrint d(ui);
+    OnFrmPrint user([](frmPrint& shown) { QTest::mouseClick(shown.Command2, Qt::LeftButton); });
+    QCOMPARE(d.exec(), int(QDialog::Rejected));
+}
+
+void PrintDialogTest::noPrinterSaysSoAndEnds() {
+    Window w;
+    OnFrmPrint user([](frmPrint& shown) { shown.reject(); });
+    PrintToPrinter(w.form, QPrinterInfo());
+    QCOMPARE(w.ui.shown.size(), size_t(1));
+    QVERIFY(w.ui.shown[0].text.startsWith(QStringLiteral("No printer is installed")));
+    QCOMPARE(w.ui.shown[0].icon, MsgIcon::Exclamation);
+    QTest::qWait(50);
+    QVERIFY(!user.ran); // told before any range is asked for
+    QVERIFY(w.form.isEnabled());
+}
+
+void PrintDialogTest::printsOnAPrinterAndNamesIt() {
+    // A PDF-format printer stands in for a real one: the same QPrinter path, checked on paper.
+    Window w;
+    TempDir dir;
+    const QString out = QString::fromStdString(dir.file("printer.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(out);
+    const int pages = PrintOnPrinter(w.form, printer, GridPrintJob(w.form, 1, 71),
+                                     QStringLiteral("Office"), QStringLiteral("Laser 2000"));
+    QCOMPARE(pages, 3);
+    QCOMPARE(w.ui.shown.size(), size_t(1));
+    QCOMPARE(w.ui.shown[0].text, QStringLiteral("VR-120 Norvane\r\nPrinting 3 pages to Office"));
+    QCOMPARE(w.ui.shown[0].title, QStringLiteral("Laser 2000"));
+    QCOMPARE(w.ui.shown[0].icon, MsgIcon::Information);
+    QCOMPARE(PdfPages(out), 3);
+    QVERIFY(PdfText(out).contains(QStringLiteral("Bank 1 - 6")));
+}
+
+void PrintDialogTest::aFailingPrinterIsReported() {
+    Window w;
+    TempDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(dir.file("no/such/folder/out.pdf")));
+    PrintOnPrinter(w.form, printer, GridPrintJob(w.form, 1, 35), QStringLiteral("Office"),
+                   QStringLiteral("Laser 2000"));
+    QCOMPARE(w.ui.shown.size(), size_t(1));
+    QVERIFY(w.ui.shown[0].text.startsWith(QStringLiteral("Printing to Office failed")));
+    QCOMPARE(w.ui.shown[0].icon, MsgIcon::Exclamation);
+}
+
+void PrintDialogTest::exportWritesThePagesToPdf() {
+    Window w;
+    TempDir dir;
+    const QString chosen = QString::fromStdString(dir.file("channels"));
+    w.files.saveAnswers.push_back(chosen);
+    QString caption;
+    OnFrmPrint user([&](frmPrint& shown) {
+        caption = shown.windowTitle();
+        shown.Option1->setChecked(true);
+        QTest::mouseClick(shown.Command1, Qt::LeftButton);
+    });
+    QVERIFY(w.form.mnuExportPdf->isEnabled());
+    w.form.mnuExportPdf->trigger();
+
+    QCOMPARE(caption, QStringLiteral("Export To PDF..."));
+    QCOMPARE(w.files.saveRequests.size(), size_t(1));
+    QCOMPARE(w.files.saveRequests[0].filters.at(0).pattern, QStringLiteral("*.pdf"));
+    const QString out = chosen + QStringLiteral(".pdf");
+    QCOMPARE(PdfPages(out), 19);
+    QCOMPARE(w.ui.shown.size(), size_t(1));
+    QCOMPARE(w.ui.shown[0].text, QStringLiteral("VR-120 Norvane\r\nPrinting 19 pages to ") +
+                                     QDir::toNativeSeparators(out));
+    const QString text = PdfText(out);
+    QVERIFY(text.contains(w.form.CurrentFilePath));
+    QVERIFY(text.contains(QStringLiteral("Page 19 of 19")));
+    QVERIFY(QRegularExpression(QStringLiteral("Bank 0 - 0 +CALL +146.52000 +NFM +Off"))
+                .match(text)
+                .hasMatch());
+}
+
+void PrintDialogTest::exportAsksBeforeReplacing() {
+    Window w;
+    TempDir dir;
+    const QString first = QString::fromStdString(dir.file("old.pdf"));
+    const QString second = QString::fromStdString(dir.file("new.pdf"));
+    test::WriteBytes(first.toStdString(), "keep me");
+    // No: another name is asked for, and the existing file stays as it was.
+    w.files.saveAnswers = {first, second};
+    w.ui.answer({MsgResult::No});
+    OnFrmPrint user([](frmPrint& shown) { QTest::mouseClick(shown.Command1, Qt::LeftButton); });
+    ExportPdfCommand(w.form);
+    QCOMPARE(test::ReadBytes(first.toStdString()), std::string("keep me"));
+    QCOMPARE(PdfPages(second), 1);
+    QVERIFY(w.ui.shown[0].text.contains(QStringLiteral("already exists")));
+
+    // Yes replaces the file.
+    w.ui.shown.clear();
+    w.files.saveAnswers = {first};
+    w.ui.answer({MsgResult::Yes});
+    OnFrmPrint again([](frmPrint& shown) { QTest::mouseClick(shown.Command1, Qt::LeftButton); });
+    ExportPdfCommand(w.form);
+    QCOMPARE(PdfPages(first), 1);
+}
+
+void PrintDialogTest::exportCancelledWritesNothing() {
+    Window w;
+    TempDir dir;
+    // Cancel in the range dialog: no file dialog.
+    OnFrmPrint user([](frmPrint& shown) { QTest::mouseClick(shown.Command2, Qt::LeftButton); });
+    ExportPdfCommand(w.form);
+    QVERIFY(w.files.saveRequests.empty());
+    // Cancel in the file dialog, and Cancel at the replace prompt: nothing written.
+    const QString existing = QString::fromStdString(dir.file("old.pdf"));
+    test::WriteBytes(existing.toStdString(), "keep me");
+    w.files.saveAnswers = {std::nullopt};
+    OnFrmPrint again([](frmPrint& shown) { QTest::mouseClick(shown.Command1, Qt::LeftButton); });
+    ExportPdfCommand(w.form);
+    w.files.saveAnswers = {existing};
+    w.ui.answer({MsgResult::Cancel});
+    OnFrmPrint third([](frmPrint& shown) { QTest::mouseClick(shown.Command1, Qt::LeftButton); });
+    ExportPdfCommand(w.form);
+    QCOMPARE(test::ReadBytes(existing.toStdString()), std::string("keep me"));
+    QCOMPARE(w.ui.shown.size(), size_t(1)); // the replace prompt only
+}
+
+void PrintDialogTest::exportFailureIsReported() {
+    Window w;
+    TempDir dir;
+    w.files.saveAnswers = {QString::fromStdString(dir.file("no/such/folder/out.pdf"))};
+    OnFrmPrint user([](frmPrint& shown) { QTest::mouseClick(shown.Command1, Qt::LeftButton); });
+    ExportPdfCommand(w.form);
+    QCOMPARE(w.ui.shown.size(), size_t(1));
+    QVERIFY(w.ui.shown[0].text.startsWith(QStringLiteral("Error ")));
+    QCOMPARE(w.ui.shown[0].title, QStringLiteral("Error"));
+}
+
+QTEST_MAIN(PrintDialogTest)
+#include "print_dialog_test.moc"
