@@ -1,0 +1,198 @@
+// de120 read and de120 write end to end: the real tool on a real pseudo-terminal against the
+// radio emulator, at the real pacing.
+#include "support/radio_emulator.h"
+#include "support/temp_dir.h"
+#include "files/image_file.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+using namespace de120::test;
+using de120::FileExists;
+
+namespace {
+
+struct ToolRun {
+    int status = -1;
+    std::string out, err;
+    std::vector<std::string> errLines() const {
+        std::vector<std::string> lines;
+        std::istringstream in(err);
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        return lines;
+    }
+};
+
+// Runs de120 with stdin from /dev/null; interruptAfterMs >= 0 sends it Ctrl+C (SIGINT) then.
+ToolRun RunDe120(const TempDir& dir, std::vector<std::string> args, int interruptAfterMs = -1) {
+    const std::string outPath = dir.file("stdout.txt"), errPath = dir.file("stderr.txt");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    args.insert(args.begin(), DE120_TOOL);
+    std::vector<char*> argv;
+    for (auto& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    ToolRun run;
+    if (posix_spawn(&pid, DE120_TOOL, &actions, nullptr, argv.data(), environ) != 0) return run;
+    posix_spawn_file_actions_destroy(&actions);
+    if (interruptAfterMs >= 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(interruptAfterMs));
+        ::kill(pid, SIGINT);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = ReadBytes(outPath);
+    run.err = ReadBytes(errPath);
+    return run;
+}
+
+// The receiver's memory: the fixture image, then blocks 231 to 239 with a pattern of their own.
+std::string RadioMemory() {
+    std::string mem = ReadBytes(DE120_TEST_DATA "/sample.120");
+    mem.resize(7392);
+    for (int i = 7392; i < RadioEmulator::kMemorySize; ++i)
+        mem.push_back(static_cast<char>(0xA0 + i % 7));
+    return mem;
+}
+
+bool Contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+} // namespace
+
+TEST(CliRead, FullReadWritesTheImageAsReceived) {
+    TempDir dir;
+    RadioFaults faults;
+    faults.shortAnswerAt = 100; // an 11-byte answer in the middle
+    faults.longAnswerAt = 50;   // a 60-byte answer
+    RadioEmulator radio(RadioEmulator::Mode::Send, RadioMemory(), faults);
+    ASSERT_TRUE(radio.Start());
+    const ToolRun run = RunDe120(dir, {"read", radio.devicePath(), dir.file("radio")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(radio.lineSettingsSeen());
+    EXPECT_EQ(radio.requests(), 243);
+    // ".120" added to a name without a dot; the image exactly as the receiver holds it.
+    EXPECT_EQ(ReadBytes(dir.file("radio.120")), RadioMemory().substr(0, 7392));
+    const auto lines = run.errLines();
+    ASSERT_EQ(lines.size(), 242u) << run.err;
+    EXPECT_EQ(lines.front(), "Listening...");
+    EXPECT_EQ(lines[1], "Reading from VR-120: 0% complete...");
+    EXPECT_EQ(lines[120], "Reading from VR-120: 50% complete...");
+    EXPECT_EQ(lines[240], "Reading from VR-120: 100% complete...");
+    EXPECT_EQ(lines.back(), "Read from VR-120 complete.");
+    EXPECT_TRUE(Contains(run.out, "[Func] + [Band]"));
+}
+
+TEST(CliWrite, FullWriteSendsTheImageInFrames) {
+    TempDir dir;
+    RadioEmulator radio(RadioEmulator::Mode::Receive);
+    ASSERT_TRUE(radio.Start());
+    const ToolRun run =
+        RunDe120(dir, {"write", radio.devicePath(), DE120_TEST_DATA "/sample.120"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_TRUE(radio.WaitUntilFinished(2000));
+    EXPECT_EQ(radio.received().size(), 9144u);
+    const auto report = radio.ParseWrite();
+    ASSERT_TRUE(report.wellFormed) << report.problem;
+    // The fixture is in normal form, so the image goes out as the file holds it.
+    EXPECT_EQ(report.memory.substr(0, 7392), ReadBytes(DE120_TEST_DATA "/sample.120"));
+    // The pace: frames 0.1 s apart. Measured where they arrive, so the emulator's own wake-up
+    // jitter is allowed for; the exact pacing is checked on the state machine's clock.
+    EXPECT_GE(report.firstFrameGapMs, 90.0);
+    EXPECT_GE(report.minFrameGapMs, 90.0);
+    const auto lines = run.errLines();
+    ASSERT_EQ(lines.size(), 241u) << run.err;
+    EXPECT_EQ(lines.front(), "Writing To VR-120: 0% complete...");
+    EXPECT_EQ(lines[120], "Writing To VR-120: 50% complete...");
+    EXPECT_EQ(lines[239], "Writing To VR-120: 100% complete...");
+    EXPECT_EQ(lines.back(), "Write To VR-120 complete.");
+}
+
+TEST(CliRead, FailuresEndWithAMessageAndNoFile) {
+    struct Case {
+        const char* name;
+        RadioFaults faults;
+        std::string message;
+        int interruptAfterMs;
+    };
+    RadioFaults badChecksum, stall, normal;
+    badChecksum.badChecksumBlock = 3;
+    stall.stallAt = 2;
+    const Case cases[] = {
+        {"bad checksum", badChecksum, "Block 3 from the VR-120 has a bad checksum", -1},
+        {"stall", stall, "The VR-120 did not answer for 5 seconds (at block 3 of 240)", -1},
+        {"Ctrl+C", normal, "The read was cancelled; nothing was written.", 1500},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        RadioEmulator radio(RadioEmulator::Mode::Send, RadioMemory(), c.faults);
+        ASSERT_TRUE(radio.Start());
+        const ToolRun run =
+            RunDe120(dir, {"read", radio.devicePath(), dir.file("out.120")}, c.interruptAfterMs);
+        EXPECT_EQ(run.status, 1) << c.name;
+        EXPECT_TRUE(Contains(run.err, c.message)) << c.name << ": " << run.err;
+        EXPECT_FALSE(FileExists(dir.file("out.120"))) << c.name;
+        EXPECT_FALSE(Contains(run.err, "complete.\n")) << c.name;
+    }
+}
+
+TEST(CliTransfer, PortAndFileProblems) {
+    TempDir dir;
+    // A port that does not exist: the program's error form, nothing written.
+    ToolRun run = RunDe120(dir, {"read", dir.file("ttyNone"), dir.file("out.120")});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(Contains(run.err, "Error 8002: ")) << run.err;
+    EXPECT_FALSE(FileExists(dir.file("out.120")));
+
+    // A folder that does not exist is found before the read starts.
+    run = RunDe120(dir, {"read", dir.file("ttyNone"), dir.file("no/such/out.120")});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(Contains(run.err, "Error 76: ")) << run.err;
+
+    // An image that cannot be opened is refused before the port is opened.
+    RadioEmulator radio(RadioEmulator::Mode::Receive);
+    ASSERT_TRUE(radio.Start());
+    run = RunDe120(dir, {"write", radio.devicePath(), dir.file("missing.120")});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(Contains(run.err, "Error 53: ")) << run.err;
+    EXPECT_TRUE(radio.received().empty());
+
+    // Usage.
+    EXPECT_EQ(RunDe120(dir, {"read", "1"}).status, 2);
+    EXPECT_EQ(RunDe120(dir, {"write", "1", "a", "b"}).status, 2);
+}
+
+TEST(CliWrite, NoEchoStopsAfterTheOpeningMessage) {
+    TempDir dir;
+    RadioFaults faults;
+    faults.echo = false;
+    RadioEmulator radio(RadioEmulator::Mode::Receive, {}, faults);
+    ASSERT_TRUE(radio.Start());
+    const ToolRun run =
+        RunDe120(dir, {"write", radio.devicePath(), DE120_TEST_DATA "/sample.120"});
+    EXPECT_EQ(run.status, 1);
+    // Without a terminal to answer on, the question is answered No.
+    EXPECT_TRUE(Contains(run.err, "No echo from the clone cable")) << run.err;
+    EXPECT_TRUE(Contains(run.err, "stopped before any block was sent")) << run.err;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(radio.received(), std::string("\x0C\x01\x41\x31\x38\x12\x00\xC9", 8));
+}
