@@ -19,7 +19,9 @@ page_text() { pdftotext -layout -f "$2" -l "$2" "$1" - 2>/dev/null; } # file, pa
 
 # All 640 channels: 19 landscape pages; ".pdf" added to a name without a dot.
 cp "$data/sample.120" "$work/sample.120"
-"$de120" print "$work/sample.120" "$work/all" 2>"$work/err"
+# Run as on a headless machine: no display, no platform chosen.
+env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY \
+  "$de120" print "$work/sample.120" "$work/all" 2>"$work/err"
 check "print exit" [ $? -eq 0 ]
 check "named all.pdf" [ -f "$work/all.pdf" ]
 check "19 pages" [ "$(pages "$work/all.pdf")" = 19 ]
