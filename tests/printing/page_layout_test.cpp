@@ -229,6 +229,14 @@ TEST(PrintHeader, PortraitDateLineMakesRoomForTheTitle) {
     EXPECT_EQ(Layout(Request(1, 35))[0].dateLine.box.y, 0);
 }
 
+TEST(PrintHeader, DateLineStaysOnANarrowPage) {
+    PrintRequest r = Request(1, 35);
+    r.areaWidth = 12000; // the date line would run 2100 twips past the edge at 10000
+    const PageText& date = Layout(r)[0].dateLine;
+    EXPECT_EQ(date.box.right(), 12000);
+    EXPECT_EQ(date.box.y, 0);
+}
+
 TEST(PrintTable, OnlyColumnsWithWidthAtOwnSizeInLandscape) {
     PrintRequest r = Request(1, 35);
     r.areaHeight = 20000; // room for the table at its own size

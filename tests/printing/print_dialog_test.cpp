@@ -107,6 +107,7 @@ class PrintDialogTest : public QObject {
     void cancelCloses();
 
     void noPrinterSaysSoAndEnds();
+    void printMenuEntryRunsThePrintCommand();
     void printsOnAPrinterAndNamesIt();
     void aFailingPrinterIsReported();
     void exportWritesThePagesToPdf();
@@ -272,6 +273,28 @@ void PrintDialogTest::noPrinterSaysSoAndEnds() {
     QTest::qWait(50);
     QVERIFY(!user.ran); // told before any range is asked for
     QVERIFY(w.form.isEnabled());
+}
+
+void PrintDialogTest::printMenuEntryRunsThePrintCommand() {
+    // Safe on any machine: with a default printer the range dialog is cancelled, without one the
+    // message says so.
+    Window w;
+    QVERIFY(w.form.mnuPrint->isEnabled());
+    QString caption;
+    OnFrmPrint user([&](frmPrint& shown) {
+        caption = shown.windowTitle();
+        QTest::mouseClick(shown.Command2, Qt::LeftButton);
+    });
+    w.form.mnuPrint->trigger();
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        QCOMPARE(w.ui.shown.size(), size_t(1));
+        QVERIFY(w.ui.shown[0].text.startsWith(QStringLiteral("No printer is installed")));
+        QVERIFY(!user.ran);
+    } else {
+        QVERIFY(user.ran);
+        QCOMPARE(caption, QStringLiteral("Print to Default Printer..."));
+        QVERIFY(w.ui.shown.empty());
+    }
 }
 
 void PrintDialogTest::printsOnAPrinterAndNamesIt() {
