@@ -357,6 +357,7 @@ MsgResult Form1::AskToSaveChanges() {
 }
 
 void Form1::EnableGui() {
+    transferRunning_ = false;
     MSFlexGrid1->setEnabled(true);
     for (QMenu* m : {mnuFile, mnuEdit, mnuOptions, mnuDE120Settings, mnuTransfer, mnuHelp})
         SetMenuEnabled(m, true);
@@ -366,6 +367,8 @@ void Form1::EnableGui() {
 }
 
 void Form1::DisableGui() {
+    if (!transferRunning_) imageBeforeTransfer_ = mem();
+    transferRunning_ = true;
     MSFlexGrid1->setEnabled(false);
     for (QMenu* m : {mnuFile, mnuEdit, mnuOptions, mnuDE120Settings, mnuTransfer, mnuHelp})
         SetMenuEnabled(m, false);
@@ -377,12 +380,14 @@ void Form1::setCaption(const QString& text) {
     setWindowModified(markedModified_);
 }
 
-void Form1::updateModifiedMark() {
-    // What a save would write, without touching the image itself: the image may be filling
-    // from the receiver while the grid still shows the old channels.
-    Image pending = mem();
+Image Form1::pendingImage() const {
+    Image pending = transferRunning_ ? imageBeforeTransfer_ : DE120Mem();
     de120::SaveDE120Data(grid_, pending, dataLoaded());
-    const bool modified = imageDiffersFromSaved(pending);
+    return pending;
+}
+
+void Form1::updateModifiedMark() {
+    const bool modified = imageDiffersFromSaved(pendingImage());
     if (modified == markedModified_) return;
     markedModified_ = modified;
     setCaption(caption_);
@@ -520,7 +525,10 @@ void Form1::writeWindowSettings() {
 
 void Form1::closeEvent(QCloseEvent* event) {
     writeWindowSettings();
-    if (IsDataChanged()) {
+    // During a transfer the image may be half received: the question and the save are about
+    // the data as it was when the transfer began, with the grid's channels, never the half image.
+    const bool transfer = transferRunning_;
+    if (transfer ? imageDiffersFromSaved(pendingImage()) : IsDataChanged()) {
         const MsgResult answer = ui_.MsgBox(kChangedPrompt, QStringLiteral("DE120 Norvane"),
                                             MsgButtons::YesNoCancel, MsgIcon::Exclamation);
         if (answer == MsgResult::Cancel) {
@@ -529,7 +537,14 @@ void Form1::closeEvent(QCloseEvent* event) {
         }
         if (answer == MsgResult::Yes) {
             SaveCancelled = false;
-            mnuSaveOnly_Click();
+            if (transfer) {
+                const Image live = mem();
+                mem() = pendingImage();
+                mnuSaveOnly_Click();
+                mem() = live; // the transfer carries on if the close is cancelled
+            } else {
+                mnuSaveOnly_Click();
+            }
             if (SaveCancelled || lastSaveOutcome_ != SaveOutcome::Saved) {
                 // Not written (a prompt cancelled, the dialog closed, or an error): stay open.
                 SaveCancelled = false;

@@ -122,6 +122,11 @@ class Form1 : public QMainWindow {
     bool markedModified_ = false;
     SaveOutcome lastSaveOutcome_ = SaveOutcome::Cancelled;
     double dpi_ = 96.0;
+    // Between DisableGui and EnableGui the image may be filling from the receiver; what the user
+    // has is then the image as it was at DisableGui with the grid written over it.
+    bool transferRunning_ = false;
+    Image imageBeforeTransfer_{};
+    Image pendingImage() const; // what a save would write now, without touching the image
 
     int px(double twips) const;
     double twips(int pixels) const;

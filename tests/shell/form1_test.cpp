@@ -65,6 +65,7 @@ class Form1Test : public QObject {
     void closeWritesWindowSettings();
     void closePrompts();
     void closeStaysOpenWhenTheSaveFails();
+    void closeDuringATransferSavesTheUsersDataNotTheHalfImage();
     void startUpSkipsBadSettings();
     void startUpBringsAnOffScreenWindowBack();
     void statusWindowToggleReturnsLayoutAndSetting();
@@ -629,6 +630,33 @@ void Form1Test::closeStaysOpenWhenTheSaveFails() {
     QVERIFY(!f.close());
     QVERIFY(f.isVisible());
     QCOMPARE(s.ui.shown.back().title, QStringLiteral("Error"));
+}
+
+void Form1Test::closeDuringATransferSavesTheUsersDataNotTheHalfImage() {
+    TempDir dir;
+    const QString path = Q(dir.file("mine.120"));
+    std::filesystem::copy_file(SamplePath().toStdString(), path.toStdString());
+    Shell s;
+    Form1& f = s.make();
+    f.show();
+    s.open(path);
+    f.grid().SetTextMatrix(1, ColTag, "MYEDIT");
+    f.SaveDE120Data();
+    const Image users = f.mem();
+    f.DisableGui();
+    // The receiver's blocks arrive into the image while the grid still shows the user's data.
+    std::fill_n(f.mem().begin(), 1000, std::uint8_t(0x77));
+    std::fill_n(f.mem().end() - 500, 500, std::uint8_t(0x77)); // beyond the channel records
+    const Image half = f.mem();
+
+    s.ui.answer({MsgResult::Cancel});
+    QVERIFY(!f.close());
+    QCOMPARE(s.ui.texts(), QStringList({kChanged}));
+    QCOMPARE(f.mem(), half); // the transfer goes on with its image
+
+    s.ui.answer({MsgResult::Yes});
+    QVERIFY(f.close());
+    QCOMPARE(ReadImage(path), users);
 }
 
 void Form1Test::startUpSkipsBadSettings() {
