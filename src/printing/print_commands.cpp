@@ -72,7 +72,7 @@ std::optional<QString> AskPdfPath(Form1& form) {
 PrintJob GridPrintJob(const Form1& form, int sStart, int sEnd) {
     PrintJob job;
     job.sTitle = kTitle;
-    job.filePath = form.CurrentFilePath;
+    job.filePath = QDir::toNativeSeparators(form.CurrentFilePath); // as the user knows it
     job.pHorizontal = true;
     job.sStart = sStart;
     job.sEnd = sEnd;
