@@ -4,7 +4,5 @@
 
 namespace de120 {
 
-void ReadCommand(Form1&) {}
-void WriteCommand(Form1&) {}
 
 } // namespace de120
