@@ -2,11 +2,14 @@
 
 #include "shell/qt_text.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QHeaderView>
 #include <QPainter>
 #include <QScreen>
+#include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <cmath>
@@ -127,7 +130,9 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
 }
 
 void GridModel::cellChanged(int row, int col) {
-    if (row == 0 && col >= 1) {
+    if (row == 0 && col == 0) {
+        emit cornerChanged();
+    } else if (row == 0 && col >= 1) {
         emit headerDataChanged(Qt::Horizontal, col - 1, col - 1);
     } else if (col == 0 && row >= 1) {
         emit headerDataChanged(Qt::Vertical, row - 1, row - 1);
@@ -180,7 +185,36 @@ GridView::GridView(GridData& grid, QWidget* parent)
         verticalHeader()->viewport()->update();
     });
     connect(model_, &GridModel::gridReset, this, &GridView::applyGeometry);
+    auto updateCorner = [this] {
+        if (corner_) corner_->update();
+    };
+    connect(model_, &GridModel::gridReset, this, updateCorner);
+    connect(model_, &GridModel::cornerChanged, this, updateCorner);
+    // The corner shows the text of cell (0, 0) like the other header cells.
+    for (QAbstractButton* b : findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
+        if (b->metaObject()->className() == QByteArray("QTableCornerButton")) {
+            corner_ = b;
+            b->installEventFilter(this);
+        }
+    }
     applyGeometry();
+}
+
+bool GridView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == corner_ && event->type() == QEvent::Paint) {
+        QPainter painter(corner_);
+        QStyleOptionHeader opt;
+        opt.initFrom(this);
+        opt.state = QStyle::State_None | QStyle::State_Raised | QStyle::State_Horizontal;
+        if (isEnabled()) opt.state |= QStyle::State_Enabled;
+        opt.rect = corner_->rect();
+        opt.position = QStyleOptionHeader::OnlyOneSection;
+        opt.text = ToQt(model_->grid().TextMatrix(0, 0));
+        opt.textAlignment = AlignmentFromCode(model_->grid().ColAlignment[0]);
+        style()->drawControl(QStyle::CE_Header, &opt, &painter, corner_);
+        return true;
+    }
+    return QTableView::eventFilter(watched, event);
 }
 
 double GridView::dpi() const {

@@ -46,6 +46,8 @@ class GridModel : public QAbstractTableModel, private GridData::Listener {
     void currentCellChanged();
     // Many cells changed at once (after a batch): widths and heights may have changed too.
     void gridReset();
+    // The text of cell (0, 0), shown in the view's corner, changed.
+    void cornerChanged();
 
   private:
     void cellChanged(int row, int col) override;
@@ -78,8 +80,12 @@ class GridView : public QTableView {
     // The screen's logical DPI the widths are converted with.
     double dpi() const;
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     GridModel* model_;
+    QWidget* corner_ = nullptr; // the top-left cell (row 0, column 0)
 };
 
 } // namespace de120

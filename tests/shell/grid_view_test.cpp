@@ -49,6 +49,9 @@ void GridViewTest::showsTheGridDataAndFollowsIt() {
     grid.SetTextMatrix(0, ColMode, "MODE");
     QCOMPARE(m->headerData(ColMode - 1, Qt::Horizontal).toString(), QStringLiteral("MODE"));
     QCOMPARE(headers.count(), 1);
+    QSignalSpy corner(view.gridModel(), &GridModel::cornerChanged);
+    grid.SetTextMatrix(0, 0, "No.");
+    QCOMPARE(corner.count(), 1);
     grid.Batch([&] { grid.Clear(); });
     QCOMPARE(m->index(6, ColTag - 1).data().toString(), QString());
 }
