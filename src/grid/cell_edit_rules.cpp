@@ -44,13 +44,13 @@ char FilterKey(int col, char c, std::string_view boxText) {
 BoxText TextBoxChanged(GridData& grid, int row, int col, std::string t, int caret) {
     BoxText box;
     if (col == ColFreq) {
-        grid.Batch([&] {
-            if (grid.TextMatrix(row, ColMode).empty()) {
-                grid.SetTextMatrix(row, ColMode, "NFM");
-                grid.SetTextMatrix(row, ColPref, "Off");
-            }
-            grid.SetTextMatrix(row, col, FormatFreq(t));
-        });
+        // Cell by cell, not as a batch: a batch tells the view that every cell changed, and this
+        // runs on every keystroke.
+        if (grid.TextMatrix(row, ColMode).empty()) {
+            grid.SetTextMatrix(row, ColMode, "NFM");
+            grid.SetTextMatrix(row, ColPref, "Off");
+        }
+        grid.SetTextMatrix(row, col, FormatFreq(t));
         box.text = std::move(t);
         box.caret = caret;
         return box;

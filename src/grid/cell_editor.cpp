@@ -64,6 +64,9 @@ CellEditor::CellEditor(QAbstractItemView* grid, GridData& data, Hooks hooks, QOb
     TxtGrid->setObjectName(QStringLiteral("TxtGrid"));
     TxtGrid->setFont(grid->font());
     TxtGrid->setFrame(false);
+    // A thin frame in the highlight colour shows which cell is being typed into.
+    TxtGrid->setStyleSheet(
+        QStringLiteral("QLineEdit { border: 1px solid palette(highlight); padding: 0 1px; }"));
     TxtGrid->hide();
     CboGrid = new GridListBox(host);
     CboGrid->setObjectName(QStringLiteral("CboGrid"));
@@ -93,7 +96,7 @@ void CellEditor::Open() {
     if (kind == EditorKind::Text) {
         const int maxLength = TextMaxLength(col);
         TxtGrid->setMaxLength(maxLength > 0 ? maxLength : 32767);
-        if (cell.isValid()) TxtGrid->setGeometry(cell.adjusted(1, 1, -1, -1));
+        if (cell.isValid()) TxtGrid->setGeometry(cell.adjusted(0, 0, -1, -1));
         startSession();
         TxtGrid->show();
         TxtGrid->raise();

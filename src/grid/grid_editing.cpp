@@ -101,6 +101,9 @@ GridEditing::GridEditing(Form1& form)
         connect(form.mnuRedo, &QAction::triggered, this, &GridEditing::mnuRedo_Click);
     }
     if (form.mnuEdit) connect(form.mnuEdit, &QMenu::aboutToShow, this, &GridEditing::mnuEdit_Open);
+    // The row buttons act on the grid's selection: a click leaves the keyboard focus there.
+    for (QPushButton* b : {form.Command1, form.Command2, form.Command3})
+        if (b) b->setFocusPolicy(Qt::TabFocus);
     if (form.Command1)
         connect(form.Command1, &QPushButton::clicked, this, &GridEditing::Command1_Click);
     if (form.Command2)
@@ -148,7 +151,10 @@ void GridEditing::mnuPaste_Click() {
                            "There is already data in the cells to be pasted to. Overwrite?"),
                        QString(), MsgButtons::YesNo, MsgIcon::Question) == MsgResult::Yes;
         });
-        if (view_) view_->scrollToCell(grid_.Row, 1);
+        if (view_) { // the whole pasted block in view, its first row at least
+            view_->scrollToCell(grid_.RowSel, 1);
+            view_->scrollToCell(grid_.Row, 1);
+        }
     });
 }
 

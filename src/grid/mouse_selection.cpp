@@ -17,16 +17,14 @@ PressAction MouseDown(GridData& grid, MouseSelection& mouse, int Button, int Mou
     if (Button == RightButton && MouseCol == 0 && grid.Col == 0) return PressAction::OpenEditMenu;
     grid.SetCurrent(MouseRow, MouseCol);
     if (!WouldCopy(mouse, Button, MouseRow, MouseCol)) return PressAction::MovedCurrent;
-    grid.Batch([&] {
-        if (!mouse.LastCellText.empty())
-            grid.SetText(mouse.LastCellText);
-        else if (MouseCol == ColTag)
-            grid.SetText({});
-        if (MouseCol == ColFreq && grid.TextMatrix(MouseRow, ColMode).empty()) {
-            grid.SetTextMatrix(MouseRow, ColMode, "NFM");
-            grid.SetTextMatrix(MouseRow, ColPref, "Off");
-        }
-    });
+    if (!mouse.LastCellText.empty())
+        grid.SetText(mouse.LastCellText);
+    else if (MouseCol == ColTag)
+        grid.SetText({});
+    if (MouseCol == ColFreq && grid.TextMatrix(MouseRow, ColMode).empty()) {
+        grid.SetTextMatrix(MouseRow, ColMode, "NFM");
+        grid.SetTextMatrix(MouseRow, ColPref, "Off");
+    }
     return PressAction::CopiedCell;
 }
 
