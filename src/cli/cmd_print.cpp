@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QGuiApplication>
 
+#include <filesystem>
 #include <iostream>
 
 namespace de120::cli {
@@ -58,6 +59,10 @@ int RunPrint(const Args& args) {
 
     job.filePath = QFile::decodeName(QByteArray::fromStdString(args[0]));
     const std::string out = AddExtensionIfNoDot(args[1], ".pdf");
+    // A slip of the arguments must not turn the image file into a PDF.
+    std::error_code ec;
+    if (std::filesystem::equivalent(args[0], out, ec))
+        return Fail("the PDF " + out + " would replace the image " + args[0]);
     const PrintOutcome outcome =
         WritePdf(QFile::decodeName(QByteArray::fromStdString(out)), grid, job);
     if (!outcome.ok()) return Fail(outcome.error.toStdString());

@@ -58,6 +58,15 @@ std::optional<QString> AskPdfPath(Form1& form) {
         const QString path = QFile::decodeName(QByteArray::fromStdString(
             AddExtensionIfNoDot(QFile::encodeName(*chosen).toStdString(), ".pdf")));
         if (!QFileInfo::exists(path)) return path;
+        // The image being edited is never replaced by its own printout.
+        if (!form.CurrentFilePath.isEmpty() &&
+            QFileInfo(path).canonicalFilePath() ==
+                QFileInfo(form.CurrentFilePath).canonicalFilePath()) {
+            form.ui().MsgBox(path + QStringLiteral(" is the image file being edited.\r\nChoose "
+                                                   "another name for the PDF file."),
+                             kExportTitle, MsgButtons::Ok, MsgIcon::Exclamation);
+            continue;
+        }
         const MsgResult answer = form.ui().MsgBox(
             path + QStringLiteral(" already exists.\r\nDo you want to replace it?"), kExportTitle,
             MsgButtons::YesNoCancel, MsgIcon::Exclamation);

@@ -374,11 +374,24 @@ void PrintDialogTest::exportAsksBeforeReplacing() {
     QCOMPARE(PdfPages(second), 1);
     QVERIFY(w.ui.shown[0].text.contains(QStringLiteral("already exists")));
 
+    // The image being edited is not offered for replacing.
+    w.ui.shown.clear();
+    const QString image = QString::fromStdString(dir.file("radio.120"));
+    test::WriteBytes(image.toStdString(), "image");
+    w.form.CurrentFilePath = image;
+    w.files.saveAnswers = {image, std::nullopt};
+    OnFrmPrint again([](frmPrint& shown) { QTest::mouseClick(shown.Command1, Qt::LeftButton); });
+    ExportPdfCommand(w.form);
+    QCOMPARE(test::ReadBytes(image.toStdString()), std::string("image"));
+    QCOMPARE(w.ui.shown.size(), size_t(1));
+    QVERIFY(w.ui.shown[0].text.contains(QStringLiteral("is the image file being edited")));
+    QCOMPARE(w.files.saveRequests.size(), size_t(4)); // asked again after the refusal
+
     // Yes replaces the file.
     w.ui.shown.clear();
     w.files.saveAnswers = {first};
     w.ui.answer({MsgResult::Yes});
-    OnFrmPrint again([](frmPrint& shown) { QTest::mouseClick(shown.Command1, Qt::LeftButton); });
+    OnFrmPrint third([](frmPrint& shown) { QTest::mouseClick(shown.Command1, Qt::LeftButton); });
     ExportPdfCommand(w.form);
     QCOMPARE(PdfPages(first), 1);
 }

@@ -94,6 +94,10 @@ check "existing PDF kept" cmp -s "$work/one.pdf" "$work/keep.pdf"
 "$de120" print "$work/sample.120" "$work/no/such/folder/out.pdf" 2>"$work/err"
 check "unwritable folder exit" [ $? -eq 1 ]
 check "unwritable folder message" grep -q "Error " "$work/err"
+cp "$data/sample.120" "$work/same.120"
+"$de120" print "$work/same.120" "$work/same.120" 2>/dev/null
+check "PDF onto the image refused" [ $? -eq 1 ]
+check "image kept" cmp -s "$data/sample.120" "$work/same.120"
 "$de120" --help | grep -q "de120 print IMAGE PDF \[START END\]"
 check "help lists print" [ $? -eq 0 ]
 
