@@ -161,6 +161,11 @@ class GuiTransfer : public QObject {
 
   private:
     QString title() const { return kind_ == Kind::Read ? kReadTitle : kWriteTitle; }
+    // As the status line names the transfer ("Read from VR-120 complete.").
+    QString statusName() const {
+        return kind_ == Kind::Read ? QStringLiteral("Read from VR-120")
+                                   : QStringLiteral("Write To VR-120");
+    }
 
     void Finished() {
         CloneMachine& m = session_->machine();
@@ -188,7 +193,7 @@ class GuiTransfer : public QObject {
             const bool framesSent = kind_ == Kind::Write && m.bytesSent() > kWriteOpening.size();
             form_.appendLog(closing_ ? QStringLiteral("Cancelled: the window was closed.")
                                      : QStringLiteral("Cancelled."));
-            form_.setStatus(title() + QStringLiteral(" cancelled."));
+            form_.setStatus(statusName() + QStringLiteral(" cancelled."));
             state_.Restore();
             if (framesSent)
                 form_.ui().MsgBox(QStringLiteral("The write was cancelled. ") + kPartialImage,
@@ -199,7 +204,7 @@ class GuiTransfer : public QObject {
             QString message = ToQt(m.message());
             if (kind_ == Kind::Write) message += QStringLiteral(" ") + kPartialImage;
             form_.appendLog(QStringLiteral("Failed: ") + message);
-            form_.setStatus(title() + QStringLiteral(" failed."));
+            form_.setStatus(statusName() + QStringLiteral(" failed."));
             state_.Restore();
             if (message.startsWith(QStringLiteral("Error ")))
                 ShowErrorText(form_.ui(), message);

@@ -1,8 +1,8 @@
 // de120 read and de120 write end to end: the real tool on a real pseudo-terminal against the
 // radio emulator, at the real pacing.
+#include "files/image_file.h"
 #include "support/radio_emulator.h"
 #include "support/temp_dir.h"
-#include "files/image_file.h"
 
 #include <gtest/gtest.h>
 
@@ -106,8 +106,7 @@ TEST(CliWrite, FullWriteSendsTheImageInFrames) {
     TempDir dir;
     RadioEmulator radio(RadioEmulator::Mode::Receive);
     ASSERT_TRUE(radio.Start());
-    const ToolRun run =
-        RunDe120(dir, {"write", radio.devicePath(), DE120_TEST_DATA "/sample.120"});
+    const ToolRun run = RunDe120(dir, {"write", radio.devicePath(), DE120_TEST_DATA "/sample.120"});
     ASSERT_EQ(run.status, 0) << run.err;
     ASSERT_TRUE(radio.WaitUntilFinished(2000));
     EXPECT_EQ(radio.received().size(), 9144u);
@@ -187,8 +186,7 @@ TEST(CliWrite, NoEchoStopsAfterTheOpeningMessage) {
     faults.echo = false;
     RadioEmulator radio(RadioEmulator::Mode::Receive, {}, faults);
     ASSERT_TRUE(radio.Start());
-    const ToolRun run =
-        RunDe120(dir, {"write", radio.devicePath(), DE120_TEST_DATA "/sample.120"});
+    const ToolRun run = RunDe120(dir, {"write", radio.devicePath(), DE120_TEST_DATA "/sample.120"});
     EXPECT_EQ(run.status, 1);
     // Without a terminal to answer on, the question is answered No.
     EXPECT_TRUE(Contains(run.err, "No echo from the clone cable")) << run.err;

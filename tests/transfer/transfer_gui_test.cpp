@@ -1,0 +1,306 @@
+// The Transfer menu on the real main window, against the radio emulator on a pseudo-terminal,
+// with scripted message boxes. The pacing is shortened; the real pacing runs in the de120 tests.
+#include "grid/grid_mapping.h"
+#include "shell/feature_commands.h"
+#include "shell/form1.h"
+#include "support/radio_emulator.h"
+#include "support/scripted_ui.h"
+#include "support/temp_dir.h"
+#include "transfer/clone_session.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+#include <memory>
+
+using namespace de120;
+using namespace de120::test;
+
+namespace {
+
+std::string Sample() {
+    std::string s = ReadBytes(DE120_TEST_DATA "/sample.120");
+    s.resize(7392);
+    return s;
+}
+
+// The receiver's memory: an image, then blocks 231..239 with a pattern of their own.
+std::string RadioMemory(std::string image) {
+    for (int i = 7392; i < RadioEmulator::kMemorySize; ++i)
+        image.push_back(static_cast<char>(0xA0 + i % 7));
+    return image;
+}
+
+std::string ImageText(const Image& mem) {
+    return std::string(reinterpret_cast<const char*>(mem.data()), mem.size());
+}
+
+// The sample with one channel label changed, so that a read visibly replaces the image.
+std::string OtherImage() {
+    std::string s = Sample();
+    for (int i = 0; i < 64; ++i)
+        s[1000 + i] = static_cast<char>(s[1000 + i] ^ 0x01);
+    return s;
+}
+
+} // namespace
+
+class TransferGuiTest : public QObject {
+    Q_OBJECT
+
+    ScriptedUi ui;
+    ScriptedFileChooser files;
+    MemorySettingsStore settings;
+    std::unique_ptr<Form1> form;
+    std::unique_ptr<RadioEmulator> radio;
+
+    void makeWindow() {
+        ui = ScriptedUi();
+        DE120Mem().fill(0);
+        form = std::make_unique<Form1>(ui, files, settings);
+        form->resize(800, 600);
+        form->show();
+    }
+    void startRadio(RadioEmulator::Mode mode, const std::string& memory = {},
+                    RadioFaults faults = {}) {
+        radio = std::make_unique<RadioEmulator>(mode, memory, faults);
+        QVERIFY(radio->Start());
+        settings.values[QStringLiteral("CommPort")] = QString::fromStdString(radio->devicePath());
+    }
+    void openSample() {
+        files.openAnswers.push_back(QStringLiteral(DE120_TEST_DATA "/sample.120"));
+        form->mnuOpen_Click();
+        QCOMPARE(ImageText(form->mem()), Sample());
+    }
+    bool running() const { return form->findChild<QObject*>(QStringLiteral("GuiTransfer")); }
+    QWidget* bar() const { return form->findChild<QWidget*>(QStringLiteral("TransferBar")); }
+    void waitForEnd() { QTRY_VERIFY_WITH_TIMEOUT(!running(), 20000); }
+
+  private slots:
+    void init() {
+        SetCommandTiming(TransferTiming{5, 3000, 1000});
+        settings.values.clear();
+    }
+    void cleanup() {
+        form.reset();
+        radio.reset();
+    }
+
+    void readFillsTheWindowFromTheReceiver() {
+        makeWindow();
+        startRadio(RadioEmulator::Mode::Send, RadioMemory(Sample()));
+        ui.answer({MsgResult::Ok});
+        form->mnuRead->trigger();
+
+        // While it runs: menus and grid disabled, the Cancel button and the progress bar shown.
+        QVERIFY(running());
+        QVERIFY(bar());
+        QVERIFY(!form->mnuFile->menuAction()->isEnabled());
+        QVERIFY(!form->mnuTransfer->menuAction()->isEnabled());
+        QTRY_VERIFY(form->findChild<QProgressBar*>(QStringLiteral("TransferProgress"))->value() >
+                    10);
+        QVERIFY(form->Label1->text().startsWith(QStringLiteral("Reading from VR-120: ")));
+        waitForEnd();
+
+        QCOMPARE(ui.shown.size(), std::size_t(1));
+        QCOMPARE(ui.shown[0].title, QStringLiteral("Read From VR-120"));
+        QCOMPARE(ui.shown[0].text,
+                 QStringLiteral("1. Hold down [Func] + [Band] on the VR-120 and power it on. It "
+                                "should say RX TX.\r\n2. Click OK to close this box.\r\n3. Press "
+                                "[Mode] on the VR-120 to start the read."));
+        QCOMPARE(ui.shown[0].buttons, MsgButtons::OkCancel);
+        QCOMPARE(ui.shown[0].icon, MsgIcon::None);
+
+        QCOMPARE(ImageText(form->mem()), Sample());
+        QCOMPARE(form->Label1->text(), QStringLiteral("Read from VR-120 complete."));
+        QVERIFY(form->dataLoaded());
+        QVERIFY(form->mnuWrite->isEnabled());
+        QVERIFY(form->MSFlexGrid1->isEnabled());
+        QVERIFY(!form->IsDataChanged()); // the image as read counts as saved
+        // The grid shows the image: row 1 as the image's first channel gives it.
+        GridData expected;
+        ParseDE120Data(expected, form->mem());
+        QCOMPARE(form->grid().TextMatrix(1, 2), expected.TextMatrix(1, 2));
+        QVERIFY(!bar());
+        QCOMPARE(radio->requests(), 242);
+        const QString log = form->Text1->toPlainText();
+        QVERIFY2(log.contains(QString::fromStdString(radio->devicePath())), qPrintable(log));
+        QVERIFY(log.contains(QStringLiteral("726 bytes sent")));
+        QVERIFY(log.contains(QStringLiteral("Complete.")));
+    }
+
+    void failedOrCancelledReadKeepsTheImage() {
+        struct Case {
+            const char* name;
+            RadioFaults faults;
+            bool cancel;
+            QString message;
+            QString status;
+        };
+        RadioFaults stall, badChecksum;
+        stall.stallAt = 100;
+        badChecksum.badChecksumBlock = 60;
+        const Case cases[] = {
+            {"stall", stall, false, QStringLiteral("The VR-120 did not answer for 1 seconds"),
+             QStringLiteral("Read from VR-120 failed.")},
+            {"bad checksum", badChecksum, false,
+             QStringLiteral("Block 60 from the VR-120 has a bad checksum"),
+             QStringLiteral("Read from VR-120 failed.")},
+            {"Escape", {}, true, {}, QStringLiteral("Read from VR-120 cancelled.")},
+        };
+        for (const auto& c : cases) {
+            makeWindow();
+            openSample();
+            startRadio(RadioEmulator::Mode::Send, RadioMemory(OtherImage()), c.faults);
+            ui.answer({MsgResult::Ok});
+            form->mnuRead->trigger();
+            if (c.cancel) {
+                QTRY_VERIFY(radio->requests() > 30);
+                QTest::keyClick(form.get(), Qt::Key_Escape);
+            }
+            waitForEnd();
+            QVERIFY2(ImageText(form->mem()) == Sample(), c.name);
+            QCOMPARE(form->Label1->text(), c.status);
+            QVERIFY2(form->mnuWrite->isEnabled() && form->mnuFile->menuAction()->isEnabled(),
+                     c.name);
+            QVERIFY(!bar());
+            if (c.cancel) {
+                QCOMPARE(ui.shown.size(), std::size_t(1)); // no box after a cancel
+                const int requests = radio->requests();
+                QTest::qWait(100);
+                QCOMPARE(radio->requests(), requests); // the port is closed: nothing more asked
+            } else {
+                QCOMPARE(ui.shown.size(), std::size_t(2));
+                QVERIFY2(ui.shown[1].text.startsWith(c.message), qPrintable(ui.shown[1].text));
+                QVERIFY(ui.shown[1].text.contains(QStringLiteral("image was left as it was")));
+            }
+        }
+    }
+
+    void readThatCannotStartLeavesTheWindowAsItWas() {
+        // Cancel in the instructions: nothing opened, nothing changed.
+        makeWindow();
+        startRadio(RadioEmulator::Mode::Send, RadioMemory(Sample()));
+        ui.answer({MsgResult::Cancel});
+        form->mnuRead->trigger();
+        QVERIFY(!running());
+        QTest::qWait(50);
+        QVERIFY(!radio->lineSettingsSeen());
+        QVERIFY(form->mnuFile->menuAction()->isEnabled());
+        QVERIFY(!form->mnuWrite->isEnabled());
+
+        // A port that does not exist: the error form, and the nothing-loaded state stays (no
+        // Save or Write of an empty image).
+        TempDir dir;
+        settings.values[QStringLiteral("CommPort")] = QString::fromStdString(dir.file("ttyNone"));
+        ui.answer({MsgResult::Ok});
+        form->mnuRead->trigger();
+        QVERIFY(!running());
+        QCOMPARE(ui.shown.size(), std::size_t(3));
+        QCOMPARE(ui.shown[2].title, QStringLiteral("Error"));
+        QVERIFY2(ui.shown[2].text.startsWith(QStringLiteral("Error 8002: ")),
+                 qPrintable(ui.shown[2].text));
+        QVERIFY(form->mnuFile->menuAction()->isEnabled());
+        QVERIFY(form->mnuTransfer->menuAction()->isEnabled());
+        QVERIFY(!form->mnuWrite->isEnabled());
+        QVERIFY(!form->mnuSaveOnly->isEnabled());
+        QVERIFY(!form->MSFlexGrid1->isEnabled());
+        QVERIFY(!bar());
+    }
+
+    void unsavedChangesPromptBeforeARead() {
+        makeWindow();
+        openSample();
+        startRadio(RadioEmulator::Mode::Send, RadioMemory(OtherImage()));
+        form->grid().SetTextMatrix(1, 1, "EDITED");
+        QVERIFY(form->IsDataChanged());
+        const std::string edited = ImageText(form->mem());
+
+        // Cancel: nothing read.
+        ui.answer({MsgResult::Cancel});
+        form->mnuRead->trigger();
+        QCOMPARE(ui.shown.size(), std::size_t(1));
+        QCOMPARE(ui.shown[0].title, QStringLiteral("DE120 Norvane"));
+        QVERIFY(!running());
+        QCOMPARE(ImageText(form->mem()), edited);
+
+        // Yes: the edits are saved to the window's file first, then the read replaces them.
+        TempDir dir;
+        const QString copy = QString::fromStdString(dir.file("copy.120"));
+        QFile::copy(QStringLiteral(DE120_TEST_DATA "/sample.120"), copy);
+        form->CurrentFilePath = copy;
+        ui.answer({MsgResult::Yes, MsgResult::Ok});
+        form->mnuRead->trigger();
+        QVERIFY(running());
+        waitForEnd();
+        QCOMPARE(ReadBytes(dir.file("copy.120")).substr(0, 7392), edited);
+        QCOMPARE(ImageText(form->mem()), OtherImage());
+    }
+
+    void writeSendsTheGridsImage() {
+        makeWindow();
+        openSample();
+        startRadio(RadioEmulator::Mode::Receive);
+        ui.answer({MsgResult::Ok});
+        form->mnuWrite->trigger();
+        QVERIFY(running());
+        QVERIFY(!form->mnuFile->menuAction()->isEnabled());
+        waitForEnd();
+        QCOMPARE(ui.shown.size(), std::size_t(1));
+        QCOMPARE(ui.shown[0].title, QStringLiteral("Write To VR-120"));
+        QCOMPARE(ui.shown[0].text,
+                 QStringLiteral("1. Hold down [Func] + [Band] on the VR-120 and power it on. It "
+                                "should say RX TX.\r\n2. Press [Scan] on the VR-120. It should "
+                                "say R.\r\n3. Click OK on this box to begin."));
+        QCOMPARE(form->Label1->text(), QStringLiteral("Write To VR-120 complete."));
+        QVERIFY(radio->WaitUntilFinished(1000));
+        const auto report = radio->ParseWrite();
+        QVERIFY2(report.wellFormed, report.problem.c_str());
+        QCOMPARE(report.memory.substr(0, 7392), Sample());
+        QVERIFY(form->mnuWrite->isEnabled());
+        QVERIFY(form->Text1->toPlainText().contains(QStringLiteral("9144 bytes sent")));
+    }
+
+    void writeWithoutEchoAsks() {
+        makeWindow();
+        openSample();
+        RadioFaults noEcho;
+        noEcho.echo = false;
+        startRadio(RadioEmulator::Mode::Receive, {}, noEcho);
+        ui.answer({MsgResult::Ok, MsgResult::No});
+        form->mnuWrite->trigger();
+        waitForEnd();
+        QCOMPARE(ui.shown.size(), std::size_t(2));
+        QCOMPARE(ui.shown[1].text, QStringLiteral("No echo from the clone cable: is the VR-120 "
+                                                  "connected and in clone mode?"));
+        QCOMPARE(ui.shown[1].buttons, MsgButtons::YesNo);
+        QTest::qWait(50);
+        QCOMPARE(radio->received().size(), std::size_t(8));
+        QVERIFY(form->mnuWrite->isEnabled());
+    }
+
+    void closingTheWindowEndsAWrite() {
+        makeWindow();
+        openSample();
+        startRadio(RadioEmulator::Mode::Receive);
+        ui.answer({MsgResult::Ok});
+        form->mnuWrite->trigger();
+        QTRY_VERIFY(radio->received().size() > 1000);
+        form->close();
+        QTRY_VERIFY(!running());
+        QVERIFY(ui.shown.back().text.contains(QStringLiteral("partial image")));
+        const std::size_t got = radio->received().size();
+        QTest::qWait(100);
+        QCOMPARE(radio->received().size(), got); // nothing more after the close
+        QVERIFY(got < 9144);
+    }
+};
+
+QTEST_MAIN(TransferGuiTest)
+#include "transfer_gui_test.moc"
