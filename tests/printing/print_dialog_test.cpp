@@ -340,6 +340,8 @@ void PrintDialogTest::exportWritesThePagesToPdf() {
         shown.Option1->setChecked(true);
         QTest::mouseClick(shown.Command1, Qt::LeftButton);
     });
+    // A label with a Latin-1 letter, as the grid holds it (single bytes).
+    w.form.grid().SetTextMatrix(3, ColTag, "\xC4RZTE");
     QVERIFY(w.form.mnuExportPdf->isEnabled());
     w.form.mnuExportPdf->trigger();
 
@@ -355,6 +357,9 @@ void PrintDialogTest::exportWritesThePagesToPdf() {
     QVERIFY(text.contains(w.form.CurrentFilePath));
     QVERIFY(text.contains(QStringLiteral("Page 19 of 19")));
     QVERIFY(QRegularExpression(QStringLiteral("Bank 0 - 0 +CALL +146.52000 +NFM +Off"))
+                .match(text)
+                .hasMatch());
+    QVERIFY(QRegularExpression(QStringLiteral("Bank 0 - 2 +\u00c4RZTE +162.40075"))
                 .match(text)
                 .hasMatch());
 }
