@@ -367,7 +367,7 @@ void Form1::EnableGui() {
 }
 
 void Form1::DisableGui() {
-    if (!transferRunning_) imageBeforeTransfer_ = mem();
+    if (!transferRunning()) imageBeforeTransfer_ = mem();
     transferRunning_ = true;
     MSFlexGrid1->setEnabled(false);
     for (QMenu* m : {mnuFile, mnuEdit, mnuOptions, mnuDE120Settings, mnuTransfer, mnuHelp})
@@ -380,8 +380,13 @@ void Form1::setCaption(const QString& text) {
     setWindowModified(markedModified_);
 }
 
+bool Form1::transferRunning() const {
+    // Over when EnableGui ran, or when the menus were given back some other way.
+    return transferRunning_ && !mnuFile->menuAction()->isEnabled();
+}
+
 Image Form1::pendingImage() const {
-    Image pending = transferRunning_ ? imageBeforeTransfer_ : DE120Mem();
+    Image pending = transferRunning() ? imageBeforeTransfer_ : DE120Mem();
     de120::SaveDE120Data(grid_, pending, dataLoaded());
     return pending;
 }
@@ -527,7 +532,7 @@ void Form1::closeEvent(QCloseEvent* event) {
     writeWindowSettings();
     // During a transfer the image may be half received: the question and the save are about
     // the data as it was when the transfer began, with the grid's channels, never the half image.
-    const bool transfer = transferRunning_;
+    const bool transfer = transferRunning();
     if (transfer ? imageDiffersFromSaved(pendingImage()) : IsDataChanged()) {
         const MsgResult answer = ui_.MsgBox(kChangedPrompt, QStringLiteral("DE120 Norvane"),
                                             MsgButtons::YesNoCancel, MsgIcon::Exclamation);

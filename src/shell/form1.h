@@ -126,6 +126,7 @@ class Form1 : public QMainWindow {
     // has is then the image as it was at DisableGui with the grid written over it.
     bool transferRunning_ = false;
     Image imageBeforeTransfer_{};
+    bool transferRunning() const;
     Image pendingImage() const; // what a save would write now, without touching the image
 
     int px(double twips) const;
