@@ -62,14 +62,16 @@ std::optional<QString> AskPdfPath(Form1& form) {
         if (!form.CurrentFilePath.isEmpty() &&
             QFileInfo(path).canonicalFilePath() ==
                 QFileInfo(form.CurrentFilePath).canonicalFilePath()) {
-            form.ui().MsgBox(path + QStringLiteral(" is the image file being edited.\r\nChoose "
-                                                   "another name for the PDF file."),
+            form.ui().MsgBox(QDir::toNativeSeparators(path) +
+                                 QStringLiteral(" is the image file being edited.\r\nChoose "
+                                                "another name for the PDF file."),
                              kExportTitle, MsgButtons::Ok, MsgIcon::Exclamation);
             continue;
         }
-        const MsgResult answer = form.ui().MsgBox(
-            path + QStringLiteral(" already exists.\r\nDo you want to replace it?"), kExportTitle,
-            MsgButtons::YesNoCancel, MsgIcon::Exclamation);
+        const MsgResult answer =
+            form.ui().MsgBox(QDir::toNativeSeparators(path) +
+                                 QStringLiteral(" already exists.\r\nDo you want to replace it?"),
+                             kExportTitle, MsgButtons::YesNoCancel, MsgIcon::Exclamation);
         if (answer == MsgResult::Yes) return path;
         if (answer != MsgResult::No) return std::nullopt;
         // No: choose another name.

@@ -20,8 +20,8 @@ PrintJob GridPrintJob(const Form1& form, int sStart, int sEnd);
 // printer fails, a message box says so and nothing more happens.
 void PrintToPrinter(Form1& form, const QPrinterInfo& printer);
 
-// Prints the job on an open QPrinter and reports the outcome: the information box naming the
-// printer (printerName) under printerTitle, or the failure. Returns the pages printed.
+// Prints the job on a printer not yet painted on and reports the outcome: the information box
+// naming the printer (printerName) under printerTitle, or the failure. Returns the pages printed.
 int PrintOnPrinter(Form1& form, QPrinter& printer, const PrintJob& job, const QString& printerName,
                    const QString& printerTitle);
 
