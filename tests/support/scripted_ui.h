@@ -60,9 +60,10 @@ public:
 private:
     static std::optional<QString> next(std::deque<std::optional<QString>>& q) {
         if (q.empty()) return std::nullopt;
-        auto r = q.front();
+        QString answer = q.front().value_or(QString());
+        const bool chosen = q.front().has_value();
         q.pop_front();
-        return r;
+        return chosen ? std::optional<QString>(answer) : std::nullopt;
     }
 };
 
