@@ -424,11 +424,18 @@ bool GridEditing::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
         if (watched == view_) return false;
+        // A disabled grid (nothing loaded yet, or a transfer running) takes no clicks; event
+        // filters see them all the same.
+        if (!gridUsable()) {
+            pressedButton_ = 0;
+            rowDrag_ = false;
+            return true;
+        }
         return mouseEvent(watched, static_cast<QMouseEvent*>(event));
     case QEvent::ContextMenu:
         return true; // a right press already did what a right click does
     case QEvent::KeyPress:
-        if (watched == view_) return gridKey(static_cast<QKeyEvent*>(event));
+        if (watched == view_) return gridUsable() ? gridKey(static_cast<QKeyEvent*>(event)) : true;
         return false;
     default:
         return false;

@@ -406,6 +406,76 @@ class GridEditingTest : public QObject {
         QVERIFY(!form->mnuRedo->isEnabled());
     }
 
+    void closingTheWindowWithAnEditorOpen_data() {
+        QTest::addColumn<int>("col");
+        QTest::newRow("text box") << 1;
+        QTest::newRow("list") << 3;
+    }
+    void closingTheWindowWithAnEditorOpen() {
+        QFETCH(int, col);
+        fillRow(3, "A", "145.00000", "NFM", "Off");
+        openAt(3, col);
+        QVERIFY(editing->Editor->IsOpen());
+        form.reset(); // the editors go with the grid; nothing may touch them afterwards
+        QVERIFY(!form);
+    }
+
+    void keysOnTheGridMoveAndChooseRows() {
+        fillRow(5, "FIVE", "145.00000", "NFM", "Off");
+        fillRow(6, "SIX", "146.00000", "NFM", "Off");
+        click(5, 2);
+        QTest::keyClick(view, Qt::Key_Down);
+        QCOMPARE(form->grid().Row, 6);
+        QCOMPARE(form->grid().Col, 2);
+        QTest::keyClick(view, Qt::Key_Left);
+        QTest::keyClick(view, Qt::Key_Left); // into the number column: the row is chosen
+        QCOMPARE(form->grid().Col, 0);
+        QCOMPARE(editing->Selection.SelStartRow, 6);
+        QCOMPARE(editing->Selection.SelEndRow, 6);
+        QTest::keyClick(view, Qt::Key_Up, Qt::ShiftModifier); // Shift extends the block
+        QCOMPARE(editing->Selection.SelStartRow, 5);
+        QCOMPARE(editing->Selection.SelEndRow, 6);
+        QVERIFY(view->gridModel()->inHighlightedBlock(5, 1));
+        QTest::keyClick(view, Qt::Key_Delete);
+        QCOMPARE(Cell(*form, 5, 1), QString());
+        QCOMPARE(Cell(*form, 6, 2), QString());
+        QTest::keyClick(view, Qt::Key_Right); // back on the cells: the block is let go
+        QCOMPARE(editing->Selection.SelStartRow, 0);
+        QVERIFY(!view->gridModel()->inHighlightedBlock(5, 1));
+        fillRow(7, "KEEP", "", "", "");
+        QTest::keyClick(view, Qt::Key_Down);
+        QTest::keyClick(view, Qt::Key_Delete); // Delete without a block clears nothing
+        QCOMPARE(Cell(*form, 7, 1), QString("KEEP"));
+        QTest::keyClick(view, Qt::Key_Return); // Enter opens the editor
+        QVERIFY(!txt()->isHidden());
+        QCOMPARE(txt()->text(), QString("KEEP"));
+    }
+
+    void dragInTheNumberColumnHighlightsAsItGoes() {
+        QPoint p1, p2;
+        QWidget* w = at(2, 0, p1);
+        at(6, 0, p2);
+        QTest::mousePress(w, Qt::LeftButton, {}, p1);
+        QTest::mouseMove(w, p2);
+        QVERIFY(view->gridModel()->inHighlightedBlock(4, 2));
+        QCOMPARE(editing->Selection.SelStartRow, 0); // chosen only on release
+        QTest::mouseRelease(w, Qt::LeftButton, {}, p2);
+        QCOMPARE(editing->Selection.SelStartRow, 2);
+        QCOMPARE(editing->Selection.SelEndRow, 6);
+    }
+
+    void nothingEditsWhileTheGridIsDisabled() {
+        fillRow(2, "TWO", "146.00000", "WFM", "On");
+        drag(2, 2);
+        QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+        form->DisableGui(); // as during a transfer
+        click(4, 0);
+        QTest::keyClick(form.get(), Qt::Key_V, Qt::ControlModifier);
+        form->mnuPaste->trigger();
+        QCOMPARE(Cell(*form, 4, 1), QString());
+        QCOMPARE(editing->Selection.SelStartRow, 2);
+    }
+
     void typingOnTheGridStartsEditing() {
         fillRow(30, "OLD", "", "", "");
         click(30, 1);
