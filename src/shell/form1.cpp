@@ -152,8 +152,6 @@ void Form1::createMenus() {
         QMenu* m = bar->addMenu(QString::fromLatin1(text));
         m->setObjectName(QString::fromLatin1(name));
         m->menuAction()->setObjectName(QString::fromLatin1(name) + QStringLiteral("Action"));
-        // Whatever a menu command did to the image, the unsaved-changes mark follows.
-        connect(m, &QMenu::triggered, modifiedCheck_, qOverload<>(&QTimer::start));
         return m;
     };
     auto entry = [&](QMenu* m, const char* name, const char* text) {
@@ -208,23 +206,32 @@ void Form1::createMenus() {
     mnuHelp = menu("mnuHelp", "&Help");
     mnuabout = entry(mnuHelp, "mnuabout", "&About...");
 
-    connect(mnuOpen, &QAction::triggered, this, [this] { mnuOpen_Click(); });
-    connect(mnuSaveOnly, &QAction::triggered, this, [this] { mnuSaveOnly_Click(); });
-    connect(mnuSave, &QAction::triggered, this, [this] { mnuSave_Click(); });
-    connect(mnuImport, &QAction::triggered, this, [this] { ImportCsvCommand(*this); });
-    connect(mnuExport, &QAction::triggered, this, [this] { ExportCsvCommand(*this); });
-    connect(mnuPrint, &QAction::triggered, this, [this] { PrintCommand(*this); });
-    connect(mnuExportPdf, &QAction::triggered, this, [this] { ExportPdfCommand(*this); });
+    // Each command, then a re-check of the unsaved-changes mark once the event loop runs again
+    // (the settings dialogs change the image in place, outside the grid).
+    auto on = [this](QAction* action, auto command) {
+        connect(action, &QAction::triggered, this, [this, command] {
+            command();
+            modifiedCheck_->start();
+        });
+    };
+    on(mnuOpen, [this] { mnuOpen_Click(); });
+    on(mnuSaveOnly, [this] { mnuSaveOnly_Click(); });
+    on(mnuSave, [this] { mnuSave_Click(); });
+    on(mnuImport, [this] { ImportCsvCommand(*this); });
+    on(mnuExport, [this] { ExportCsvCommand(*this); });
+    on(mnuPrint, [this] { PrintCommand(*this); });
+    on(mnuExportPdf, [this] { ExportPdfCommand(*this); });
     connect(mnuexit, &QAction::triggered, this, [this] { close(); });
-    connect(mnuPort, &QAction::triggered, this, [this] {
+    on(mnuPort, [this] {
         Form2 dialog(settings_, this);
         dialog.exec();
     });
-    connect(mnuShwDbg, &QAction::triggered, this, [this](bool on) { mnuShwDbg_Click(on); });
-    connect(mnuMiscSettings, &QAction::triggered, this, [this] { MiscSettingsCommand(*this); });
-    connect(mnuSearchBandMem, &QAction::triggered, this, [this] { SearchBandCommand(*this); });
-    connect(mnuRead, &QAction::triggered, this, [this] { ReadCommand(*this); });
-    connect(mnuWrite, &QAction::triggered, this, [this] { WriteCommand(*this); });
+    connect(mnuShwDbg, &QAction::triggered, this,
+            [this](bool checked) { mnuShwDbg_Click(checked); });
+    on(mnuMiscSettings, [this] { MiscSettingsCommand(*this); });
+    on(mnuSearchBandMem, [this] { SearchBandCommand(*this); });
+    on(mnuRead, [this] { ReadCommand(*this); });
+    on(mnuWrite, [this] { WriteCommand(*this); });
     connect(mnuabout, &QAction::triggered, this, [this] {
         Form5 dialog(this);
         dialog.exec();
@@ -376,8 +383,13 @@ void Form1::DisableGui() {
 
 void Form1::setCaption(const QString& text) {
     caption_ = text;
-    setWindowTitle(markedModified_ ? QStringLiteral("*") + caption_ : caption_);
+#ifdef Q_OS_MACOS
+    // There the mark is the dot in the close button.
+    setWindowTitle(caption_ + QStringLiteral("[*]"));
     setWindowModified(markedModified_);
+#else
+    setWindowTitle(markedModified_ ? QStringLiteral("*") + caption_ : caption_);
+#endif
 }
 
 bool Form1::transferRunning() const {

@@ -334,6 +334,15 @@ void Form1Test::changeTrackingComparesTheWholeImage() {
     s.ui.answer({MsgResult::No});
     s.open(SamplePath());
     QTRY_COMPARE(f.windowTitle(), f.BaseTitle + " - " + SamplePath());
+
+    // A menu command that changes the image itself (as the settings dialogs do) is noticed
+    // once it returns.
+    QTimer::singleShot(0, [&] {
+        f.mem()[kImageSize - 1] ^= 0x01;
+        if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
+    });
+    f.mnuPort->trigger();
+    QTRY_VERIFY(f.windowTitle().startsWith('*'));
 }
 
 void Form1Test::saveAsNamesTheFile_data() {
