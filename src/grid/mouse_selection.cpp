@@ -38,6 +38,13 @@ void MouseUp(GridData& grid, MouseSelection& mouse, RowSelection& sel, int Butto
     sel = {};
     if (Button != LeftButton) return;
     grid.SetCurrent(MouseRow, MouseCol);
+    if (MouseRow == 0) {
+        // A column title is no channel data: remembering it would let the next right click write
+        // "Freq" into a frequency cell, which the next save stores as an empty channel.
+        mouse.LastCellText.clear();
+        mouse.LastCellCol = 0;
+        return;
+    }
     mouse.LastCellText = grid.Text();
     mouse.LastCellCol = grid.Col;
 }

@@ -37,7 +37,8 @@ PressAction MouseDown(GridData& grid, MouseSelection& mouse, int Button, int Mou
 
 // MouseUp: after a press in the number column the block from the pressed row to MouseRow
 // becomes the selection (either button); otherwise the selection is cleared and, for the left
-// button, the released cell becomes current and is remembered.
+// button, the released cell becomes current and is remembered (a release on the header row
+// remembers nothing, so that no right click copies a column title).
 void MouseUp(GridData& grid, MouseSelection& mouse, RowSelection& sel, int Button, int MouseRow,
              int MouseCol);
 

@@ -134,3 +134,15 @@ TEST(MouseSelection, NothingIsCopiedBeforeAnyLeftClickOrOntoTheHeader) {
     EXPECT_EQ(m.Click(RightButton, 0, 2), PressAction::MovedCurrent);
     EXPECT_EQ(m.grid.TextMatrix(0, 2), "Freq");
 }
+
+// A left click on a column title followed by a right click on a channel's frequency would write
+// "Freq" there, and the next save would store the channel as empty: the title is not remembered.
+TEST(MouseSelection, AClickOnAColumnTitleIsNotACopySource) {
+    Mouse m;
+    m.Click(LeftButton, 3, 2);
+    m.Click(LeftButton, 0, 2);
+    EXPECT_EQ(m.mouse.LastCellText, "");
+    EXPECT_EQ(m.mouse.LastCellCol, 0);
+    EXPECT_EQ(m.Click(RightButton, 40, 2), PressAction::MovedCurrent);
+    EXPECT_EQ(RowOf(m.grid, 40), Numbered(40));
+}
