@@ -46,13 +46,16 @@ Form2::Form2(SettingsStore& settings, QWidget* parent, std::optional<QList<Syste
     Combo1->setMinimumWidth(px(1365));
     Combo1->move(px(405), px(225));
     Combo1->adjustSize();
-    const int needed = Combo1->x() + Combo1->width() + px(405);
-    if (needed > width()) setFixedWidth(needed);
 
     Command1 = new QPushButton(QStringLiteral("&OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(px(585), px(765), px(1095), px(330));
     Command1->setDefault(true);
+    const int needed = Combo1->x() + Combo1->width() + px(405);
+    if (needed > width()) {
+        setFixedWidth(needed);
+        Command1->move((needed - Command1->width()) / 2, Command1->y());
+    }
     connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
 }
 
