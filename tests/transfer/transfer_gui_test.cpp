@@ -9,6 +9,7 @@
 #include "transfer/clone_session.h"
 
 #include <QAction>
+#include <QEventLoop>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -80,7 +82,17 @@ class TransferGuiTest : public QObject {
     }
     bool running() const { return form->findChild<QObject*>(QStringLiteral("GuiTransfer")); }
     QWidget* bar() const { return form->findChild<QWidget*>(QStringLiteral("TransferBar")); }
-    void waitForEnd() { QTRY_VERIFY_WITH_TIMEOUT(!running(), 20000); }
+    // Runs the event loop until the transfer is over (QTRY's waits sleep between rounds,
+    // which would slow the exchange down).
+    void waitForEnd() {
+        if (QObject* t = form->findChild<QObject*>(QStringLiteral("GuiTransfer"))) {
+            QEventLoop loop;
+            connect(t, &QObject::destroyed, &loop, &QEventLoop::quit);
+            QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+        QVERIFY(!running());
+    }
 
   private slots:
     void init() {
