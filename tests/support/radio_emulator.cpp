@@ -246,8 +246,7 @@ RadioEmulator::WriteReport RadioEmulator::ParseWrite() const {
         const std::size_t at = 8 + static_cast<std::size_t>(n) * 38;
         if (s.size() < at + 38) return problem("only " + std::to_string(n) + " frames");
         const std::string f = s.substr(at, 38);
-        const std::string data = n < 231 ? f.substr(5, 32) : std::string(32, '\xFF');
-        if (f != Frame(n, f.substr(5, 32)) || f.substr(0, 5) != Frame(n, data).substr(0, 5))
+        if (f != Frame(n, f.substr(5, 32)))
             return problem("frame " + std::to_string(n) + " is malformed");
         if (n >= 231 && f.substr(5, 32) != std::string(32, '\xFF'))
             return problem("frame " + std::to_string(n) + " does not carry filler");

@@ -7,6 +7,7 @@
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
 #include "transfer/clone_session.h"
+#include "transfer/qt_serial_line.h"
 
 #include <QAction>
 #include <QEventLoop>
@@ -20,6 +21,8 @@
 #include <QTimer>
 
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace de120;
 using namespace de120::test;
@@ -295,6 +298,45 @@ class TransferGuiTest : public QObject {
         QTest::qWait(50);
         QCOMPARE(radio->received().size(), std::size_t(8));
         QVERIFY(form->mnuWrite->isEnabled());
+    }
+
+    void portFailuresInTheErrorForm() {
+        startRadio(RadioEmulator::Mode::Receive);
+        const QString device = QString::fromStdString(radio->devicePath());
+        QtSerialLine first, second;
+        SerialError error;
+        QList<SerialError> warnings;
+        // A pseudo-terminal refuses DTR and RTS and keeps no parity: no warning for either.
+        QVERIFY(first.open(device, &error, &warnings));
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.value(0).Text()));
+        QVERIFY(!first.controlLinesRaised());
+        // Held by another program.
+        QVERIFY(!second.open(device, &error, &warnings));
+        QCOMPARE(error.number, kErrPortInUse);
+        QVERIFY2(error.Text().startsWith(QStringLiteral("Error 8005: Port already open")),
+                 qPrintable(error.Text()));
+        first.close();
+        QVERIFY(second.open(device, &error, &warnings));
+        second.close();
+
+        TempDir dir;
+        const QString missing = QString::fromStdString(dir.file("ttyNone"));
+        QVERIFY(!first.open(missing, &error, &warnings));
+        QCOMPARE(
+            error.Text(),
+            QStringLiteral("Error 8002: Invalid port number: there is no port %1.").arg(missing));
+        QVERIFY(!first.open(QString(), &error, &warnings));
+        QCOMPARE(error.number, kErrPortNotFound);
+
+        // No permission: the hint names the group that owns the device.
+        if (::geteuid() == 0) QSKIP("root may open any device");
+        const std::string locked = dir.file("ttyLocked");
+        WriteBytes(locked, "");
+        ::chmod(locked.c_str(), 0);
+        QVERIFY(!first.open(QString::fromStdString(locked), &error, &warnings));
+        QCOMPARE(error.number, kErrPermission);
+        QVERIFY2(error.description.contains(QStringLiteral("Add your user to the group")),
+                 qPrintable(error.Text()));
     }
 
     void closingTheWindowEndsAWrite() {
