@@ -193,29 +193,13 @@ void MergeCsvList(GridData& grid, const CsvList& list) {
 }
 
 FileResult ReadCsvFile(const std::string& path, std::string& bytes) {
-    std::error_code ec;
-    const auto status = fs::status(path, ec);
-    if (ec) return FileResult::Fail(FileErrorFrom(ec, path));
-    if (fs::is_directory(status))
-        return FileResult::Fail(
-            FileErrorFrom(std::make_error_code(std::errc::is_a_directory), path));
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        std::error_code err(errno, std::generic_category());
-        if (!err) err = std::make_error_code(std::errc::permission_denied);
-        return FileResult::Fail(FileErrorFrom(err, path));
-    }
+    // One byte more than allowed tells an oversized file from one of exactly the limit.
     std::string data;
-    char buffer[1 << 16];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        data.append(buffer, static_cast<std::size_t>(in.gcount()));
-        if (data.size() > kMaxCsvBytes)
-            return FileResult::Fail({7, "Out of memory: " + path +
-                                            " is too large for a channel list (more than " +
-                                            std::to_string(kMaxCsvBytes / (1024 * 1024)) + " MB)"});
-        if (in.eof()) break;
-    }
-    if (in.bad()) return FileResult::Fail({57, "Device I/O error: " + path});
+    if (auto r = ReadFileBytes(path, data, kMaxCsvBytes + 1); !r) return r;
+    if (data.size() > kMaxCsvBytes)
+        return FileResult::Fail({7, "Out of memory: " + path +
+                                        " is too large for a channel list (more than " +
+                                        std::to_string(kMaxCsvBytes / (1024 * 1024)) + " MB)"});
     bytes = std::move(data);
     return FileResult::Ok();
 }

@@ -1,5 +1,6 @@
 #include "files/image_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -22,7 +23,8 @@ std::error_code LastError() {
     return {errno, std::generic_category()};
 }
 
-// Reads up to limit bytes of a file; fails for folders and unreadable files.
+} // namespace
+
 FileResult ReadFileBytes(const std::string& path, std::string& out, std::size_t limit) {
     std::error_code ec;
     auto status = fs::status(path, ec);
@@ -36,14 +38,18 @@ FileResult ReadFileBytes(const std::string& path, std::string& out, std::size_t 
         if (!err) err = std::make_error_code(std::errc::permission_denied);
         return FileResult::Fail(FileErrorFrom(err, path));
     }
-    out.assign(limit, '\0');
-    in.read(out.data(), static_cast<std::streamsize>(limit));
+    std::string data;
+    char buffer[1 << 16];
+    while (data.size() < limit) {
+        const auto want = std::min<std::size_t>(sizeof buffer, limit - data.size());
+        in.read(buffer, static_cast<std::streamsize>(want));
+        data.append(buffer, static_cast<std::size_t>(in.gcount()));
+        if (!in) break;
+    }
     if (in.bad()) return FileResult::Fail({57, "Device I/O error: " + path});
-    out.resize(static_cast<std::size_t>(in.gcount()));
+    out = std::move(data);
     return FileResult::Ok();
 }
-
-} // namespace
 
 FileResult OpenDE120(Image& mem, const std::string& FilePath) {
     std::string bytes;

@@ -13,6 +13,10 @@ namespace de120 {
 // created.
 FileResult OpenDE120(Image& mem, const std::string& FilePath);
 
+// Reads at most limit bytes of a file into out. A missing file, a folder or an unreadable file is
+// refused with an error; out is then unchanged.
+FileResult ReadFileBytes(const std::string& path, std::string& out, std::size_t limit);
+
 // Writes the image as the file's first 7392 bytes. The file is replaced atomically (a temporary
 // file in the same folder, then a rename), so a failure never leaves a half-written file; the
 // bytes of a longer existing file from offset 7392 on are kept.
