@@ -3,15 +3,8 @@
 set -u
 de120=$1
 data=$2
-work=$(mktemp -d "${TMPDIR:-/tmp}/de120cli-XXXXXX")
-trap 'rm -rf "$work"' EXIT
-passed=0
-failed=0
-check() { # name, then a command that must succeed
-  local name=$1
-  shift
-  if "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAILED: $name"; fi
-}
+work_prefix=de120cli
+source "$(dirname "$0")/../support/cli_checks.sh"
 
 # format-freq prints one normalised text a line.
 out=$("$de120" format-freq 146.5 339 1305.5 abc "" 146.52512)
@@ -52,5 +45,4 @@ check "no command" [ $? -eq 2 ]
 "$de120" --help | grep -q "de120 resave IMAGE OUT"
 check "help lists resave" [ $? -eq 0 ]
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+finish

@@ -3,15 +3,8 @@
 set -u
 de120=$1
 data=$2
-work=$(mktemp -d "${TMPDIR:-/tmp}/de120csv-XXXXXX")
-trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
-passed=0
-failed=0
-check() { # name, then a command that must succeed
-  local name=$1
-  shift
-  if "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAILED: $name"; fi
-}
+work_prefix=de120csv
+source "$(dirname "$0")/../support/cli_checks.sh"
 
 # export: the channels in use of the sample, CR LF line ends; ".csv" added to a name without a dot.
 "$de120" export "$data/sample.120" "$work/list"
@@ -63,5 +56,4 @@ check "import usage" [ $? -eq 2 ]
 "$de120" --help | grep -q "de120 import IMAGE CSV OUT"
 check "help lists import" [ $? -eq 0 ]
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+finish

@@ -3,15 +3,8 @@
 set -u
 de120=$1
 data=$2
-work=$(mktemp -d "${TMPDIR:-/tmp}/de120print-XXXXXX")
-trap 'rm -rf "$work"' EXIT
-passed=0
-failed=0
-check() { # name, then a command that must succeed
-  local name=$1
-  shift
-  if "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAILED: $name"; fi
-}
+work_prefix=de120print
+source "$(dirname "$0")/../support/cli_checks.sh"
 has() { grep -Eq -- "$2" <<<"$1"; }   # text, pattern
 lacks() { ! grep -Eq -- "$2" <<<"$1"; }
 pages() { pdfinfo "$1" 2>/dev/null | sed -n 's/^Pages: *//p'; }
@@ -101,5 +94,4 @@ check "image kept" cmp -s "$data/sample.120" "$work/same.120"
 "$de120" --help | grep -q "de120 print IMAGE PDF \[START END\]"
 check "help lists print" [ $? -eq 0 ]
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+finish
