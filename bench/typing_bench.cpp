@@ -33,7 +33,7 @@ struct Window {
             form.grid().SetTextMatrix(r, ColPref, "Off");
         }
         form.show();
-        QTest::qWaitForWindowExposed(&form);
+        if (!QTest::qWaitForWindowExposed(&form)) qWarning("typing_bench: window not exposed");
         form.EnableGui();
         form.SaveDE120Data();
         form.SetChangeCheck();

@@ -99,21 +99,17 @@ bool GridModel::inHighlightedBlock(int row, int col) const {
 
 QVariant GridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
-    const int row = index.row() + 1, col = index.column() + 1;
-    switch (role) {
-    case Qt::DisplayRole:
-        return ToQt(grid_.TextMatrix(row, col));
-    case Qt::TextAlignmentRole:
-        return QVariant::fromValue(AlignmentFromCode(grid_.ColAlignment[col]));
-    default:
-        return {};
-    }
+    return cellData(index.row() + 1, index.column() + 1, role);
 }
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
     const int row = orientation == Qt::Horizontal ? 0 : section + 1;
     const int col = orientation == Qt::Horizontal ? section + 1 : 0;
     if (row >= grid_.Rows() || col >= grid_.Cols()) return {};
+    return cellData(row, col, role);
+}
+
+QVariant GridModel::cellData(int row, int col, int role) const {
     switch (role) {
     case Qt::DisplayRole:
         return ToQt(grid_.TextMatrix(row, col));

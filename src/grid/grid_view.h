@@ -53,6 +53,8 @@ class GridModel : public QAbstractTableModel, private GridData::Listener {
     void cellChanged(int row, int col) override;
     void reset() override;
     void currentChanged() override;
+    // Display text and alignment of grid cell (row, col), header cells included.
+    QVariant cellData(int row, int col, int role) const;
 
     GridData& grid_;
 };
