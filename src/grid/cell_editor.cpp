@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -57,6 +58,13 @@ void GridTextBox::mouseReleaseEvent(QMouseEvent* event) {
     QLineEdit::mouseReleaseEvent(event);
 }
 
+void GridTextBox::inputMethodEvent(QInputMethodEvent* event) {
+    // Composed text arrives without key presses: it takes the key filter all the same. Text still
+    // being composed is not shown, as no accepted character needs composing.
+    event->accept();
+    if (!event->commitString().isEmpty()) TypeFiltered(event->commitString(), FilterColumn);
+}
+
 CellEditor::CellEditor(QAbstractItemView* grid, GridData& data, Hooks hooks, QObject* parent)
     : QObject(parent), grid_(grid), data_(data), hooks_(std::move(hooks)) {
     QWidget* host = grid->viewport();
@@ -96,6 +104,7 @@ void CellEditor::Open() {
     if (kind == EditorKind::Text) {
         const int maxLength = TextMaxLength(col);
         TxtGrid->setMaxLength(maxLength > 0 ? maxLength : 32767);
+        TxtGrid->FilterColumn = col;
         if (cell.isValid()) TxtGrid->setGeometry(cell.adjusted(0, 0, -1, -1));
         startSession();
         TxtGrid->show();

@@ -15,6 +15,7 @@
 #include <functional>
 
 class QAbstractItemView;
+class QInputMethodEvent;
 
 namespace de120 {
 
@@ -26,9 +27,12 @@ class GridTextBox : public QLineEdit {
     explicit GridTextBox(QWidget* parent);
     // Inserts text as if typed, character by character through the filter of column col.
     void TypeFiltered(const QString& text, int col);
+    // The column whose filter composed text (an input method's) goes through.
+    int FilterColumn = 0;
 
   protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
 };
 
 class CellEditor : public QObject {

@@ -52,6 +52,14 @@ GridEditing::GridEditing(Form1& form)
     // One undo step per editing session of a cell: the row it may change (a frequency sets the
     // mode and preference too).
     connect(Editor, &CellEditor::sessionStarted, this, [this](int row, int) {
+        // Typing into a cell lets a chosen row block go (it can be left chosen by Cut): the row
+        // buttons must not act on rows the editor's moves no longer show highlighted.
+        if (Selection != RowSelection{}) {
+            Selection = {};
+            grid_.RowSel = grid_.Row;
+            grid_.ColSel = grid_.Col;
+            repaint();
+        }
         History.Begin(grid_, {row, row}, Selection);
         updateActions();
     });
@@ -304,7 +312,9 @@ void GridEditing::press(int button, int row, int col, const QPoint& globalPos) {
     const int copyRow = RowTouchedByPress(Mouse, button, row, col);
     History.Begin(grid_, {copyRow, copyRow}, Selection);
     const PressAction action = MouseDown(grid_, Mouse, button, row, col);
-    History.Commit(grid_, Selection);
+    // A press on a data cell ends with no row block (the release clears it): a redo of the copy
+    // must not bring back a block that is no longer highlighted.
+    History.Commit(grid_, action == PressAction::CopiedCell ? RowSelection{} : Selection);
     repaint();
     updateActions();
     if (action == PressAction::OpenEditMenu) {

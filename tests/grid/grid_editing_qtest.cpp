@@ -476,6 +476,69 @@ class GridEditingTest : public QObject {
         QCOMPARE(editing->Selection.SelStartRow, 2);
     }
 
+    // After Cut the cut rows stay chosen; typing into a cell lets them go, so that the row
+    // buttons never act on rows that are no longer highlighted.
+    void editingACellLetsTheRowBlockGo() {
+        fillRow(5, "FIVE", "145.00000", "NFM", "Off");
+        fillRow(6, "SIX", "146.00000", "NFM", "Off");
+        drag(5, 6);
+        QTest::keyClick(view, Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(Cell(*form, 5, 1), QString());
+        QCOMPARE(editing->Selection.SelStartRow, 5);
+        QTest::keyClicks(view, "n"); // Cut left the current cell on the tag of row 5
+        QVERIFY(!txt()->isHidden());
+        QTest::keyClicks(txt(), "ew");
+        QTest::keyClick(txt(), Qt::Key_Tab);
+        QTest::keyClicks(txt(), "147");
+        QCOMPARE(editing->Selection, RowSelection{});
+        QVERIFY(!view->gridModel()->inHighlightedBlock(6, 1));
+        form->Command3->click();
+        form->Command1->click();
+        QCOMPARE(Cell(*form, 5, 1), QString("NEW"));
+        QCOMPARE(Cell(*form, 5, 2), QString("147.00000"));
+        QCOMPARE(Cell(*form, 6, 1), QString());
+        form->mnuUndo->trigger(); // the typed frequency
+        form->mnuUndo->trigger(); // the typed tag
+        QCOMPARE(Cell(*form, 5, 1), QString());
+        QCOMPARE(editing->Selection, RowSelection{});
+    }
+
+    // Redoing a right-click copy leaves no row block behind, as the click itself did not.
+    void redoOfARightClickCopyLeavesNoBlock() {
+        fillRow(3, "SRC", "145.50000", "AM", "On");
+        fillRow(6, "SIX", "146.00000", "NFM", "Off");
+        fillRow(7, "SEVEN", "147.00000", "NFM", "Off");
+        click(3, 2);
+        drag(6, 7);
+        click(9, 2, Qt::RightButton);
+        QCOMPARE(Cell(*form, 9, 2), QString("145.50000"));
+        QCOMPARE(editing->Selection, RowSelection{});
+        form->mnuUndo->trigger();
+        QCOMPARE(Cell(*form, 9, 2), QString());
+        form->mnuRedo->trigger();
+        QCOMPARE(Cell(*form, 9, 2), QString("145.50000"));
+        QCOMPARE(editing->Selection, RowSelection{});
+        form->Command3->click();
+        QCOMPARE(Cell(*form, 6, 1), QString("SIX"));
+        QCOMPARE(Cell(*form, 7, 2), QString("147.00000"));
+    }
+
+    // Text composed by an input method goes through the same filters as typed keys.
+    void composedTextGoesThroughTheFilter() {
+        openAt(4, 1);
+        QInputMethodEvent tag;
+        tag.setCommitString(QString::fromUtf8("a\u00e9.b"));
+        QCoreApplication::sendEvent(txt(), &tag);
+        QCOMPARE(txt()->text(), QString("AB"));
+        QCOMPARE(Cell(*form, 4, 1), QString("AB"));
+        openAt(4, 2);
+        QInputMethodEvent freq;
+        freq.setCommitString("1.2.x5");
+        QCoreApplication::sendEvent(txt(), &freq);
+        QCOMPARE(txt()->text(), QString("1.25"));
+        QCOMPARE(Cell(*form, 4, 2), QString("1.25000"));
+    }
+
     void typingOnTheGridStartsEditing() {
         fillRow(30, "OLD", "", "", "");
         click(30, 1);
