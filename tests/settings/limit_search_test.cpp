@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using namespace de120;
 
@@ -28,15 +29,21 @@ TEST(LimitSearch, RowsAndOffsets) {
     const struct {
         int row;
         const char* label;
-        std::size_t left, right;
+        int leftIndex;
+        std::size_t left;
+        int rightIndex;
+        std::size_t right;
     } cases[] = {
-        {0, "L00", 6912, 6944},
-        {1, "L01", 6916, 6948},
-        {7, "L07", 6940, 6972},
-        {8, "L--", 7152, 7156},
+        {0, "L00", 0, 6912, 8, 6944},   {1, "L01", 1, 6916, 9, 6948},
+        {2, "L02", 2, 6920, 10, 6952},  {3, "L03", 3, 6924, 11, 6956},
+        {4, "L04", 4, 6928, 12, 6960},  {5, "L05", 5, 6932, 13, 6964},
+        {6, "L06", 6, 6936, 14, 6968},  {7, "L07", 7, 6940, 15, 6972},
+        {8, "L--", 16, 7152, 17, 7156},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(LimitRowLabel(c.row), c.label);
+        EXPECT_EQ(LimitLeftIndex(c.row), c.leftIndex) << c.label;
+        EXPECT_EQ(LimitRightIndex(c.row), c.rightIndex) << c.label;
         EXPECT_EQ(LimitOffset(LimitLeftIndex(c.row)), c.left) << c.label;
         EXPECT_EQ(LimitOffset(LimitRightIndex(c.row)), c.right) << c.label;
     }
@@ -44,6 +51,8 @@ TEST(LimitSearch, RowsAndOffsets) {
     for (int i = 0; i < kLimitRecordCount; ++i)
         for (int j = i + 1; j < kLimitRecordCount; ++j)
             EXPECT_GE(LimitOffset(j), LimitOffset(i) + 4);
+    const std::vector<std::string> modes(LimitModes().begin(), LimitModes().end());
+    EXPECT_EQ(modes, (std::vector<std::string>{"AUTO", "NFM", "WFM", "AM"}));
 }
 
 TEST(LimitSearch, PlainRecordReadsAndWritesBackUnchanged) {

@@ -77,8 +77,17 @@ TEST(MiscSettings, ListsHoldTheirEntriesInOrder) {
         {6, "Key Beep", {"ON", "OFF"}},
         {9, "Lamp", {"AUTO", "ON", "OFF"}},
         {12, "Fast Step", {"10 KHz", "100 KHz", "1 MHz", "10 MHz", "100 MHz"}},
+        {3, "Attenuator", {"OFF", "ON"}},
+        {4, "AM Antenna", {"External", "Bar"}},
+        {5, "FM Antenna", {"External", "Earphone"}},
+        {7, "S-Meter Beep", {"OFF", "ON"}},
+        {8, "S-Meter Sens.", {"Normal", "Low"}},
+        {10, "Smart Search", {"Single", "Continue"}},
+        {11, "Keypad Lock", {"OFF", "ON"}},
+        {13, "Search", {"VFO", "Limit"}},
     };
     for (const auto& c : cases) {
+        EXPECT_EQ(MiscOptions()[c.option].control, "Combo" + std::to_string(c.option + 1));
         EXPECT_EQ(MiscOptions()[c.option].label, c.label);
         EXPECT_EQ(std::vector<std::string>(MiscOptions()[c.option].entries.begin(),
                                            MiscOptions()[c.option].entries.end()),
@@ -227,4 +236,17 @@ TEST(MiscSettings, ScanModeAndKeyBeepFollowEachOther) {
     EXPECT_TRUE(s.scanModeBank);
     s.setScanModeBank(false);
     EXPECT_EQ(s.value[kKeyBeepOption], kKeyBeepOn);
+}
+
+// When the two controls of bit 3 of byte 6676 disagree, Key Beep is written after Scan Mode and
+// so decides the bit.
+TEST(MiscSettings, KeyBeepIsWrittenAfterScanMode) {
+    for (bool bank : {false, true}) {
+        Image mem{};
+        MiscSettings s = ReadMiscSettings(mem);
+        s.scanModeBank = bank;
+        s.value[kKeyBeepOption] = bank ? kKeyBeepOn : kKeyBeepOff;
+        WriteMiscSettings(mem, s);
+        EXPECT_EQ(GetBit(mem, 6676, 3), bank ? 0 : 1) << bank;
+    }
 }

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -69,6 +70,8 @@ class SettingsDialogsTest : public QObject {
     void limitOkStoresTheRecords();
     void limitOkByKeyNormalisesTheBoxBeingEdited();
     void limitCancelAndCloseWriteNothing();
+    void miscTextsAndLayout();
+    void limitTextsAndLayout();
 };
 
 void SettingsDialogsTest::miscShowsTheImage() {
@@ -302,6 +305,90 @@ void SettingsDialogsTest::limitCancelAndCloseWriteNothing() {
         QCOMPARE(dlg.result(), int(QDialog::Rejected));
         QCOMPARE(Differences(before, mem), QList<int>());
     }
+}
+
+void SettingsDialogsTest::miscTextsAndLayout() {
+    Image mem{};
+    frmMiscSetting dlg(mem);
+    ShowActive(dlg);
+    QCOMPARE(dlg.Frame1->title(), QStringLiteral("Scan Mode"));
+    QCOMPARE(dlg.Frame2->title(), QStringLiteral("Linked Scan Bands"));
+    QCOMPARE(dlg.Option1->text(), QStringLiteral("Bank"));
+    QCOMPARE(dlg.Option2->text(), QStringLiteral("All"));
+    QCOMPARE(dlg.Command1->text(), QStringLiteral("&OK"));
+    QCOMPARE(dlg.Command2->text(), QStringLiteral("&Cancel"));
+    // "Bank" and "All" side by side; the boxes "0" to "9" in one column, top to bottom.
+    QCOMPARE(dlg.Option1->y(), dlg.Option2->y());
+    QVERIFY(dlg.Option1->x() < dlg.Option2->x());
+    QVERIFY(dlg.Frame1->geometry().bottom() < dlg.Frame2->y());
+    for (int k = 0; k < 10; ++k) {
+        QCOMPARE(dlg.Check1[k]->text(), QString::number(k));
+        QCOMPARE(dlg.Check1[k]->x(), dlg.Check1[0]->x());
+        if (k > 0) QVERIFY(dlg.Check1[k - 1]->y() < dlg.Check1[k]->y());
+    }
+
+    const char* labels[] = {"Scan Resume",   "Battery Save", "Search Width", "Attenuator",
+                            "AM Antenna",    "FM Antenna",   "Key Beep",     "S-Meter Beep",
+                            "S-Meter Sens.", "Lamp",         "Smart Search", "Keypad Lock",
+                            "Fast Step",     "Search"};
+    const QComboBox* combos[] = {dlg.Combo1,  dlg.Combo2,  dlg.Combo3,  dlg.Combo4, dlg.Combo5,
+                                 dlg.Combo6,  dlg.Combo7,  dlg.Combo8,  dlg.Combo9, dlg.Combo10,
+                                 dlg.Combo11, dlg.Combo12, dlg.Combo13, dlg.Combo14};
+    for (int i = 0; i < 14; ++i) {
+        const QComboBox* combo = combos[i];
+        QCOMPARE(combo->objectName(), QStringLiteral("Combo%1").arg(i + 1));
+        QVERIFY(!combo->isEditable()); // a drop-down list: only listed entries
+        const auto* label = dlg.findChild<QLabel*>(QStringLiteral("Label%1").arg(i + 1));
+        QVERIFY(label);
+        QCOMPARE(label->text(), QString::fromLatin1(labels[i]));
+        QCOMPARE(label->buddy(), combo);
+        QCOMPARE(label->y() + label->height() / 2, combo->y() + combo->height() / 2);
+        QVERIFY(label->x() < combo->x());
+        QVERIFY(dlg.Frame2->geometry().right() < label->x()); // lists right of the frames
+        const auto& entries = MiscOptions()[i].entries;
+        QCOMPARE(combo->count(), static_cast<int>(entries.size()));
+        for (int e = 0; e < combo->count(); ++e)
+            QCOMPARE(combo->itemText(e), QString::fromLatin1(entries[e].data(), entries[e].size()));
+        // Two columns of seven, top to bottom.
+        if (i % 7) QVERIFY(combos[i - 1]->y() < combo->y());
+        if (i >= 7) {
+            QCOMPARE(combo->y(), combos[i - 7]->y());
+            QVERIFY(combos[i - 7]->x() < label->x());
+        }
+    }
+    QVERIFY(dlg.Combo14->geometry().bottom() < dlg.Command1->y());
+}
+
+void SettingsDialogsTest::limitTextsAndLayout() {
+    Image mem{};
+    frmLimitSearch dlg(mem);
+    ShowActive(dlg);
+    QCOMPARE(dlg.Command1->text(), QStringLiteral("&OK"));
+    QCOMPARE(dlg.Command2->text(), QStringLiteral("&Cancel"));
+    const char* rows[] = {"L00", "L01", "L02", "L03", "L04", "L05", "L06", "L07", "L--"};
+    const int left[] = {0, 1, 2, 3, 4, 5, 6, 7, 16}, right[] = {8, 9, 10, 11, 12, 13, 14, 15, 17};
+    for (int r = 0; r < 9; ++r) {
+        QCOMPARE(dlg.Label1[r]->text(), QString::fromLatin1(rows[r]));
+        const QWidget* order[] = {dlg.Label1[r], dlg.Text1[left[r]], dlg.Combo1[left[r]],
+                                  dlg.Text1[right[r]], dlg.Combo1[right[r]]};
+        for (int c = 1; c < 5; ++c) {
+            QVERIFY(order[c - 1]->x() < order[c]->x());
+            QCOMPARE(order[c]->y() + order[c]->height() / 2,
+                     dlg.Text1[left[r]]->y() + dlg.Text1[left[r]]->height() / 2);
+        }
+        if (r > 0) QVERIFY(dlg.Text1[left[r - 1]]->y() < dlg.Text1[left[r]]->y());
+    }
+    for (int i = 0; i < 18; ++i) {
+        QCOMPARE(dlg.Text1[i]->font().families().value(0), QStringLiteral("Fixedsys"));
+        QVERIFY(!dlg.Text1[i]->validator()); // a plain box: any text is accepted
+        QVERIFY(dlg.Text1[i]->inputMask().isEmpty());
+        QVERIFY(!dlg.Combo1[i]->isEditable());
+        QCOMPARE(dlg.Combo1[i]->count(), 4);
+        const char* modes[] = {"AUTO", "NFM", "WFM", "AM"};
+        for (int m = 0; m < 4; ++m)
+            QCOMPARE(dlg.Combo1[i]->itemText(m), QString::fromLatin1(modes[m]));
+    }
+    QVERIFY(dlg.Text1[17]->geometry().bottom() < dlg.Command1->y());
 }
 
 QTEST_MAIN(SettingsDialogsTest)
