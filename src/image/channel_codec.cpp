@@ -70,8 +70,10 @@ std::string EncodeFreqDigits(Image& mem, std::size_t offset, std::string_view Fr
     std::string whole = text.substr(0, point);
     std::string decimals = text.substr(point + 1);
 
-    // Six digits hold at most 1299 MHz (the hundreds as one hex digit).
-    if (whole.size() > 4 || NumberValue(whole) > kMaxWholeMHz) whole = std::to_string(kMaxWholeMHz);
+    // The hundreds of MHz are one hex digit, so the record holds up to 1599 MHz exactly; what
+    // does not fit is limited to the receiver's 1299, as typed input is.
+    if (whole.size() > 4 || NumberValue(whole) > kMaxRecordWholeMHz)
+        whole = std::to_string(kMaxWholeMHz);
     if (whole.size() > 3) {
         const int hundreds = std::stoi(whole.substr(0, 2));
         whole = std::string(1, "0123456789ABCDEF"[hundreds]) + whole.substr(2);

@@ -15,6 +15,8 @@ inline constexpr int kChannelsPerBank = 64;
 inline constexpr int kChannels = kBanks * kChannelsPerBank;
 inline constexpr std::size_t kTagAreaOffset = 2560;
 inline constexpr std::size_t kTagLength = 6;
+// Largest integer MHz part a record can hold (hundreds as one hex digit, 0..15).
+inline constexpr int kMaxRecordWholeMHz = 1599;
 
 // Image offset of a channel's 4-byte record and of its 6-byte label.
 std::size_t RecordOffset(int Bank, int Memnumber);
@@ -24,8 +26,8 @@ std::size_t TagOffset(int Bank, int Memnumber);
 // A record whose digits are not decimal is shown with its digits as read.
 std::string GetMemFreq(const Image& mem, int Bank, int Memnumber);
 // Stores the number value of Freq: bytes 0..2 and the step-fraction bits 7-5 of the flag byte.
-// Values below 0 count as 0 and the integer part is limited to 1299, so every record written
-// holds decimal digits only.
+// Values below 0 count as 0, and an integer part the record cannot hold (1600 and above) becomes
+// 1299, so every record written holds the digits the codec means. 1300 to 1599 are kept exactly.
 void SetMemFreq(Image& mem, int Bank, int Memnumber, std::string_view Freq);
 // Step fraction "25", "50", "75" or empty, from bits 7-5 of the flag byte.
 std::string GetRXStp(const Image& mem, int Bank, int Memnumber);

@@ -94,7 +94,7 @@ TEST(GridMapping, RoundTripKeepsChannelsAndClearsUnusedBits) {
                 continue;
             }
             auto o = RecordOffset(b, m);
-            mem[o] = static_cast<std::uint8_t>(((rng() % 13) << 4) | (rng() % 10));
+            mem[o] = static_cast<std::uint8_t>(((rng() % 16) << 4) | (rng() % 10));
             mem[o + 1] = static_cast<std::uint8_t>(((rng() % 10) << 4) | (rng() % 10));
             mem[o + 2] = static_cast<std::uint8_t>(((rng() % 10) << 4) | (rng() % 10));
             if (mem[o] == 0 && mem[o + 1] == 0 && mem[o + 2] == 0) mem[o + 2] = 1;
@@ -143,7 +143,6 @@ TEST(GridMapping, ArbitraryBytesNeverCrashAndSaveValidRecords) {
         for (int s = 0; s < kChannels; ++s) {
             auto o = static_cast<std::size_t>(4 * s);
             if (mem[o] == 0xFF && mem[o + 1] == 0xFF && mem[o + 2] == 0xFF) continue;
-            ASSERT_LE(mem[o] >> 4, 12);
             ASSERT_LE(mem[o] & 0xF, 9);
             for (int k = 1; k < 3; ++k) {
                 ASSERT_LE(mem[o + k] >> 4, 9);
