@@ -8,7 +8,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("DE120"));
     QApplication::setApplicationName(QStringLiteral("DE120"));
-    QApplication::setApplicationDisplayName(QStringLiteral("VR-120 Norvane"));
+    // No display name: the platform would add it to every window's title, and the captions
+    // ("VR-120 Norvane v1.0 - radio.120", "Comm Port", "Error") are to show as they are.
 
     de120::QtUi ui;
     de120::QtFileChooser files;
