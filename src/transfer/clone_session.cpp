@@ -2,6 +2,8 @@
 
 #include "shell/qt_text.h"
 
+#include <QPointer>
+
 namespace de120 {
 
 namespace {
@@ -80,9 +82,15 @@ void CloneSession::pump() {
         if (machine_->phase() != TransferPhase::AwaitingConfirm || finished_) break;
         timer_.stop();
         asking_ = true;
-        const bool yes = confirm_ && confirm_(ToQt(machine_->confirmQuestion()));
+        // The box runs the event loop: the line may fail or the user cancel meanwhile. The end
+        // waits until the box is closed, so that the owner is not told (and does not delete
+        // the session) while this call is still on the stack.
+        const auto confirm = confirm_;
+        const QPointer<CloneSession> alive(this);
+        const bool yes = confirm && confirm(ToQt(machine_->confirmQuestion()));
+        if (!alive) return;
         asking_ = false;
-        if (finished_) break; // cancelled while the question was open
+        if (machine_->finished()) break; // cancelled or failed while the question was open
         machine_->Confirm(yes, now());
     }
     pumping_ = false;
@@ -102,7 +110,7 @@ void CloneSession::schedule() {
 }
 
 void CloneSession::end() {
-    if (finished_) return;
+    if (finished_ || asking_) return; // a question box open: pump() ends it once closed
     finished_ = true;
     timer_.stop();
     elapsedMs_ = started_ ? now() : 0;

@@ -169,6 +169,8 @@ class GuiTransfer : public QObject {
 
     void Finished() {
         CloneMachine& m = session_->machine();
+        // Only once a block frame went out does the receiver hold part of this write.
+        const bool framesSent = kind_ == Kind::Write && m.bytesSent() > kWriteOpening.size();
         form_.appendLog(QStringLiteral("Ended %1 (%2 s): %3 bytes sent, %4 received")
                             .arg(session_->endedAt().toString(QStringLiteral("HH:mm:ss")))
                             .arg(session_->elapsedMs() / 1000.0, 0, 'f', 1)
@@ -190,7 +192,6 @@ class GuiTransfer : public QObject {
             }
             break;
         case TransferPhase::Cancelled: {
-            const bool framesSent = kind_ == Kind::Write && m.bytesSent() > kWriteOpening.size();
             form_.appendLog(closing_ ? QStringLiteral("Cancelled: the window was closed.")
                                      : QStringLiteral("Cancelled."));
             form_.setStatus(statusName() + QStringLiteral(" cancelled."));
@@ -202,7 +203,7 @@ class GuiTransfer : public QObject {
         }
         default: {
             QString message = ToQt(m.message());
-            if (kind_ == Kind::Write) message += QStringLiteral(" ") + kPartialImage;
+            if (framesSent) message += QStringLiteral(" ") + kPartialImage;
             form_.appendLog(QStringLiteral("Failed: ") + message);
             form_.setStatus(statusName() + QStringLiteral(" failed."));
             state_.Restore();

@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -54,19 +55,31 @@ std::string OtherImage() {
     return s;
 }
 
+// Scripted boxes that can also run something while a box is "open", as a real modal box runs
+// the event loop.
+class HookedUi : public ScriptedUi {
+  public:
+    std::function<void(const QString& text)> whileShown;
+    MsgResult MsgBox(const QString& text, const QString& title, MsgButtons buttons,
+                     MsgIcon icon) override {
+        if (whileShown) whileShown(text);
+        return ScriptedUi::MsgBox(text, title, buttons, icon);
+    }
+};
+
 } // namespace
 
 class TransferGuiTest : public QObject {
     Q_OBJECT
 
-    ScriptedUi ui;
+    HookedUi ui;
     ScriptedFileChooser files;
     MemorySettingsStore settings;
     std::unique_ptr<Form1> form;
     std::unique_ptr<RadioEmulator> radio;
 
     void makeWindow() {
-        ui = ScriptedUi();
+        ui = HookedUi();
         DE120Mem().fill(0);
         form = std::make_unique<Form1>(ui, files, settings);
         form->resize(800, 600);
@@ -298,6 +311,42 @@ class TransferGuiTest : public QObject {
         QTest::qWait(50);
         QCOMPARE(radio->received().size(), std::size_t(8));
         QVERIFY(form->mnuWrite->isEnabled());
+    }
+
+    void lineFailureWhileTheNoEchoQuestionIsOpen() {
+        // The receiver's side of the line goes away while the user reads the question (a
+        // real box runs the event loop meanwhile): the write ends with the port's error, and
+        // the answer given afterwards changes nothing.
+        makeWindow();
+        openSample();
+        RadioFaults noEcho;
+        noEcho.echo = false;
+        startRadio(RadioEmulator::Mode::Receive, {}, noEcho);
+        ui.answer({MsgResult::Ok, MsgResult::Yes});
+        bool asked = false;
+        ui.whileShown = [&](const QString& text) {
+            if (asked || !text.startsWith(QStringLiteral("No echo"))) return;
+            asked = true;
+            radio->Stop();
+            QEventLoop loop;
+            QTimer::singleShot(500, &loop, &QEventLoop::quit);
+            loop.exec();
+        };
+        form->mnuWrite->trigger();
+        waitForEnd();
+        QVERIFY(asked);
+        ui.whileShown = nullptr;
+        QVERIFY(!bar());
+        QVERIFY(form->mnuWrite->isEnabled() && form->mnuFile->menuAction()->isEnabled());
+        QCOMPARE(form->Label1->text(), QStringLiteral("Write To VR-120 failed."));
+        // The failure is told once the question is answered, not in a box over it.
+        const QStringList texts = ui.texts();
+        QCOMPARE(texts.size(), 3);
+        QVERIFY(texts[1].startsWith(QStringLiteral("No echo")));
+        QVERIFY2(texts[2].startsWith(QStringLiteral("Error 8020: ")), qPrintable(texts[2]));
+        // No frame went out: the receiver holds nothing of this write.
+        QVERIFY2(!texts[2].contains(QStringLiteral("partial image")), qPrintable(texts[2]));
+        QCOMPARE(ImageText(form->mem()), Sample());
     }
 
     void portFailuresInTheErrorForm() {
