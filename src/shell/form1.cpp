@@ -448,18 +448,27 @@ void Form1::mnuOpen_Click() {
     MSFlexGrid1->setEnabled(true);
 }
 
+void Form1::recordSaved() {
+    if (saveSource_) {
+        savedImage_ = *saveSource_;
+        modifiedCheck_->start();
+    } else {
+        SetChangeCheck();
+    }
+}
+
 void Form1::mnuSaveOnly_Click() {
-    SaveDE120Data();
+    if (!saveSource_) SaveDE120Data();
     if (CurrentFilePath.isEmpty()) {
         mnuSave_Click();
         return;
     }
-    if (FileResult r = WriteImageFile(mem(), PathToCore(CurrentFilePath)); !r) {
+    if (FileResult r = WriteImageFile(imageToSave(), PathToCore(CurrentFilePath)); !r) {
         ShowErrorText(ui_, PathFromCore(r.error.Text()));
         lastSaveOutcome_ = SaveOutcome::Failed;
         return;
     }
-    SetChangeCheck();
+    recordSaved();
     lastSaveOutcome_ = SaveOutcome::Saved;
 }
 
@@ -472,7 +481,7 @@ void Form1::mnuSave_Click() {
     request.hideReadOnly = true;
     // Answering No to the overwrite question starts afresh with a new dialog.
     for (;;) {
-        SaveDE120Data();
+        if (!saveSource_) SaveDE120Data();
         const std::optional<QString> chosen = files_.GetSaveFileName(request);
         if (!chosen || chosen->isEmpty()) {
             lastSaveOutcome_ = SaveOutcome::Cancelled;
@@ -491,14 +500,14 @@ void Form1::mnuSave_Click() {
                 return;
             }
         }
-        if (FileResult r = WriteImageFile(mem(), name); !r) {
+        if (FileResult r = WriteImageFile(imageToSave(), name); !r) {
             ShowErrorText(ui_, PathFromCore(r.error.Text()));
             lastSaveOutcome_ = SaveOutcome::Failed;
             return;
         }
         CurrentFilePath = shown;
         setCaption(BaseTitle + QStringLiteral(" - ") + CurrentFilePath);
-        SetChangeCheck();
+        recordSaved();
         lastSaveOutcome_ = SaveOutcome::Saved;
         return;
     }
@@ -545,7 +554,8 @@ void Form1::closeEvent(QCloseEvent* event) {
     // During a transfer the image may be half received: the question and the save are about
     // the data as it was when the transfer began, with the grid's channels, never the half image.
     const bool transfer = transferRunning();
-    if (transfer ? imageDiffersFromSaved(pendingImage()) : IsDataChanged()) {
+    const Image asked = transfer ? pendingImage() : Image{}; // what the question is about
+    if (transfer ? imageDiffersFromSaved(asked) : IsDataChanged()) {
         const MsgResult answer = ui_.MsgBox(kChangedPrompt, QStringLiteral("DE120 Norvane"),
                                             MsgButtons::YesNoCancel, MsgIcon::Exclamation);
         if (answer == MsgResult::Cancel) {
@@ -555,10 +565,11 @@ void Form1::closeEvent(QCloseEvent* event) {
         if (answer == MsgResult::Yes) {
             SaveCancelled = false;
             if (transfer) {
-                const Image live = mem();
-                mem() = pendingImage();
+                // The transfer goes on while the boxes are open and may end meanwhile; the save
+                // writes the data asked about and leaves the transfer's image alone.
+                saveSource_ = &asked;
                 mnuSaveOnly_Click();
-                mem() = live; // the transfer carries on if the close is cancelled
+                saveSource_ = nullptr;
             } else {
                 mnuSaveOnly_Click();
             }

@@ -128,6 +128,12 @@ class Form1 : public QMainWindow {
     Image imageBeforeTransfer_{};
     bool transferRunning() const;
     Image pendingImage() const; // what a save would write now, without touching the image
+    // While set, Save and Save As write this image as it is and leave the grid and the live
+    // image alone: a close during a transfer saves what its question was about, even when the
+    // transfer ends (and replaces the image) while the question or a dialog is open.
+    const Image* saveSource_ = nullptr;
+    const Image& imageToSave() const { return saveSource_ ? *saveSource_ : DE120Mem(); }
+    void recordSaved(); // the image just written counts as saved
 
     int px(double twips) const;
     double twips(int pixels) const;

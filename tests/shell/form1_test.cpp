@@ -14,6 +14,8 @@
 #include <QTableView>
 #include <QtTest>
 #include <filesystem>
+#include <functional>
+#include <utility>
 
 using namespace de120;
 using namespace de120::test;
@@ -66,6 +68,8 @@ class Form1Test : public QObject {
     void closePrompts();
     void closeStaysOpenWhenTheSaveFails();
     void closeDuringATransferSavesTheUsersDataNotTheHalfImage();
+    void closeDuringAReadThatEndsMeanwhileSavesWhatWasAsked_data();
+    void closeDuringAReadThatEndsMeanwhileSavesWhatWasAsked();
     void startUpSkipsBadSettings();
     void startUpBringsAnOffScreenWindowBack();
     void statusWindowToggleReturnsLayoutAndSetting();
@@ -666,6 +670,76 @@ void Form1Test::closeDuringATransferSavesTheUsersDataNotTheHalfImage() {
     s.ui.answer({MsgResult::Yes});
     QVERIFY(f.close());
     QCOMPARE(ReadImage(path), users);
+}
+
+namespace {
+// Seams that let something happen while a box or a dialog is open, as a transfer goes on in the
+// event loop meanwhile.
+struct HookedUi : ScriptedUi {
+    std::function<void()> whileOpen;
+    MsgResult MsgBox(const QString& text, const QString& title, MsgButtons buttons,
+                     MsgIcon icon) override {
+        if (auto hook = std::exchange(whileOpen, nullptr)) hook();
+        return ScriptedUi::MsgBox(text, title, buttons, icon);
+    }
+};
+struct HookedFiles : ScriptedFileChooser {
+    std::function<void()> whileOpen;
+    std::optional<QString> GetSaveFileName(const FileDialogRequest& request) override {
+        if (auto hook = std::exchange(whileOpen, nullptr)) hook();
+        return ScriptedFileChooser::GetSaveFileName(request);
+    }
+};
+} // namespace
+
+void Form1Test::closeDuringAReadThatEndsMeanwhileSavesWhatWasAsked_data() {
+    QTest::addColumn<bool>("currentFile");    // false: Save runs Save As
+    QTest::addColumn<bool>("duringQuestion"); // false: during the Save As dialog
+    QTest::newRow("during the question, to the current file") << true << true;
+    QTest::newRow("during the question, by Save As") << false << true;
+    QTest::newRow("during the Save As dialog") << false << false;
+}
+
+void Form1Test::closeDuringAReadThatEndsMeanwhileSavesWhatWasAsked() {
+    QFETCH(bool, currentFile);
+    QFETCH(bool, duringQuestion);
+    TempDir dir;
+    const QString path = Q(dir.file("mine.120"));
+    const QString target = Q(dir.file("saved.120"));
+    std::filesystem::copy_file(SamplePath().toStdString(), path.toStdString());
+    HookedUi ui;
+    HookedFiles files;
+    MemorySettingsStore settings;
+    DE120Mem().fill(0);
+    Form1 f(ui, files, settings);
+    f.show();
+    files.openAnswers.push_back(path);
+    f.mnuOpen_Click();
+    if (!currentFile) f.CurrentFilePath.clear(); // as after a clone read into an empty window
+    f.grid().SetTextMatrix(1, ColTag, "MYEDIT");
+    f.SaveDE120Data();
+    const Image users = f.mem();
+    f.DisableGui(); // a clone read is running; the user had answered No to saving first
+    // The read ends while the window asks: the receiver's image replaces the user's.
+    Image received = users;
+    std::fill_n(received.begin(), 2000, std::uint8_t(0x44));
+    auto readEnds = [&] {
+        f.mem() = received;
+        f.ParseDE120Data();
+        f.SetChangeCheck();
+        f.EnableGui();
+    };
+    if (duringQuestion)
+        ui.whileOpen = readEnds;
+    else
+        files.whileOpen = readEnds;
+    ui.answer({MsgResult::Yes});
+    if (!currentFile) files.saveAnswers.push_back(target);
+
+    QVERIFY(f.close());
+    QCOMPARE(ui.texts(), QStringList({kChanged}));
+    // What was asked about is what is written: the user's data, not the receiver's.
+    QCOMPARE(ReadImage(currentFile ? path : target), users);
 }
 
 void Form1Test::startUpSkipsBadSettings() {
