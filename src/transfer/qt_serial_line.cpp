@@ -131,7 +131,20 @@ bool QtSerialLine::open(const QString& device, SerialError* error, QList<SerialE
 }
 
 void QtSerialLine::close() {
-    if (port_.isOpen()) port_.close();
+    if (!port_.isOpen()) return;
+    // Bytes still queued here are dropped, but those the device already holds go out anyway
+    // when it closes, after the port's old settings are back: let them leave at the clone
+    // settings first (at most the tail of one frame, some tens of milliseconds).
+    WaitUntilSent();
+    port_.close();
+}
+
+void QtSerialLine::WaitUntilSent() {
+#ifdef _WIN32
+    ::FlushFileBuffers(port_.handle());
+#else
+    ::tcdrain(static_cast<int>(port_.handle()));
+#endif
 }
 
 QByteArray QtSerialLine::takeAll() {
@@ -145,13 +158,9 @@ void QtSerialLine::send(const QByteArray& bytes) {
 void QtSerialLine::drain() {
     if (!port_.isOpen()) return;
     if (port_.bytesToWrite() > 0) port_.waitForBytesWritten(2000);
-        // The port's old settings are put back when it closes; the last bytes must have left by
-        // then, or they would go out at the wrong line settings.
-#ifdef _WIN32
-    ::FlushFileBuffers(port_.handle());
-#else
-    ::tcdrain(static_cast<int>(port_.handle()));
-#endif
+    // The port's old settings are put back when it closes; the last bytes must have left by
+    // then, or they would go out at the wrong line settings.
+    WaitUntilSent();
 }
 
 } // namespace de120

@@ -25,6 +25,9 @@ class QtSerialLine : public SerialLine {
     bool controlLinesRaised() const { return controlLines_; }
 
   private:
+    // Waits until the device has put on the line every byte handed to it.
+    void WaitUntilSent();
+
     QSerialPort port_;
     bool opening_ = false;
     bool controlLines_ = false;

@@ -35,7 +35,8 @@ class SerialLine : public QObject {
     // the port refuses is added to *warnings and the others are still set. Raising DTR and RTS
     // is not possible on every device (a pseudo-terminal refuses it); that is no failure.
     virtual bool open(const QString& device, SerialError* error, QList<SerialError>* warnings) = 0;
-    // Closes the port; bytes not yet handed to the device are dropped.
+    // Closes the port; bytes not yet handed to the device are dropped, those it holds leave
+    // first, at the clone settings.
     virtual void close() = 0;
     virtual bool isOpen() const = 0;
     // Removes and returns every byte received so far, in arrival order.
