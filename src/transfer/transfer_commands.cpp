@@ -204,6 +204,10 @@ class GuiTransfer : public QObject {
         default: {
             QString message = ToQt(m.message());
             if (framesSent) message += QStringLiteral(" ") + kPartialImage;
+            // The port's own failure says nothing of the image; the read's do.
+            if (kind_ == Kind::Read && message.startsWith(QStringLiteral("Error ")))
+                message +=
+                    QStringLiteral(" The read was stopped and the image was left as it was.");
             form_.appendLog(QStringLiteral("Failed: ") + message);
             form_.setStatus(statusName() + QStringLiteral(" failed."));
             state_.Restore();

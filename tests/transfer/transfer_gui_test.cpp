@@ -170,6 +170,7 @@ class TransferGuiTest : public QObject {
             bool cancel;
             QString message;
             QString status;
+            bool portLost = false; // the receiver's end of the line goes away mid-read
         };
         RadioFaults stall, badChecksum;
         stall.stallAt = 100;
@@ -181,6 +182,12 @@ class TransferGuiTest : public QObject {
              QStringLiteral("Block 60 from the VR-120 has a bad checksum"),
              QStringLiteral("Read from VR-120 failed.")},
             {"Escape", {}, true, {}, QStringLiteral("Read from VR-120 cancelled.")},
+            {"port lost",
+             {},
+             false,
+             QStringLiteral("Error 8020: "),
+             QStringLiteral("Read from VR-120 failed."),
+             true},
         };
         for (const auto& c : cases) {
             makeWindow();
@@ -191,6 +198,10 @@ class TransferGuiTest : public QObject {
             if (c.cancel) {
                 QTRY_VERIFY(radio->requests() > 30);
                 QTest::keyClick(form.get(), Qt::Key_Escape);
+            }
+            if (c.portLost) {
+                QTRY_VERIFY(radio->requests() > 30);
+                radio->Stop();
             }
             waitForEnd();
             QVERIFY2(ImageText(form->mem()) == Sample(), c.name);
