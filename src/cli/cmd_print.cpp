@@ -5,7 +5,9 @@
 #include "grid/grid_mapping.h"
 #include "printing/print_render.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 #include <filesystem>
@@ -57,7 +59,9 @@ int RunPrint(const Args& args) {
     static char* argv[] = {name, nullptr};
     QGuiApplication app(argc, argv);
 
-    job.filePath = QFile::decodeName(QByteArray::fromStdString(args[0]));
+    // The file name line gives the image's full path, as the window prints the file it opened.
+    job.filePath = QDir::toNativeSeparators(QDir::cleanPath(
+        QFileInfo(QFile::decodeName(QByteArray::fromStdString(args[0]))).absoluteFilePath()));
     const std::string out = AddExtensionIfNoDot(args[1], ".pdf");
     // A slip of the arguments must not turn the image file into a PDF.
     std::error_code ec;

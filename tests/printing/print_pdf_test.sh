@@ -57,6 +57,13 @@ check "default range one page" [ "$(pages "$work/one.pdf")" = 1 ]
 "$de120" print "$work/sample.120" "$work/single.pdf" 640 640 2>/dev/null
 check "single row" has "$(page_text "$work/single.pdf" 1)" "Bank 9 - 63 +LAST"
 
+# An image named relative to the working folder: the file name line gives its full path, as
+# the window prints the file it opened.
+mkdir -p "$work/sub"
+(cd "$work/sub" && "$de120" print ../sample.120 rel.pdf 1 35 2>/dev/null)
+check "relative name exit" [ $? -eq 0 ]
+check "relative name printed in full" has "$(page_text "$work/sub/rel.pdf" 1)" "^ *$work/sample.120 *\$"
+
 # A long file name in a folder with non-ASCII letters is printed whole on its line.
 long="$work/Kanäle für den Empfänger"
 for i in 1 2 3 4; do long="$long/a-rather-long-folder-name-number-$i"; done
