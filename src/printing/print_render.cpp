@@ -118,10 +118,18 @@ MeasureText DeviceMeasure(QPaintDevice& device) {
 }
 
 QString GeneralDateText(const QDateTime& when, const QLocale& locale) {
-    // The short time formats leave out the seconds; put them back after the minutes.
+    // The short time formats leave out the seconds; put them back after the minutes, with the
+    // separator the locale puts before the minutes where that is a dot ("HH.mm").
     QString timeFormat = locale.timeFormat(QLocale::ShortFormat);
-    if (!timeFormat.contains(QLatin1String("ss")) && timeFormat.contains(QLatin1String("mm")))
-        timeFormat.replace(QLatin1String("mm"), QLatin1String("mm:ss"));
+    if (!timeFormat.contains(QLatin1Char('s'))) {
+        const QString minutes =
+            timeFormat.contains(QLatin1String("mm")) ? QStringLiteral("mm") : QStringLiteral("m");
+        const qsizetype at = timeFormat.indexOf(minutes);
+        if (at >= 0) {
+            const QChar separator = at > 0 && timeFormat[at - 1] == QLatin1Char('.') ? u'.' : u':';
+            timeFormat.insert(at + minutes.size(), separator + QStringLiteral("ss"));
+        }
+    }
     return locale.toString(when.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
            locale.toString(when.time(), timeFormat);
 }

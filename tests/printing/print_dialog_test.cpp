@@ -106,6 +106,9 @@ class PrintDialogTest : public QObject {
     void startAfterEndIsRefusedAndTheDialogStays();
     void cancelCloses();
 
+    void dateLineTakesTheDesktopFormat_data();
+    void dateLineTakesTheDesktopFormat();
+
     void noPrinterSaysSoAndEnds();
     void printMenuEntryRunsThePrintCommand();
     void printsOnAPrinterAndNamesIt();
@@ -261,6 +264,31 @@ void PrintDialogTest::cancelCloses() {
     frmPrint d(ui);
     OnFrmPrint user([](frmPrint& shown) { QTest::mouseClick(shown.Command2, Qt::LeftButton); });
     QCOMPARE(d.exec(), int(QDialog::Rejected));
+}
+
+void PrintDialogTest::dateLineTakesTheDesktopFormat_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text");
+    // The short date, and the time with its seconds in the separator the locale writes.
+    QTest::newRow("en_US") << "en_US"
+                           << "12/31/26 6:05:43 AM";
+    QTest::newRow("de_DE") << "de_DE"
+                           << "31.12.26 06:05:43";
+    QTest::newRow("da_DK, dots") << "da_DK"
+                                 << "31.12.2026 06.05.43";
+    QTest::newRow("fi_FI, dots") << "fi_FI"
+                                 << "31.12.2026 6.05.43";
+    QTest::newRow("yo_NG, single m") << "yo_NG"
+                                     << "31/12/2026 6:5:43";
+    QTest::newRow("C, seconds already") << "C"
+                                        << "31 Dec 2026 06:05:43";
+}
+
+void PrintDialogTest::dateLineTakesTheDesktopFormat() {
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    const QDateTime when(QDate(2026, 12, 31), QTime(6, 5, 43));
+    QCOMPARE(GeneralDateText(when, QLocale(locale)), text);
 }
 
 void PrintDialogTest::noPrinterSaysSoAndEnds() {
