@@ -119,6 +119,15 @@ AfterCommand Uninstall(const Folders& folders, const Seams& seams) {
         const QString target = JoinPath(sys, name);
         const QString source = JoinPath(folders.programFolder, name);
         if (!seams.files.FileExists(target) || !seams.files.FileExists(source)) continue;
+        if (seams.files.SameFile(source, target)) {
+            // The program folder's copy is this very file: without it nothing is left to
+            // install from, so it stays registered and in place, and the final check says so.
+            ShowError(seams.messages,
+                      QStringLiteral("Error: %1 is the program folder's own copy; it stays in "
+                                     "the system folder.")
+                          .arg(target));
+            continue;
+        }
         const QString program = RegistrationProgram(sys);
         const OpResult started = seams.starter.StartDetached(
             program, {QStringLiteral("/s"), QStringLiteral("/u"), target});

@@ -56,6 +56,10 @@ class Files {
     // Copies a file to a path where nothing is yet.
     virtual OpResult Copy(const QString& from, const QString& to) = 0;
     virtual OpResult Remove(const QString& path) = 0;
+    // True when deleting `installed` would take the file `copy` names with it: both name one
+    // file, through the same folder, another spelling or links. A link at `installed` is only
+    // a link, so it is never the same file.
+    virtual bool SameFile(const QString& copy, const QString& installed) = 0;
 };
 
 class ProcessStarter {

@@ -68,6 +68,13 @@ OpResult DiskFiles::Remove(const QString& path) {
     return OpResult::Failed(file.errorString());
 }
 
+bool DiskFiles::SameFile(const QString& copy, const QString& installed) {
+    const QFileInfo target(installed);
+    if (target.isSymLink()) return false;
+    const QString resolved = QFileInfo(copy).canonicalFilePath();
+    return !resolved.isEmpty() && resolved == target.canonicalFilePath();
+}
+
 OpResult DetachedProcessStarter::StartDetached(const QString& program,
                                                const QStringList& arguments) {
     QProcess process;

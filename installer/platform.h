@@ -19,6 +19,7 @@ class DiskFiles : public Files {
     bool FileExists(const QString& path) override;
     OpResult Copy(const QString& from, const QString& to) override;
     OpResult Remove(const QString& path) override;
+    bool SameFile(const QString& copy, const QString& installed) override;
 };
 
 // Starts programs detached, with a hidden window on Windows.

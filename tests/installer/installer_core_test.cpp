@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace gantrel::test {
@@ -294,6 +295,95 @@ TEST_F(InstallerTest, UninstallWithNothingInstalledSucceeds) {
     RunUninstall();
     EXPECT_EQ(journal.back(), Box("Uninstall", "Uninstall successful."));
     EXPECT_TRUE(starter.started.empty());
+}
+
+// A component in the system folder that is itself the program folder's copy has no other copy:
+// deleting it would leave nothing to install from, so it stays, registered, and the final
+// check reports it. A link in the system folder to the program folder's copy can go.
+TEST_F(InstallerTest, UninstallNeverDeletesTheProgramFolderCopyItself) {
+    struct Case {
+        const char* name;
+        std::function<void(QTemporaryDir&, Folders&)> setUp;
+        bool removed; // whether the system folder's entries are unregistered and deleted
+    };
+    const auto makeDirs = [](const Folders& f) {
+        return QDir().mkpath(f.programFolder) && QDir().mkpath(f.systemFolder);
+    };
+    const auto putBoth = [](const QString& folder) {
+        for (const QString& name : Components())
+            if (!WriteFile(JoinPath(folder, name), "component " + name.toLatin1())) return false;
+        return true;
+    };
+    const Case cases[] = {
+        {"one folder for both",
+         [&](QTemporaryDir& dir, Folders& f) {
+             f = {dir.filePath("Tavrel"), dir.filePath("Tavrel")};
+             ASSERT_TRUE(makeDirs(f) && putBoth(f.programFolder));
+         },
+         false},
+        {"one folder spelt two ways",
+         [&](QTemporaryDir& dir, Folders& f) {
+             f = {dir.filePath("Tavrel"), dir.filePath("Tavrel/../Tavrel/.")};
+             ASSERT_TRUE(makeDirs(f) && putBoth(f.programFolder));
+         },
+         false},
+#ifndef _WIN32
+        {"system folder a link to the program folder",
+         [&](QTemporaryDir& dir, Folders& f) {
+             f = {dir.filePath("Tavrel"), dir.filePath("system32")};
+             ASSERT_TRUE(QDir().mkpath(f.programFolder) && putBoth(f.programFolder));
+             ASSERT_TRUE(QFile::link(f.programFolder, f.systemFolder));
+         },
+         false},
+        {"program folder copies are links to the installed files",
+         [&](QTemporaryDir& dir, Folders& f) {
+             f = {dir.filePath("Tavrel"), dir.filePath("system32")};
+             ASSERT_TRUE(makeDirs(f) && putBoth(f.systemFolder));
+             for (const QString& name : Components())
+                 ASSERT_TRUE(
+                     QFile::link(JoinPath(f.systemFolder, name), JoinPath(f.programFolder, name)));
+         },
+         false},
+        {"installed files are links to the program folder copies",
+         [&](QTemporaryDir& dir, Folders& f) {
+             f = {dir.filePath("Tavrel"), dir.filePath("system32")};
+             ASSERT_TRUE(makeDirs(f) && putBoth(f.programFolder));
+             for (const QString& name : Components())
+                 ASSERT_TRUE(
+                     QFile::link(JoinPath(f.programFolder, name), JoinPath(f.systemFolder, name)));
+         },
+         true},
+#endif
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir fresh;
+        ASSERT_TRUE(fresh.isValid());
+        c.setUp(fresh, folders);
+        journal.clear();
+        starter.started.clear();
+
+        EXPECT_EQ(RunUninstall(), AfterCommand::EndProgram);
+        Journal expected{Box("Uninstall", text::kUninstallQuestion),
+                         "status Uninstalling... Please Wait", "pause 0.5"};
+        for (const QString& name : Components()) {
+            if (c.removed)
+                expected << Start(kUninstallStart, name) << "pause 2" << Delete(name);
+            else
+                expected << Box("Error", "Error: " + InSystem(name) +
+                                             " is the program folder's own copy; it stays in "
+                                             "the system folder.");
+        }
+        expected << "status Done"
+                 << (c.removed ? Box("Uninstall", "Uninstall successful.")
+                               : Box("Error", "Error: an error occurred during uninstall."));
+        EXPECT_EQ(journal, expected);
+        for (const QString& name : Components()) {
+            EXPECT_EQ(ReadFile(InProgram(name)), "component " + name.toLatin1())
+                << "the program folder keeps its copy of " << name.toStdString();
+            EXPECT_EQ(InSystemNow(name), !c.removed);
+        }
+    }
 }
 
 TEST_F(InstallerTest, UninstallKeepsAComponentWhoseUnregistrationCannotStart) {

@@ -35,6 +35,9 @@ class RecordingFiles : public Files {
             return OpResult::Failed(QStringLiteral("The file is in use"));
         return disk_.Remove(path);
     }
+    bool SameFile(const QString& copy, const QString& installed) override {
+        return disk_.SameFile(copy, installed);
+    }
 
   private:
     Journal& journal_;
