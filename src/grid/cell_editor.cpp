@@ -32,6 +32,15 @@ bool IsTypedCharacter(const QKeyEvent* key) {
     return text.size() == 1 && text[0].unicode() >= 0x20 && text[0].unicode() != 0x7F;
 }
 
+// The keys of the window's Undo and Redo entries, which the text box would otherwise keep for
+// its own undo.
+bool IsUndoKey(const QKeyEvent* key) {
+    const auto mods = key->modifiers() & ~Qt::KeypadModifier;
+    if (key->key() == Qt::Key_Z)
+        return mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::ShiftModifier);
+    return key->key() == Qt::Key_Y && mods == Qt::ControlModifier;
+}
+
 } // namespace
 
 GridTextBox::GridTextBox(QWidget* parent) : QLineEdit(parent) {
@@ -171,6 +180,12 @@ void CellEditor::cboChanged(int index) {
 }
 
 bool CellEditor::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride && watched == TxtGrid &&
+        IsUndoKey(static_cast<QKeyEvent*>(event))) {
+        // Left to the window's Undo and Redo: the grid's history holds the typed session too.
+        event->ignore();
+        return true;
+    }
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (watched == TxtGrid) return textKey(key);
@@ -222,6 +237,7 @@ bool CellEditor::textKey(QKeyEvent* key) {
     default:
         break;
     }
+    if (IsUndoKey(key)) return true; // nothing to undo: the window's entry is disabled
     if (key->matches(QKeySequence::Paste)) {
         TxtGrid->TypeFiltered(QApplication::clipboard()->text(), editCol_);
         return true;

@@ -396,6 +396,36 @@ class GridEditingTest : public QObject {
         QCOMPARE(Cell(*form, 20, 2), QString("146.50000"));
     }
 
+    // The editor is open nearly all the time (every navigation key opens it again), so the undo
+    // keys pressed in its text box must reach the grid's history, not the box's own undo.
+    void undoKeysInTheOpenEditorUseTheGridHistory() {
+        fillRow(20, "", "", "", "");
+        fillRow(21, "", "", "", "");
+        openAt(20, 1);
+        QTest::keyClicks(txt(), "qq");
+        QTest::keyClick(txt(), Qt::Key_Return); // the editor opens again on row 21
+        QVERIFY(!txt()->isHidden());
+        QVERIFY(txt()->hasFocus());
+        QCOMPARE(form->grid().Row, 21);
+        QTest::keyClick(txt(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Cell(*form, 20, 1), QString());
+        QTest::keyClick(view, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(Cell(*form, 20, 1), QString("QQ"));
+
+        // Within a session the keys undo the whole session, as the menu entry does.
+        openAt(21, 2);
+        QTest::keyClicks(txt(), "146.5");
+        QCOMPARE(Cell(*form, 21, 3), QString("NFM"));
+        QTest::keyClick(txt(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Cell(*form, 21, 2), QString());
+        QCOMPARE(Cell(*form, 21, 3), QString());
+        QCOMPARE(Cell(*form, 20, 1), QString("QQ"));
+        openAt(21, 1);
+        QTest::keyClick(txt(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(Cell(*form, 21, 2), QString("146.50000"));
+        QCOMPARE(Cell(*form, 21, 3), QString("NFM"));
+    }
+
     void aNewImageClearsTheHistory() {
         fillRow(2, "X", "145.00000", "NFM", "Off");
         drag(2, 2);
