@@ -85,8 +85,7 @@ FileResult WriteFileAtomically(const std::string& requested, const std::string& 
     fs::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
     if (!fs::is_directory(fs::status(folder, ec)))
-        return FileResult::Fail(
-            FileErrorFrom(std::make_error_code(std::errc::no_such_file_or_directory), requested));
+        return FileResult::Fail({76, "Path not found: " + requested});
 
 #ifndef _WIN32
     // A read-only file stays read-only: renaming over it would bypass its protection.

@@ -37,7 +37,7 @@ check "missing image refused" [ $? -eq 1 ]
 check "no output for missing image" [ ! -e "$work/bad.120" ]
 "$de120" export "$data/sample.120" "$work/nofolder/list.csv" 2>"$work/err"
 check "export to missing folder refused" [ $? -eq 1 ]
-check "export error form" grep -q "^de120: Error 53: " "$work/err"
+check "export error form" grep -q "^de120: Error 76: Path not found: " "$work/err"
 mkdir "$work/locked"
 printf 'keep' > "$work/locked/list.csv"
 chmod a-w "$work/locked/list.csv" "$work/locked"

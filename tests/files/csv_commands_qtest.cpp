@@ -137,7 +137,7 @@ class CsvCommandsTest : public QObject {
         files.saveAnswers.push_back(bad);
         form->mnuExport->trigger();
         QCOMPARE(ui.shown.size(), std::size_t{1});
-        QCOMPARE(ui.shown[0].text, QStringLiteral("Error 53: File not found: ") + bad);
+        QCOMPARE(ui.shown[0].text, QStringLiteral("Error 76: Path not found: ") + bad);
         QVERIFY(!QFile::exists(bad));
     }
 

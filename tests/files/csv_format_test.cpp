@@ -402,7 +402,7 @@ TEST(CsvFiles, ExportWritesTheWholeFileOrNothing) {
 
     auto r = ExportCsvFile(grid, dir.file("nofolder/list.csv"));
     EXPECT_FALSE(r);
-    EXPECT_EQ(r.error.Text().rfind("Error 53: ", 0), 0u) << r.error.Text();
+    EXPECT_EQ(r.error.Text().rfind("Error 76: Path not found: ", 0), 0u) << r.error.Text();
     EXPECT_FALSE(std::filesystem::exists(dir.file("nofolder")));
 
     WriteBytes(dir.file("locked.csv"), "keep");

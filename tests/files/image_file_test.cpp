@@ -98,7 +98,8 @@ TEST(WriteImageFile, FailuresLeaveTheOldFile) {
 
     r = WriteImageFile(mem, dir.file("gone/x.120"));
     EXPECT_FALSE(r);
-    EXPECT_EQ(r.error.number, 53);
+    EXPECT_EQ(r.error.number, 76);
+    EXPECT_EQ(r.error.Text(), "Error 76: Path not found: " + dir.file("gone/x.120"));
 
     std::filesystem::create_directory(dir.file("adir"));
     r = WriteImageFile(mem, dir.file("adir"));
