@@ -3,6 +3,7 @@
 #include "image/channel_codec.h"
 #include "shell/form1.h"
 #include "shell/qt_text.h"
+#include "support/grid_cells.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
 
@@ -17,14 +18,6 @@ using namespace de120::test;
 namespace {
 
 const QString kData = QStringLiteral(DE120_TEST_DATA);
-
-std::vector<std::string> Cells(const GridData& grid) {
-    std::vector<std::string> out;
-    for (int r = 0; r < grid.Rows(); ++r)
-        for (int c = 0; c < grid.Cols(); ++c)
-            out.push_back(grid.TextMatrix(r, c));
-    return out;
-}
 
 void CheckCsvDialog(const FileDialogRequest& request, const QString& title) {
     QCOMPARE(request.title, title);
@@ -65,7 +58,7 @@ class CsvCommandsTest : public QObject {
   private slots:
     void importMergesTheListAndReportsCounts() {
         openSample();
-        const std::vector<std::string> before = Cells(form->grid());
+        const std::vector<std::string> before = AllCells(form->grid());
         files.openAnswers.push_back(kData + QStringLiteral("/csv_other_program.csv"));
         form->mnuImport->trigger();
 
@@ -84,7 +77,7 @@ class CsvCommandsTest : public QObject {
         QCOMPARE(Q(grid.TextMatrix(640, ColPref)), QStringLiteral("Off"));
         // The image holds what the grid shows, and every other row is as it was.
         QCOMPARE(ToQt(GetMemTag(form->mem(), 0, 7)), QStringLiteral("Zürich"));
-        const std::vector<std::string> after = Cells(grid);
+        const std::vector<std::string> after = AllCells(grid);
         for (int r = 0; r < grid.Rows(); ++r) {
             if (r == 8 || r == 65 || r == 640) continue;
             for (int c = 0; c < grid.Cols(); ++c)
@@ -98,7 +91,7 @@ class CsvCommandsTest : public QObject {
 
     void importCancelledOrUnreadableChangesNothing() {
         openSample();
-        const std::vector<std::string> before = Cells(form->grid());
+        const std::vector<std::string> before = AllCells(form->grid());
         const Image image = form->mem();
         const QString status = form->Label1->text();
 
@@ -115,7 +108,7 @@ class CsvCommandsTest : public QObject {
         QVERIFY(ui.shown[0].buttons == MsgButtons::Ok);
         QVERIFY(ui.shown[0].icon == MsgIcon::Exclamation);
 
-        QVERIFY(Cells(form->grid()) == before);
+        QVERIFY(AllCells(form->grid()) == before);
         QVERIFY(form->mem() == image);
         QCOMPARE(form->Label1->text(), status);
         QVERIFY(!form->IsDataChanged());

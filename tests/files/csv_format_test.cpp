@@ -2,6 +2,7 @@
 #include "files/image_file.h"
 #include "grid/grid_mapping.h"
 #include "image/channel_codec.h"
+#include "support/grid_cells.h"
 #include "support/temp_dir.h"
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <random>
 
 using namespace de120;
+using de120::test::AllCells;
 using de120::test::ReadBytes;
 using de120::test::TempDir;
 using de120::test::WriteBytes;
@@ -36,15 +38,6 @@ Image SampleImage() {
     Image mem{};
     EXPECT_TRUE(OpenDE120(mem, kData + "/sample.120"));
     return mem;
-}
-
-// Every cell of the grid, to compare whole grids.
-std::vector<std::string> Cells(const GridData& grid) {
-    std::vector<std::string> out;
-    for (int r = 0; r < grid.Rows(); ++r)
-        for (int c = 0; c < grid.Cols(); ++c)
-            out.push_back(grid.TextMatrix(r, c));
-    return out;
 }
 
 CsvList ParseBody(const std::string& body) {
@@ -207,7 +200,7 @@ TEST(CsvImport, MergeSetsOnlyTheVisibleCellsOfNamedRows) {
     GridData grid;
     ParseDE120Data(grid, SampleImage());
     grid.SetTextMatrix(8, 9, "hidden");
-    const std::vector<std::string> before = Cells(grid);
+    const std::vector<std::string> before = AllCells(grid);
 
     const CsvList list = ParseBody("7,146.5,AM,p,\"NEW\"\r\n"
                                    "7,147.5,WFM,,\"LATER\"\r\n"
@@ -215,7 +208,7 @@ TEST(CsvImport, MergeSetsOnlyTheVisibleCellsOfNamedRows) {
                                    "-1,1,NFM,,\"HEAD\"\r\n");
     MergeCsvList(grid, list);
 
-    const std::vector<std::string> after = Cells(grid);
+    const std::vector<std::string> after = AllCells(grid);
     for (int r = 0; r < grid.Rows(); ++r)
         for (int c = 0; c < grid.Cols(); ++c) {
             const bool named = (r == 8 || r == 640) && c >= ColTag && c <= ColPref;
@@ -335,7 +328,7 @@ TEST(CsvImport, HostileInputTouchesOnlyNamedRows) {
                                     std::string(1 << 20, ','), std::string(1 << 20, '"')}) {
         GridData grid;
         ParseDE120Data(grid, SampleImage());
-        const std::vector<std::string> before = Cells(grid);
+        const std::vector<std::string> before = AllCells(grid);
         const CsvList list = ParseCsvList(DecodeCsvText(text));
         std::vector<bool> named(grid.Rows(), false);
         for (const auto& ch : list.channels) {
@@ -345,7 +338,7 @@ TEST(CsvImport, HostileInputTouchesOnlyNamedRows) {
             named[ch.row] = true;
         }
         MergeCsvList(grid, list);
-        const std::vector<std::string> after = Cells(grid);
+        const std::vector<std::string> after = AllCells(grid);
         for (int r = 0; r < grid.Rows(); ++r)
             for (int c = 0; c < grid.Cols(); ++c) {
                 if (!(named[r] && c >= ColTag && c <= ColPref)) {

@@ -290,26 +290,7 @@ TEST(EditCommands, RowsTouchedMatchTheRowsChanged) {
         const RowSpan touched = RowsTouched(c.command, grid, sel, clip);
         EXPECT_EQ(touched, c.expected);
         const GridData before = grid;
-        switch (c.command) {
-        case EditCommand::Copy:
-            Copy(grid, sel, clip);
-            break;
-        case EditCommand::Cut:
-            Cut(grid, sel, clip);
-            break;
-        case EditCommand::Paste:
-            Paste(grid, sel, clip, [] { return true; });
-            break;
-        case EditCommand::MoveDown:
-            MoveDown(grid, sel, clip);
-            break;
-        case EditCommand::MoveUp:
-            MoveUp(grid, sel, clip);
-            break;
-        case EditCommand::Delete:
-            DeleteRows(grid, sel);
-            break;
-        }
+        RunCommand(c.command, grid, sel, clip);
         std::set<int> expectedRows;
         for (int r = touched.first; r <= touched.last; ++r)
             expectedRows.insert(r);

@@ -2,6 +2,7 @@
 #include "grid/edit_history.h"
 #include "grid/mouse_selection.h"
 #include "grid_edit_fixture.h"
+#include "support/grid_cells.h"
 
 #include <gtest/gtest.h>
 
@@ -9,14 +10,6 @@ using namespace de120;
 using namespace de120::test;
 
 namespace {
-
-std::vector<std::string> AllCells(const GridData& grid) {
-    std::vector<std::string> out;
-    for (int r = 0; r < kGridRows; ++r)
-        for (int c = 0; c < kGridCols; ++c)
-            out.push_back(grid.TextMatrix(r, c));
-    return out;
-}
 
 struct Editor {
     GridData grid = NumberedGrid();
@@ -26,26 +19,7 @@ struct Editor {
 
     void Run(EditCommand command) {
         history.Begin(grid, RowsTouched(command, grid, sel, clip), sel);
-        switch (command) {
-        case EditCommand::Copy:
-            Copy(grid, sel, clip);
-            break;
-        case EditCommand::Cut:
-            Cut(grid, sel, clip);
-            break;
-        case EditCommand::Paste:
-            Paste(grid, sel, clip, [] { return true; });
-            break;
-        case EditCommand::MoveDown:
-            MoveDown(grid, sel, clip);
-            break;
-        case EditCommand::MoveUp:
-            MoveUp(grid, sel, clip);
-            break;
-        case EditCommand::Delete:
-            DeleteRows(grid, sel);
-            break;
-        }
+        RunCommand(command, grid, sel, clip);
         history.Commit(grid, sel);
     }
 };

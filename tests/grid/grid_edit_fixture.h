@@ -1,6 +1,7 @@
 // A channel grid with a few rows filled, for the edit-rule tests.
 #pragma once
 
+#include "grid/edit_commands.h"
 #include "grid/grid_data.h"
 #include "grid/grid_mapping.h"
 
@@ -39,6 +40,30 @@ inline GridData NumberedGrid() {
 
 inline RowTexts Numbered(int row) {
     return {"R" + std::to_string(row), "1" + std::to_string(row) + ".00000", "NFM", "On"};
+}
+
+// Runs one row command as the window does; Paste's overwrite question is answered Yes.
+inline void RunCommand(EditCommand command, GridData& grid, RowSelection& sel, RowClipboard& clip) {
+    switch (command) {
+    case EditCommand::Copy:
+        Copy(grid, sel, clip);
+        break;
+    case EditCommand::Cut:
+        Cut(grid, sel, clip);
+        break;
+    case EditCommand::Paste:
+        Paste(grid, sel, clip, [] { return true; });
+        break;
+    case EditCommand::MoveDown:
+        MoveDown(grid, sel, clip);
+        break;
+    case EditCommand::MoveUp:
+        MoveUp(grid, sel, clip);
+        break;
+    case EditCommand::Delete:
+        DeleteRows(grid, sel);
+        break;
+    }
 }
 
 } // namespace de120::test

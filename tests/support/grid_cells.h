@@ -1,0 +1,20 @@
+// Every cell text of a grid in row order, to compare whole grids in tests.
+#pragma once
+
+#include "grid/grid_data.h"
+
+#include <string>
+#include <vector>
+
+namespace de120::test {
+
+inline std::vector<std::string> AllCells(const GridData& grid) {
+    std::vector<std::string> out;
+    out.reserve(static_cast<std::size_t>(grid.Rows()) * grid.Cols());
+    for (int r = 0; r < grid.Rows(); ++r)
+        for (int c = 0; c < grid.Cols(); ++c)
+            out.push_back(grid.TextMatrix(r, c));
+    return out;
+}
+
+} // namespace de120::test
