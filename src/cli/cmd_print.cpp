@@ -4,6 +4,7 @@
 #include "files/image_file.h"
 #include "grid/grid_mapping.h"
 #include "printing/print_render.h"
+#include "shell/qt_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,15 +61,14 @@ int RunPrint(const Args& args) {
     QGuiApplication app(argc, argv);
 
     // The file name line gives the image's full path, as the window prints the file it opened.
-    job.filePath = QDir::toNativeSeparators(QDir::cleanPath(
-        QFileInfo(QFile::decodeName(QByteArray::fromStdString(args[0]))).absoluteFilePath()));
+    job.filePath = QDir::toNativeSeparators(
+        QDir::cleanPath(QFileInfo(PathFromCore(args[0])).absoluteFilePath()));
     const std::string out = AddExtensionIfNoDot(args[1], ".pdf");
     // A slip of the arguments must not turn the image file into a PDF.
     std::error_code ec;
     if (std::filesystem::equivalent(args[0], out, ec))
         return Fail("the PDF " + out + " would replace the image " + args[0]);
-    const PrintOutcome outcome =
-        WritePdf(QFile::decodeName(QByteArray::fromStdString(out)), grid, job);
+    const PrintOutcome outcome = WritePdf(PathFromCore(out), grid, job);
     if (!outcome.ok()) return Fail(outcome.error.toStdString());
     return kExitOk;
 }

@@ -4,6 +4,7 @@
 #include "image/number_value.h"
 #include "shell/feature_commands.h"
 #include "shell/form1.h"
+#include "shell/qt_text.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -23,10 +24,6 @@ FileDialogRequest CsvDialog(const QString& title) {
     return request;
 }
 
-std::string NativePath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
-
 QString Plural(int n, const char* one, const char* many) {
     return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
 }
@@ -41,8 +38,8 @@ void ImportCsv(Form1& form) {
 
     // The whole file is read and parsed before the grid is touched.
     std::string bytes;
-    if (auto r = ReadCsvFile(NativePath(*chosen), bytes); !r) {
-        ShowErrorText(form.ui(), QFile::decodeName(QByteArray::fromStdString(r.error.Text())));
+    if (auto r = ReadCsvFile(PathToCore(*chosen), bytes); !r) {
+        ShowErrorText(form.ui(), PathFromCore(r.error.Text()));
         return;
     }
     const CsvList list = ParseCsvList(DecodeCsvText(bytes));
@@ -64,8 +61,8 @@ void ExportCsvCommand(Form1& form) {
     form.SaveDE120Data();
     QString path = *chosen;
     if (!path.contains(QLatin1Char('.'))) path += QStringLiteral(".csv");
-    if (auto r = ExportCsvFile(form.grid(), NativePath(path)); !r) {
-        ShowErrorText(form.ui(), QFile::decodeName(QByteArray::fromStdString(r.error.Text())));
+    if (auto r = ExportCsvFile(form.grid(), PathToCore(path)); !r) {
+        ShowErrorText(form.ui(), PathFromCore(r.error.Text()));
         return;
     }
     int channels = 0;

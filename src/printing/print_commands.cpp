@@ -4,6 +4,7 @@
 #include "printing/frm_print.h"
 #include "shell/feature_commands.h"
 #include "shell/form1.h"
+#include "shell/qt_text.h"
 
 #include <QApplication>
 #include <QDir>
@@ -55,8 +56,7 @@ std::optional<QString> AskPdfPath(Form1& form) {
     for (;;) {
         const std::optional<QString> chosen = form.fileChooser().GetSaveFileName(request);
         if (!chosen || chosen->isEmpty()) return std::nullopt;
-        const QString path = QFile::decodeName(QByteArray::fromStdString(
-            AddExtensionIfNoDot(QFile::encodeName(*chosen).toStdString(), ".pdf")));
+        const QString path = PathFromCore(AddExtensionIfNoDot(PathToCore(*chosen), ".pdf"));
         if (!QFileInfo::exists(path)) return path;
         // The image being edited is never replaced by its own printout.
         if (!form.CurrentFilePath.isEmpty() &&

@@ -178,8 +178,8 @@ PrintOutcome WritePdf(const QString& path, const GridData& pGrid, const PrintJob
     QByteArray pdf;
     PrintOutcome outcome = RenderPdf(pdf, pGrid, job);
     if (!outcome.ok()) return outcome;
-    const FileResult written = WriteFileAtomically(QFile::encodeName(path).toStdString(),
-                                                   std::string(pdf.constData(), pdf.size()));
+    const FileResult written =
+        WriteFileAtomically(PathToCore(path), std::string(pdf.constData(), pdf.size()));
     if (!written) outcome.error = ToQt(written.error.Text());
     return outcome;
 }

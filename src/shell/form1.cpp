@@ -29,14 +29,6 @@ namespace {
 const QString kChangedPrompt =
     QStringLiteral("The DE120 data has changed.\r\nDo you want to save the changes?");
 
-std::string PathToCore(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
-
-QString PathFromCore(const std::string& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}
-
 bool AllZero(const Image& image) {
     return std::all_of(image.begin(), image.end(), [](std::uint8_t b) { return b == 0; });
 }

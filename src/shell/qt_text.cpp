@@ -1,5 +1,7 @@
 #include "shell/qt_text.h"
 
+#include <QFile>
+
 namespace de120 {
 
 std::string FromQt(const QString& text) {
@@ -10,6 +12,14 @@ std::string FromQt(const QString& text) {
         out.push_back(c.unicode() <= 0xFF ? static_cast<char>(c.unicode()) : '?');
     }
     return out;
+}
+
+std::string PathToCore(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+QString PathFromCore(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
 }
 
 } // namespace de120

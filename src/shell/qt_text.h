@@ -14,4 +14,8 @@ inline QString ToQt(std::string_view text) {
 // QString to core text; a character without a single-byte code becomes "?".
 std::string FromQt(const QString& text);
 
+// File paths are not texts: they go to and from the core in the file system's own encoding.
+std::string PathToCore(const QString& path);
+QString PathFromCore(const std::string& path);
+
 } // namespace de120
