@@ -1,5 +1,7 @@
 #include "grid/grid_data.h"
 
+#include <algorithm>
+
 namespace de120 {
 
 namespace {
@@ -28,7 +30,7 @@ void GridData::Clear() {
     Batch([this] {
         for (auto& cell : cells_)
             cell.clear();
-        batchDirty_ = true;
+        batchAll_ = true;
     });
 }
 
@@ -47,17 +49,25 @@ void GridData::Batch(const std::function<void()>& f) {
         --batchDepth_;
         throw;
     }
-    if (--batchDepth_ == 0 && batchDirty_) {
-        batchDirty_ = false;
-        if (listener_) listener_->reset();
-    }
+    if (--batchDepth_ > 0) return;
+    const bool all = batchAll_, some = dirtyRow1_ >= 0;
+    const int r0 = dirtyRow0_, c0 = dirtyCol0_, r1 = dirtyRow1_, c1 = dirtyCol1_;
+    batchAll_ = false;
+    dirtyRow0_ = kGridRows, dirtyCol0_ = kGridCols, dirtyRow1_ = dirtyCol1_ = -1;
+    if (!listener_) return;
+    if (all)
+        listener_->reset();
+    else if (some)
+        listener_->rangeChanged(r0, c0, r1, c1);
 }
 
 void GridData::notifyCell(int row, int col) {
-    if (batchDepth_ > 0)
-        batchDirty_ = true;
-    else if (listener_)
+    if (batchDepth_ > 0) {
+        dirtyRow0_ = std::min(dirtyRow0_, row), dirtyRow1_ = std::max(dirtyRow1_, row);
+        dirtyCol0_ = std::min(dirtyCol0_, col), dirtyCol1_ = std::max(dirtyCol1_, col);
+    } else if (listener_) {
         listener_->cellChanged(row, col);
+    }
 }
 
 } // namespace de120

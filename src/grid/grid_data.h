@@ -16,11 +16,16 @@ enum GridColumn { ColNumber = 0, ColTag = 1, ColFreq = 2, ColMode = 3, ColPref =
 
 class GridData {
   public:
-    // Told about changes so a view can follow. cellChanged for single cells; reset after a
-    // batch (or Clear) when many cells changed at once.
+    // Told about changes so a view can follow: cellChanged for a single cell; after a batch,
+    // rangeChanged with the block of rows and columns that holds every changed cell; reset
+    // after Clear, when every cell may have changed.
     struct Listener {
         virtual ~Listener() = default;
         virtual void cellChanged(int row, int col) = 0;
+        virtual void rangeChanged(int row0, int col0, int row1, int col1) {
+            (void)row0, (void)col0, (void)row1, (void)col1;
+            reset();
+        }
         virtual void reset() = 0;
         virtual void currentChanged() {}
     };
@@ -50,7 +55,7 @@ class GridData {
     std::array<int, kGridRows> RowHeight{};
     std::array<int, kGridCols> ColAlignment{};
 
-    // Runs f with change notifications gathered into one reset at the end.
+    // Runs f with its change notifications gathered into one at the end.
     void Batch(const std::function<void()>& f);
 
     void setListener(Listener* listener) { listener_ = listener; }
@@ -59,7 +64,8 @@ class GridData {
     std::vector<std::string> cells_;
     Listener* listener_ = nullptr;
     int batchDepth_ = 0;
-    bool batchDirty_ = false;
+    bool batchAll_ = false; // Clear ran in the batch
+    int dirtyRow0_ = kGridRows, dirtyCol0_ = kGridCols, dirtyRow1_ = -1, dirtyCol1_ = -1;
     void notifyCell(int row, int col);
 };
 

@@ -137,6 +137,18 @@ void GridModel::cellChanged(int row, int col) {
     }
 }
 
+void GridModel::rangeChanged(int row0, int col0, int row1, int col1) {
+    // Grid row 0 and column 0 are the view's headers; the rest are the model's cells.
+    if (row0 == 0 && col0 == 0) emit cornerChanged();
+    if (row0 == 0 && col1 >= 1)
+        emit headerDataChanged(Qt::Horizontal, std::max(col0, 1) - 1, col1 - 1);
+    if (col0 == 0 && row1 >= 1)
+        emit headerDataChanged(Qt::Vertical, std::max(row0, 1) - 1, row1 - 1);
+    if (row1 >= 1 && col1 >= 1)
+        emit dataChanged(index(std::max(row0, 1) - 1, std::max(col0, 1) - 1),
+                         index(row1 - 1, col1 - 1), {Qt::DisplayRole});
+}
+
 void GridModel::reset() {
     // The sizes never change, so a change of every cell keeps the view's scroll position,
     // which a model reset would not.

@@ -51,6 +51,7 @@ class GridModel : public QAbstractTableModel, private GridData::Listener {
 
   private:
     void cellChanged(int row, int col) override;
+    void rangeChanged(int row0, int col0, int row1, int col1) override;
     void reset() override;
     void currentChanged() override;
     // Display text and alignment of grid cell (row, col), header cells included.

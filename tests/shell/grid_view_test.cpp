@@ -52,6 +52,22 @@ void GridViewTest::showsTheGridDataAndFollowsIt() {
     QSignalSpy corner(view.gridModel(), &GridModel::cornerChanged);
     grid.SetTextMatrix(0, 0, "No.");
     QCOMPARE(corner.count(), 1);
+    // A batch over a block of rows tells the view about that block only, in one signal.
+    changed.clear();
+    headers.clear();
+    grid.Batch([&] {
+        grid.SetTextMatrix(12, ColPref, "On");
+        grid.SetTextMatrix(10, ColTag, "A");
+        grid.SetTextMatrix(11, 0, "row");
+    });
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed[0][0].toModelIndex(), m->index(9, 0));
+    QCOMPARE(changed[0][1].toModelIndex(), m->index(11, ColPref - 1));
+    QCOMPARE(headers.count(), 1);
+    QCOMPARE(headers[0][0].value<Qt::Orientation>(), Qt::Vertical);
+    QCOMPARE(headers[0][1].toInt(), 9);
+    QCOMPARE(headers[0][2].toInt(), 11);
+    QCOMPARE(m->headerData(10, Qt::Vertical).toString(), QStringLiteral("row"));
     grid.Batch([&] { grid.Clear(); });
     QCOMPARE(m->index(6, ColTag - 1).data().toString(), QString());
 }
