@@ -14,7 +14,7 @@ using namespace de120;
 // Every channel in use, so every cell of every page holds text.
 GridData FullGrid() {
     GridData grid;
-    initgrid(grid);
+    ResetGrid(grid);
     for (int r = 1; r <= kPrintLastRow; ++r) {
         grid.SetTextMatrix(r, ColTag, "CH" + std::to_string(r));
         grid.SetTextMatrix(r, ColFreq, std::to_string(100 + r) + ".12500");

@@ -3,7 +3,7 @@
 // which passes the moment it started this process.
 //
 //   shell_timing [--launched-ns N] [--open FILE] [--shot FILE.png]
-#include "shell/form1.h"
+#include "shell/main_window.h"
 #include "shell/qt_seams.h"
 
 #include <QApplication>
@@ -79,7 +79,7 @@ int main(int argc, char* argv[]) {
     de120::QtUi ui;
     OneFile files;
     NoSettings settings;
-    de120::Form1 window(ui, files, settings);
+    de120::MainWindow window(ui, files, settings);
     PaintWatch watch;
     window.MSFlexGrid1->viewport()->installEventFilter(&watch);
     window.show();
@@ -92,7 +92,7 @@ int main(int argc, char* argv[]) {
         files.path = open;
         watch.paintedNs = 0;
         const long long t0 = NowNs();
-        window.mnuOpen_Click();
+        window.openImage();
         const long long t1 = NowNs();
         window.MSFlexGrid1->viewport()->repaint();
         while (watch.paintedNs == 0)

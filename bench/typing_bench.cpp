@@ -6,7 +6,7 @@
 #include "grid/grid_editing.h"
 #include "grid/grid_mapping.h"
 #include "grid/grid_view.h"
-#include "shell/form1.h"
+#include "shell/main_window.h"
 #include "support/scripted_ui.h"
 
 #include <QApplication>
@@ -21,7 +21,7 @@ struct Window {
     test::ScriptedUi ui;
     test::ScriptedFileChooser files;
     test::MemorySettingsStore settings;
-    Form1 form{ui, files, settings};
+    MainWindow form{ui, files, settings};
     GridEditing* editing = nullptr;
 
     Window() {

@@ -96,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // channels do not matter.
     static const GridData emptyGrid = [] {
         GridData g;
-        initgrid(g);
+        ResetGrid(g);
         return g;
     }();
     GridData again = emptyGrid;

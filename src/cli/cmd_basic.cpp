@@ -19,7 +19,7 @@ int RunResave(const Args& args) {
     // As the window's Open followed by Save As: the grid is rebuilt from the image and written
     // back, so the output holds the channels in their normal form.
     Image mem{};
-    if (auto r = OpenDE120(mem, args[0]); !r) return Fail(r.error.Text());
+    if (auto r = ReadImageFile(mem, args[0]); !r) return Fail(r.error.Text());
     GridData grid;
     ParseDE120Data(grid, mem);
     SaveDE120Data(grid, mem, true);

@@ -14,7 +14,7 @@ namespace {
 
 // As the window's Open: the image from the file, the grid rebuilt from it.
 bool OpenIntoGrid(const std::string& path, Image& mem, GridData& grid) {
-    if (auto r = OpenDE120(mem, path); !r) {
+    if (auto r = ReadImageFile(mem, path); !r) {
         Fail(r.error.Text());
         return false;
     }

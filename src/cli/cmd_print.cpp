@@ -49,7 +49,7 @@ int RunPrint(const Args& args) {
     }
 
     Image mem{};
-    if (auto r = OpenDE120(mem, args[0]); !r) return Fail(r.error.Text());
+    if (auto r = ReadImageFile(mem, args[0]); !r) return Fail(r.error.Text());
     GridData grid;
     ParseDE120Data(grid, mem);
 

@@ -134,7 +134,7 @@ int RunWrite(const Args& args) {
     if (args.size() != 2) return kExitUsage;
     // The image in its normal form, as the window's write sends it after SaveDE120Data.
     Image mem{};
-    if (auto r = OpenDE120(mem, args[1]); !r) return Fail(r.error.Text());
+    if (auto r = ReadImageFile(mem, args[1]); !r) return Fail(r.error.Text());
     GridData grid;
     ParseDE120Data(grid, mem);
     SaveDE120Data(grid, mem, true);

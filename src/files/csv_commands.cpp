@@ -3,7 +3,7 @@
 #include "files/image_file.h"
 #include "image/number_value.h"
 #include "shell/feature_commands.h"
-#include "shell/form1.h"
+#include "shell/main_window.h"
 #include "shell/qt_text.h"
 
 #include <QFile>
@@ -29,7 +29,7 @@ QString Plural(int n, const char* one, const char* many) {
 }
 
 // ImportCsv: the import command behind the menu entry.
-void ImportCsv(Form1& form) {
+void ImportCsv(MainWindow& form) {
     // Import merges into loaded data; before anything is loaded the grid is not copied into the
     // image, so the merged lines would vanish at once (the menu entry is disabled then).
     if (!form.dataLoaded()) return;
@@ -55,7 +55,7 @@ void ImportCsv(Form1& form) {
 
 } // namespace
 
-void ExportCsvCommand(Form1& form) {
+void ExportCsvCommand(MainWindow& form) {
     const auto chosen = form.fileChooser().GetSaveFileName(CsvDialog(QStringLiteral("Save As...")));
     if (!chosen || chosen->isEmpty()) return;
     form.SaveDE120Data();
@@ -72,7 +72,7 @@ void ExportCsvCommand(Form1& form) {
                        .arg(Plural(channels, "channel", "channels"), QFileInfo(path).fileName()));
 }
 
-void ImportCsvCommand(Form1& form) {
+void ImportCsvCommand(MainWindow& form) {
     ImportCsv(form);
 }
 

@@ -86,7 +86,7 @@ bool ParseLine(std::string_view line, CsvChannel& ch) {
 
     std::string number = ChannelDigits(fields[0]);
     if (number.empty()) return false;
-    const int row = Mem2Row(number);
+    const int row = CsvChannelRow(number);
     if (row < 1 || row > kGridRows - 1) return false;
 
     std::string_view label = fields[4];
@@ -132,7 +132,7 @@ std::string ExportCsvText(const GridData& grid) {
     return out;
 }
 
-int Mem2Row(std::string& Ch) {
+int CsvChannelRow(std::string& Ch) {
     if (Ch.size() < 3) Ch.insert(0, 3 - Ch.size(), '0');
     const double B = NumberValue(std::string_view(Ch).substr(0, 1));
     const double M = NumberValue(std::string_view(Ch).substr(Ch.size() - 2));

@@ -33,7 +33,7 @@ std::string ExportCsvText(const GridData& grid);
 // (the caller's text is changed); row = B * 64 + M + 1 with B the number value of the first
 // character and M that of the last two, rounded. "5" -> 6, "123" -> 88, "963" -> 640,
 // "064" -> 65 (no range test on the memory part), "999" -> 676.
-int Mem2Row(std::string& Ch);
+int CsvChannelRow(std::string& Ch);
 
 // The import's text from a file's bytes. A file that is valid UTF-8 (with or without a
 // byte-order mark) is decoded as UTF-8, each character without a single-byte code becoming

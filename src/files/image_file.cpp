@@ -51,7 +51,7 @@ FileResult ReadFileBytes(const std::string& path, std::string& out, std::size_t 
     return FileResult::Ok();
 }
 
-FileResult OpenDE120(Image& mem, const std::string& FilePath) {
+FileResult ReadImageFile(Image& mem, const std::string& FilePath) {
     std::string bytes;
     if (auto r = ReadFileBytes(FilePath, bytes, kImageSize); !r) return r;
     if (bytes.size() < kImageSize)

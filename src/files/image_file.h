@@ -2,7 +2,7 @@
 #pragma once
 
 #include "files/file_error.h"
-#include "image/de120_mem.h"
+#include "image/image.h"
 
 #include <string>
 
@@ -11,7 +11,7 @@ namespace de120 {
 // Loads the first 7392 bytes of the file into mem. A missing file, a folder, an unreadable file
 // or one shorter than 7392 bytes is refused with an error and leaves mem untouched; nothing is
 // created.
-FileResult OpenDE120(Image& mem, const std::string& FilePath);
+FileResult ReadImageFile(Image& mem, const std::string& FilePath);
 
 // Reads at most limit bytes of a file into out. A missing file, a folder or an unreadable file is
 // refused with an error; out is then unchanged.

@@ -2,7 +2,7 @@
 
 #include "grid/grid_view.h"
 #include "shell/feature_commands.h"
-#include "shell/form1.h"
+#include "shell/main_window.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -29,15 +29,15 @@ int ButtonOf(Qt::MouseButton b) {
 
 } // namespace
 
-void InstallGridEditing(Form1& form) {
+void InstallGridEditing(MainWindow& form) {
     new GridEditing(form);
 }
 
-GridEditing* GridEditing::Of(Form1& form) {
+GridEditing* GridEditing::Of(MainWindow& form) {
     return form.findChild<GridEditing*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-GridEditing::GridEditing(Form1& form)
+GridEditing::GridEditing(MainWindow& form)
     : QObject(&form), form_(form), grid_(form.grid()),
       view_(qobject_cast<GridView*>(form.MSFlexGrid1)) {
     setObjectName(QStringLiteral("GridEditing"));
@@ -81,7 +81,7 @@ GridEditing::GridEditing(Form1& form)
     }
 
     // A new image (Open, clone read) starts a new history.
-    connect(&form, &Form1::imageReplaced, this, [this] {
+    connect(&form, &MainWindow::imageReplaced, this, [this] {
         Editor->HideEditors();
         History.Clear();
         updateActions();
@@ -89,35 +89,35 @@ GridEditing::GridEditing(Form1& form)
 
     if (form.mnuCut) {
         form.mnuCut->setShortcut(QKeySequence::Cut);
-        connect(form.mnuCut, &QAction::triggered, this, &GridEditing::mnuCut_Click);
+        connect(form.mnuCut, &QAction::triggered, this, &GridEditing::cut);
     }
     if (form.mnuCopy) {
         form.mnuCopy->setShortcut(QKeySequence::Copy);
-        connect(form.mnuCopy, &QAction::triggered, this, &GridEditing::mnuCopy_Click);
+        connect(form.mnuCopy, &QAction::triggered, this, &GridEditing::copy);
     }
     if (form.mnuPaste) {
         form.mnuPaste->setShortcut(QKeySequence::Paste);
-        connect(form.mnuPaste, &QAction::triggered, this, &GridEditing::mnuPaste_Click);
+        connect(form.mnuPaste, &QAction::triggered, this, &GridEditing::paste);
     }
     if (form.mnuUndo) {
         form.mnuUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-        connect(form.mnuUndo, &QAction::triggered, this, &GridEditing::mnuUndo_Click);
+        connect(form.mnuUndo, &QAction::triggered, this, &GridEditing::undo);
     }
     if (form.mnuRedo) {
         form.mnuRedo->setShortcuts(
             {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-        connect(form.mnuRedo, &QAction::triggered, this, &GridEditing::mnuRedo_Click);
+        connect(form.mnuRedo, &QAction::triggered, this, &GridEditing::redo);
     }
-    if (form.mnuEdit) connect(form.mnuEdit, &QMenu::aboutToShow, this, &GridEditing::mnuEdit_Open);
+    if (form.mnuEdit) connect(form.mnuEdit, &QMenu::aboutToShow, this, &GridEditing::updateEditMenu);
     // The row buttons act on the grid's selection: a click leaves the keyboard focus there.
     for (QPushButton* b : {form.Command1, form.Command2, form.Command3})
         if (b) b->setFocusPolicy(Qt::TabFocus);
     if (form.Command1)
-        connect(form.Command1, &QPushButton::clicked, this, &GridEditing::Command1_Click);
+        connect(form.Command1, &QPushButton::clicked, this, &GridEditing::moveDown);
     if (form.Command2)
-        connect(form.Command2, &QPushButton::clicked, this, &GridEditing::Command2_Click);
+        connect(form.Command2, &QPushButton::clicked, this, &GridEditing::moveUp);
     if (form.Command3)
-        connect(form.Command3, &QPushButton::clicked, this, &GridEditing::Command3_Click);
+        connect(form.Command3, &QPushButton::clicked, this, &GridEditing::deleteRows);
     updateActions();
 }
 
@@ -136,12 +136,12 @@ void GridEditing::runCommand(EditCommand command, const std::function<void()>& b
     updateActions();
 }
 
-void GridEditing::mnuCopy_Click() {
+void GridEditing::copy() {
     if (!gridUsable()) return;
     runCommand(EditCommand::Copy, [this] { Copy(grid_, Selection, Clipboard); });
 }
 
-void GridEditing::mnuCut_Click() {
+void GridEditing::cut() {
     if (!gridUsable()) return;
     runCommand(EditCommand::Cut, [this] {
         Cut(grid_, Selection, Clipboard);
@@ -150,7 +150,7 @@ void GridEditing::mnuCut_Click() {
     });
 }
 
-void GridEditing::mnuPaste_Click() {
+void GridEditing::paste() {
     if (!gridUsable()) return;
     runCommand(EditCommand::Paste, [this] {
         Paste(grid_, Selection, Clipboard, [this] {
@@ -166,21 +166,21 @@ void GridEditing::mnuPaste_Click() {
     });
 }
 
-void GridEditing::Command1_Click() {
+void GridEditing::moveDown() {
     runCommand(EditCommand::MoveDown, [this] { MoveDown(grid_, Selection, Clipboard); });
     if (view_ && Selection.SelStartRow != 0) view_->scrollToCell(Selection.SelEndRow, 1);
 }
 
-void GridEditing::Command2_Click() {
+void GridEditing::moveUp() {
     runCommand(EditCommand::MoveUp, [this] { MoveUp(grid_, Selection, Clipboard); });
     if (view_ && Selection.SelStartRow != 0) view_->scrollToCell(Selection.SelStartRow, 1);
 }
 
-void GridEditing::Command3_Click() {
+void GridEditing::deleteRows() {
     runCommand(EditCommand::Delete, [this] { DeleteRows(grid_, Selection); });
 }
 
-void GridEditing::mnuUndo_Click() {
+void GridEditing::undo() {
     if (!gridUsable()) return;
     Editor->HideEditors();
     if (History.Undo(grid_, Selection) == EditHistory::Result::Stale)
@@ -191,7 +191,7 @@ void GridEditing::mnuUndo_Click() {
     updateActions();
 }
 
-void GridEditing::mnuRedo_Click() {
+void GridEditing::redo() {
     if (!gridUsable()) return;
     Editor->HideEditors();
     if (History.Redo(grid_, Selection) == EditHistory::Result::Stale)
@@ -202,7 +202,7 @@ void GridEditing::mnuRedo_Click() {
     updateActions();
 }
 
-void GridEditing::mnuEdit_Open() {
+void GridEditing::updateEditMenu() {
     const bool enabled = EditEntriesEnabled(Selection);
     for (QAction* a : {form_.mnuCut, form_.mnuCopy, form_.mnuPaste})
         if (a) a->setEnabled(enabled);
@@ -213,7 +213,7 @@ void GridEditing::mnuEdit_Open() {
 // The entries follow the selection at all times, so that their shortcuts obey the same rule as
 // the opened menu.
 void GridEditing::updateActions() {
-    mnuEdit_Open();
+    updateEditMenu();
 }
 
 // ---- the grid's current cell and highlight
@@ -357,7 +357,7 @@ bool GridEditing::gridKey(QKeyEvent* key) {
     switch (key->key()) {
     case Qt::Key_Delete:
         if (mods != Qt::NoModifier) return false;
-        if (Selection.SelEndRow != 0) Command3_Click();
+        if (Selection.SelEndRow != 0) deleteRows();
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:

@@ -1,6 +1,6 @@
 // The editing of the main window's channel grid: the cell editors, the mouse selection, the row
 // commands of the "&Edit Channels" menu and the Move and Delete buttons, and undo and redo. It is
-// installed once on Form1 (InstallGridEditing) and translates the widgets' events into the rules
+// installed once on MainWindow (InstallGridEditing) and translates the widgets' events into the rules
 // of cell_edit_rules.h, mouse_selection.h, edit_commands.h and edit_history.h.
 #pragma once
 
@@ -17,16 +17,16 @@ class QKeyEvent;
 
 namespace de120 {
 
-class Form1;
+class MainWindow;
 class GridView;
 
 class GridEditing : public QObject {
     Q_OBJECT
   public:
-    explicit GridEditing(Form1& form);
+    explicit GridEditing(MainWindow& form);
 
     // The editing installed on a window, or nullptr.
-    static GridEditing* Of(Form1& form);
+    static GridEditing* Of(MainWindow& form);
 
     // The selected block of rows (SelStartRow, SelEndRow), the row clipboard, the remembered
     // cell of the mouse, and the undo history.
@@ -37,15 +37,15 @@ class GridEditing : public QObject {
     CellEditor* Editor = nullptr;
 
     // The commands, as their menu entries and buttons run them.
-    void mnuCut_Click();
-    void mnuCopy_Click();
-    void mnuPaste_Click();
-    void mnuUndo_Click();
-    void mnuRedo_Click();
-    void mnuEdit_Open();   // the enabling of the entries when the menu opens
-    void Command1_Click(); // Move down
-    void Command2_Click(); // Move up
-    void Command3_Click(); // Delete
+    void cut();
+    void copy();
+    void paste();
+    void undo();
+    void redo();
+    void updateEditMenu();   // the enabling of the entries when the menu opens
+    void moveDown(); // Move down
+    void moveUp(); // Move up
+    void deleteRows(); // Delete
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -63,7 +63,7 @@ class GridEditing : public QObject {
     void updateActions();
     bool gridUsable() const;
 
-    Form1& form_;
+    MainWindow& form_;
     GridData& grid_;
     GridView* view_;
     int pressedButton_ = 0; // the button of the press being followed, 0 when none

@@ -17,7 +17,7 @@ std::string RowLabel(int row) {
     return "Bank " + std::to_string(RowBank(row)) + " - " + std::to_string(RowMemnumber(row));
 }
 
-void initgrid(GridData& grid) {
+void ResetGrid(GridData& grid) {
     grid.Batch([&] {
         grid.Clear();
         for (int c = 0; c < kGridCols; ++c) {
@@ -33,7 +33,7 @@ void initgrid(GridData& grid) {
 
 void ParseDE120Data(GridData& grid, const Image& mem) {
     grid.Batch([&] {
-        initgrid(grid);
+        ResetGrid(grid);
         for (int r = 1; r < kGridRows; ++r) {
             const int b = RowBank(r), m = RowMemnumber(r);
             std::string f = GetMemFreq(mem, b, m);

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "grid/grid_data.h"
-#include "image/de120_mem.h"
+#include "image/image.h"
 
 #include <string>
 
@@ -19,7 +19,7 @@ inline int RowMemnumber(int row) {
 }
 
 // Empties the grid and puts back the headers, row labels, widths, heights and alignments.
-void initgrid(GridData& grid);
+void ResetGrid(GridData& grid);
 // Rebuilds the grid from the image.
 void ParseDE120Data(GridData& grid, const Image& mem);
 // Writes the grid's channel rows into the image. Does nothing unless data has been loaded

@@ -48,10 +48,10 @@ void SetStepBits(Image& mem, std::size_t offset, std::string_view stp) {
 }
 
 std::string DecodeFreqDigits(const Image& mem, std::size_t offset, std::string_view stp) {
-    std::string hex = lHex(mem[offset]) + lHex(mem[offset + 1]) + lHex(mem[offset + 2]);
+    std::string hex = HexByte(mem[offset]) + HexByte(mem[offset + 1]) + HexByte(mem[offset + 2]);
     if (hex == "FFFFFF") return "";
     // The first digit holds the hundreds of MHz as one hex digit (C = 12).
-    std::string digits = std::to_string(lLng(hex.substr(0, 1))) + hex.substr(1);
+    std::string digits = std::to_string(HexValue(hex.substr(0, 1))) + hex.substr(1);
     std::string mhz = digits.substr(0, digits.size() - 3);
     std::string khz = digits.substr(digits.size() - 3);
     auto nonZero = mhz.find_first_not_of('0');
@@ -83,24 +83,24 @@ std::string EncodeFreqDigits(Image& mem, std::size_t offset, std::string_view Fr
     decimals = (decimals + "00000").substr(0, 5);
     const std::string digits = whole + decimals.substr(0, 3);
     for (int i = 0; i < 3; ++i)
-        mem[offset + i] = static_cast<std::uint8_t>(lLng(digits.substr(2 * i, 2)));
+        mem[offset + i] = static_cast<std::uint8_t>(HexValue(digits.substr(2 * i, 2)));
     return decimals.substr(3, 2);
 }
 
 std::string GetMemFreq(const Image& mem, int Bank, int Memnumber) {
-    return DecodeFreqDigits(mem, RecordOffset(Bank, Memnumber), GetRXStp(mem, Bank, Memnumber));
+    return DecodeFreqDigits(mem, RecordOffset(Bank, Memnumber), GetRxStep(mem, Bank, Memnumber));
 }
 
 void SetMemFreq(Image& mem, int Bank, int Memnumber, std::string_view Freq) {
     const auto offset = RecordOffset(Bank, Memnumber);
-    SetRxStp(mem, Bank, Memnumber, EncodeFreqDigits(mem, offset, Freq));
+    SetRxStep(mem, Bank, Memnumber, EncodeFreqDigits(mem, offset, Freq));
 }
 
-std::string GetRXStp(const Image& mem, int Bank, int Memnumber) {
+std::string GetRxStep(const Image& mem, int Bank, int Memnumber) {
     return GetStepBits(mem, RecordOffset(Bank, Memnumber) + 3);
 }
 
-void SetRxStp(Image& mem, int Bank, int Memnumber, std::string_view stp) {
+void SetRxStep(Image& mem, int Bank, int Memnumber, std::string_view stp) {
     SetStepBits(mem, RecordOffset(Bank, Memnumber) + 3, stp);
 }
 
@@ -160,7 +160,7 @@ void SetPref(Image& mem, int Bank, int Memnumber, std::string_view Pref) {
 }
 
 std::string GetMemByte(const Image& mem, int Bank, int Memnumber) {
-    return lHex(mem[RecordOffset(Bank, Memnumber) + 3]);
+    return HexByte(mem[RecordOffset(Bank, Memnumber) + 3]);
 }
 
 void SetMemByte(Image& mem, int Bank, int Memnumber, int byteval) {

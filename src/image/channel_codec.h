@@ -2,7 +2,7 @@
 // A channel is named by Bank (0..9) and Memnumber (0..63); slot = 64 * Bank + Memnumber.
 #pragma once
 
-#include "image/de120_mem.h"
+#include "image/image.h"
 
 #include <cstddef>
 #include <string>
@@ -30,8 +30,8 @@ std::string GetMemFreq(const Image& mem, int Bank, int Memnumber);
 // 1299, so every record written holds the digits the codec means. 1300 to 1599 are kept exactly.
 void SetMemFreq(Image& mem, int Bank, int Memnumber, std::string_view Freq);
 // Step fraction "25", "50", "75" or empty, from bits 7-5 of the flag byte.
-std::string GetRXStp(const Image& mem, int Bank, int Memnumber);
-void SetRxStp(Image& mem, int Bank, int Memnumber, std::string_view stp);
+std::string GetRxStep(const Image& mem, int Bank, int Memnumber);
+void SetRxStep(Image& mem, int Bank, int Memnumber, std::string_view stp);
 // Label without trailing spaces.
 std::string GetMemTag(const Image& mem, int Bank, int Memnumber);
 // Stores the first six characters of tag (single-byte codes), padded with spaces.

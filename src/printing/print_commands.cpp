@@ -1,9 +1,9 @@
 #include "printing/print_commands.h"
 
 #include "files/image_file.h"
-#include "printing/frm_print.h"
+#include "printing/print_range_dialog.h"
 #include "shell/feature_commands.h"
-#include "shell/form1.h"
+#include "shell/main_window.h"
 #include "shell/qt_text.h"
 
 #include <QApplication>
@@ -23,11 +23,11 @@ namespace {
 const QString kTitle = QStringLiteral("VR-120 Norvane");
 const QString kExportTitle = QStringLiteral("Export To PDF");
 
-// The rows chosen in frmPrint, or nothing when it was cancelled.
-std::optional<std::pair<int, int>> AskRange(Form1& form, const QString& caption) {
-    frmPrint dialog(form.ui(), &form, caption);
+// The rows chosen in PrintRangeDialog, or nothing when it was cancelled.
+std::optional<std::pair<int, int>> AskRange(MainWindow& form, const QString& caption) {
+    PrintRangeDialog dialog(form.ui(), &form, caption);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return std::make_pair(dialog.sStart(), dialog.sEnd());
+    return std::make_pair(dialog.firstRow(), dialog.lastRow());
 }
 
 // Printing holds the user-interface thread; the cursor says so.
@@ -44,7 +44,7 @@ QString PagesText(const QString& sTitle, int pages, const QString& where) {
 }
 
 // The PDF file to write, asked with the save dialog; nothing when the user gives up.
-std::optional<QString> AskPdfPath(Form1& form) {
+std::optional<QString> AskPdfPath(MainWindow& form) {
     FileDialogRequest request;
     request.title = kExportTitle;
     request.filters = {{QStringLiteral("PDF Files (*.pdf)"), QStringLiteral("*.pdf")},
@@ -80,7 +80,7 @@ std::optional<QString> AskPdfPath(Form1& form) {
 
 } // namespace
 
-PrintJob GridPrintJob(const Form1& form, int sStart, int sEnd) {
+PrintJob GridPrintJob(const MainWindow& form, int sStart, int sEnd) {
     PrintJob job;
     job.sTitle = kTitle;
     job.filePath = QDir::toNativeSeparators(form.CurrentFilePath); // as the user knows it
@@ -90,7 +90,7 @@ PrintJob GridPrintJob(const Form1& form, int sStart, int sEnd) {
     return job;
 }
 
-int PrintOnPrinter(Form1& form, QPrinter& printer, const PrintJob& job, const QString& printerName,
+int PrintOnPrinter(MainWindow& form, QPrinter& printer, const PrintJob& job, const QString& printerName,
                    const QString& printerTitle) {
     PrintOutcome outcome;
     {
@@ -115,7 +115,7 @@ int PrintOnPrinter(Form1& form, QPrinter& printer, const PrintJob& job, const QS
     return outcome.pages;
 }
 
-void PrintToPrinter(Form1& form, const QPrinterInfo& info) {
+void PrintToPrinter(MainWindow& form, const QPrinterInfo& info) {
     // Told before the range is asked for: without a printer there is nothing to choose.
     if (info.isNull()) {
         form.ui().MsgBox(QStringLiteral("No printer is installed, or none is set as the default "
@@ -139,11 +139,11 @@ void PrintToPrinter(Form1& form, const QPrinterInfo& info) {
                    info.printerName(), title);
 }
 
-void PrintCommand(Form1& form) {
+void PrintCommand(MainWindow& form) {
     PrintToPrinter(form, QPrinterInfo::defaultPrinter());
 }
 
-void ExportPdfCommand(Form1& form) {
+void ExportPdfCommand(MainWindow& form) {
     const auto range = AskRange(form, QStringLiteral("Export To PDF..."));
     if (!range) return;
     const std::optional<QString> path = AskPdfPath(form);

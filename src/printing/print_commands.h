@@ -11,18 +11,18 @@ class QPrinterInfo;
 
 namespace de120 {
 
-class Form1;
+class MainWindow;
 
 // The job for rows sStart to sEnd of the main grid, landscape, under the title "VR-120 Norvane".
-PrintJob GridPrintJob(const Form1& form, int sStart, int sEnd);
+PrintJob GridPrintJob(const MainWindow& form, int sStart, int sEnd);
 
 // "&Print" on a given printer: the range dialog, then the pages. Without a printer, or when the
 // printer fails, a message box says so and nothing more happens.
-void PrintToPrinter(Form1& form, const QPrinterInfo& printer);
+void PrintToPrinter(MainWindow& form, const QPrinterInfo& printer);
 
 // Prints the job on a printer not yet painted on and reports the outcome: the information box
 // naming the printer (printerName) under printerTitle, or the failure. Returns the pages printed.
-int PrintOnPrinter(Form1& form, QPrinter& printer, const PrintJob& job, const QString& printerName,
+int PrintOnPrinter(MainWindow& form, QPrinter& printer, const PrintJob& job, const QString& printerName,
                    const QString& printerTitle);
 
 } // namespace de120

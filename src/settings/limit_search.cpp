@@ -39,23 +39,23 @@ std::span<const std::string_view, 4> LimitModes() {
     return kModes;
 }
 
-std::string Mem2Freq(const Image& mem, std::size_t loffset) {
-    return DecodeFreqDigits(mem, loffset, GetStepBits(mem, loffset + 3));
+std::string ReadLimitFreq(const Image& mem, std::size_t offset) {
+    return DecodeFreqDigits(mem, offset, GetStepBits(mem, offset + 3));
 }
 
-std::string RMode(const Image& mem, std::size_t loffset) {
-    return std::string(kModes[(GetBit(mem, loffset + 3, 1) << 1) | GetBit(mem, loffset + 3, 0)]);
+std::string ReadLimitMode(const Image& mem, std::size_t offset) {
+    return std::string(kModes[(GetBit(mem, offset + 3, 1) << 1) | GetBit(mem, offset + 3, 0)]);
 }
 
-void WriteFreq(Image& mem, std::size_t loffset, std::string_view Freq) {
-    SetStepBits(mem, loffset + 3, EncodeFreqDigits(mem, loffset, Freq));
+void WriteLimitFreq(Image& mem, std::size_t offset, std::string_view Freq) {
+    SetStepBits(mem, offset + 3, EncodeFreqDigits(mem, offset, Freq));
 }
 
-void SMode(Image& mem, std::size_t loffset, std::string_view Mode) {
+void WriteLimitMode(Image& mem, std::size_t offset, std::string_view Mode) {
     for (int m = 0; m < 4; ++m) {
         if (Mode == kModes[m]) {
-            SetBit(mem, loffset + 3, 1, m >> 1);
-            SetBit(mem, loffset + 3, 0, m & 1);
+            SetBit(mem, offset + 3, 1, m >> 1);
+            SetBit(mem, offset + 3, 0, m & 1);
             return;
         }
     }
@@ -64,18 +64,18 @@ void SMode(Image& mem, std::size_t loffset, std::string_view Mode) {
 LimitRecords ReadLimitRecords(const Image& mem) {
     LimitRecords out;
     for (int i = 0; i < kLimitRecordCount; ++i)
-        out[i] = {Mem2Freq(mem, LimitOffset(i)), RMode(mem, LimitOffset(i))};
+        out[i] = {ReadLimitFreq(mem, LimitOffset(i)), ReadLimitMode(mem, LimitOffset(i))};
     return out;
 }
 
 void WriteLimitRecords(Image& mem, const LimitRecords& records) {
     for (int i = 0; i < 16; ++i)
-        WriteFreq(mem, LimitOffset(i), records[i].freq);
+        WriteLimitFreq(mem, LimitOffset(i), records[i].freq);
     for (int i = 0; i < 16; ++i)
-        SMode(mem, LimitOffset(i), records[i].mode);
+        WriteLimitMode(mem, LimitOffset(i), records[i].mode);
     for (int i = 16; i < kLimitRecordCount; ++i) {
-        WriteFreq(mem, LimitOffset(i), records[i].freq);
-        SMode(mem, LimitOffset(i), records[i].mode);
+        WriteLimitFreq(mem, LimitOffset(i), records[i].freq);
+        WriteLimitMode(mem, LimitOffset(i), records[i].mode);
     }
 }
 

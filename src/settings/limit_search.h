@@ -3,7 +3,7 @@
 // and the mode (bits 1-0). Bits 4-2 of the flag byte are never read or written.
 #pragma once
 
-#include "image/de120_mem.h"
+#include "image/image.h"
 
 #include <array>
 #include <cstddef>
@@ -27,16 +27,16 @@ int LimitRightIndex(int row);
 // The entries of every mode list, in order: "AUTO", "NFM", "WFM", "AM".
 std::span<const std::string_view, 4> LimitModes();
 
-// Frequency text of the record at loffset, or empty for the empty form FF FF FF.
-std::string Mem2Freq(const Image& mem, std::size_t loffset);
-// Mode text of the record at loffset.
-std::string RMode(const Image& mem, std::size_t loffset);
+// Frequency text of the record at offset, or empty for the empty form FF FF FF.
+std::string ReadLimitFreq(const Image& mem, std::size_t offset);
+// Mode text of the record at offset.
+std::string ReadLimitMode(const Image& mem, std::size_t offset);
 // Stores the number value of Freq: the three digit bytes and the step-fraction bits. A text
 // without a number (the empty text too) and a negative value store frequency 0; the integer
 // part is limited to 1299.
-void WriteFreq(Image& mem, std::size_t loffset, std::string_view Freq);
+void WriteLimitFreq(Image& mem, std::size_t offset, std::string_view Freq);
 // Writes bits 1-0 for a listed mode text; any other text writes nothing.
-void SMode(Image& mem, std::size_t loffset, std::string_view Mode);
+void WriteLimitMode(Image& mem, std::size_t offset, std::string_view Mode);
 
 // What the dialog shows for one record.
 struct LimitRecordText {

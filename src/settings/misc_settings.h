@@ -3,7 +3,7 @@
 // its widgets to them.
 #pragma once
 
-#include "image/de120_mem.h"
+#include "image/image.h"
 
 #include <array>
 #include <cstddef>

@@ -1,5 +1,5 @@
 // DE120_Norvane: the memory editor's main window.
-#include "shell/form1.h"
+#include "shell/main_window.h"
 #include "shell/qt_seams.h"
 
 #include <QApplication>
@@ -14,7 +14,7 @@ int main(int argc, char* argv[]) {
     de120::QtUi ui;
     de120::QtFileChooser files;
     de120::QtSettingsStore settings;
-    de120::Form1 window(ui, files, settings);
+    de120::MainWindow window(ui, files, settings);
     window.show();
     return app.exec();
 }

@@ -4,7 +4,7 @@
 // them from a serial line.
 #pragma once
 
-#include "image/de120_mem.h"
+#include "image/image.h"
 
 #include <array>
 #include <cstdint>

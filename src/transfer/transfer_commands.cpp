@@ -1,6 +1,6 @@
 // The Transfer menu: "&Read from VR-120" and "&Write To VR-120" on the main window.
 #include "shell/feature_commands.h"
-#include "shell/form1.h"
+#include "shell/main_window.h"
 #include "shell/qt_text.h"
 #include "transfer/clone_session.h"
 #include "transfer/port_name.h"
@@ -31,7 +31,7 @@ const QString kPartialImage =
 // the commands of a loaded image (Save, Write) on an empty one.
 class GuiState {
   public:
-    explicit GuiState(Form1& form) : form_(form), loaded_(form.dataLoaded()) {
+    explicit GuiState(MainWindow& form) : form_(form), loaded_(form.dataLoaded()) {
         grid_ = form.MSFlexGrid1->isEnabled();
         for (QMenu* m : menus())
             menus_.push_back(m->menuAction()->isEnabled());
@@ -54,7 +54,7 @@ class GuiState {
         return {form_.mnuFile,          form_.mnuEdit,     form_.mnuOptions,
                 form_.mnuDE120Settings, form_.mnuTransfer, form_.mnuHelp};
     }
-    Form1& form_;
+    MainWindow& form_;
     bool loaded_;
     bool grid_ = false;
     std::vector<bool> menus_;
@@ -64,7 +64,7 @@ class GuiState {
 // transfer runs; Escape cancels too.
 class TransferBar : public QWidget {
   public:
-    TransferBar(Form1& form, QWidget* parent) : QWidget(parent), form_(form) {
+    TransferBar(MainWindow& form, QWidget* parent) : QWidget(parent), form_(form) {
         setObjectName(QStringLiteral("TransferBar"));
         auto* layout = new QHBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
@@ -104,7 +104,7 @@ class TransferBar : public QWidget {
         const int y = std::min(form_.Label1->y(), std::max(0, area->height() - h));
         setGeometry(std::max(0, area->width() - w - 6), y, w, h);
     }
-    Form1& form_;
+    MainWindow& form_;
 };
 
 // One transfer of the window, from the opened port to the restored menus.
@@ -112,7 +112,7 @@ class GuiTransfer : public QObject {
   public:
     enum class Kind { Read, Write };
 
-    GuiTransfer(Form1& form, Kind kind, std::unique_ptr<CloneMachine> machine, GuiState state)
+    GuiTransfer(MainWindow& form, Kind kind, std::unique_ptr<CloneMachine> machine, GuiState state)
         : QObject(&form), form_(form), kind_(kind), state_(std::move(state)) {
         setObjectName(QStringLiteral("GuiTransfer"));
         session_ = new CloneSession(std::move(machine), std::make_unique<QtSerialLine>(), this);
@@ -142,9 +142,9 @@ class GuiTransfer : public QObject {
         bar_ = new TransferBar(form_, form_.Label1->parentWidget());
         connect(bar_->cancel, &QPushButton::clicked, session_, &CloneSession::cancel);
         connect(session_, &CloneSession::progress, bar_->progress, &QProgressBar::setValue);
-        connect(session_, &CloneSession::statusText, &form_, &Form1::setStatus);
+        connect(session_, &CloneSession::statusText, &form_, &MainWindow::setStatus);
         connect(session_, &CloneSession::finished, this, &GuiTransfer::Finished);
-        connect(&form_, &Form1::closing, this, [this] {
+        connect(&form_, &MainWindow::closing, this, [this] {
             closing_ = true;
             session_->cancel();
         });
@@ -221,7 +221,7 @@ class GuiTransfer : public QObject {
         deleteLater();
     }
 
-    Form1& form_;
+    MainWindow& form_;
     Kind kind_;
     GuiState state_;
     CloneSession* session_ = nullptr;
@@ -229,11 +229,11 @@ class GuiTransfer : public QObject {
     bool closing_ = false;
 };
 
-bool TransferRunning(Form1& form) {
+bool TransferRunning(MainWindow& form) {
     return form.findChild<QObject*>(QStringLiteral("GuiTransfer"), Qt::FindDirectChildrenOnly);
 }
 
-void ReadFromDE120(Form1& form) {
+void ReadFromDE120(MainWindow& form) {
     form.clearLog();
     form.setStatus(QString());
     const MsgResult answer = form.ui().MsgBox(
@@ -252,7 +252,7 @@ void ReadFromDE120(Form1& form) {
     if (!transfer->Begin()) delete transfer;
 }
 
-void WriteToDE120(Form1& form) {
+void WriteToDE120(MainWindow& form) {
     form.clearLog();
     form.setStatus(QString());
     GuiState state(form);
@@ -275,12 +275,12 @@ void WriteToDE120(Form1& form) {
 
 } // namespace
 
-void ReadCommand(Form1& form) {
+void ReadCommand(MainWindow& form) {
     if (TransferRunning(form)) return;
     switch (form.AskToSaveChanges()) {
     case MsgResult::Yes:
         form.SaveCancelled = false;
-        form.mnuSaveOnly_Click();
+        form.saveImage();
         // Not saved after all (Save As cancelled, a write error): the read would lose the
         // edits, so it does not start.
         if (form.IsDataChanged()) return;
@@ -293,7 +293,7 @@ void ReadCommand(Form1& form) {
     ReadFromDE120(form);
 }
 
-void WriteCommand(Form1& form) {
+void WriteCommand(MainWindow& form) {
     if (TransferRunning(form)) return;
     // The image as the grid shows it.
     form.SaveDE120Data();

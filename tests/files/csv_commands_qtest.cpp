@@ -1,7 +1,7 @@
 // The main window's CSV commands, run from their menu entries with scripted file dialogs.
 #include "files/csv_format.h"
 #include "image/channel_codec.h"
-#include "shell/form1.h"
+#include "shell/main_window.h"
 #include "shell/qt_text.h"
 #include "support/grid_cells.h"
 #include "support/scripted_ui.h"
@@ -39,16 +39,16 @@ class CsvCommandsTest : public QObject {
     ScriptedUi ui;
     ScriptedFileChooser files;
     MemorySettingsStore settings;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<MainWindow> form;
 
     // A fresh window with the sample image opened through the File menu.
     void openSample() {
         ui = {};
         files = {};
         DE120Mem().fill(0);
-        form = std::make_unique<Form1>(ui, files, settings);
+        form = std::make_unique<MainWindow>(ui, files, settings);
         files.openAnswers.push_back(kData + QStringLiteral("/sample.120"));
-        form->mnuOpen_Click();
+        form->openImage();
         QVERIFY(form->dataLoaded());
         QVERIFY(form->mnuImport->isEnabled());
         QVERIFY(!form->IsDataChanged());

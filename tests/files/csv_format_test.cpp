@@ -22,7 +22,7 @@ const std::string kHeaderLine = "Ch,MHz,Mode,Pref,Label\r\n";
 
 GridData EmptyGrid() {
     GridData grid;
-    initgrid(grid);
+    ResetGrid(grid);
     return grid;
 }
 
@@ -36,7 +36,7 @@ void SetRow(GridData& grid, int row, const std::string& tag, const std::string& 
 
 Image SampleImage() {
     Image mem{};
-    EXPECT_TRUE(OpenDE120(mem, kData + "/sample.120"));
+    EXPECT_TRUE(ReadImageFile(mem, kData + "/sample.120"));
     return mem;
 }
 
@@ -98,7 +98,7 @@ TEST(CsvMem2Row, PadsAndMapsBankAndMemory) {
     };
     for (const auto& c : cases) {
         std::string ch = c.ch;
-        EXPECT_EQ(Mem2Row(ch), c.row) << c.ch;
+        EXPECT_EQ(CsvChannelRow(ch), c.row) << c.ch;
         EXPECT_EQ(ch, c.padded);
     }
 }

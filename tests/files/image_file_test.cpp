@@ -26,18 +26,18 @@ Image Filled(std::uint8_t v) {
 
 } // namespace
 
-TEST(OpenDE120, LoadsExactAndLongerFiles) {
+TEST(ReadImageFile, LoadsExactAndLongerFiles) {
     TempDir dir;
     for (std::size_t size : {std::size_t{7392}, std::size_t{10000}}) {
         const std::string bytes = Pattern(size, 3);
         WriteBytes(dir.file("a.120"), bytes);
         Image mem{};
-        ASSERT_TRUE(OpenDE120(mem, dir.file("a.120")));
+        ASSERT_TRUE(ReadImageFile(mem, dir.file("a.120")));
         EXPECT_EQ(std::string(mem.begin(), mem.end()), bytes.substr(0, 7392));
     }
 }
 
-TEST(OpenDE120, RefusesWhatIsNotAnImageAndKeepsTheOldOne) {
+TEST(ReadImageFile, RefusesWhatIsNotAnImageAndKeepsTheOldOne) {
     TempDir dir;
     WriteBytes(dir.file("short.120"), Pattern(7391, 1));
     WriteBytes(dir.file("empty.120"), "");
@@ -52,7 +52,7 @@ TEST(OpenDE120, RefusesWhatIsNotAnImageAndKeepsTheOldOne) {
                  {dir.file("nofolder/x.120"), 53}};
     for (const auto& c : cases) {
         Image mem = Filled(0x5A);
-        auto r = OpenDE120(mem, c.path);
+        auto r = ReadImageFile(mem, c.path);
         EXPECT_FALSE(r) << c.path;
         EXPECT_EQ(r.error.number, c.number) << r.error.Text();
         EXPECT_EQ(r.error.Text().rfind("Error " + std::to_string(c.number) + ": ", 0), 0u);

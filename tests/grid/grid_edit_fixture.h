@@ -31,7 +31,7 @@ inline RowTexts RowOf(const GridData& grid, int row) {
 // and the hidden step column set, so that any misplaced row shows.
 inline GridData NumberedGrid() {
     GridData grid;
-    initgrid(grid);
+    ResetGrid(grid);
     for (int r = 1; r <= 640; ++r)
         FillRow(grid, r, {"R" + std::to_string(r), "1" + std::to_string(r) + ".00000", "NFM", "On"},
                 "0" + std::to_string(r % 10));

@@ -1,7 +1,7 @@
 // The channel grid's editing in the real main window: editors, keys, mouse and row commands.
 #include "grid/grid_editing.h"
 #include "grid/grid_view.h"
-#include "shell/form1.h"
+#include "shell/main_window.h"
 #include "support/scripted_ui.h"
 
 #include <QAbstractButton>
@@ -19,7 +19,7 @@ using namespace de120::test;
 
 namespace {
 
-QString Cell(Form1& f, int row, int col) {
+QString Cell(MainWindow& f, int row, int col) {
     return QString::fromLatin1(f.grid().TextMatrix(row, col));
 }
 
@@ -31,7 +31,7 @@ class GridEditingTest : public QObject {
     ScriptedUi ui;
     ScriptedFileChooser files;
     MemorySettingsStore settings;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<MainWindow> form;
     GridEditing* editing = nullptr;
     GridView* view = nullptr;
 
@@ -86,7 +86,7 @@ class GridEditingTest : public QObject {
     void init() {
         ui.shown.clear();
         ui.answers.clear();
-        form = std::make_unique<Form1>(ui, files, settings);
+        form = std::make_unique<MainWindow>(ui, files, settings);
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         form->EnableGui(); // as after an Open

@@ -9,7 +9,7 @@ using namespace de120;
 TEST(GridMapping, InitgridLabelsHeadersAndGeometry) {
     GridData grid;
     grid.SetTextMatrix(5, 7, "junk");
-    initgrid(grid);
+    ResetGrid(grid);
     EXPECT_EQ(grid.TextMatrix(5, 7), "");
     EXPECT_EQ(grid.TextMatrix(0, 0), "#");
     EXPECT_EQ(grid.TextMatrix(0, 1), "Tag");
@@ -56,7 +56,7 @@ TEST(GridMapping, ParseShowsChannelsInUse) {
 TEST(GridMapping, SaveWritesRowsAfresh) {
     Image mem{};
     GridData grid;
-    initgrid(grid);
+    ResetGrid(grid);
     grid.SetTextMatrix(1, ColFreq, "146.52000"); // no mode, no pref
     grid.SetTextMatrix(2, ColTag, "ORPHAN");     // empty row with a label
     grid.SetTextMatrix(3, ColFreq, "0.00000");
@@ -74,7 +74,7 @@ TEST(GridMapping, SaveWritesRowsAfresh) {
 TEST(GridMapping, NothingLoadedWritesNothing) {
     Image mem{};
     GridData grid;
-    initgrid(grid);
+    ResetGrid(grid);
     grid.SetTextMatrix(1, ColFreq, "146.52000");
     SaveDE120Data(grid, mem, false);
     for (auto b : mem)

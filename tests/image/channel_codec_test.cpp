@@ -12,7 +12,7 @@ namespace {
 std::string Bytes(const Image& mem, std::size_t offset, std::size_t n) {
     std::string out;
     for (std::size_t i = 0; i < n; ++i)
-        out += (i ? " " : "") + lHex(mem[offset + i]);
+        out += (i ? " " : "") + HexByte(mem[offset + i]);
     return out;
 }
 
@@ -68,7 +68,7 @@ TEST(ChannelCodec, EmptyFormAndOddPatterns) {
 
     SetMemByte(mem, 0, 0, 0x60); // mode bits 00, step bits 011
     EXPECT_EQ(GetMode(mem, 0, 0), "");
-    EXPECT_EQ(GetRXStp(mem, 0, 0), "");
+    EXPECT_EQ(GetRxStep(mem, 0, 0), "");
     EXPECT_EQ(GetMemByte(mem, 0, 0), "60");
     EXPECT_EQ(GetMemFreq(mem, 0, 0), "0.00000");
 }
@@ -79,7 +79,7 @@ TEST(ChannelCodec, FrequencyWriterRules) {
     EXPECT_EQ(GetMemFreq(mem, 0, 0), "146.52500");
     SetMemFreq(mem, 0, 0, "146");
     EXPECT_EQ(Bytes(mem, 0, 3), "14 60 00");
-    EXPECT_EQ(GetRXStp(mem, 0, 0), "");
+    EXPECT_EQ(GetRxStep(mem, 0, 0), "");
     SetMemFreq(mem, 0, 0, "27.0005");
     EXPECT_EQ(GetMemFreq(mem, 0, 0), "27.00050");
     SetMemFreq(mem, 0, 0, "1000");
@@ -144,9 +144,9 @@ TEST(ChannelCodec, ModeAndPrefTextsOutsideTheListsWriteNothing) {
     SetPref(mem, 0, 0, "on");
     SetMode(mem, 0, 0, "");
     EXPECT_EQ(GetMemByte(mem, 0, 0), "07");
-    SetRxStp(mem, 0, 0, "75");
+    SetRxStep(mem, 0, 0, "75");
     EXPECT_EQ(GetMemByte(mem, 0, 0), "87");
-    SetRxStp(mem, 0, 0, "12");
+    SetRxStep(mem, 0, 0, "12");
     EXPECT_EQ(GetMemByte(mem, 0, 0), "07");
 }
 

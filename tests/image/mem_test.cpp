@@ -1,4 +1,4 @@
-#include "image/de120_mem.h"
+#include "image/image.h"
 
 #include <gtest/gtest.h>
 
@@ -34,20 +34,20 @@ TEST(Image, SetBitChangesOneBitOnly) {
 }
 
 TEST(Image, HexAndBitTexts) {
-    EXPECT_EQ(lHex(5), "05");
-    EXPECT_EQ(lHex(171), "AB");
-    EXPECT_EQ(lHex(0), "00");
-    EXPECT_EQ(lHex(255), "FF");
-    EXPECT_EQ(lLng("AB"), 171);
-    EXPECT_EQ(lLng("0C"), 12);
-    EXPECT_EQ(lLng("a5"), 165);
-    EXPECT_EQ(lLng(""), 0);
-    EXPECT_EQ(lLng("FFFFFFFFFFFF"), 2147483647); // saturates, no overflow
-    EXPECT_EQ(Hex2Bin("A5"), "10100101");
-    EXPECT_EQ(Hex2Bin("0f"), "00001111");
-    EXPECT_EQ(Bin2Hex("10100101"), "A5");
-    EXPECT_EQ(Bin2Dec("10100101"), "165");
-    EXPECT_EQ(Bin2Dec("00000000"), "0");
+    EXPECT_EQ(HexByte(5), "05");
+    EXPECT_EQ(HexByte(171), "AB");
+    EXPECT_EQ(HexByte(0), "00");
+    EXPECT_EQ(HexByte(255), "FF");
+    EXPECT_EQ(HexValue("AB"), 171);
+    EXPECT_EQ(HexValue("0C"), 12);
+    EXPECT_EQ(HexValue("a5"), 165);
+    EXPECT_EQ(HexValue(""), 0);
+    EXPECT_EQ(HexValue("FFFFFFFFFFFF"), 2147483647); // saturates, no overflow
+    EXPECT_EQ(HexToBits("A5"), "10100101");
+    EXPECT_EQ(HexToBits("0f"), "00001111");
+    EXPECT_EQ(BitsToHex("10100101"), "A5");
+    EXPECT_EQ(BitsToDecimal("10100101"), "165");
+    EXPECT_EQ(BitsToDecimal("00000000"), "0");
 }
 
 TEST(Image, ByteSumCountsUnsignedBytes) {

@@ -21,7 +21,7 @@ constexpr int kPortraitWidth = 11520, kPortraitHeight = 15120;
 
 GridData SampleGrid() {
     GridData grid;
-    initgrid(grid);
+    ResetGrid(grid);
     // A few channels in use, one in the last bank.
     grid.SetTextMatrix(1, ColTag, "AIR");
     grid.SetTextMatrix(1, ColFreq, "118.10000");

@@ -1,9 +1,9 @@
-// frmPrint and the File menu's "&Print" and "Export To P&DF..." driven as a user drives them.
+// PrintRangeDialog and the File menu's "&Print" and "Export To P&DF..." driven as a user drives them.
 #include "files/image_file.h"
-#include "printing/frm_print.h"
+#include "printing/print_range_dialog.h"
 #include "printing/print_commands.h"
 #include "shell/feature_commands.h"
-#include "shell/form1.h"
+#include "shell/main_window.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
 
@@ -31,14 +31,14 @@ using de120::test::TempDir;
 
 namespace {
 
-// Runs f once on the next frmPrint shown modally (checking until exec() has shown it). Scoped:
+// Runs f once on the next PrintRangeDialog shown modally (checking until exec() has shown it). Scoped:
 // a driver whose dialog never came stops with its test.
 class OnFrmPrint {
   public:
-    explicit OnFrmPrint(std::function<void(frmPrint&)> f) : f_(std::move(f)) {
+    explicit OnFrmPrint(std::function<void(PrintRangeDialog&)> f) : f_(std::move(f)) {
         timer_.setInterval(10);
         QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (auto* d = qobject_cast<frmPrint*>(QApplication::activeModalWidget())) {
+            if (auto* d = qobject_cast<PrintRangeDialog*>(QApplication::activeModalWidget())) {
                 timer_.stop();
                 ran = true;
                 f_(*d);
@@ -49,11 +49,11 @@ class OnFrmPrint {
     bool ran = false;
 
   private:
-    std::function<void(frmPrint&)> f_;
+    std::function<void(PrintRangeDialog&)> f_;
     QTimer timer_;
 };
 
-void SetRange(frmPrint& d, const QString& from, const QString& to) {
+void SetRange(PrintRangeDialog& d, const QString& from, const QString& to) {
     d.Text1->setText(from);
     d.Text2->setText(to);
 }
@@ -79,11 +79,11 @@ struct Window {
     ScriptedUi ui;
     ScriptedFileChooser files;
     MemorySettingsStore settings;
-    Form1 form{ui, files, settings};
+    MainWindow form{ui, files, settings};
     explicit Window(bool loaded = true) {
         if (!loaded) return;
         const QString sample = QStringLiteral(DE120_TEST_DATA "/sample.120");
-        if (!OpenDE120(form.mem(), QFile::encodeName(sample).toStdString())) return;
+        if (!ReadImageFile(form.mem(), QFile::encodeName(sample).toStdString())) return;
         form.CurrentFilePath = sample;
         form.ParseDE120Data();
         form.SetChangeCheck();
@@ -121,7 +121,7 @@ class PrintDialogTest : public QObject {
 
 void PrintDialogTest::opensWithTheDefaultRange() {
     ScriptedUi ui;
-    frmPrint d(ui);
+    PrintRangeDialog d(ui);
     QCOMPARE(d.objectName(), QStringLiteral("frmPrint"));
     QCOMPARE(d.windowTitle(), QStringLiteral("Print to Default Printer..."));
     QCOMPARE(d.Option2->text(), QStringLiteral("Memory Range:"));
@@ -140,7 +140,7 @@ void PrintDialogTest::opensWithTheDefaultRange() {
 
 void PrintDialogTest::keysOtherThanDigitsAreDiscarded() {
     ScriptedUi ui;
-    frmPrint d(ui);
+    PrintRangeDialog d(ui);
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
     d.Text1->clear();
@@ -186,7 +186,7 @@ void PrintDialogTest::clampRangeText() {
 
 void PrintDialogTest::leavingABoxClampsIt() {
     ScriptedUi ui;
-    frmPrint d(ui);
+    PrintRangeDialog d(ui);
     d.show();
     QApplication::setActiveWindow(&d);
     QVERIFY(QTest::qWaitForWindowActive(&d));
@@ -226,23 +226,23 @@ void PrintDialogTest::okGivesTheRange() {
     QFETCH(int, start);
     QFETCH(int, end);
     ScriptedUi ui;
-    frmPrint d(ui);
-    OnFrmPrint user([&](frmPrint& shown) {
+    PrintRangeDialog d(ui);
+    OnFrmPrint user([&](PrintRangeDialog& shown) {
         SetRange(shown, from, to);
         if (all) shown.Option1->setChecked(true);
         QTest::mouseClick(shown.Command1, Qt::LeftButton);
     });
     QCOMPARE(d.exec(), int(QDialog::Accepted));
-    QCOMPARE(d.sStart(), start);
-    QCOMPARE(d.sEnd(), end);
+    QCOMPARE(d.firstRow(), start);
+    QCOMPARE(d.lastRow(), end);
     QVERIFY(ui.shown.empty());
 }
 
 void PrintDialogTest::startAfterEndIsRefusedAndTheDialogStays() {
     ScriptedUi ui;
-    frmPrint d(ui);
+    PrintRangeDialog d(ui);
     bool stayedOpen = false;
-    OnFrmPrint user([&](frmPrint& shown) {
+    OnFrmPrint user([&](PrintRangeDialog& shown) {
         SetRange(shown, QStringLiteral("72"), QStringLiteral("71"));
         QTest::mouseClick(shown.Command1, Qt::LeftButton);
         stayedOpen = shown.isVisible();
@@ -255,14 +255,14 @@ void PrintDialogTest::startAfterEndIsRefusedAndTheDialogStays() {
     QCOMPARE(ui.shown.size(), size_t(1));
     QVERIFY(ui.shown[0].text.contains(QStringLiteral("starts after it ends")));
     QCOMPARE(ui.shown[0].icon, MsgIcon::Exclamation);
-    QCOMPARE(d.sStart(), 72);
-    QCOMPARE(d.sEnd(), 80);
+    QCOMPARE(d.firstRow(), 72);
+    QCOMPARE(d.lastRow(), 80);
 }
 
 void PrintDialogTest::cancelCloses() {
     ScriptedUi ui;
-    frmPrint d(ui);
-    OnFrmPrint user([](frmPrint& shown) { QTest::mouseClick(shown.Command2, Qt::LeftButton); });
+    PrintRangeDialog d(ui);
+    OnFrmPrint user([](PrintRangeDialog& shown) { QTest::mouseClick(shown.Command2, Qt::LeftButton); });
     QCOMPARE(d.exec(), int(QDialog::Rejected));
 }
 
@@ -293,7 +293,7 @@ void PrintDialogTest::dateLineTakesTheDesktopFormat() {
 
 void PrintDialogTest::noPrinterSaysSoAndEnds() {
     Window w;
-    OnFrmPrint user([](frmPrint& shown) { shown.reject(); });
+    OnFrmPrint user([](PrintRangeDialog& shown) { shown.reject(); });
     PrintToPrinter(w.form, QPrinterInfo());
     QCOMPARE(w.ui.shown.size(), size_t(1));
     QVERIFY(w.ui.shown[0].text.startsWith(QStringLiteral("No printer is installed")));
@@ -309,7 +309,7 @@ void PrintDialogTest::printMenuEntryRunsThePrintCommand() {
     Window w;
     QVERIFY(w.form.mnuPrint->isEnabled());
     QString caption;
-    OnFrmPrint user([&](frmPrint& shown) {
+    OnFrmPrint user([&](PrintRangeDialog& shown) {
         caption = shown.windowTitle();
         QTest::mouseClick(shown.Command2, Qt::LeftButton);
     });
@@ -363,7 +363,7 @@ void PrintDialogTest::exportWritesThePagesToPdf() {
     const QString chosen = QString::fromStdString(dir.file("channels"));
     w.files.saveAnswers.push_back(chosen);
     QString caption;
-    OnFrmPrint user([&](frmPrint& shown) {
+    OnFrmPrint user([&](PrintRangeDialog& shown) {
         caption = shown.windowTitle();
         shown.Option1->setChecked(true);
         QTest::mouseClick(shown.Command1, Qt::LeftButton);
@@ -401,7 +401,7 @@ void PrintDialogTest::exportAsksBeforeReplacing() {
     // No: another name is asked for, and the existing file stays as it was.
     w.files.saveAnswers = {first, second};
     w.ui.answer({MsgResult::No});
-    OnFrmPrint user([](frmPrint& shown) { QTest::mouseClick(shown.Command1, Qt::LeftButton); });
+    OnFrmPrint user([](PrintRangeDialog& shown) { QTest::mouseClick(shown.Command1, Qt::LeftButton); });
     ExportPdfCommand(w.form);
     QCOMPARE(test::ReadBytes(first.toStdString()), std::string("keep me"));
     QCOMPARE(PdfPages(second), 1);
@@ -413,7 +413,7 @@ void PrintDialogTest::exportAsksBeforeReplacing() {
     test::WriteBytes(image.toStdString(), "image");
     w.form.CurrentFilePath = image;
     w.files.saveAnswers = {image, std::nullopt};
-    OnFrmPrint again([](frmPrint& shown) { QTest::mouseClick(shown.Command1, Qt::LeftButton); });
+    OnFrmPrint again([](PrintRangeDialog& shown) { QTest::mouseClick(shown.Command1, Qt::LeftButton); });
     ExportPdfCommand(w.form);
     QCOMPARE(test::ReadBytes(image.toStdString()), std::string("image"));
     QCOMPARE(w.ui.shown.size(), size_t(1));
@@ -424,7 +424,7 @@ void PrintDialogTest::exportAsksBeforeReplacing() {
     w.ui.shown.clear();
     w.files.saveAnswers = {first};
     w.ui.answer({MsgResult::Yes});
-    OnFrmPrint third([](frmPrint& shown) { QTest::mouseClick(shown.Command1, Qt::LeftButton); });
+    OnFrmPrint third([](PrintRangeDialog& shown) { QTest::mouseClick(shown.Command1, Qt::LeftButton); });
     ExportPdfCommand(w.form);
     QCOMPARE(PdfPages(first), 1);
 }
@@ -433,18 +433,18 @@ void PrintDialogTest::exportCancelledWritesNothing() {
     Window w;
     TempDir dir;
     // Cancel in the range dialog: no file dialog.
-    OnFrmPrint user([](frmPrint& shown) { QTest::mouseClick(shown.Command2, Qt::LeftButton); });
+    OnFrmPrint user([](PrintRangeDialog& shown) { QTest::mouseClick(shown.Command2, Qt::LeftButton); });
     ExportPdfCommand(w.form);
     QVERIFY(w.files.saveRequests.empty());
     // Cancel in the file dialog, and Cancel at the replace prompt: nothing written.
     const QString existing = QString::fromStdString(dir.file("old.pdf"));
     test::WriteBytes(existing.toStdString(), "keep me");
     w.files.saveAnswers = {std::nullopt};
-    OnFrmPrint again([](frmPrint& shown) { QTest::mouseClick(shown.Command1, Qt::LeftButton); });
+    OnFrmPrint again([](PrintRangeDialog& shown) { QTest::mouseClick(shown.Command1, Qt::LeftButton); });
     ExportPdfCommand(w.form);
     w.files.saveAnswers = {existing};
     w.ui.answer({MsgResult::Cancel});
-    OnFrmPrint third([](frmPrint& shown) { QTest::mouseClick(shown.Command1, Qt::LeftButton); });
+    OnFrmPrint third([](PrintRangeDialog& shown) { QTest::mouseClick(shown.Command1, Qt::LeftButton); });
     ExportPdfCommand(w.form);
     QCOMPARE(test::ReadBytes(existing.toStdString()), std::string("keep me"));
     QCOMPARE(w.ui.shown.size(), size_t(1)); // the replace prompt only
@@ -454,7 +454,7 @@ void PrintDialogTest::exportFailureIsReported() {
     Window w;
     TempDir dir;
     w.files.saveAnswers = {QString::fromStdString(dir.file("no/such/folder/out.pdf"))};
-    OnFrmPrint user([](frmPrint& shown) { QTest::mouseClick(shown.Command1, Qt::LeftButton); });
+    OnFrmPrint user([](PrintRangeDialog& shown) { QTest::mouseClick(shown.Command1, Qt::LeftButton); });
     ExportPdfCommand(w.form);
     QCOMPARE(w.ui.shown.size(), size_t(1));
     QVERIFY(w.ui.shown[0].text.startsWith(QStringLiteral("Error ")));

@@ -14,7 +14,7 @@ namespace {
 std::string Bytes(const Image& mem, std::size_t offset, std::size_t n = 4) {
     std::string out;
     for (std::size_t i = 0; i < n; ++i)
-        out += (i ? " " : "") + lHex(mem[offset + i]);
+        out += (i ? " " : "") + HexByte(mem[offset + i]);
     return out;
 }
 
@@ -58,8 +58,8 @@ TEST(LimitSearch, RowsAndOffsets) {
 TEST(LimitSearch, PlainRecordReadsAndWritesBackUnchanged) {
     Image mem{};
     Put(mem, 6912, {0x14, 0x40, 0x00, 0x00});
-    EXPECT_EQ(Mem2Freq(mem, 6912), "144.00000");
-    EXPECT_EQ(RMode(mem, 6912), "AUTO");
+    EXPECT_EQ(ReadLimitFreq(mem, 6912), "144.00000");
+    EXPECT_EQ(ReadLimitMode(mem, 6912), "AUTO");
     const Image before = mem;
     WriteLimitRecords(mem, ReadLimitRecords(mem));
     EXPECT_EQ(Bytes(mem, 6912), "14 40 00 00");
@@ -69,13 +69,13 @@ TEST(LimitSearch, PlainRecordReadsAndWritesBackUnchanged) {
 TEST(LimitSearch, EmptyFormRecordBecomesZeroOnOk) {
     Image mem{};
     Put(mem, 6920, {0xFF, 0xFF, 0xFF, 0xFF});
-    EXPECT_EQ(Mem2Freq(mem, 6920), "");
-    EXPECT_EQ(RMode(mem, 6920), "AM");
+    EXPECT_EQ(ReadLimitFreq(mem, 6920), "");
+    EXPECT_EQ(ReadLimitMode(mem, 6920), "AM");
     WriteLimitRecords(mem, ReadLimitRecords(mem));
     // Digits 0, step fraction cleared, bits 4-2 untouched, mode still AM.
     EXPECT_EQ(Bytes(mem, 6920), "00 00 00 1F");
-    EXPECT_EQ(Mem2Freq(mem, 6920), "0.00000");
-    EXPECT_EQ(RMode(mem, 6920), "AM");
+    EXPECT_EQ(ReadLimitFreq(mem, 6920), "0.00000");
+    EXPECT_EQ(ReadLimitMode(mem, 6920), "AM");
 }
 
 TEST(LimitSearch, ModeWritesBitsOneAndZeroOnly) {
@@ -88,10 +88,10 @@ TEST(LimitSearch, ModeWritesBitsOneAndZeroOnly) {
     };
     for (const auto& c : cases) {
         Image mem{};
-        SMode(mem, 7152, c.mode);
+        WriteLimitMode(mem, 7152, c.mode);
         EXPECT_EQ(mem[7155], c.fromZero) << c.mode;
         mem.fill(0xFF);
-        SMode(mem, 7152, c.mode);
+        WriteLimitMode(mem, 7152, c.mode);
         EXPECT_EQ(mem[7155], c.fromOnes) << c.mode;
         EXPECT_EQ(Bytes(mem, 7152, 3), "FF FF FF");
     }
@@ -103,7 +103,7 @@ TEST(LimitSearch, ModeWritesBitsOneAndZeroOnly) {
     WriteLimitRecords(mem, records);
     EXPECT_EQ(mem[7155] & 0x03, 0b10);
     EXPECT_EQ(mem[7155] & 0x1C, 0x1C);
-    EXPECT_EQ(RMode(mem, 7152), "WFM");
+    EXPECT_EQ(ReadLimitMode(mem, 7152), "WFM");
 }
 
 TEST(LimitSearch, FrequencyEncodings) {
@@ -128,17 +128,17 @@ TEST(LimitSearch, FrequencyEncodings) {
     for (const auto& c : cases) {
         Image mem{};
         mem[6975] = 0xFD; // fraction bits set beforehand: always rewritten
-        WriteFreq(mem, 6972, c.text);
+        WriteLimitFreq(mem, 6972, c.text);
         mem[6975] = (mem[6975] & 0xE0) | 0x1D;
         EXPECT_EQ(Bytes(mem, 6972), c.bytes) << c.text;
-        EXPECT_EQ(Mem2Freq(mem, 6972), c.shown) << c.text;
-        EXPECT_EQ(RMode(mem, 6972), "NFM");
+        EXPECT_EQ(ReadLimitFreq(mem, 6972), c.shown) << c.text;
+        EXPECT_EQ(ReadLimitMode(mem, 6972), "NFM");
         EXPECT_EQ(mem[6976], 0) << c.text; // the next byte is not touched
     }
     // Bits 4-0 of the flag byte survive a frequency write.
     Image mem{};
     mem[6915] = 0x1F;
-    WriteFreq(mem, 6912, "146.50775");
+    WriteLimitFreq(mem, 6912, "146.50775");
     EXPECT_EQ(Bytes(mem, 6912), "14 65 07 9F");
 }
 
@@ -179,6 +179,6 @@ TEST(LimitSearch, OkTouchesOnlyTheEighteenRecords) {
         }
     for (int r = 0; r < kLimitRecordCount; ++r) {
         EXPECT_EQ(mem[LimitOffset(r) + 3], 0x1A) << r; // fraction cleared, bits 4-0 kept
-        EXPECT_EQ(RMode(mem, LimitOffset(r)), "WFM");
+        EXPECT_EQ(ReadLimitMode(mem, LimitOffset(r)), "WFM");
     }
 }

@@ -1,7 +1,7 @@
 // The two commands from the main window's menu: the dialog opens modally over the window on the
 // program's image, and what OK stores shows in the unsaved-changes check.
-#include "settings/frm_limit_search.h"
-#include "settings/frm_misc_setting.h"
+#include "settings/search_band_dialog.h"
+#include "settings/set_mode_dialog.h"
 #include "shell/shell_fixture.h"
 
 #include <QApplication>
@@ -45,15 +45,15 @@ class SettingsCommandsTest : public QObject {
 
 void SettingsCommandsTest::setModeSettingsFromTheMenu() {
     Shell s;
-    Form1& form = s.make();
+    MainWindow& form = s.make();
     s.open(SamplePath());
     QVERIFY(form.mnuMiscSettings->isEnabled());
     QVERIFY(!form.IsDataChanged());
     const Image before = form.mem();
 
     bool seen = false;
-    WhenOpen<frmMiscSetting>(
-        [&](frmMiscSetting& d) {
+    WhenOpen<SetModeDialog>(
+        [&](SetModeDialog& d) {
             QCOMPARE(d.parentWidget(), &form);
             d.Combo2->setCurrentIndex(d.Combo2->findText(QStringLiteral("Off")));
             QTest::mouseClick(d.Command2, Qt::LeftButton); // Cancel
@@ -64,8 +64,8 @@ void SettingsCommandsTest::setModeSettingsFromTheMenu() {
     QVERIFY(form.mem() == before);
     QVERIFY(!form.IsDataChanged());
 
-    WhenOpen<frmMiscSetting>(
-        [&](frmMiscSetting& d) {
+    WhenOpen<SetModeDialog>(
+        [&](SetModeDialog& d) {
             d.Combo2->setCurrentIndex(d.Combo2->findText(QStringLiteral("9 Sec")));
             QTest::mouseClick(d.Command1, Qt::LeftButton); // OK
         },
@@ -79,14 +79,14 @@ void SettingsCommandsTest::setModeSettingsFromTheMenu() {
 
 void SettingsCommandsTest::searchBandMemoriesFromTheMenu() {
     Shell s;
-    Form1& form = s.make();
+    MainWindow& form = s.make();
     s.open(SamplePath());
     QVERIFY(form.mnuSearchBandMem->isEnabled());
     const Image before = form.mem();
 
     bool seen = false;
-    WhenOpen<frmLimitSearch>(
-        [&](frmLimitSearch& d) {
+    WhenOpen<SearchBandDialog>(
+        [&](SearchBandDialog& d) {
             QCOMPARE(d.parentWidget(), &form);
             d.Text1[0]->setText(QStringLiteral("146.52000"));
             QTest::keyClick(&d, Qt::Key_Escape); // Cancel
@@ -97,8 +97,8 @@ void SettingsCommandsTest::searchBandMemoriesFromTheMenu() {
     QVERIFY(form.mem() == before);
     QVERIFY(!form.IsDataChanged());
 
-    WhenOpen<frmLimitSearch>(
-        [&](frmLimitSearch& d) {
+    WhenOpen<SearchBandDialog>(
+        [&](SearchBandDialog& d) {
             d.Text1[0]->setText(QStringLiteral("146.52000"));
             d.Combo1[0]->setCurrentIndex(d.Combo1[0]->findText(QStringLiteral("NFM")));
             QTest::mouseClick(d.Command1, Qt::LeftButton);

@@ -1,6 +1,6 @@
 // The two settings dialogs driven as a user drives them, on images of their own.
-#include "settings/frm_limit_search.h"
-#include "settings/frm_misc_setting.h"
+#include "settings/search_band_dialog.h"
+#include "settings/set_mode_dialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -80,7 +80,7 @@ void SettingsDialogsTest::miscShowsTheImage() {
     mem[6667] = 5;
     mem[6676] = 0x08; // bit 3: Bank, Key Beep OFF
     mem[6689] = 0x02; // box 9
-    frmMiscSetting dlg(mem);
+    SetModeDialog dlg(mem);
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Settings"));
     QCOMPARE(dlg.Combo1->count(), 13);
     QCOMPARE(dlg.Combo1->currentText(), QStringLiteral("(value 43)"));
@@ -99,7 +99,7 @@ void SettingsDialogsTest::miscShowsTheImage() {
 void SettingsDialogsTest::miscOkStoresTheChosenOptions() {
     Image mem = LoadSample();
     const Image before = mem;
-    frmMiscSetting dlg(mem);
+    SetModeDialog dlg(mem);
     ShowActive(dlg);
     Choose(dlg.Combo2, QStringLiteral("9 Sec"));
     Choose(dlg.Combo13, QStringLiteral("100 MHz"));
@@ -123,7 +123,7 @@ void SettingsDialogsTest::miscOkStoresTheChosenOptions() {
 void SettingsDialogsTest::miscOkWithoutChangesKeepsEveryByte() {
     Image mem = LoadSample();
     const Image before = mem;
-    frmMiscSetting dlg(mem);
+    SetModeDialog dlg(mem);
     ShowActive(dlg);
     QTest::keyClick(&dlg, Qt::Key_O, Qt::AltModifier);
     QTRY_COMPARE(dlg.result(), int(QDialog::Accepted)); // the access key clicks after a moment
@@ -134,7 +134,7 @@ void SettingsDialogsTest::miscCancelAndCloseWriteNothing() {
     Image mem = LoadSample();
     const Image before = mem;
     for (int way = 0; way < 3; ++way) {
-        frmMiscSetting dlg(mem);
+        SetModeDialog dlg(mem);
         ShowActive(dlg);
         Choose(dlg.Combo1, QStringLiteral("3 Sec"));
         Choose(dlg.Combo10, QStringLiteral("OFF"));
@@ -155,7 +155,7 @@ void SettingsDialogsTest::miscCancelAndCloseWriteNothing() {
 
 void SettingsDialogsTest::miscScanModeAndKeyBeepFollow() {
     Image mem{};
-    frmMiscSetting dlg(mem);
+    SetModeDialog dlg(mem);
     ShowActive(dlg);
     QVERIFY(dlg.Option2->isChecked());
     QCOMPARE(dlg.Combo7->currentText(), QStringLiteral("ON"));
@@ -186,7 +186,7 @@ void SettingsDialogsTest::limitShowsTheImage() {
     for (int i = 7152; i < 7156; ++i)
         mem[i] = 0xFF;                                    // L-- left: the empty form
     mem[7156] = 0x16, mem[7157] = 0x24, mem[7159] = 0x81; // L-- right: 162.40075 NFM
-    frmLimitSearch dlg(mem);
+    SearchBandDialog dlg(mem);
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Search Band Memories"));
     QCOMPARE(dlg.Text1[0]->text(), QStringLiteral("144.00000"));
     QCOMPARE(dlg.Combo1[0]->currentText(), QStringLiteral("AUTO"));
@@ -206,7 +206,7 @@ void SettingsDialogsTest::limitBoxesNormaliseWhenLeft() {
     Image mem{};
     for (int i = 7152; i < 7156; ++i)
         mem[i] = 0xFF;
-    frmLimitSearch dlg(mem);
+    SearchBandDialog dlg(mem);
     ShowActive(dlg);
     const struct {
         const char* typed;
@@ -235,7 +235,7 @@ void SettingsDialogsTest::limitOkStoresTheRecords() {
         mem[i] = 0xFF;
     mem[7155] = 0x1F;
     const Image before = mem;
-    frmLimitSearch dlg(mem);
+    SearchBandDialog dlg(mem);
     ShowActive(dlg);
     TypeInto(dlg.Text1[9], QStringLiteral("146.52512"), dlg.Combo1[9]);
     Choose(dlg.Combo1[9], QStringLiteral("NFM"));
@@ -262,7 +262,7 @@ void SettingsDialogsTest::limitOkStoresTheRecords() {
     }
 
     // The next opening shows what was stored.
-    frmLimitSearch again(mem);
+    SearchBandDialog again(mem);
     QCOMPARE(again.Text1[9]->text(), QStringLiteral("146.52500"));
     QCOMPARE(again.Combo1[9]->currentText(), QStringLiteral("NFM"));
     QCOMPARE(again.Text1[16]->text(), QStringLiteral("0.00000"));
@@ -273,7 +273,7 @@ void SettingsDialogsTest::limitOkStoresTheRecords() {
 void SettingsDialogsTest::limitOkByKeyNormalisesTheBoxBeingEdited() {
     for (const auto key : {Qt::Key_Return, Qt::Key_O}) {
         Image mem{};
-        frmLimitSearch dlg(mem);
+        SearchBandDialog dlg(mem);
         ShowActive(dlg);
         dlg.Text1[2]->setFocus(Qt::TabFocusReason);
         QTest::keyClicks(dlg.Text1[2], QStringLiteral("870"));
@@ -291,7 +291,7 @@ void SettingsDialogsTest::limitCancelAndCloseWriteNothing() {
     Image mem = LoadSample();
     const Image before = mem;
     for (int way = 0; way < 3; ++way) {
-        frmLimitSearch dlg(mem);
+        SearchBandDialog dlg(mem);
         ShowActive(dlg);
         TypeInto(dlg.Text1[0], QStringLiteral("146.5"), dlg.Text1[1]);
         Choose(dlg.Combo1[17], QStringLiteral("AUTO"));
@@ -309,7 +309,7 @@ void SettingsDialogsTest::limitCancelAndCloseWriteNothing() {
 
 void SettingsDialogsTest::miscTextsAndLayout() {
     Image mem{};
-    frmMiscSetting dlg(mem);
+    SetModeDialog dlg(mem);
     ShowActive(dlg);
     QCOMPARE(dlg.Frame1->title(), QStringLiteral("Scan Mode"));
     QCOMPARE(dlg.Frame2->title(), QStringLiteral("Linked Scan Bands"));
@@ -361,7 +361,7 @@ void SettingsDialogsTest::miscTextsAndLayout() {
 
 void SettingsDialogsTest::limitTextsAndLayout() {
     Image mem{};
-    frmLimitSearch dlg(mem);
+    SearchBandDialog dlg(mem);
     ShowActive(dlg);
     QCOMPARE(dlg.Command1->text(), QStringLiteral("&OK"));
     QCOMPARE(dlg.Command2->text(), QStringLiteral("&Cancel"));

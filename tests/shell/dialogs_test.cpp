@@ -1,6 +1,6 @@
 // The port dialog, the About box and the Qt implementations of the seams.
-#include "shell/form2.h"
-#include "shell/form5.h"
+#include "shell/port_dialog.h"
+#include "shell/about_dialog.h"
 #include "shell/qt_seams.h"
 #include "support/scripted_ui.h"
 
@@ -58,7 +58,7 @@ void DialogsTest::portDialogOpensOnTheStoredPort() {
     QFETCH(QString, shown);
     MemorySettingsStore settings;
     if (!stored.isEmpty()) settings.values["CommPort"] = stored;
-    Form2 dialog(settings, nullptr, kPorts);
+    PortDialog dialog(settings, nullptr, kPorts);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Comm Port"));
     QCOMPARE(dialog.Combo1->currentText(), shown);
     QCOMPARE(dialog.Command1->text(), QStringLiteral("&OK"));
@@ -91,7 +91,7 @@ void DialogsTest::portDialogOkStoresTheChoice() {
     QFETCH(QString, choice);
     QFETCH(QString, stored);
     MemorySettingsStore settings;
-    Form2 dialog(settings, nullptr, kPorts);
+    PortDialog dialog(settings, nullptr, kPorts);
     dialog.show();
     dialog.Combo1->setCurrentIndex(dialog.Combo1->findText(choice));
     QTest::mouseClick(dialog.Command1, Qt::LeftButton);
@@ -103,7 +103,7 @@ void DialogsTest::portDialogOkStoresTheChoice() {
 void DialogsTest::portDialogClosedByItsFrameStoresNothing() {
     MemorySettingsStore settings;
     settings.values["CommPort"] = "3";
-    Form2 dialog(settings, nullptr, kPorts);
+    PortDialog dialog(settings, nullptr, kPorts);
     dialog.show();
     dialog.Combo1->setCurrentIndex(dialog.Combo1->findText("COM 9"));
     dialog.close();
@@ -111,7 +111,7 @@ void DialogsTest::portDialogClosedByItsFrameStoresNothing() {
 }
 
 void DialogsTest::aboutBoxShowsNameAndVersion() {
-    Form5 box;
+    AboutDialog box;
     QCOMPARE(box.windowTitle(), QStringLiteral("About..."));
     QCOMPARE(box.Label1->text(), QStringLiteral("VR-120 Norvane"));
     QVERIFY(box.Label1->font().bold());

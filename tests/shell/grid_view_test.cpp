@@ -22,18 +22,18 @@ class GridViewTest : public QObject {
 
 void GridViewTest::modelIsConsistent() {
     GridData grid;
-    initgrid(grid);
+    ResetGrid(grid);
     GridModel model(grid);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     grid.SetTextMatrix(3, ColFreq, "145.00000");
-    initgrid(grid);
+    ResetGrid(grid);
     QCOMPARE(model.rowCount(), 640);
     QCOMPARE(model.columnCount(), 14);
 }
 
 void GridViewTest::showsTheGridDataAndFollowsIt() {
     GridData grid;
-    initgrid(grid);
+    ResetGrid(grid);
     GridView view(grid);
     QAbstractItemModel* m = view.model();
     QCOMPARE(m->headerData(ColFreq - 1, Qt::Horizontal).toString(), QStringLiteral("Freq"));
@@ -74,7 +74,7 @@ void GridViewTest::showsTheGridDataAndFollowsIt() {
 
 void GridViewTest::widthsComeFromTwipsAndExtraColumnsAreHidden() {
     GridData grid;
-    initgrid(grid);
+    ResetGrid(grid);
     GridView view(grid);
     const double dpi = view.dpi();
     QCOMPARE(view.verticalHeader()->width(), TwipsToPixels(grid.ColWidth[0], dpi));
@@ -89,7 +89,7 @@ void GridViewTest::widthsComeFromTwipsAndExtraColumnsAreHidden() {
 
 void GridViewTest::cellRectAndCellAtAgree() {
     GridData grid;
-    initgrid(grid);
+    ResetGrid(grid);
     GridView view(grid);
     view.resize(600, 300);
     view.show();
@@ -133,7 +133,7 @@ void GridViewTest::highlightedBlock() {
     QFETCH(int, probeCol);
     QFETCH(bool, inBlock);
     GridData grid;
-    initgrid(grid);
+    ResetGrid(grid);
     GridModel model(grid);
     grid.Row = row;
     grid.Col = col;

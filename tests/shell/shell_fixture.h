@@ -2,7 +2,7 @@
 #pragma once
 
 #include "grid/grid_view.h"
-#include "shell/form1.h"
+#include "shell/main_window.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
 
@@ -20,20 +20,20 @@ struct Shell {
     ScriptedUi ui;
     ScriptedFileChooser files;
     MemorySettingsStore settings;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<MainWindow> form;
 
     Shell() = default;
     explicit Shell(const QMap<QString, QString>& stored) { settings.values = stored; }
 
-    Form1& make() {
+    MainWindow& make() {
         DE120Mem().fill(0);
-        form = std::make_unique<Form1>(ui, files, settings);
+        form = std::make_unique<MainWindow>(ui, files, settings);
         return *form;
     }
     // Open through the File command with the dialog answering path.
     void open(const QString& path) {
         files.openAnswers.push_back(path);
-        form->mnuOpen_Click();
+        form->openImage();
     }
     int px(double twips) const { return TwipsToPixels(twips, form->logicalDpiY()); }
 };

@@ -2,7 +2,7 @@
 // with scripted message boxes. The pacing is shortened; the real pacing runs in the de120 tests.
 #include "grid/grid_mapping.h"
 #include "shell/feature_commands.h"
-#include "shell/form1.h"
+#include "shell/main_window.h"
 #include "support/radio_emulator.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
@@ -75,13 +75,13 @@ class TransferGuiTest : public QObject {
     HookedUi ui;
     ScriptedFileChooser files;
     MemorySettingsStore settings;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<MainWindow> form;
     std::unique_ptr<RadioEmulator> radio;
 
     void makeWindow() {
         ui = HookedUi();
         DE120Mem().fill(0);
-        form = std::make_unique<Form1>(ui, files, settings);
+        form = std::make_unique<MainWindow>(ui, files, settings);
         form->resize(800, 600);
         form->show();
     }
@@ -93,7 +93,7 @@ class TransferGuiTest : public QObject {
     }
     void openSample() {
         files.openAnswers.push_back(QStringLiteral(DE120_TEST_DATA "/sample.120"));
-        form->mnuOpen_Click();
+        form->openImage();
         QCOMPARE(ImageText(form->mem()), Sample());
     }
     bool running() const { return form->findChild<QObject*>(QStringLiteral("GuiTransfer")); }

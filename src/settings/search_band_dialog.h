@@ -2,7 +2,7 @@
 // read from the image on opening and written into it by OK.
 #pragma once
 
-#include "image/de120_mem.h"
+#include "image/image.h"
 #include "settings/limit_search.h"
 
 #include <QDialog>
@@ -15,14 +15,14 @@ class QPushButton;
 
 namespace de120 {
 
-class frmLimitSearch : public QDialog {
+class SearchBandDialog : public QDialog {
     Q_OBJECT
   public:
     // Works on mem in place; mem outlives the dialog.
-    explicit frmLimitSearch(Image& mem, QWidget* parent = nullptr);
+    explicit SearchBandDialog(Image& mem, QWidget* parent = nullptr);
 
     // Writes all eighteen records from the controls.
-    void SaveAll();
+    void writeToImage();
 
     // Controls. Text1(i) and Combo1(i) are named "Text1_i" and "Combo1_i"; the row labels
     // "Label1_r" for row r (0..8).
@@ -36,9 +36,9 @@ class frmLimitSearch : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void Command1_Click();
+    void acceptChanges();
     // Replaces the text of box i by its normalised form.
-    void Text1_LostFocus(int i);
+    void normaliseLimitBox(int i);
 
     Image& mem_;
 };

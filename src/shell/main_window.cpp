@@ -1,11 +1,11 @@
-#include "shell/form1.h"
+#include "shell/main_window.h"
 
 #include "files/image_file.h"
 #include "grid/grid_mapping.h"
 #include "grid/grid_view.h"
 #include "shell/feature_commands.h"
-#include "shell/form2.h"
-#include "shell/form5.h"
+#include "shell/port_dialog.h"
+#include "shell/about_dialog.h"
 #include "shell/qt_text.h"
 
 #include <QApplication>
@@ -64,7 +64,7 @@ void SetMenuEnabled(QMenu* menu, bool on) {
 
 } // namespace
 
-Form1::Form1(Ui& ui, FileChooser& files, SettingsStore& settings, QWidget* parent)
+MainWindow::MainWindow(Ui& ui, FileChooser& files, SettingsStore& settings, QWidget* parent)
     : QMainWindow(parent), ui_(ui), files_(files), settings_(settings) {
     setObjectName(QStringLiteral("Form1"));
     if (QScreen* s = screen()) dpi_ = s->logicalDotsPerInchY();
@@ -73,7 +73,7 @@ Form1::Form1(Ui& ui, FileChooser& files, SettingsStore& settings, QWidget* paren
     modifiedCheck_ = new QTimer(this);
     modifiedCheck_->setSingleShot(true);
     modifiedCheck_->setInterval(0);
-    connect(modifiedCheck_, &QTimer::timeout, this, &Form1::updateModifiedMark);
+    connect(modifiedCheck_, &QTimer::timeout, this, &MainWindow::updateModifiedMark);
 
     createControls();
     createMenus();
@@ -82,20 +82,20 @@ Form1::Form1(Ui& ui, FileChooser& files, SettingsStore& settings, QWidget* paren
     InstallGridEditing(*this);
 }
 
-Form1::~Form1() {
+MainWindow::~MainWindow() {
     // The grid view listens to grid_; it goes before the members it refers to.
     delete takeCentralWidget();
 }
 
-int Form1::px(double t) const {
+int MainWindow::px(double t) const {
     return TwipsToPixels(t, dpi_);
 }
 
-double Form1::twips(int pixels) const {
+double MainWindow::twips(int pixels) const {
     return PixelsToTwips(pixels, dpi_);
 }
 
-void Form1::createControls() {
+void MainWindow::createControls() {
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("centralWidget"));
     setCentralWidget(central);
@@ -138,7 +138,7 @@ void Form1::createControls() {
     Label1->setGeometry(px(45), px(6075), px(10545), px(330));
 }
 
-void Form1::createMenus() {
+void MainWindow::createMenus() {
     QMenuBar* bar = menuBar();
     auto menu = [&](const char* name, const char* text) {
         QMenu* m = bar->addMenu(QString::fromLatin1(text));
@@ -206,31 +206,31 @@ void Form1::createMenus() {
             modifiedCheck_->start();
         });
     };
-    on(mnuOpen, [this] { mnuOpen_Click(); });
-    on(mnuSaveOnly, [this] { mnuSaveOnly_Click(); });
-    on(mnuSave, [this] { mnuSave_Click(); });
+    on(mnuOpen, [this] { openImage(); });
+    on(mnuSaveOnly, [this] { saveImage(); });
+    on(mnuSave, [this] { saveImageAs(); });
     on(mnuImport, [this] { ImportCsvCommand(*this); });
     on(mnuExport, [this] { ExportCsvCommand(*this); });
     on(mnuPrint, [this] { PrintCommand(*this); });
     on(mnuExportPdf, [this] { ExportPdfCommand(*this); });
     connect(mnuexit, &QAction::triggered, this, [this] { close(); });
     on(mnuPort, [this] {
-        Form2 dialog(settings_, this);
+        PortDialog dialog(settings_, this);
         dialog.exec();
     });
     connect(mnuShwDbg, &QAction::triggered, this,
-            [this](bool checked) { mnuShwDbg_Click(checked); });
+            [this](bool checked) { showStatusWindow(checked); });
     on(mnuMiscSettings, [this] { MiscSettingsCommand(*this); });
     on(mnuSearchBandMem, [this] { SearchBandCommand(*this); });
     on(mnuRead, [this] { ReadCommand(*this); });
     on(mnuWrite, [this] { WriteCommand(*this); });
     connect(mnuabout, &QAction::triggered, this, [this] {
-        Form5 dialog(this);
+        AboutDialog dialog(this);
         dialog.exec();
     });
 }
 
-void Form1::startUp() {
+void MainWindow::startUp() {
     // 1. Title.
     BaseTitle =
         QStringLiteral("VR-120 Norvane v%1.%2").arg(DE120_VERSION_MAJOR).arg(DE120_VERSION_MINOR);
@@ -254,7 +254,7 @@ void Form1::startUp() {
     if (!StartFolder.isEmpty()) QDir::setCurrent(StartFolder); // a missing folder is skipped
     // 7, 8. Status line and the empty grid.
     Label1->clear();
-    initgrid(grid_);
+    ResetGrid(grid_);
     // 9. Window state.
     if (auto state =
             StoredNumber(settings_.get(QStringLiteral("WindowState"), QStringLiteral("0")))) {
@@ -296,7 +296,7 @@ void Form1::startUp() {
     layoutControls();
 }
 
-void Form1::layoutControls() {
+void MainWindow::layoutControls() {
     if (windowState() & Qt::WindowMinimized) return;
     const double H = twips(height()), W = twips(width());
     const int gridH = px(H - (mnuShwDbg->isChecked() ? 3200 : 1300));
@@ -310,52 +310,52 @@ void Form1::layoutControls() {
         Text1->setGeometry(Text1->x(), textTop, MSFlexGrid1->width(), Text1->height());
 }
 
-void Form1::resizeEvent(QResizeEvent* event) {
+void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     layoutControls();
 }
 
-bool Form1::event(QEvent* event) {
+bool MainWindow::event(QEvent* event) {
     // Coming back from a dialog that edited the image in place: re-check the mark.
     if (event->type() == QEvent::WindowActivate) modifiedCheck_->start();
     return QMainWindow::event(event);
 }
 
-bool Form1::dataLoaded() const {
+bool MainWindow::dataLoaded() const {
     return mnuSaveOnly->isEnabled();
 }
 
-void Form1::SaveDE120Data() {
+void MainWindow::SaveDE120Data() {
     de120::SaveDE120Data(grid_, mem(), dataLoaded());
 }
 
-void Form1::ParseDE120Data() {
+void MainWindow::ParseDE120Data() {
     de120::ParseDE120Data(grid_, mem());
     emit imageReplaced();
     modifiedCheck_->start();
 }
 
-void Form1::SetChangeCheck() {
+void MainWindow::SetChangeCheck() {
     savedImage_ = mem();
     modifiedCheck_->start();
 }
 
-bool Form1::imageDiffersFromSaved(const Image& image) const {
+bool MainWindow::imageDiffersFromSaved(const Image& image) const {
     return !AllZero(image) && image != savedImage_;
 }
 
-bool Form1::IsDataChanged() {
+bool MainWindow::IsDataChanged() {
     SaveDE120Data();
     return imageDiffersFromSaved(mem());
 }
 
-MsgResult Form1::AskToSaveChanges() {
+MsgResult MainWindow::AskToSaveChanges() {
     if (!IsDataChanged()) return MsgResult::No;
     return ui_.MsgBox(kChangedPrompt, QStringLiteral("DE120 Norvane"), MsgButtons::YesNoCancel,
                       MsgIcon::Exclamation);
 }
 
-void Form1::EnableGui() {
+void MainWindow::EnableGui() {
     transferRunning_ = false;
     MSFlexGrid1->setEnabled(true);
     for (QMenu* m : {mnuFile, mnuEdit, mnuOptions, mnuDE120Settings, mnuTransfer, mnuHelp})
@@ -365,7 +365,7 @@ void Form1::EnableGui() {
         a->setEnabled(true);
 }
 
-void Form1::DisableGui() {
+void MainWindow::DisableGui() {
     if (!transferRunning()) imageBeforeTransfer_ = mem();
     transferRunning_ = true;
     MSFlexGrid1->setEnabled(false);
@@ -373,7 +373,7 @@ void Form1::DisableGui() {
         SetMenuEnabled(m, false);
 }
 
-void Form1::setCaption(const QString& text) {
+void MainWindow::setCaption(const QString& text) {
     caption_ = text;
 #ifdef Q_OS_MACOS
     // There the mark is the dot in the close button.
@@ -384,29 +384,29 @@ void Form1::setCaption(const QString& text) {
 #endif
 }
 
-bool Form1::transferRunning() const {
+bool MainWindow::transferRunning() const {
     // Over when EnableGui ran, or when the menus were given back some other way.
     return transferRunning_ && !mnuFile->menuAction()->isEnabled();
 }
 
-Image Form1::pendingImage() const {
+Image MainWindow::pendingImage() const {
     Image pending = transferRunning() ? imageBeforeTransfer_ : DE120Mem();
     de120::SaveDE120Data(grid_, pending, dataLoaded());
     return pending;
 }
 
-void Form1::updateModifiedMark() {
+void MainWindow::updateModifiedMark() {
     const bool modified = imageDiffersFromSaved(pendingImage());
     if (modified == markedModified_) return;
     markedModified_ = modified;
     setCaption(caption_);
 }
 
-void Form1::mnuOpen_Click() {
+void MainWindow::openImage() {
     SaveDE120Data();
     switch (AskToSaveChanges()) {
     case MsgResult::Yes:
-        mnuSaveOnly_Click();
+        saveImage();
         // A write that failed leaves the changes only here: do not put them at risk.
         if (lastSaveOutcome_ == SaveOutcome::Failed) return;
         break;
@@ -427,7 +427,7 @@ void Form1::mnuOpen_Click() {
 
     // Read first: a file that cannot be read leaves the image, grid, file and caption as they were.
     Image loaded = mem();
-    if (FileResult r = OpenDE120(loaded, PathToCore(*chosen)); !r) {
+    if (FileResult r = ReadImageFile(loaded, PathToCore(*chosen)); !r) {
         ShowErrorText(ui_, PathFromCore(r.error.Text()));
         return;
     }
@@ -440,7 +440,7 @@ void Form1::mnuOpen_Click() {
     MSFlexGrid1->setEnabled(true);
 }
 
-void Form1::recordSaved() {
+void MainWindow::recordSaved() {
     if (saveSource_) {
         savedImage_ = *saveSource_;
         modifiedCheck_->start();
@@ -449,10 +449,10 @@ void Form1::recordSaved() {
     }
 }
 
-void Form1::mnuSaveOnly_Click() {
+void MainWindow::saveImage() {
     if (!saveSource_) SaveDE120Data();
     if (CurrentFilePath.isEmpty()) {
-        mnuSave_Click();
+        saveImageAs();
         return;
     }
     if (FileResult r = WriteImageFile(imageToSave(), PathToCore(CurrentFilePath)); !r) {
@@ -464,7 +464,7 @@ void Form1::mnuSaveOnly_Click() {
     lastSaveOutcome_ = SaveOutcome::Saved;
 }
 
-void Form1::mnuSave_Click() {
+void MainWindow::saveImageAs() {
     FileDialogRequest request;
     request.title = QStringLiteral("Save File As..");
     request.filters = {{QStringLiteral("VR-120 Files (*.120)"), QStringLiteral("*.120")},
@@ -505,26 +505,26 @@ void Form1::mnuSave_Click() {
     }
 }
 
-void Form1::setStatus(const QString& text) {
+void MainWindow::setStatus(const QString& text) {
     Label1->setText(text);
 }
 
-void Form1::appendLog(const QString& line) {
+void MainWindow::appendLog(const QString& line) {
     Text1->appendPlainText(line);
 }
 
-void Form1::clearLog() {
+void MainWindow::clearLog() {
     Text1->clear();
 }
 
-void Form1::mnuShwDbg_Click(bool checked) {
+void MainWindow::showStatusWindow(bool checked) {
     Text1->setVisible(checked);
     settings_.set(QStringLiteral("DebugWin"),
                   checked ? QStringLiteral("True") : QStringLiteral("False"));
     layoutControls();
 }
 
-void Form1::writeWindowSettings() {
+void MainWindow::writeWindowSettings() {
     settings_.set(QStringLiteral("FilePath"), QDir::currentPath());
     const Qt::WindowStates state = windowState();
     if (state & Qt::WindowMinimized) return;
@@ -541,7 +541,7 @@ void Form1::writeWindowSettings() {
     store("Top", y());
 }
 
-void Form1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     writeWindowSettings();
     // During a transfer the image may be half received: the question and the save are about
     // the data as it was when the transfer began, with the grid's channels, never the half image.
@@ -560,10 +560,10 @@ void Form1::closeEvent(QCloseEvent* event) {
                 // The transfer goes on while the boxes are open and may end meanwhile; the save
                 // writes the data asked about and leaves the transfer's image alone.
                 saveSource_ = &asked;
-                mnuSaveOnly_Click();
+                saveImage();
                 saveSource_ = nullptr;
             } else {
-                mnuSaveOnly_Click();
+                saveImage();
             }
             if (SaveCancelled || lastSaveOutcome_ != SaveOutcome::Saved) {
                 // Not written (a prompt cancelled, the dialog closed, or an error): stay open.

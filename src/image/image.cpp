@@ -1,4 +1,4 @@
-#include "image/de120_mem.h"
+#include "image/image.h"
 
 #include <cassert>
 #include <limits>
@@ -23,26 +23,26 @@ Image& DE120Mem() {
     return image;
 }
 
-int GetBit(const Image& mem, std::size_t loffset, int BitNum70) {
-    assert(loffset < kImageSize && BitNum70 >= 0 && BitNum70 <= 7);
-    return (mem[loffset] >> BitNum70) & 1;
+int GetBit(const Image& mem, std::size_t offset, int bit) {
+    assert(offset < kImageSize && bit >= 0 && bit <= 7);
+    return (mem[offset] >> bit) & 1;
 }
 
-void SetBit(Image& mem, std::size_t loffset, int BitNum70, int BitVal01) {
-    assert(loffset < kImageSize && BitNum70 >= 0 && BitNum70 <= 7);
-    const auto mask = static_cast<std::uint8_t>(1u << BitNum70);
-    if (BitVal01)
-        mem[loffset] = static_cast<std::uint8_t>(mem[loffset] | mask);
+void SetBit(Image& mem, std::size_t offset, int bit, int value) {
+    assert(offset < kImageSize && bit >= 0 && bit <= 7);
+    const auto mask = static_cast<std::uint8_t>(1u << bit);
+    if (value)
+        mem[offset] = static_cast<std::uint8_t>(mem[offset] | mask);
     else
-        mem[loffset] = static_cast<std::uint8_t>(mem[loffset] & ~mask);
+        mem[offset] = static_cast<std::uint8_t>(mem[offset] & ~mask);
 }
 
-std::string lHex(int lNumber) {
+std::string HexByte(int lNumber) {
     auto v = static_cast<unsigned>(lNumber) & 0xFFu;
     return {kHexDigits[v >> 4], kHexDigits[v & 0xF]};
 }
 
-std::int32_t lLng(std::string_view HexNumber) {
+std::int32_t HexValue(std::string_view HexNumber) {
     std::int64_t value = 0;
     for (char c : HexNumber) {
         int d = HexValue(c);
@@ -54,7 +54,7 @@ std::int32_t lLng(std::string_view HexNumber) {
     return static_cast<std::int32_t>(value);
 }
 
-std::string Hex2Bin(std::string_view hex) {
+std::string HexToBits(std::string_view hex) {
     std::string bits;
     bits.reserve(hex.size() * 4);
     for (char c : hex) {
@@ -66,7 +66,7 @@ std::string Hex2Bin(std::string_view hex) {
     return bits;
 }
 
-std::string Bin2Hex(std::string_view bin) {
+std::string BitsToHex(std::string_view bin) {
     std::string hex;
     hex.reserve((bin.size() + 3) / 4);
     for (std::size_t i = 0; i < bin.size(); i += 4) {
@@ -78,7 +78,7 @@ std::string Bin2Hex(std::string_view bin) {
     return hex;
 }
 
-std::string Bin2Dec(std::string_view bin) {
+std::string BitsToDecimal(std::string_view bin) {
     // Bit texts here are at most a few bytes; anything wider saturates.
     std::uint64_t value = 0;
     for (char c : bin) {

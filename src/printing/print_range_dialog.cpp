@@ -1,4 +1,4 @@
-#include "printing/frm_print.h"
+#include "printing/print_range_dialog.h"
 
 #include "image/number_value.h"
 #include "printing/page_layout.h"
@@ -41,7 +41,7 @@ QString ClampRangeText(const QString& text) {
     return text;
 }
 
-frmPrint::frmPrint(Ui& ui, QWidget* parent, const QString& caption) : QDialog(parent), ui_(ui) {
+PrintRangeDialog::PrintRangeDialog(Ui& ui, QWidget* parent, const QString& caption) : QDialog(parent), ui_(ui) {
     setObjectName(QStringLiteral("frmPrint"));
     setWindowTitle(caption);
     setModal(true);
@@ -96,11 +96,11 @@ frmPrint::frmPrint(Ui& ui, QWidget* parent, const QString& caption) : QDialog(pa
     Command1->setDefault(true);
     Text1->setFocus();
 
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { acceptRange(); });
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-bool frmPrint::eventFilter(QObject* watched, QEvent* event) {
+bool PrintRangeDialog::eventFilter(QObject* watched, QEvent* event) {
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (box && (box == Text1 || box == Text2)) {
         if (event->type() == QEvent::KeyPress && RefusedKey(*static_cast<QKeyEvent*>(event)))
@@ -110,7 +110,7 @@ bool frmPrint::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void frmPrint::Command1_Click() {
+void PrintRangeDialog::acceptRange() {
     if (Option1->isChecked()) {
         start_ = kPrintFirstRow;
         end_ = kPrintLastRow;

@@ -18,23 +18,23 @@ using Image = std::array<std::uint8_t, kImageSize>;
 // this one; the codecs take an image argument so staging buffers and tests can use their own.
 Image& DE120Mem();
 
-// Bit BitNum70 (0 = least significant) of the byte at loffset, as 0 or 1.
-int GetBit(const Image& mem, std::size_t loffset, int BitNum70);
-// Sets bit BitNum70 of the byte at loffset to BitVal01 (0 or 1); the other bits stay.
-void SetBit(Image& mem, std::size_t loffset, int BitNum70, int BitVal01);
+// Bit bit (0 = least significant) of the byte at offset, as 0 or 1.
+int GetBit(const Image& mem, std::size_t offset, int bit);
+// Sets bit bit of the byte at offset to value (0 or 1); the other bits stay.
+void SetBit(Image& mem, std::size_t offset, int bit, int value);
 
 // Two upper-case hex digits of a number 0..255 ("05", "AB").
-std::string lHex(int lNumber);
+std::string HexByte(int lNumber);
 // Value of a text of hex digits (either case). Stops at the first non-hex character; an empty
 // or non-hex text is 0. Saturates instead of overflowing.
-std::int32_t lLng(std::string_view HexNumber);
+std::int32_t HexValue(std::string_view HexNumber);
 // Four bit characters per hex digit ("A5" -> "10100101"). Non-hex characters count as 0.
-std::string Hex2Bin(std::string_view hex);
+std::string HexToBits(std::string_view hex);
 // One upper-case hex digit per four bit characters, from the left ("10100101" -> "A5").
 // A trailing group shorter than four characters is read as if padded on the right with '0'.
-std::string Bin2Hex(std::string_view bin);
+std::string BitsToHex(std::string_view bin);
 // Decimal digits of the value of a bit text ("10100101" -> "165").
-std::string Bin2Dec(std::string_view bin);
+std::string BitsToDecimal(std::string_view bin);
 
 // Byte sum of the whole image as unsigned values.
 std::int32_t ImageByteSum(const Image& mem);

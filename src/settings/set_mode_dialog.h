@@ -2,7 +2,7 @@
 // Linked Scan Bands boxes, read from the image on opening and written into it by OK.
 #pragma once
 
-#include "image/de120_mem.h"
+#include "image/image.h"
 #include "settings/misc_settings.h"
 
 #include <QDialog>
@@ -16,14 +16,14 @@ class QRadioButton;
 
 namespace de120 {
 
-class frmMiscSetting : public QDialog {
+class SetModeDialog : public QDialog {
     Q_OBJECT
   public:
     // Works on mem in place; mem outlives the dialog.
-    explicit frmMiscSetting(Image& mem, QWidget* parent = nullptr);
+    explicit SetModeDialog(Image& mem, QWidget* parent = nullptr);
 
     // Writes every control into the image.
-    void SaveAll();
+    void writeToImage();
 
     // Controls, with their names as objectName. Check1(k) is named "Check1_k".
     QComboBox *Combo1 = nullptr, *Combo2 = nullptr, *Combo3 = nullptr, *Combo4 = nullptr,
@@ -39,7 +39,7 @@ class frmMiscSetting : public QDialog {
     QPushButton* Command2 = nullptr; // "&Cancel"
 
   private:
-    void Command1_Click();
+    void acceptChanges();
     MiscSettings settingsFromControls() const;
     // Shows the Scan Mode and Key Beep of s (they stand for the same bit).
     void showScanModeAndKeyBeep(const MiscSettings& s);

@@ -1,4 +1,4 @@
-#include "settings/frm_limit_search.h"
+#include "settings/search_band_dialog.h"
 
 #include "image/freq_rules.h"
 #include "shell/qt_text.h"
@@ -16,7 +16,7 @@
 
 namespace de120 {
 
-frmLimitSearch::frmLimitSearch(Image& mem, QWidget* parent) : QDialog(parent), mem_(mem) {
+SearchBandDialog::SearchBandDialog(Image& mem, QWidget* parent) : QDialog(parent), mem_(mem) {
     setObjectName(QStringLiteral("frmLimitSearch"));
     setWindowTitle(QStringLiteral("Search Band Memories"));
     setModal(true);
@@ -88,40 +88,40 @@ frmLimitSearch::frmLimitSearch(Image& mem, QWidget* parent) : QDialog(parent), m
         Combo1[i]->setCurrentText(ToQt(records[i].mode));
     }
 
-    connect(Command1, &QPushButton::clicked, this, &frmLimitSearch::Command1_Click);
+    connect(Command1, &QPushButton::clicked, this, &SearchBandDialog::acceptChanges);
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-bool frmLimitSearch::eventFilter(QObject* watched, QEvent* event) {
+bool SearchBandDialog::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut) {
         // The focus moving to another control, not the window being deactivated or a context
         // menu opening over the box.
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
             for (int i = 0; i < kLimitRecordCount; ++i)
-                if (watched == Text1[i]) Text1_LostFocus(i);
+                if (watched == Text1[i]) normaliseLimitBox(i);
         }
     }
     return QDialog::eventFilter(watched, event);
 }
 
-void frmLimitSearch::Text1_LostFocus(int i) {
+void SearchBandDialog::normaliseLimitBox(int i) {
     Text1[i]->setText(ToQt(FormatFreq(FromQt(Text1[i]->text()))));
 }
 
-void frmLimitSearch::SaveAll() {
+void SearchBandDialog::writeToImage() {
     LimitRecords records;
     for (int i = 0; i < kLimitRecordCount; ++i)
         records[i] = {FromQt(Text1[i]->text()), FromQt(Combo1[i]->currentText())};
     WriteLimitRecords(mem_, records);
 }
 
-void frmLimitSearch::Command1_Click() {
+void SearchBandDialog::acceptChanges() {
     // OK by its access key or by Enter leaves the focus in the box being edited: that box is
     // normalised as if the focus had left it, so a blocked frequency is never stored.
     for (int i = 0; i < kLimitRecordCount; ++i)
-        if (Text1[i]->hasFocus()) Text1_LostFocus(i);
-    SaveAll();
+        if (Text1[i]->hasFocus()) normaliseLimitBox(i);
+    writeToImage();
     accept();
 }
 

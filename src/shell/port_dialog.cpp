@@ -1,4 +1,4 @@
-#include "shell/form2.h"
+#include "shell/port_dialog.h"
 
 #include "grid/grid_view.h"
 
@@ -15,7 +15,7 @@ QList<SystemPort> AvailableSystemPorts() {
     return out;
 }
 
-Form2::Form2(SettingsStore& settings, QWidget* parent, std::optional<QList<SystemPort>> ports)
+PortDialog::PortDialog(SettingsStore& settings, QWidget* parent, std::optional<QList<SystemPort>> ports)
     : QDialog(parent), settings_(settings) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Comm Port"));
@@ -56,17 +56,17 @@ Form2::Form2(SettingsStore& settings, QWidget* parent, std::optional<QList<Syste
         setFixedWidth(needed);
         Command1->move((needed - Command1->width()) / 2, Command1->y());
     }
-    connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
+    connect(Command1, &QPushButton::clicked, this, &PortDialog::acceptPort);
 }
 
-QString Form2::chosenValue() const {
+QString PortDialog::chosenValue() const {
     const QVariant data = Combo1->currentData();
     if (data.isValid()) return data.toString();
     // A typed text: its last two characters, as for "COM 7" and "COM 12".
     return Combo1->currentText().right(2).trimmed();
 }
 
-void Form2::Command1_Click() {
+void PortDialog::acceptPort() {
     settings_.set(QStringLiteral("CommPort"), chosenValue());
     accept();
 }

@@ -1,4 +1,4 @@
-#include "settings/frm_misc_setting.h"
+#include "settings/set_mode_dialog.h"
 
 #include "shell/qt_text.h"
 
@@ -15,7 +15,7 @@
 
 namespace de120 {
 
-frmMiscSetting::frmMiscSetting(Image& mem, QWidget* parent) : QDialog(parent), mem_(mem) {
+SetModeDialog::SetModeDialog(Image& mem, QWidget* parent) : QDialog(parent), mem_(mem) {
     setObjectName(QStringLiteral("frmMiscSetting"));
     setWindowTitle(QStringLiteral("Settings"));
     setModal(true);
@@ -112,11 +112,11 @@ frmMiscSetting::frmMiscSetting(Image& mem, QWidget* parent) : QDialog(parent), m
         s.setValue(kKeyBeepOption, index);
         showScanModeAndKeyBeep(s);
     });
-    connect(Command1, &QPushButton::clicked, this, &frmMiscSetting::Command1_Click);
+    connect(Command1, &QPushButton::clicked, this, &SetModeDialog::acceptChanges);
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-MiscSettings frmMiscSetting::settingsFromControls() const {
+MiscSettings SetModeDialog::settingsFromControls() const {
     MiscSettings s;
     for (int k = 0; k < kLinkedBandCount; ++k)
         s.linked[k] = Check1[k]->isChecked();
@@ -127,18 +127,18 @@ MiscSettings frmMiscSetting::settingsFromControls() const {
     return s;
 }
 
-void frmMiscSetting::showScanModeAndKeyBeep(const MiscSettings& s) {
+void SetModeDialog::showScanModeAndKeyBeep(const MiscSettings& s) {
     const QSignalBlocker blockOption(Option1), blockCombo(Combo7);
     (s.scanModeBank ? Option1 : Option2)->setChecked(true);
     Combo7->setCurrentIndex(s.value[kKeyBeepOption]);
 }
 
-void frmMiscSetting::SaveAll() {
+void SetModeDialog::writeToImage() {
     WriteMiscSettings(mem_, settingsFromControls());
 }
 
-void frmMiscSetting::Command1_Click() {
-    SaveAll();
+void SetModeDialog::acceptChanges() {
+    writeToImage();
     accept();
 }
 

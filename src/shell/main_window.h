@@ -3,7 +3,7 @@
 #pragma once
 
 #include "grid/grid_data.h"
-#include "image/de120_mem.h"
+#include "image/image.h"
 #include "shell/file_chooser.h"
 #include "shell/settings_store.h"
 #include "shell/ui.h"
@@ -23,12 +23,12 @@ namespace de120 {
 
 class GridView;
 
-class Form1 : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
   public:
     // The seams are owned by the caller and outlive the window.
-    Form1(Ui& ui, FileChooser& files, SettingsStore& settings, QWidget* parent = nullptr);
-    ~Form1() override;
+    MainWindow(Ui& ui, FileChooser& files, SettingsStore& settings, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // The record and its view.
     Image& mem() { return DE120Mem(); }
@@ -51,9 +51,9 @@ class Form1 : public QMainWindow {
     void DisableGui();
 
     // The File commands (also run by the prompts of other commands).
-    void mnuOpen_Click();
-    void mnuSaveOnly_Click();
-    void mnuSave_Click();
+    void openImage();
+    void saveImage();
+    void saveImageAs();
 
     // How the last Save or Save As ended: written, cancelled in a dialog or prompt, or failed
     // with an error already shown. A prompt that runs Save goes on only when it was not Failed.
@@ -144,7 +144,7 @@ class Form1 : public QMainWindow {
     void updateModifiedMark();
     bool imageDiffersFromSaved(const Image& image) const;
     void writeWindowSettings();
-    void mnuShwDbg_Click(bool checked);
+    void showStatusWindow(bool checked);
 };
 
 } // namespace de120

@@ -43,7 +43,7 @@ void SwapRows(GridData& g, int a, int b) {
 
 } // namespace
 
-class Form1Test : public QObject {
+class MainWindowTest : public QObject {
     Q_OBJECT
   private slots:
     void init() { QDir::setCurrent(startDir_); }
@@ -79,9 +79,9 @@ class Form1Test : public QObject {
     QString startDir_ = QDir::currentPath();
 };
 
-void Form1Test::firstStartShowsTheNothingLoadedState() {
+void MainWindowTest::firstStartShowsTheNothingLoadedState() {
     Shell s;
-    Form1& f = s.make();
+    MainWindow& f = s.make();
     QCOMPARE(f.windowTitle(), QStringLiteral("VR-120 Norvane v1.0"));
     QCOMPARE(f.BaseTitle, QStringLiteral("VR-120 Norvane v1.0"));
     QCOMPARE(f.size(), QSize(s.px(9990), s.px(7050)));
@@ -126,9 +126,9 @@ void Form1Test::firstStartShowsTheNothingLoadedState() {
     QVERIFY(s.ui.shown.empty());
 }
 
-void Form1Test::menusHaveTheirNamesAndCaptions() {
+void MainWindowTest::menusHaveTheirNamesAndCaptions() {
     Shell s;
-    Form1& f = s.make();
+    MainWindow& f = s.make();
     QStringList top;
     for (QAction* a : f.menuBar()->actions())
         top << a->menu()->objectName() + "=" + a->text();
@@ -162,10 +162,10 @@ void Form1Test::menusHaveTheirNamesAndCaptions() {
     QCOMPARE(f.Command3->text(), QStringLiteral("Delete"));
 }
 
-void Form1Test::openFillsTheGridFromTheFile() {
+void MainWindowTest::openFillsTheGridFromTheFile() {
     Shell s;
-    Form1& f = s.make();
-    QSignalSpy replaced(&f, &Form1::imageReplaced);
+    MainWindow& f = s.make();
+    QSignalSpy replaced(&f, &MainWindow::imageReplaced);
     s.open(SamplePath());
 
     QCOMPARE(s.files.openRequests.size(), std::size_t(1));
@@ -209,14 +209,14 @@ void Form1Test::openFillsTheGridFromTheFile() {
     QVERIFY(!f.IsDataChanged());
 }
 
-void Form1Test::openOfAnUnreadableFileChangesNothing_data() {
+void MainWindowTest::openOfAnUnreadableFileChangesNothing_data() {
     QTest::addColumn<QString>("kind");
     QTest::newRow("missing") << "missing";
     QTest::newRow("folder") << "folder";
     QTest::newRow("short") << "short";
 }
 
-void Form1Test::openOfAnUnreadableFileChangesNothing() {
+void MainWindowTest::openOfAnUnreadableFileChangesNothing() {
     QFETCH(QString, kind);
     TempDir dir;
     QString bad;
@@ -227,14 +227,14 @@ void Form1Test::openOfAnUnreadableFileChangesNothing() {
         WriteBytes(bad.toStdString(), std::string(100, '\x11'));
     }
     Shell s;
-    Form1& f = s.make();
+    MainWindow& f = s.make();
     s.open(SamplePath());
     f.grid().SetTextMatrix(1, ColTag, "EDITED"); // an edit the failed Open must not lose
     f.SaveDE120Data();                           // as the Open's first step does
     const Image before = f.mem();
     const std::string tag = f.grid().TextMatrix(1, ColTag);
     const QString title = f.windowTitle();
-    QSignalSpy replaced(&f, &Form1::imageReplaced);
+    QSignalSpy replaced(&f, &MainWindow::imageReplaced);
 
     s.ui.answer({MsgResult::No}); // the unsaved-changes prompt
     s.open(bad);
@@ -253,12 +253,12 @@ void Form1Test::openOfAnUnreadableFileChangesNothing() {
     QVERIFY(f.IsDataChanged()); // the edit still counts as unsaved
 }
 
-void Form1Test::openAsksAboutUnsavedChanges() {
+void MainWindowTest::openAsksAboutUnsavedChanges() {
     TempDir dir;
     const QString other = Q(dir.file("other.120"));
     std::filesystem::copy_file(SamplePath().toStdString(), other.toStdString());
     Shell s;
-    Form1& f = s.make();
+    MainWindow& f = s.make();
     s.open(SamplePath());
     s.open(other); // no changes: no prompt
     QVERIFY(s.ui.shown.empty());
@@ -267,7 +267,7 @@ void Form1Test::openAsksAboutUnsavedChanges() {
     f.grid().SetTextMatrix(2, ColTag, "NEWTAG");
     // Cancel: no dialog, nothing changes.
     s.ui.answer({MsgResult::Cancel});
-    f.mnuOpen_Click();
+    f.openImage();
     QCOMPARE(s.ui.shown.size(), std::size_t(1));
     QCOMPARE(s.ui.shown[0].text, kChanged);
     QCOMPARE(s.ui.shown[0].title, QStringLiteral("DE120 Norvane"));
@@ -295,9 +295,9 @@ void Form1Test::openAsksAboutUnsavedChanges() {
     QCOMPARE(f.mem(), ReadImage(SamplePath()));
 }
 
-void Form1Test::openWithYesAndNoCurrentFileShowsSaveAsThenOpen() {
+void MainWindowTest::openWithYesAndNoCurrentFileShowsSaveAsThenOpen() {
     Shell s;
-    Form1& f = s.make();
+    MainWindow& f = s.make();
     // The state a clone read leaves: data loaded, no current file.
     f.mem() = ReadImage(SamplePath());
     f.ParseDE120Data();
@@ -307,16 +307,16 @@ void Form1Test::openWithYesAndNoCurrentFileShowsSaveAsThenOpen() {
     s.ui.answer({MsgResult::Yes});
     s.files.saveAnswers.push_back(std::nullopt); // Save As dialog cancelled
     s.files.openAnswers.push_back(std::nullopt); // then the Open dialog, cancelled too
-    f.mnuOpen_Click();
+    f.openImage();
     QCOMPARE(s.files.saveRequests.size(), std::size_t(1));
     QCOMPARE(s.files.openRequests.size(), std::size_t(1));
     QVERIFY(!f.SaveCancelled);
     QVERIFY(f.IsDataChanged());
 }
 
-void Form1Test::changeTrackingComparesTheWholeImage() {
+void MainWindowTest::changeTrackingComparesTheWholeImage() {
     Shell s;
-    Form1& f = s.make();
+    MainWindow& f = s.make();
     QVERIFY(!f.IsDataChanged());
     // Before anything is loaded the grid never reaches the image.
     f.grid().SetTextMatrix(5, ColFreq, "145.00000");
@@ -349,7 +349,7 @@ void Form1Test::changeTrackingComparesTheWholeImage() {
     QTRY_VERIFY(f.windowTitle().startsWith('*'));
 }
 
-void Form1Test::saveAsNamesTheFile_data() {
+void MainWindowTest::saveAsNamesTheFile_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("written");
     QTest::newRow("no dot") << "radio"
@@ -360,17 +360,17 @@ void Form1Test::saveAsNamesTheFile_data() {
                                    << "data.old/radio";
 }
 
-void Form1Test::saveAsNamesTheFile() {
+void MainWindowTest::saveAsNamesTheFile() {
     QFETCH(QString, typed);
     QFETCH(QString, written);
     TempDir dir;
     std::filesystem::create_directory(dir.path() / "data.old");
     const QString base = Q(dir.path().string()) + "/";
     Shell s;
-    Form1& f = s.make();
+    MainWindow& f = s.make();
     s.open(SamplePath());
     s.files.saveAnswers.push_back(base + typed);
-    f.mnuSave_Click();
+    f.saveImageAs();
 
     QCOMPARE(s.files.saveRequests.size(), std::size_t(1));
     const FileDialogRequest& req = s.files.saveRequests[0];
@@ -389,15 +389,15 @@ void Form1Test::saveAsNamesTheFile() {
     if (written != typed) QVERIFY(!QFileInfo::exists(base + typed));
     QCOMPARE(f.CurrentFilePath, base + written);
     QCOMPARE(f.windowTitle(), f.BaseTitle + " - " + base + written);
-    QVERIFY(f.lastSaveOutcome() == Form1::SaveOutcome::Saved);
+    QVERIFY(f.lastSaveOutcome() == MainWindow::SaveOutcome::Saved);
 }
 
-void Form1Test::saveAsOverwriteQuestion() {
+void MainWindowTest::saveAsOverwriteQuestion() {
     TempDir dir;
     const QString existing = Q(dir.file("old.120"));
     const QString fresh = Q(dir.file("new.120"));
     Shell s;
-    Form1& f = s.make();
+    MainWindow& f = s.make();
     s.open(SamplePath());
     f.grid().SetTextMatrix(1, ColTag, "CHANGE");
     const QString title = f.windowTitle();
@@ -407,7 +407,7 @@ void Form1Test::saveAsOverwriteQuestion() {
     WriteBytes(existing.toStdString(), "old");
     s.ui.answer({MsgResult::No});
     s.files.saveAnswers = {existing, std::nullopt};
-    f.mnuSave_Click();
+    f.saveImageAs();
     QCOMPARE(s.ui.texts(), QStringList({ask}));
     QCOMPARE(s.ui.shown[0].title, QStringLiteral("Save As"));
     QCOMPARE(s.ui.shown[0].buttons, MsgButtons::YesNoCancel);
@@ -423,7 +423,7 @@ void Form1Test::saveAsOverwriteQuestion() {
     s.ui.shown.clear();
     s.ui.answer({MsgResult::No});
     s.files.saveAnswers = {existing, fresh};
-    f.mnuSave_Click();
+    f.saveImageAs();
     QCOMPARE(ReadBytes(existing.toStdString()), std::string("old"));
     QCOMPARE(ReadImage(fresh), f.mem());
     QCOMPARE(f.CurrentFilePath, fresh);
@@ -434,7 +434,7 @@ void Form1Test::saveAsOverwriteQuestion() {
     f.grid().SetTextMatrix(1, ColTag, "AGAIN");
     s.ui.answer({MsgResult::Cancel});
     s.files.saveAnswers = {existing};
-    f.mnuSave_Click();
+    f.saveImageAs();
     QVERIFY(f.SaveCancelled);
     QCOMPARE(ReadBytes(existing.toStdString()), std::string("old"));
     QCOMPARE(f.CurrentFilePath, fresh);
@@ -443,72 +443,72 @@ void Form1Test::saveAsOverwriteQuestion() {
     f.SaveCancelled = false;
     s.ui.answer({MsgResult::Yes});
     s.files.saveAnswers = {existing};
-    f.mnuSave_Click();
+    f.saveImageAs();
     QCOMPARE(ReadImage(existing), f.mem());
     QCOMPARE(f.CurrentFilePath, existing);
     QVERIFY(!f.SaveCancelled);
 }
 
-void Form1Test::saveWritesTheFileBackByteForByte() {
+void MainWindowTest::saveWritesTheFileBackByteForByte() {
     TempDir dir;
     const QString path = Q(dir.file("mine.120"));
     Shell s;
-    Form1& f = s.make();
+    MainWindow& f = s.make();
     s.open(SamplePath());
     s.files.saveAnswers.push_back(path);
-    f.mnuSave_Click();
+    f.saveImageAs();
     const std::string written = ReadBytes(path.toStdString());
     QCOMPARE(written.size(), kImageSize);
 
     s.open(path);
-    f.mnuSaveOnly_Click(); // no dialog, no prompt
+    f.saveImage(); // no dialog, no prompt
     QVERIFY(s.files.saveRequests.size() == 1);
     QVERIFY(s.ui.shown.empty());
     QCOMPARE(ReadBytes(path.toStdString()), written);
     QCOMPARE(f.windowTitle(), f.BaseTitle + " - " + path);
 }
 
-void Form1Test::saveKeepsTheTailOfALongerFile() {
+void MainWindowTest::saveKeepsTheTailOfALongerFile() {
     TempDir dir;
     const QString path = Q(dir.file("long.bin"));
     std::string bytes = ReadBytes(SamplePath().toStdString());
     std::string tail(2608, '\x5A');
     WriteBytes(path.toStdString(), bytes + tail);
     Shell s;
-    Form1& f = s.make();
+    MainWindow& f = s.make();
     s.open(path);
     f.grid().SetTextMatrix(1, ColTag, "LONGER");
-    f.mnuSaveOnly_Click();
+    f.saveImage();
     const std::string after = ReadBytes(path.toStdString());
     QCOMPARE(after.size(), std::size_t(10000));
     QCOMPARE(after.substr(kImageSize), tail);
     QCOMPARE(ReadImage(path), f.mem());
 }
 
-void Form1Test::saveFailureLeavesTheSavedStateAlone() {
+void MainWindowTest::saveFailureLeavesTheSavedStateAlone() {
     TempDir dir;
     std::filesystem::create_directory(dir.path() / "gone");
     const QString path = Q((dir.path() / "gone" / "a.120").string());
     std::filesystem::copy_file(SamplePath().toStdString(), path.toStdString());
     Shell s;
-    Form1& f = s.make();
+    MainWindow& f = s.make();
     s.open(path);
     f.grid().SetTextMatrix(1, ColTag, "UNSAVD");
     std::filesystem::remove_all(dir.path() / "gone");
     const QString title = f.caption();
 
-    f.mnuSaveOnly_Click();
+    f.saveImage();
     QCOMPARE(s.ui.shown.size(), std::size_t(1));
     QCOMPARE(s.ui.shown[0].title, QStringLiteral("Error"));
     QVERIFY(s.ui.shown[0].text.startsWith("Error "));
-    QVERIFY(f.lastSaveOutcome() == Form1::SaveOutcome::Failed);
+    QVERIFY(f.lastSaveOutcome() == MainWindow::SaveOutcome::Failed);
     QVERIFY(f.IsDataChanged());
     QCOMPARE(f.CurrentFilePath, path);
     QCOMPARE(f.caption(), title);
 
     // Save As into the missing folder: the same, and the current file stays.
     s.files.saveAnswers.push_back(Q((dir.path() / "gone" / "b.120").string()));
-    f.mnuSave_Click();
+    f.saveImageAs();
     QCOMPARE(s.ui.shown.size(), std::size_t(2));
     QCOMPARE(s.ui.shown[1].title, QStringLiteral("Error"));
     QCOMPARE(f.CurrentFilePath, path);
@@ -517,29 +517,29 @@ void Form1Test::saveFailureLeavesTheSavedStateAlone() {
 
     // An Open after the failed Save ends there, so the edit is not lost.
     s.ui.answer({MsgResult::Yes});
-    f.mnuOpen_Click();
+    f.openImage();
     QCOMPARE(s.files.openRequests.size(), std::size_t(1));
     QCOMPARE(f.grid().TextMatrix(1, ColTag), std::string("UNSAVD"));
 }
 
-void Form1Test::closeWritesWindowSettings_data() {
+void MainWindowTest::closeWritesWindowSettings_data() {
     QTest::addColumn<int>("state");
     QTest::newRow("normal") << int(Qt::WindowNoState);
     QTest::newRow("maximised") << int(Qt::WindowMaximized);
     QTest::newRow("minimised") << int(Qt::WindowMinimized);
 }
 
-void Form1Test::closeWritesWindowSettings() {
+void MainWindowTest::closeWritesWindowSettings() {
     QFETCH(int, state);
     Shell s;
-    Form1& f = s.make();
+    MainWindow& f = s.make();
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     f.setGeometry(QRect(40, 60, s.px(9000), s.px(6000)));
     const QPoint pos = f.pos();
     const QSize size = f.size();
     f.setWindowState(Qt::WindowStates(state));
-    QSignalSpy closing(&f, &Form1::closing);
+    QSignalSpy closing(&f, &MainWindow::closing);
     QVERIFY(f.close());
     QCOMPARE(closing.count(), 1);
 
@@ -555,7 +555,7 @@ void Form1Test::closeWritesWindowSettings() {
         QCOMPARE(v.value("Top"), tw(pos.y()));
         // The next start restores it.
         Shell next(v);
-        Form1& g = next.make();
+        MainWindow& g = next.make();
         QCOMPARE(g.size(), size);
         QCOMPARE(g.pos(), pos);
     } else if (state == Qt::WindowMaximized) {
@@ -568,19 +568,19 @@ void Form1Test::closeWritesWindowSettings() {
     }
 }
 
-void Form1Test::closePrompts() {
+void MainWindowTest::closePrompts() {
     TempDir dir;
     const QString existing = Q(dir.file("taken.120"));
     WriteBytes(existing.toStdString(), "x");
     Shell s;
-    Form1& f = s.make();
+    MainWindow& f = s.make();
     f.show();
     // The state a clone read leaves: no current file, so Save runs Save As.
     f.mem() = ReadImage(SamplePath());
     f.ParseDE120Data();
     f.SetChangeCheck();
     f.EnableGui();
-    QSignalSpy closing(&f, &Form1::closing);
+    QSignalSpy closing(&f, &MainWindow::closing);
 
     // Right after the read, with no edits, there is nothing to ask.
     QVERIFY(!f.IsDataChanged());
@@ -617,24 +617,24 @@ void Form1Test::closePrompts() {
     // No: closes without saving.
     const std::string sample = ReadBytes(SamplePath().toStdString());
     Shell t;
-    Form1& g = t.make();
+    MainWindow& g = t.make();
     g.show();
     t.open(SamplePath());
     g.grid().SetTextMatrix(1, ColTag, "LOSTIT");
     t.ui.answer({MsgResult::No});
-    QSignalSpy gone(&g, &Form1::closing);
+    QSignalSpy gone(&g, &MainWindow::closing);
     QVERIFY(g.close());
     QCOMPARE(gone.count(), 1);
     QCOMPARE(ReadBytes(SamplePath().toStdString()), sample);
 }
 
-void Form1Test::closeStaysOpenWhenTheSaveFails() {
+void MainWindowTest::closeStaysOpenWhenTheSaveFails() {
     TempDir dir;
     std::filesystem::create_directory(dir.path() / "gone");
     const QString path = Q((dir.path() / "gone" / "a.120").string());
     std::filesystem::copy_file(SamplePath().toStdString(), path.toStdString());
     Shell s;
-    Form1& f = s.make();
+    MainWindow& f = s.make();
     f.show();
     s.open(path);
     f.grid().SetTextMatrix(1, ColTag, "KEEPME");
@@ -645,12 +645,12 @@ void Form1Test::closeStaysOpenWhenTheSaveFails() {
     QCOMPARE(s.ui.shown.back().title, QStringLiteral("Error"));
 }
 
-void Form1Test::closeDuringATransferSavesTheUsersDataNotTheHalfImage() {
+void MainWindowTest::closeDuringATransferSavesTheUsersDataNotTheHalfImage() {
     TempDir dir;
     const QString path = Q(dir.file("mine.120"));
     std::filesystem::copy_file(SamplePath().toStdString(), path.toStdString());
     Shell s;
-    Form1& f = s.make();
+    MainWindow& f = s.make();
     f.show();
     s.open(path);
     f.grid().SetTextMatrix(1, ColTag, "MYEDIT");
@@ -692,7 +692,7 @@ struct HookedFiles : ScriptedFileChooser {
 };
 } // namespace
 
-void Form1Test::closeDuringAReadThatEndsMeanwhileSavesWhatWasAsked_data() {
+void MainWindowTest::closeDuringAReadThatEndsMeanwhileSavesWhatWasAsked_data() {
     QTest::addColumn<bool>("currentFile");    // false: Save runs Save As
     QTest::addColumn<bool>("duringQuestion"); // false: during the Save As dialog
     QTest::newRow("during the question, to the current file") << true << true;
@@ -700,7 +700,7 @@ void Form1Test::closeDuringAReadThatEndsMeanwhileSavesWhatWasAsked_data() {
     QTest::newRow("during the Save As dialog") << false << false;
 }
 
-void Form1Test::closeDuringAReadThatEndsMeanwhileSavesWhatWasAsked() {
+void MainWindowTest::closeDuringAReadThatEndsMeanwhileSavesWhatWasAsked() {
     QFETCH(bool, currentFile);
     QFETCH(bool, duringQuestion);
     TempDir dir;
@@ -711,10 +711,10 @@ void Form1Test::closeDuringAReadThatEndsMeanwhileSavesWhatWasAsked() {
     HookedFiles files;
     MemorySettingsStore settings;
     DE120Mem().fill(0);
-    Form1 f(ui, files, settings);
+    MainWindow f(ui, files, settings);
     f.show();
     files.openAnswers.push_back(path);
-    f.mnuOpen_Click();
+    f.openImage();
     if (!currentFile) f.CurrentFilePath.clear(); // as after a clone read into an empty window
     f.grid().SetTextMatrix(1, ColTag, "MYEDIT");
     f.SaveDE120Data();
@@ -742,7 +742,7 @@ void Form1Test::closeDuringAReadThatEndsMeanwhileSavesWhatWasAsked() {
     QCOMPARE(ReadImage(currentFile ? path : target), users);
 }
 
-void Form1Test::startUpSkipsBadSettings() {
+void MainWindowTest::startUpSkipsBadSettings() {
     TempDir dir;
     const QString folder = QDir(Q(dir.path().string())).canonicalPath();
     {
@@ -752,7 +752,7 @@ void Form1Test::startUpSkipsBadSettings() {
                  {"Top", "450"},
                  {"DebugWin", "False"},
                  {"FilePath", folder}});
-        Form1& f = s.make();
+        MainWindow& f = s.make();
         QCOMPARE(f.width(), s.px(9855)); // as created
         QCOMPARE(f.height(), s.px(5000));
         QCOMPARE(f.pos(), QPoint(s.px(300), s.px(450)));
@@ -765,7 +765,7 @@ void Form1Test::startUpSkipsBadSettings() {
         QDir::setCurrent(QDir::tempPath());
         const QString cwd = QDir::currentPath();
         Shell s({{"FilePath", folder + "/deleted"}, {"WindowState", "x"}, {"DebugWin", "maybe"}});
-        Form1& f = s.make();
+        MainWindow& f = s.make();
         QCOMPARE(QDir::currentPath(), cwd);
         QCOMPARE(f.StartFolder, folder + "/deleted"); // as read; Open starts there
         QVERIFY(f.mnuShwDbg->isChecked());
@@ -775,16 +775,16 @@ void Form1Test::startUpSkipsBadSettings() {
     }
 }
 
-void Form1Test::startUpBringsAnOffScreenWindowBack() {
+void MainWindowTest::startUpBringsAnOffScreenWindowBack() {
     Shell s({{"Left", "300000"}, {"Top", "-90000"}});
-    Form1& f = s.make();
+    MainWindow& f = s.make();
     const QRect avail = f.screen()->availableGeometry();
     QVERIFY(avail.contains(f.geometry().topLeft()));
 }
 
-void Form1Test::statusWindowToggleReturnsLayoutAndSetting() {
+void MainWindowTest::statusWindowToggleReturnsLayoutAndSetting() {
     Shell s;
-    Form1& f = s.make();
+    MainWindow& f = s.make();
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     f.resize(s.px(11000), s.px(8000));
@@ -812,9 +812,9 @@ void Form1Test::statusWindowToggleReturnsLayoutAndSetting() {
     QCOMPARE(f.Text1->geometry(), text);
 }
 
-void Form1Test::disableAndEnableGui() {
+void MainWindowTest::disableAndEnableGui() {
     Shell s;
-    Form1& f = s.make();
+    MainWindow& f = s.make();
     s.open(SamplePath());
     f.DisableGui();
     QVERIFY(!f.MSFlexGrid1->isEnabled());
@@ -830,5 +830,5 @@ void Form1Test::disableAndEnableGui() {
         QVERIFY(m->menuAction()->isEnabled());
 }
 
-QTEST_MAIN(Form1Test)
-#include "form1_test.moc"
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

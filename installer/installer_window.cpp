@@ -1,4 +1,4 @@
-#include "installer/form1.h"
+#include "installer/installer_window.h"
 
 #include "installer/platform.h"
 
@@ -26,7 +26,7 @@ MsgResult QtMessageBoxes::MsgBox(const QString& text, const QString& title, MsgB
     return chosen == QMessageBox::Yes ? MsgResult::Yes : MsgResult::No;
 }
 
-Form1::Form1(Form1Services services, QWidget* parent)
+InstallerWindow::InstallerWindow(InstallerServices services, QWidget* parent)
     : QWidget(parent), services_(std::move(services)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tavrel - Windows XP Installer"));
@@ -86,20 +86,20 @@ Form1::Form1(Form1Services services, QWidget* parent)
     setMinimumWidth(360);
     resize(420, layout->totalHeightForWidth(420));
 
-    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+    connect(Command1, &QPushButton::clicked, this, &InstallerWindow::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &InstallerWindow::Command2_Click);
 }
 
-Form1::~Form1() = default;
+InstallerWindow::~InstallerWindow() = default;
 
-void Form1::Command1_Click() {
+void InstallerWindow::Command1_Click() {
     Run(&Install);
 }
-void Form1::Command2_Click() {
+void InstallerWindow::Command2_Click() {
     Run(&Uninstall);
 }
 
-void Form1::Run(AfterCommand (*command)(const Folders&, const Seams&)) {
+void InstallerWindow::Run(AfterCommand (*command)(const Folders&, const Seams&)) {
     if (busy_) return;
     // The pauses let events through: the buttons stay off so a command cannot start inside
     // another, and a close waits until the command is over.
@@ -115,12 +115,12 @@ void Form1::Run(AfterCommand (*command)(const Folders&, const Seams&)) {
     if (after == AfterCommand::EndProgram) close();
 }
 
-void Form1::SetStatus(const QString& text) {
+void InstallerWindow::SetStatus(const QString& text) {
     Label3->setText(text);
     Label3->repaint();
 }
 
-void Form1::closeEvent(QCloseEvent* event) {
+void InstallerWindow::closeEvent(QCloseEvent* event) {
     if (busy_)
         event->ignore();
     else

@@ -26,7 +26,7 @@ class QtMessageBoxes : public MessageBoxes {
 
 // What the window works with; anything left empty is the real thing (the program and
 // system folders, the disk, detached processes, QMessageBox, the event-loop pause).
-struct Form1Services {
+struct InstallerServices {
     std::function<Folders()> folders; // asked afresh at each command
     Files* files = nullptr;
     ProcessStarter* starter = nullptr;
@@ -34,11 +34,11 @@ struct Form1Services {
     Pauser* pauser = nullptr;
 };
 
-class Form1 : public QWidget, private StatusLine {
+class InstallerWindow : public QWidget, private StatusLine {
     Q_OBJECT
   public:
-    explicit Form1(Form1Services services = {}, QWidget* parent = nullptr);
-    ~Form1() override;
+    explicit InstallerWindow(InstallerServices services = {}, QWidget* parent = nullptr);
+    ~InstallerWindow() override;
 
     QLabel* Label1;
     QLabel* Label2;
@@ -55,7 +55,7 @@ class Form1 : public QWidget, private StatusLine {
     void Run(AfterCommand (*command)(const Folders&, const Seams&));
     void SetStatus(const QString& text) override;
 
-    Form1Services services_;
+    InstallerServices services_;
     std::unique_ptr<Files> ownFiles_;
     std::unique_ptr<ProcessStarter> ownStarter_;
     std::unique_ptr<MessageBoxes> ownMessages_;

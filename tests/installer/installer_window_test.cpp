@@ -1,6 +1,6 @@
 // Gantrel's window, offscreen: its texts and layout, and the status line and buttons during
 // and after a run with scripted answers, on real temporary folders.
-#include "installer/form1.h"
+#include "installer/installer_window.h"
 #include "installer/platform.h"
 #include "recorders.h"
 
@@ -33,7 +33,7 @@ struct Seen {
 // every box and pause; it tries to close the window each time.
 class WatchingUi : public MessageBoxes, public Pauser {
   public:
-    Form1* form = nullptr;
+    InstallerWindow* form = nullptr;
     std::deque<MsgResult> answers;
     std::vector<Seen> seen;
 
@@ -58,7 +58,7 @@ class WatchingUi : public MessageBoxes, public Pauser {
 
 } // namespace
 
-class Form1Test : public QObject {
+class InstallerWindowTest : public QObject {
     Q_OBJECT
   private slots:
     void init();
@@ -83,10 +83,10 @@ class Form1Test : public QObject {
     std::unique_ptr<RecordingFiles> files_;
     std::unique_ptr<RecordingStarter> starter_;
     WatchingUi ui_;
-    std::unique_ptr<Form1> form_;
+    std::unique_ptr<InstallerWindow> form_;
 };
 
-void Form1Test::init() {
+void InstallerWindowTest::init() {
     root_ = std::make_unique<QTemporaryDir>();
     QVERIFY(root_->isValid());
     folders_ = {root_->filePath("Tavrel"), root_->filePath("system32")};
@@ -101,25 +101,25 @@ void Form1Test::init() {
     makeForm();
 }
 
-void Form1Test::cleanup() {
+void InstallerWindowTest::cleanup() {
     form_.reset();
     root_.reset();
 }
 
-void Form1Test::makeForm() {
-    Form1Services services;
+void InstallerWindowTest::makeForm() {
+    InstallerServices services;
     services.folders = [this] { return folders_; };
     services.files = files_.get();
     services.starter = starter_.get();
     services.messages = &ui_;
     services.pauser = &ui_;
-    form_ = std::make_unique<Form1>(services);
+    form_ = std::make_unique<InstallerWindow>(services);
     ui_.form = form_.get();
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
 }
 
-void Form1Test::windowTexts() {
+void InstallerWindowTest::windowTexts() {
     QCOMPARE(form_->objectName(), QStringLiteral("Form1"));
     QCOMPARE(form_->windowTitle(), QStringLiteral("Tavrel - Windows XP Installer"));
     auto* label1 = form_->findChild<QLabel*>("Label1");
@@ -142,7 +142,7 @@ void Form1Test::windowTexts() {
     QCOMPARE(command2->text(), QStringLiteral("Uninstall"));
 }
 
-void Form1Test::controlsTopToBottom() {
+void InstallerWindowTest::controlsTopToBottom() {
     const auto top = [](QWidget* w) { return w->geometry().top(); };
     QVERIFY(top(form_->Label1) < top(form_->Label2));
     QVERIFY(top(form_->Label2) < top(form_->Label3));
@@ -155,7 +155,7 @@ void Form1Test::controlsTopToBottom() {
     QVERIFY(form_->Command1->geometry().bottom() < form_->height());
 }
 
-void Form1Test::installShowsItsStatusAndEnds() {
+void InstallerWindowTest::installShowsItsStatusAndEnds() {
     QTest::mouseClick(form_->Command1, Qt::LeftButton);
     QCOMPARE(ui_.seen.size(), size_t(2));
     QCOMPARE(ui_.seen[0].what, QStringLiteral("pause 0.5"));
@@ -172,7 +172,7 @@ void Form1Test::installShowsItsStatusAndEnds() {
         QCOMPARE(ReadFile(inSystem(name)), name.toLatin1());
 }
 
-void Form1Test::noToUninstallKeepsTheWindowOpen() {
+void InstallerWindowTest::noToUninstallKeepsTheWindowOpen() {
     ui_.answers = {MsgResult::No};
     QTest::mouseClick(form_->Command2, Qt::LeftButton);
     QCOMPARE(ui_.seen.size(), size_t(1));
@@ -186,7 +186,7 @@ void Form1Test::noToUninstallKeepsTheWindowOpen() {
     QVERIFY(form_->close());
 }
 
-void Form1Test::uninstallShowsItsStatusAndEnds() {
+void InstallerWindowTest::uninstallShowsItsStatusAndEnds() {
     for (const QString& name : Components())
         QVERIFY(WriteFile(inSystem(name), "old"));
     QTest::mouseClick(form_->Command2, Qt::LeftButton);
@@ -204,7 +204,7 @@ void Form1Test::uninstallShowsItsStatusAndEnds() {
         QVERIFY(!QFileInfo::exists(inSystem(name)));
 }
 
-void Form1Test::messageBoxAnswers_data() {
+void InstallerWindowTest::messageBoxAnswers_data() {
     QTest::addColumn<int>("buttons");
     QTest::addColumn<int>("icon");
     QTest::addColumn<QString>("action"); // the button to click, or "escape"
@@ -221,7 +221,7 @@ void Form1Test::messageBoxAnswers_data() {
         << int(QMessageBox::NoIcon);
 }
 
-void Form1Test::messageBoxAnswers() {
+void InstallerWindowTest::messageBoxAnswers() {
     QFETCH(int, buttons);
     QFETCH(int, icon);
     QFETCH(QString, action);
@@ -263,7 +263,7 @@ void Form1Test::messageBoxAnswers() {
     QCOMPARE(shownButtons, expectedButtons);
 }
 
-void Form1Test::pauseWaitsAndKeepsEventsFlowing() {
+void InstallerWindowTest::pauseWaitsAndKeepsEventsFlowing() {
     bool fired = false;
     QTimer::singleShot(10, this, [&] { fired = true; });
     QElapsedTimer clock;
@@ -273,5 +273,5 @@ void Form1Test::pauseWaitsAndKeepsEventsFlowing() {
     QVERIFY(fired);
 }
 
-QTEST_MAIN(Form1Test)
-#include "form1_test.moc"
+QTEST_MAIN(InstallerWindowTest)
+#include "installer_window_test.moc"

@@ -1,4 +1,4 @@
-#include "shell/form5.h"
+#include "shell/about_dialog.h"
 
 #include "grid/grid_view.h"
 
@@ -7,7 +7,7 @@
 
 namespace de120 {
 
-Form5::Form5(QWidget* parent) : QDialog(parent) {
+AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QStringLiteral("About..."));
     const double dpi = logicalDpiY() > 0 ? logicalDpiY() : 96.0;

@@ -8,10 +8,10 @@ class QPushButton;
 
 namespace de120 {
 
-class Form5 : public QDialog {
+class AboutDialog : public QDialog {
     Q_OBJECT
   public:
-    explicit Form5(QWidget* parent = nullptr);
+    explicit AboutDialog(QWidget* parent = nullptr);
 
     QLabel* Label1 = nullptr;        // "VR-120 Norvane"
     QLabel* Label2 = nullptr;        // "Version 1.0"

@@ -21,11 +21,11 @@ struct SystemPort {
 // The ports QSerialPortInfo reports, in its order.
 QList<SystemPort> AvailableSystemPorts();
 
-class Form2 : public QDialog {
+class PortDialog : public QDialog {
     Q_OBJECT
   public:
     // ports: the system's ports to list after "COM 1".."COM 12"; nothing asks the system.
-    explicit Form2(SettingsStore& settings, QWidget* parent = nullptr,
+    explicit PortDialog(SettingsStore& settings, QWidget* parent = nullptr,
                    std::optional<QList<SystemPort>> ports = std::nullopt);
 
     QComboBox* Combo1 = nullptr;
@@ -36,7 +36,7 @@ class Form2 : public QDialog {
     QString chosenValue() const;
 
   private:
-    void Command1_Click();
+    void acceptPort();
     SettingsStore& settings_;
 };
 

@@ -1,4 +1,4 @@
-// frmPrint: the range of channel rows to print ("Memory Range:" from/to, or "All").
+// PrintRangeDialog: the range of channel rows to print ("Memory Range:" from/to, or "All").
 #pragma once
 
 #include "shell/ui.h"
@@ -17,16 +17,16 @@ namespace de120 {
 // above 640 becomes "640"; any other text stays as it is.
 QString ClampRangeText(const QString& text);
 
-class frmPrint : public QDialog {
+class PrintRangeDialog : public QDialog {
     Q_OBJECT
   public:
     // caption: "Print to Default Printer..." when printing; the PDF export names itself.
-    explicit frmPrint(Ui& ui, QWidget* parent = nullptr,
+    explicit PrintRangeDialog(Ui& ui, QWidget* parent = nullptr,
                       const QString& caption = QStringLiteral("Print to Default Printer..."));
 
     // The rows chosen, valid once the dialog was accepted with OK.
-    int sStart() const { return start_; }
-    int sEnd() const { return end_; }
+    int firstRow() const { return start_; }
+    int lastRow() const { return end_; }
 
     // Controls, with their names as objectName.
     QRadioButton* Option2 = nullptr; // "Memory Range:"
@@ -41,7 +41,7 @@ class frmPrint : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void Command1_Click();
+    void acceptRange();
 
     Ui& ui_;
     int start_ = 0, end_ = 0;
