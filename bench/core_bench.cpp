@@ -34,8 +34,8 @@ static void BM_ParseAndSaveFullImage(benchmark::State& state) {
     Image mem = FullImage();
     GridData grid;
     for (auto _ : state) {
-        ParseDE120Data(grid, mem);
-        SaveDE120Data(grid, mem, true);
+        ImageToGrid(grid, mem);
+        GridToImage(grid, mem, true);
         benchmark::DoNotOptimize(mem.data());
     }
 }

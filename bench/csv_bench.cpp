@@ -30,7 +30,7 @@ Image FullCsvImage() {
 static void BM_CsvExportFull(benchmark::State& state) {
     const Image mem = FullCsvImage();
     GridData grid;
-    ParseDE120Data(grid, mem);
+    ImageToGrid(grid, mem);
     for (auto _ : state) {
         std::string text = ExportCsvText(grid);
         benchmark::DoNotOptimize(text.data());
@@ -41,13 +41,13 @@ BENCHMARK(BM_CsvExportFull)->Unit(benchmark::kMicrosecond);
 static void BM_CsvImportFull(benchmark::State& state) {
     Image mem = FullCsvImage();
     GridData grid;
-    ParseDE120Data(grid, mem);
+    ImageToGrid(grid, mem);
     const std::string bytes = ExportCsvText(grid);
     for (auto _ : state) {
         const CsvList list = ParseCsvList(DecodeCsvText(bytes));
         MergeCsvList(grid, list);
-        SaveDE120Data(grid, mem, true);
-        ParseDE120Data(grid, mem);
+        GridToImage(grid, mem, true);
+        ImageToGrid(grid, mem);
         benchmark::DoNotOptimize(mem.data());
     }
 }
@@ -56,7 +56,7 @@ BENCHMARK(BM_CsvImportFull)->Unit(benchmark::kMicrosecond);
 // The reader alone on the same list, to see what the grid and image passes add.
 static void BM_CsvParseFull(benchmark::State& state) {
     GridData grid;
-    ParseDE120Data(grid, FullCsvImage());
+    ImageToGrid(grid, FullCsvImage());
     const std::string bytes = ExportCsvText(grid);
     for (auto _ : state) {
         const CsvList list = ParseCsvList(DecodeCsvText(bytes));

@@ -3,8 +3,9 @@
 // which passes the moment it started this process.
 //
 //   shell_timing [--launched-ns N] [--open FILE] [--shot FILE.png]
+#include "editor/grid_view.h"
 #include "shell/main_window.h"
-#include "shell/qt_seams.h"
+#include "workspace/qt_seams.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -81,7 +82,7 @@ int main(int argc, char* argv[]) {
     NoSettings settings;
     de120::MainWindow window(ui, files, settings);
     PaintWatch watch;
-    window.MSFlexGrid1->viewport()->installEventFilter(&watch);
+    window.gridView().viewport()->installEventFilter(&watch);
     window.show();
     while (watch.paintedNs == 0)
         app.processEvents(QEventLoop::WaitForMoreEvents, 50);
@@ -94,7 +95,7 @@ int main(int argc, char* argv[]) {
         const long long t0 = NowNs();
         window.openImage();
         const long long t1 = NowNs();
-        window.MSFlexGrid1->viewport()->repaint();
+        window.gridView().viewport()->repaint();
         while (watch.paintedNs == 0)
             app.processEvents(QEventLoop::WaitForMoreEvents, 50);
         app.processEvents();

@@ -3,10 +3,11 @@
 // write-back with FormatFreq and the cell update. "per_key" is the time per keystroke; the
 // "WithRepaint" run also lets the window handle what each key queued (the repaint of the cell and
 // the unsaved-changes check) before the next key, as a user would see it. Goal: under 2 ms.
-#include "grid/grid_editing.h"
+#include "editor/grid_editing.h"
 #include "grid/grid_mapping.h"
-#include "grid/grid_view.h"
+#include "editor/grid_view.h"
 #include "shell/main_window.h"
+#include "workspace/workspace.h"
 #include "support/scripted_ui.h"
 
 #include <QApplication>
@@ -26,18 +27,20 @@ struct Window {
 
     Window() {
         // A full image of 640 channels, so the unsaved-changes check works on a real load.
+        GridData grid;
+        ResetGrid(grid);
         for (int r = 1; r <= 640; ++r) {
-            form.grid().SetTextMatrix(r, ColTag, "CH" + std::to_string(r));
-            form.grid().SetTextMatrix(r, ColFreq, std::to_string(100 + r) + ".12500");
-            form.grid().SetTextMatrix(r, ColMode, "NFM");
-            form.grid().SetTextMatrix(r, ColPref, "Off");
+            grid.SetTextMatrix(r, ColTag, "CH" + std::to_string(r));
+            grid.SetTextMatrix(r, ColFreq, std::to_string(100 + r) + ".12500");
+            grid.SetTextMatrix(r, ColMode, "NFM");
+            grid.SetTextMatrix(r, ColPref, "Off");
         }
+        Image image{};
+        GridToImage(grid, image, true);
         form.show();
         if (!QTest::qWaitForWindowExposed(&form)) qWarning("typing_bench: window not exposed");
-        form.EnableGui();
-        form.SaveDE120Data();
-        form.SetChangeCheck();
-        editing = GridEditing::Of(form);
+        form.workspace().replaceImage(image);
+        editing = GridEditing::Of(form.workspace());
         QApplication::processEvents();
     }
 };
@@ -50,8 +53,8 @@ void TypeFrequency(benchmark::State& state, bool repaint) {
     int row = 1;
     for (auto _ : state) {
         state.PauseTiming();
-        w.form.grid().SetCurrent(row, ColFreq);
-        w.form.gridView()->scrollToCell(row, ColFreq);
+        w.form.document().grid().SetCurrent(row, ColFreq);
+        w.form.gridView().scrollToCell(row, ColFreq);
         w.editing->Editor->Open();
         box->selectAll();
         QTest::keyClick(box, Qt::Key_Delete);
@@ -63,7 +66,7 @@ void TypeFrequency(benchmark::State& state, bool repaint) {
         }
         state.PauseTiming();
         if (box->text() != QString::fromLatin1(kTyped) ||
-            w.form.grid().TextMatrix(row, ColFreq) != "1234.56700")
+            w.form.document().grid().TextMatrix(row, ColFreq) != "1234.56700")
             state.SkipWithError("the typed frequency did not reach the cell");
         row = row % 20 + 1;
         state.ResumeTiming();

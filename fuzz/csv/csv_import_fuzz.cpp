@@ -47,8 +47,8 @@ const Image& BaseImage() {
 
 // Writes the grid through a copy of the image and back, as the import does.
 void ThroughImage(GridData& grid, Image& mem) {
-    SaveDE120Data(grid, mem, true);
-    ParseDE120Data(grid, mem);
+    GridToImage(grid, mem, true);
+    ImageToGrid(grid, mem);
 }
 
 } // namespace
@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     static const GridData baseGrid = [] {
         GridData g;
-        ParseDE120Data(g, BaseImage());
+        ImageToGrid(g, BaseImage());
         return g;
     }();
 
@@ -92,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             "header row changed");
 
     // What the import produced comes back unchanged from its own export, read into a grid with
-    // every channel empty. SaveDE120Data writes all 640 channels, so the image copy's old
+    // every channel empty. GridToImage writes all 640 channels, so the image copy's old
     // channels do not matter.
     static const GridData emptyGrid = [] {
         GridData g;

@@ -21,8 +21,8 @@ int RunResave(const Args& args) {
     Image mem{};
     if (auto r = ReadImageFile(mem, args[0]); !r) return Fail(r.error.Text());
     GridData grid;
-    ParseDE120Data(grid, mem);
-    SaveDE120Data(grid, mem, true);
+    ImageToGrid(grid, mem);
+    GridToImage(grid, mem, true);
     const std::string out = AddExtensionIfNoDot(args[1], ".120");
     if (auto r = WriteImageFile(mem, out); !r) return Fail(r.error.Text());
     return kExitOk;

@@ -18,7 +18,7 @@ bool OpenIntoGrid(const std::string& path, Image& mem, GridData& grid) {
         Fail(r.error.Text());
         return false;
     }
-    ParseDE120Data(grid, mem);
+    ImageToGrid(grid, mem);
     return true;
 }
 
@@ -29,7 +29,7 @@ int RunExport(const Args& args) {
     Image mem{};
     GridData grid;
     if (!OpenIntoGrid(args[0], mem, grid)) return kExitFailure;
-    SaveDE120Data(grid, mem, true);
+    GridToImage(grid, mem, true);
     const std::string out = AddExtensionIfNoDot(args[1], ".csv");
     if (auto r = ExportCsvFile(grid, out); !r) return Fail(r.error.Text());
     return kExitOk;
@@ -44,10 +44,10 @@ int RunImport(const Args& args) {
     if (auto r = ReadCsvFile(args[1], bytes); !r) return Fail(r.error.Text());
     const CsvList list = ParseCsvList(DecodeCsvText(bytes));
     MergeCsvList(grid, list);
-    SaveDE120Data(grid, mem, true);
-    ParseDE120Data(grid, mem);
+    GridToImage(grid, mem, true);
+    ImageToGrid(grid, mem);
     // Then Save As OUT.
-    SaveDE120Data(grid, mem, true);
+    GridToImage(grid, mem, true);
     const std::string out = AddExtensionIfNoDot(args[2], ".120");
     if (auto r = WriteImageFile(mem, out); !r) return Fail(r.error.Text());
     std::cout << CsvImportSummary(static_cast<int>(list.channels.size()), list.skipped,

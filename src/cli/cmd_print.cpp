@@ -4,7 +4,7 @@
 #include "files/image_file.h"
 #include "grid/grid_mapping.h"
 #include "printing/print_render.h"
-#include "shell/qt_text.h"
+#include "workspace/qt_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,7 +51,7 @@ int RunPrint(const Args& args) {
     Image mem{};
     if (auto r = ReadImageFile(mem, args[0]); !r) return Fail(r.error.Text());
     GridData grid;
-    ParseDE120Data(grid, mem);
+    ImageToGrid(grid, mem);
 
     // Fonts and the PDF writer need a GUI application; headless unless told otherwise.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

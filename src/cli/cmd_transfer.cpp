@@ -3,7 +3,7 @@
 
 #include "files/image_file.h"
 #include "grid/grid_mapping.h"
-#include "shell/qt_text.h"
+#include "workspace/qt_text.h"
 #include "transfer/clone_session.h"
 #include "transfer/port_name.h"
 #include "transfer/qt_serial_line.h"
@@ -132,12 +132,12 @@ int RunRead(const Args& args) {
 
 int RunWrite(const Args& args) {
     if (args.size() != 2) return kExitUsage;
-    // The image in its normal form, as the window's write sends it after SaveDE120Data.
+    // The image in its normal form, as the window's write sends it after GridToImage.
     Image mem{};
     if (auto r = ReadImageFile(mem, args[1]); !r) return Fail(r.error.Text());
     GridData grid;
-    ParseDE120Data(grid, mem);
-    SaveDE120Data(grid, mem, true);
+    ImageToGrid(grid, mem);
+    GridToImage(grid, mem, true);
 
     std::cout
         << "Write To VR-120\n"
@@ -154,7 +154,8 @@ int RunWrite(const Args& args) {
     auto writer = std::make_unique<CloneWriter>(mem, CommandTiming());
     CloneWriter& machine = *writer;
     CloneSession session(std::move(writer), std::make_unique<QtSerialLine>());
-    session.setConfirm(AskYesNo);
+    QObject::connect(&session, &CloneSession::question, &session,
+                     [&session](const QString& question) { session.answer(AskYesNo(question)); });
     if (!RunSession(session, args[0])) return kExitFailure;
 
     switch (machine.phase()) {

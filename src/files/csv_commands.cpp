@@ -1,10 +1,10 @@
-// The File menu's "&Export To .CSV..." and "&Import From .CSV..." on the main window.
+#include "files/csv_commands.h"
+
 #include "files/csv_format.h"
 #include "files/image_file.h"
 #include "image/number_value.h"
-#include "shell/feature_commands.h"
-#include "shell/main_window.h"
-#include "shell/qt_text.h"
+#include "workspace/qt_text.h"
+#include "workspace/workspace.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -28,52 +28,59 @@ QString Plural(int n, const char* one, const char* many) {
     return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
 }
 
-// ImportCsv: the import command behind the menu entry.
-void ImportCsv(MainWindow& form) {
+} // namespace
+
+void ImportCsv(Workspace& workspace) {
+    Document& document = workspace.document();
     // Import merges into loaded data; before anything is loaded the grid is not copied into the
     // image, so the merged lines would vanish at once (the menu entry is disabled then).
-    if (!form.dataLoaded()) return;
-    const auto chosen = form.fileChooser().GetOpenFileName(CsvDialog(QStringLiteral("Import CSV")));
+    if (!document.loaded()) return;
+    const auto chosen = workspace.fileChooser().GetOpenFileName(CsvDialog(QStringLiteral("Import CSV")));
     if (!chosen || chosen->isEmpty()) return;
 
     // The whole file is read and parsed before the grid is touched.
     std::string bytes;
     if (auto r = ReadCsvFile(PathToCore(*chosen), bytes); !r) {
-        ShowErrorText(form.ui(), PathFromCore(r.error.Text()));
+        ShowErrorText(workspace.ui(), PathFromCore(r.error.Text()));
         return;
     }
     const CsvList list = ParseCsvList(DecodeCsvText(bytes));
     bytes.clear();
-    MergeCsvList(form.grid(), list);
-    form.SaveDE120Data();
-    form.ParseDE120Data();
+    MergeCsvList(document.grid(), list);
+    document.storeGrid();
+    document.showImageInGrid();
+    workspace.gridRebuilt();
     // No saved state is recorded: the imported data counts as changed.
-    form.setStatus(QStringLiteral("Imported %1 from %2; %3 skipped.")
+    workspace.setStatus(QStringLiteral("Imported %1 from %2; %3 skipped.")
                        .arg(Plural(static_cast<int>(list.channels.size()), "channel", "channels"),
                             QFileInfo(*chosen).fileName(), Plural(list.skipped, "line", "lines")));
 }
 
-} // namespace
-
-void ExportCsvCommand(MainWindow& form) {
-    const auto chosen = form.fileChooser().GetSaveFileName(CsvDialog(QStringLiteral("Save As...")));
+void ExportCsv(Workspace& workspace) {
+    Document& document = workspace.document();
+    const auto chosen = workspace.fileChooser().GetSaveFileName(CsvDialog(QStringLiteral("Save As...")));
     if (!chosen || chosen->isEmpty()) return;
-    form.SaveDE120Data();
+    document.storeGrid();
     QString path = *chosen;
     if (!path.contains(QLatin1Char('.'))) path += QStringLiteral(".csv");
-    if (auto r = ExportCsvFile(form.grid(), PathToCore(path)); !r) {
-        ShowErrorText(form.ui(), PathFromCore(r.error.Text()));
+    if (auto r = ExportCsvFile(document.grid(), PathToCore(path)); !r) {
+        ShowErrorText(workspace.ui(), PathFromCore(r.error.Text()));
         return;
     }
     int channels = 0;
-    for (int row = 1; row < form.grid().Rows(); ++row)
-        if (NumberValue(form.grid().TextMatrix(row, ColFreq)) != 0) ++channels;
-    form.setStatus(QStringLiteral("Exported %1 to %2.")
+    for (int row = 1; row < document.grid().Rows(); ++row)
+        if (NumberValue(document.grid().TextMatrix(row, ColFreq)) != 0) ++channels;
+    workspace.setStatus(QStringLiteral("Exported %1 to %2.")
                        .arg(Plural(channels, "channel", "channels"), QFileInfo(path).fileName()));
 }
 
-void ImportCsvCommand(MainWindow& form) {
-    ImportCsv(form);
+void InstallCsvCommands(Workspace& workspace) {
+    workspace.addAction(MenuSlot::FileExchange, QStringLiteral("mnuImport"),
+                        QStringLiteral("&Import From .CSV..."), Needs::Image,
+                        [&workspace] { ImportCsv(workspace); });
+    workspace.addAction(MenuSlot::FileExchange, QStringLiteral("mnuExport"),
+                        QStringLiteral("&Export To .CSV..."), Needs::Image,
+                        [&workspace] { ExportCsv(workspace); });
 }
 
 } // namespace de120

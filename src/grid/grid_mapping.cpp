@@ -31,7 +31,7 @@ void ResetGrid(GridData& grid) {
     });
 }
 
-void ParseDE120Data(GridData& grid, const Image& mem) {
+void ImageToGrid(GridData& grid, const Image& mem) {
     grid.Batch([&] {
         ResetGrid(grid);
         for (int r = 1; r < kGridRows; ++r) {
@@ -47,7 +47,7 @@ void ParseDE120Data(GridData& grid, const Image& mem) {
     });
 }
 
-void SaveDE120Data(const GridData& grid, Image& mem, bool dataLoaded) {
+void GridToImage(const GridData& grid, Image& mem, bool dataLoaded) {
     if (!dataLoaded) return;
     for (int r = 1; r < kGridRows; ++r) {
         const int b = RowBank(r), m = RowMemnumber(r);

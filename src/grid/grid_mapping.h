@@ -21,9 +21,9 @@ inline int RowMemnumber(int row) {
 // Empties the grid and puts back the headers, row labels, widths, heights and alignments.
 void ResetGrid(GridData& grid);
 // Rebuilds the grid from the image.
-void ParseDE120Data(GridData& grid, const Image& mem);
+void ImageToGrid(GridData& grid, const Image& mem);
 // Writes the grid's channel rows into the image. Does nothing unless data has been loaded
 // (an empty grid never overwrites the all-zero image).
-void SaveDE120Data(const GridData& grid, Image& mem, bool dataLoaded);
+void GridToImage(const GridData& grid, Image& mem, bool dataLoaded);
 
 } // namespace de120

@@ -18,11 +18,6 @@ int HexValue(char c) {
 
 } // namespace
 
-Image& DE120Mem() {
-    static Image image{}; // value-initialised: all zero
-    return image;
-}
-
 int GetBit(const Image& mem, std::size_t offset, int bit) {
     assert(offset < kImageSize && bit >= 0 && bit <= 7);
     return (mem[offset] >> bit) & 1;

@@ -14,10 +14,6 @@ inline constexpr std::size_t kImageSize = 7392;
 // One clone memory image: 7392 bytes, image offset i at index i.
 using Image = std::array<std::uint8_t, kImageSize>;
 
-// The program's single image, all zero at start. Every command that works on "the" image uses
-// this one; the codecs take an image argument so staging buffers and tests can use their own.
-Image& DE120Mem();
-
 // Bit bit (0 = least significant) of the byte at offset, as 0 or 1.
 int GetBit(const Image& mem, std::size_t offset, int bit);
 // Sets bit bit of the byte at offset to value (0 or 1); the other bits stay.

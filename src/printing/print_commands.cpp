@@ -2,9 +2,8 @@
 
 #include "files/image_file.h"
 #include "printing/print_range_dialog.h"
-#include "shell/feature_commands.h"
-#include "shell/main_window.h"
-#include "shell/qt_text.h"
+#include "workspace/qt_text.h"
+#include "workspace/workspace.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,8 +23,8 @@ const QString kTitle = QStringLiteral("VR-120 Norvane");
 const QString kExportTitle = QStringLiteral("Export To PDF");
 
 // The rows chosen in PrintRangeDialog, or nothing when it was cancelled.
-std::optional<std::pair<int, int>> AskRange(MainWindow& form, const QString& caption) {
-    PrintRangeDialog dialog(form.ui(), &form, caption);
+std::optional<std::pair<int, int>> AskRange(Workspace& workspace, const QString& caption) {
+    PrintRangeDialog dialog(workspace.ui(), workspace.window(), caption);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return std::make_pair(dialog.firstRow(), dialog.lastRow());
 }
@@ -43,33 +42,38 @@ QString PagesText(const QString& sTitle, int pages, const QString& where) {
     return sTitle + QStringLiteral("\r\nPrinting %1 pages to ").arg(pages) + where;
 }
 
+// The image file as the user knows it, or empty.
+QString ImageFileName(Workspace& workspace) {
+    return PathFromCore(workspace.document().path());
+}
+
 // The PDF file to write, asked with the save dialog; nothing when the user gives up.
-std::optional<QString> AskPdfPath(MainWindow& form) {
+std::optional<QString> AskPdfPath(Workspace& workspace) {
     FileDialogRequest request;
     request.title = kExportTitle;
     request.filters = {{QStringLiteral("PDF Files (*.pdf)"), QStringLiteral("*.pdf")},
                        {QStringLiteral("All Files (*.*)"), QStringLiteral("*.*")}};
     request.filterIndex = 1;
     request.hideReadOnly = true;
-    if (!form.CurrentFilePath.isEmpty())
-        request.initialDir = QFileInfo(form.CurrentFilePath).absolutePath();
+    if (!ImageFileName(workspace).isEmpty())
+        request.initialDir = QFileInfo(ImageFileName(workspace)).absolutePath();
     for (;;) {
-        const std::optional<QString> chosen = form.fileChooser().GetSaveFileName(request);
+        const std::optional<QString> chosen = workspace.fileChooser().GetSaveFileName(request);
         if (!chosen || chosen->isEmpty()) return std::nullopt;
         const QString path = PathFromCore(AddExtensionIfNoDot(PathToCore(*chosen), ".pdf"));
         if (!QFileInfo::exists(path)) return path;
         // The image being edited is never replaced by its own printout.
-        if (!form.CurrentFilePath.isEmpty() &&
+        if (!ImageFileName(workspace).isEmpty() &&
             QFileInfo(path).canonicalFilePath() ==
-                QFileInfo(form.CurrentFilePath).canonicalFilePath()) {
-            form.ui().MsgBox(QDir::toNativeSeparators(path) +
+                QFileInfo(ImageFileName(workspace)).canonicalFilePath()) {
+            workspace.ui().MsgBox(QDir::toNativeSeparators(path) +
                                  QStringLiteral(" is the image file being edited.\r\nChoose "
                                                 "another name for the PDF file."),
                              kExportTitle, MsgButtons::Ok, MsgIcon::Exclamation);
             continue;
         }
         const MsgResult answer =
-            form.ui().MsgBox(QDir::toNativeSeparators(path) +
+            workspace.ui().MsgBox(QDir::toNativeSeparators(path) +
                                  QStringLiteral(" already exists.\r\nDo you want to replace it?"),
                              kExportTitle, MsgButtons::YesNoCancel, MsgIcon::Exclamation);
         if (answer == MsgResult::Yes) return path;
@@ -80,17 +84,17 @@ std::optional<QString> AskPdfPath(MainWindow& form) {
 
 } // namespace
 
-PrintJob GridPrintJob(const MainWindow& form, int sStart, int sEnd) {
+PrintJob GridPrintJob(Workspace& workspace, int sStart, int sEnd) {
     PrintJob job;
     job.sTitle = kTitle;
-    job.filePath = QDir::toNativeSeparators(form.CurrentFilePath); // as the user knows it
+    job.filePath = QDir::toNativeSeparators(ImageFileName(workspace)); // as the user knows it
     job.pHorizontal = true;
     job.sStart = sStart;
     job.sEnd = sEnd;
     return job;
 }
 
-int PrintOnPrinter(MainWindow& form, QPrinter& printer, const PrintJob& job, const QString& printerName,
+int PrintOnPrinter(Workspace& workspace, QPrinter& printer, const PrintJob& job, const QString& printerName,
                    const QString& printerTitle) {
     PrintOutcome outcome;
     {
@@ -98,71 +102,79 @@ int PrintOnPrinter(MainWindow& form, QPrinter& printer, const PrintJob& job, con
         printer.setDocName(job.sTitle);
         printer.setColorMode(QPrinter::Color);
         printer.setFullPage(false);
-        outcome = PrintGrid(printer, form.grid(), job);
+        outcome = PrintGrid(printer, workspace.document().grid(), job);
         if (outcome.ok() && printer.printerState() == QPrinter::Error)
             outcome.error = QStringLiteral("The printer reported an error.");
     }
     if (!outcome.ok()) {
-        form.ui().MsgBox(QStringLiteral("Printing to %1 failed: %2\r\n%3 of the pages were sent "
+        workspace.ui().MsgBox(QStringLiteral("Printing to %1 failed: %2\r\n%3 of the pages were sent "
                                         "to the printer.")
                              .arg(printerName, outcome.error)
                              .arg(outcome.pages),
                          QStringLiteral("Print"), MsgButtons::Ok, MsgIcon::Exclamation);
         return outcome.pages;
     }
-    form.ui().MsgBox(PagesText(job.sTitle, outcome.pages, printerName), printerTitle,
+    workspace.ui().MsgBox(PagesText(job.sTitle, outcome.pages, printerName), printerTitle,
                      MsgButtons::Ok, MsgIcon::Information);
     return outcome.pages;
 }
 
-void PrintToPrinter(MainWindow& form, const QPrinterInfo& info) {
+void PrintToPrinter(Workspace& workspace, const QPrinterInfo& info) {
     // Told before the range is asked for: without a printer there is nothing to choose.
     if (info.isNull()) {
-        form.ui().MsgBox(QStringLiteral("No printer is installed, or none is set as the default "
+        workspace.ui().MsgBox(QStringLiteral("No printer is installed, or none is set as the default "
                                         "printer.\r\nThe channel list can be saved with Export "
                                         "To PDF instead."),
                          QStringLiteral("Print"), MsgButtons::Ok, MsgIcon::Exclamation);
         return;
     }
-    const auto range = AskRange(form, QStringLiteral("Print to Default Printer..."));
+    const auto range = AskRange(workspace, QStringLiteral("Print to Default Printer..."));
     if (!range) return;
     QPrinter printer(info, QPrinter::HighResolution);
     if (!printer.isValid()) {
-        form.ui().MsgBox(QStringLiteral("The printer %1 cannot be used.").arg(info.printerName()),
+        workspace.ui().MsgBox(QStringLiteral("The printer %1 cannot be used.").arg(info.printerName()),
                          QStringLiteral("Print"), MsgButtons::Ok, MsgIcon::Exclamation);
         return;
     }
     QString title = info.description();
     if (title.isEmpty()) title = info.makeAndModel();
     if (title.isEmpty()) title = info.printerName();
-    PrintOnPrinter(form, printer, GridPrintJob(form, range->first, range->second),
+    PrintOnPrinter(workspace, printer, GridPrintJob(workspace, range->first, range->second),
                    info.printerName(), title);
 }
 
-void PrintCommand(MainWindow& form) {
-    PrintToPrinter(form, QPrinterInfo::defaultPrinter());
+void PrintToDefaultPrinter(Workspace& workspace) {
+    PrintToPrinter(workspace, QPrinterInfo::defaultPrinter());
 }
 
-void ExportPdfCommand(MainWindow& form) {
-    const auto range = AskRange(form, QStringLiteral("Export To PDF..."));
+void ExportPdf(Workspace& workspace) {
+    const auto range = AskRange(workspace, QStringLiteral("Export To PDF..."));
     if (!range) return;
-    const std::optional<QString> path = AskPdfPath(form);
+    const std::optional<QString> path = AskPdfPath(workspace);
     if (!path) return;
-    const PrintJob job = GridPrintJob(form, range->first, range->second);
+    const PrintJob job = GridPrintJob(workspace, range->first, range->second);
     PrintOutcome outcome;
     {
         WaitCursor wait;
-        outcome = WritePdf(*path, form.grid(), job);
+        outcome = WritePdf(*path, workspace.document().grid(), job);
     }
     if (!outcome.ok()) {
         if (outcome.error.startsWith(QStringLiteral("Error ")))
-            ShowErrorText(form.ui(), outcome.error);
+            ShowErrorText(workspace.ui(), outcome.error);
         else
-            form.ui().MsgBox(outcome.error, kExportTitle, MsgButtons::Ok, MsgIcon::Exclamation);
+            workspace.ui().MsgBox(outcome.error, kExportTitle, MsgButtons::Ok, MsgIcon::Exclamation);
         return;
     }
-    form.ui().MsgBox(PagesText(job.sTitle, outcome.pages, QDir::toNativeSeparators(*path)),
+    workspace.ui().MsgBox(PagesText(job.sTitle, outcome.pages, QDir::toNativeSeparators(*path)),
                      kExportTitle, MsgButtons::Ok, MsgIcon::Information);
+}
+
+void InstallPrintCommands(Workspace& workspace) {
+    workspace.addAction(MenuSlot::FilePrint, QStringLiteral("mnuPrint"), QStringLiteral("&Print"),
+                        Needs::Image, [&workspace] { PrintToDefaultPrinter(workspace); });
+    workspace.addAction(MenuSlot::FilePrint, QStringLiteral("mnuExportPdf"),
+                        QStringLiteral("Export To P&DF..."), Needs::Image,
+                        [&workspace] { ExportPdf(workspace); });
 }
 
 } // namespace de120

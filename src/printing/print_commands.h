@@ -1,5 +1,4 @@
-// The File menu's "&Print" and "Export To P&DF..." (declared in shell/feature_commands.h), and
-// the steps they share, open to tests.
+// The File menu's "&Print" and "Export To P&DF...", and the steps they share, open to tests.
 #pragma once
 
 #include "printing/print_render.h"
@@ -11,18 +10,24 @@ class QPrinterInfo;
 
 namespace de120 {
 
-class MainWindow;
+class Workspace;
 
-// The job for rows sStart to sEnd of the main grid, landscape, under the title "VR-120 Norvane".
-PrintJob GridPrintJob(const MainWindow& form, int sStart, int sEnd);
+void InstallPrintCommands(Workspace& workspace);
+
+// The commands behind the entries.
+void PrintToDefaultPrinter(Workspace& workspace);
+void ExportPdf(Workspace& workspace);
+
+// The job for rows sStart to sEnd of the grid, landscape, under the title "VR-120 Norvane".
+PrintJob GridPrintJob(Workspace& workspace, int sStart, int sEnd);
 
 // "&Print" on a given printer: the range dialog, then the pages. Without a printer, or when the
 // printer fails, a message box says so and nothing more happens.
-void PrintToPrinter(MainWindow& form, const QPrinterInfo& printer);
+void PrintToPrinter(Workspace& workspace, const QPrinterInfo& printer);
 
 // Prints the job on a printer not yet painted on and reports the outcome: the information box
 // naming the printer (printerName) under printerTitle, or the failure. Returns the pages printed.
-int PrintOnPrinter(MainWindow& form, QPrinter& printer, const PrintJob& job, const QString& printerName,
+int PrintOnPrinter(Workspace& workspace, QPrinter& printer, const PrintJob& job, const QString& printerName,
                    const QString& printerTitle);
 
 } // namespace de120

@@ -2,7 +2,7 @@
 
 #include "image/number_value.h"
 #include "printing/page_layout.h"
-#include "shell/qt_text.h"
+#include "workspace/qt_text.h"
 
 #include <QFocusEvent>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 // PrintRangeDialog: the range of channel rows to print ("Memory Range:" from/to, or "All").
 #pragma once
 
-#include "shell/ui.h"
+#include "workspace/ui.h"
 
 #include <QDialog>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "printing/print_render.h"
 
 #include "files/image_file.h"
-#include "shell/qt_text.h"
+#include "workspace/qt_text.h"
 
 #include <QBuffer>
 #include <QFile>

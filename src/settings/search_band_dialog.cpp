@@ -1,7 +1,7 @@
 #include "settings/search_band_dialog.h"
 
 #include "image/freq_rules.h"
-#include "shell/qt_text.h"
+#include "workspace/qt_text.h"
 
 #include <QComboBox>
 #include <QEvent>

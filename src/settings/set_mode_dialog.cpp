@@ -1,6 +1,6 @@
 #include "settings/set_mode_dialog.h"
 
-#include "shell/qt_text.h"
+#include "workspace/qt_text.h"
 
 #include <QCheckBox>
 #include <QComboBox>

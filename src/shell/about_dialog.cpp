@@ -1,6 +1,6 @@
 #include "shell/about_dialog.h"
 
-#include "grid/grid_view.h"
+#include "workspace/twips.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 // DE120_Norvane: the memory editor's main window.
 #include "shell/main_window.h"
-#include "shell/qt_seams.h"
+#include "workspace/qt_seams.h"
 
 #include <QApplication>
 

@@ -1,25 +1,24 @@
 #include "shell/main_window.h"
 
+#include "editor/grid_view.h"
 #include "files/image_file.h"
-#include "grid/grid_mapping.h"
-#include "grid/grid_view.h"
-#include "shell/feature_commands.h"
-#include "shell/port_dialog.h"
 #include "shell/about_dialog.h"
-#include "shell/qt_text.h"
+#include "shell/features.h"
+#include "shell/port_dialog.h"
+#include "workspace/qt_text.h"
+#include "workspace/workspace.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFile>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
 #include <QTimer>
+
 #include <algorithm>
 
 namespace de120 {
@@ -28,10 +27,6 @@ namespace {
 
 const QString kChangedPrompt =
     QStringLiteral("The DE120 data has changed.\r\nDo you want to save the changes?");
-
-bool AllZero(const Image& image) {
-    return std::all_of(image.begin(), image.end(), [](std::uint8_t b) { return b == 0; });
-}
 
 // A stored number ("9990", "9990.5"); nothing when the text is not one.
 std::optional<double> StoredNumber(const QString& text) {
@@ -64,6 +59,59 @@ void SetMenuEnabled(QMenu* menu, bool on) {
 
 } // namespace
 
+// What the features see of the window.
+class MainWindow::WindowWorkspace : public Workspace {
+  public:
+    explicit WindowWorkspace(MainWindow& window) : Workspace(&window), w_(window) {
+        setObjectName(QStringLiteral("Workspace"));
+    }
+    Document& document() override { return w_.document_; }
+    GridView& gridView() override { return *w_.gridView_; }
+    QWidget* window() override { return &w_; }
+    Ui& ui() override { return w_.ui_; }
+    FileChooser& fileChooser() override { return w_.files_; }
+    SettingsStore& settings() override { return w_.settings_; }
+    void setStatus(const QString& text) override { w_.setStatus(text); }
+    void appendLog(const QString& line) override { w_.appendLog(line); }
+    void clearLog() override { w_.clearLog(); }
+    QWidget& statusLine() override { return *w_.statusLine_; }
+    QAction* addAction(MenuSlot slot, const QString& objectName, const QString& text, Needs needs,
+                       std::function<void()> command) override {
+        return w_.addFeatureAction(slot, objectName, text, needs, std::move(command));
+    }
+    QMenu& menu(MenuSlot slot) override { return w_.menuFor(slot); }
+    void addSideButton(QPushButton* button, const QRect& t) override {
+        button->setParent(w_.centralWidget());
+        button->setGeometry(w_.px(t.x()), w_.px(t.y()), w_.px(t.width()), w_.px(t.height()));
+        button->show();
+    }
+    bool saveOrDiscardChanges() override { return w_.saveOrDiscardChanges(); }
+    void replaceImage(const Image& image) override {
+        w_.document_.load(image);
+        w_.applyMode();
+        emit imageReplaced();
+        w_.scheduleModifiedCheck();
+    }
+    void gridRebuilt() override {
+        emit imageReplaced();
+        w_.scheduleModifiedCheck();
+    }
+    void imageEdited() override { w_.scheduleModifiedCheck(); }
+    void beginTransfer() override {
+        w_.document_.beginTransfer();
+        w_.applyMode();
+    }
+    void endTransfer() override {
+        w_.document_.endTransfer();
+        w_.applyMode();
+        w_.scheduleModifiedCheck();
+    }
+    bool transferRunning() const override { return w_.document_.transferring(); }
+
+  private:
+    MainWindow& w_;
+};
+
 MainWindow::MainWindow(Ui& ui, FileChooser& files, SettingsStore& settings, QWidget* parent)
     : QMainWindow(parent), ui_(ui), files_(files), settings_(settings) {
     setObjectName(QStringLiteral("Form1"));
@@ -75,16 +123,26 @@ MainWindow::MainWindow(Ui& ui, FileChooser& files, SettingsStore& settings, QWid
     modifiedCheck_->setInterval(0);
     connect(modifiedCheck_, &QTimer::timeout, this, &MainWindow::updateModifiedMark);
 
+    workspace_ = new WindowWorkspace(*this);
     createControls();
     createMenus();
     resize(px(9855), px(6360));
+    installFeatures();
     startUp();
-    InstallGridEditing(*this);
 }
 
 MainWindow::~MainWindow() {
-    // The grid view listens to grid_; it goes before the members it refers to.
+    // The grid view listens to the document's grid; it goes before the members it refers to.
     delete takeCentralWidget();
+}
+
+Workspace& MainWindow::workspace() {
+    return *workspace_;
+}
+
+MainWindow::Mode MainWindow::mode() const {
+    if (document_.transferring()) return Mode::Transferring;
+    return document_.loaded() ? Mode::Loaded : Mode::Empty;
 }
 
 int MainWindow::px(double t) const {
@@ -100,42 +158,24 @@ void MainWindow::createControls() {
     central->setObjectName(QStringLiteral("centralWidget"));
     setCentralWidget(central);
 
-    gridView_ = new GridView(grid_, central);
+    gridView_ = new GridView(document_.grid(), central);
     gridView_->setObjectName(QStringLiteral("MSFlexGrid1"));
     gridView_->setGeometry(px(1575), px(180), px(8205), px(3975));
-    MSFlexGrid1 = gridView_;
     connect(gridView_->gridModel(), &QAbstractItemModel::dataChanged, modifiedCheck_,
             qOverload<>(&QTimer::start));
     connect(gridView_->gridModel(), &QAbstractItemModel::headerDataChanged, modifiedCheck_,
             qOverload<>(&QTimer::start));
 
-    Command2 = new QPushButton(QStringLiteral("Move"), central);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
-    Command2->setGeometry(px(135), px(315), px(1320), px(375));
-    Command2->setToolTip(QStringLiteral("Move the selected rows up"));
+    statusWindow_ = new QPlainTextEdit(central);
+    statusWindow_->setObjectName(QStringLiteral("Text1"));
+    statusWindow_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    statusWindow_->setGeometry(px(1620), px(4275), px(8205), px(1725));
+    statusWindow_->hide();
 
-    Command1 = new QPushButton(QStringLiteral("Move"), central);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
-    Command1->setGeometry(px(135), px(855), px(1320), px(375));
-    Command1->setToolTip(QStringLiteral("Move the selected rows down"));
-
-    Command3 = new QPushButton(QStringLiteral("Delete"), central);
-    Command3->setObjectName(QStringLiteral("Command3"));
-    Command3->setGeometry(px(135), px(2115), px(1320), px(375));
-    Command3->setToolTip(QStringLiteral("Delete the selected rows"));
-
-    Text1 = new QPlainTextEdit(central);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text1->setGeometry(px(1620), px(4275), px(8205), px(1725));
-    Text1->hide();
-
-    Label1 = new QLabel(central);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(StatusFont());
-    Label1->setGeometry(px(45), px(6075), px(10545), px(330));
+    statusLine_ = new QLabel(central);
+    statusLine_->setObjectName(QStringLiteral("Label1"));
+    statusLine_->setFont(StatusFont());
+    statusLine_->setGeometry(px(45), px(6075), px(10545), px(330));
 }
 
 void MainWindow::createMenus() {
@@ -144,6 +184,7 @@ void MainWindow::createMenus() {
         QMenu* m = bar->addMenu(QString::fromLatin1(text));
         m->setObjectName(QString::fromLatin1(name));
         m->menuAction()->setObjectName(QString::fromLatin1(name) + QStringLiteral("Action"));
+        menus_.push_back(m);
         return m;
     };
     auto entry = [&](QMenu* m, const char* name, const char* text) {
@@ -152,109 +193,121 @@ void MainWindow::createMenus() {
         return a;
     };
     auto separator = [&](QMenu* m, const char* name) {
-        m->addSeparator()->setObjectName(QString::fromLatin1(name));
+        QAction* s = m->addSeparator();
+        s->setObjectName(QString::fromLatin1(name));
+        return s;
     };
 
-    mnuFile = menu("mnuFile", "&File");
-    mnuOpen = entry(mnuFile, "mnuOpen", "&Open");
-    mnuSaveOnly = entry(mnuFile, "mnuSaveOnly", "&Save");
-    mnuSave = entry(mnuFile, "mnuSave", "Save &As...");
-    separator(mnuFile, "mnuSep1");
-    mnuImport = entry(mnuFile, "mnuImport", "&Import From .CSV...");
-    mnuExport = entry(mnuFile, "mnuExport", "&Export To .CSV...");
-    separator(mnuFile, "mnusepa");
-    mnuPrint = entry(mnuFile, "mnuPrint", "&Print");
-    mnuExportPdf = entry(mnuFile, "mnuExportPdf", "Export To P&DF...");
-    separator(mnuFile, "mnusepq");
-    mnuexit = entry(mnuFile, "mnuexit", "E&xit");
+    fileMenu_ = menu("mnuFile", "&File");
+    QAction* open = entry(fileMenu_, "mnuOpen", "&Open");
+    saveAction_ = entry(fileMenu_, "mnuSaveOnly", "&Save");
+    saveAsAction_ = entry(fileMenu_, "mnuSave", "Save &As...");
+    separator(fileMenu_, "mnuSep1");
+    exchangeEnd_ = separator(fileMenu_, "mnusepa");
+    printEnd_ = separator(fileMenu_, "mnusepq");
+    QAction* exit = entry(fileMenu_, "mnuexit", "E&xit");
 
-    mnuEdit = menu("mnuEdit", "&Edit Channels");
-    mnuCut = entry(mnuEdit, "mnuCut", "Cu&t");
-    mnuCopy = entry(mnuEdit, "mnuCopy", "&Copy");
-    mnuPaste = entry(mnuEdit, "mnuPaste", "&Paste");
-    mnuUndo = entry(mnuEdit, "mnuUndo", "&Undo");
-    mnuRedo = entry(mnuEdit, "mnuRedo", "&Redo");
-    mnuUndo->setEnabled(false);
-    mnuRedo->setEnabled(false);
+    editMenu_ = menu("mnuEdit", "&Edit Channels");
 
-    mnuOptions = menu("mnuOptions", "&Settings");
-    mnuPort = entry(mnuOptions, "mnuPort", "&Port...");
-    mnuShwDbg = entry(mnuOptions, "mnuShwDbg", "&Show Status Window");
-    mnuShwDbg->setCheckable(true);
-    mnuShwDbg->setChecked(true);
+    settingsMenu_ = menu("mnuOptions", "&Settings");
+    QAction* port = entry(settingsMenu_, "mnuPort", "&Port...");
+    statusWindowAction_ = entry(settingsMenu_, "mnuShwDbg", "&Show Status Window");
+    statusWindowAction_->setCheckable(true);
+    statusWindowAction_->setChecked(true);
 
-    mnuDE120Settings = menu("mnuDE120Settings", "&DE120 Settings");
-    mnuMiscSettings = entry(mnuDE120Settings, "mnuMiscSettings", "&Set Mode Settings...");
-    mnuSearchBandMem = entry(mnuDE120Settings, "mnuSearchBandMem", "&Search Band Memories");
+    radioMenu_ = menu("mnuDE120Settings", "&DE120 Settings");
+    transferMenu_ = menu("mnuTransfer", "&Transfer");
+    helpMenu_ = menu("mnuHelp", "&Help");
+    QAction* about = entry(helpMenu_, "mnuabout", "&About...");
 
-    mnuTransfer = menu("mnuTransfer", "&Transfer");
-    mnuRead = entry(mnuTransfer, "mnuRead", "&Read from VR-120");
-    mnuWrite = entry(mnuTransfer, "mnuWrite", "&Write To VR-120");
-    mnuforce = entry(mnuTransfer, "mnuforce", "&Force Timeout");
-    // Kept for the transfer's own use; not offered to the user.
-    mnuforce->setEnabled(false);
-    mnuforce->setVisible(false);
-
-    mnuHelp = menu("mnuHelp", "&Help");
-    mnuabout = entry(mnuHelp, "mnuabout", "&About...");
-
-    // Each command, then a re-check of the unsaved-changes mark once the event loop runs again
-    // (the settings dialogs change the image in place, outside the grid).
-    auto on = [this](QAction* action, auto command) {
-        connect(action, &QAction::triggered, this, [this, command] {
-            command();
-            modifiedCheck_->start();
-        });
+    auto on = [this](QAction* action, std::function<void()> command) {
+        connect(action, &QAction::triggered, this, [this, command] { runCommand(command); });
     };
-    on(mnuOpen, [this] { openImage(); });
-    on(mnuSaveOnly, [this] { saveImage(); });
-    on(mnuSave, [this] { saveImageAs(); });
-    on(mnuImport, [this] { ImportCsvCommand(*this); });
-    on(mnuExport, [this] { ExportCsvCommand(*this); });
-    on(mnuPrint, [this] { PrintCommand(*this); });
-    on(mnuExportPdf, [this] { ExportPdfCommand(*this); });
-    connect(mnuexit, &QAction::triggered, this, [this] { close(); });
-    on(mnuPort, [this] {
+    on(open, [this] { openImage(); });
+    on(saveAction_, [this] { saveImage(); });
+    on(saveAsAction_, [this] { saveImageAs(); });
+    connect(exit, &QAction::triggered, this, [this] { close(); });
+    on(port, [this] {
         PortDialog dialog(settings_, this);
         dialog.exec();
     });
-    connect(mnuShwDbg, &QAction::triggered, this,
+    connect(statusWindowAction_, &QAction::triggered, this,
             [this](bool checked) { showStatusWindow(checked); });
-    on(mnuMiscSettings, [this] { MiscSettingsCommand(*this); });
-    on(mnuSearchBandMem, [this] { SearchBandCommand(*this); });
-    on(mnuRead, [this] { ReadCommand(*this); });
-    on(mnuWrite, [this] { WriteCommand(*this); });
-    connect(mnuabout, &QAction::triggered, this, [this] {
+    connect(about, &QAction::triggered, this, [this] {
         AboutDialog dialog(this);
         dialog.exec();
     });
 }
 
+void MainWindow::installFeatures() {
+    InstallFeatures(*workspace_);
+}
+
+QMenu& MainWindow::menuFor(MenuSlot slot) {
+    switch (slot) {
+    case MenuSlot::FileExchange:
+    case MenuSlot::FilePrint:
+        return *fileMenu_;
+    case MenuSlot::EditChannels:
+        return *editMenu_;
+    case MenuSlot::Settings:
+        return *settingsMenu_;
+    case MenuSlot::RadioSettings:
+        return *radioMenu_;
+    case MenuSlot::Transfer:
+        return *transferMenu_;
+    case MenuSlot::Help:
+        break;
+    }
+    return *helpMenu_;
+}
+
+QAction* MainWindow::addFeatureAction(MenuSlot slot, const QString& objectName,
+                                      const QString& text, Needs needs,
+                                      std::function<void()> command) {
+    QMenu& menu = menuFor(slot);
+    auto* action = new QAction(text, &menu);
+    action->setObjectName(objectName);
+    QAction* before = slot == MenuSlot::FileExchange ? exchangeEnd_
+                      : slot == MenuSlot::FilePrint  ? printEnd_
+                                                     : nullptr;
+    menu.insertAction(before, action);
+    if (command)
+        connect(action, &QAction::triggered, this,
+                [this, command = std::move(command)] { runCommand(command); });
+    featureActions_.push_back({action, needs});
+    action->setEnabled(needs == Needs::Nothing || mode() != Mode::Empty);
+    return action;
+}
+
+// Each command, then a re-check of the unsaved-changes mark once the event loop runs again
+// (the settings dialogs change the image in place, outside the grid).
+void MainWindow::runCommand(const std::function<void()>& command) {
+    command();
+    scheduleModifiedCheck();
+}
+
+void MainWindow::scheduleModifiedCheck() {
+    modifiedCheck_->start();
+}
+
 void MainWindow::startUp() {
     // 1. Title.
-    BaseTitle =
+    baseTitle_ =
         QStringLiteral("VR-120 Norvane v%1.%2").arg(DE120_VERSION_MAJOR).arg(DE120_VERSION_MINOR);
-    setCaption(BaseTitle);
-    // 2, 3. Read-only status window, grid disabled.
-    Text1->setReadOnly(true);
-    MSFlexGrid1->setEnabled(false);
-    // 4. The nothing-loaded state.
-    SetMenuEnabled(mnuFile, true);
-    SetMenuEnabled(mnuTransfer, true);
-    SetMenuEnabled(mnuDE120Settings, false);
-    for (QAction* a :
-         {mnuSaveOnly, mnuSave, mnuImport, mnuExport, mnuPrint, mnuExportPdf, mnuWrite})
-        a->setEnabled(false);
+    setCaption(baseTitle_);
+    // 2, 3, 4. Read-only status window; the nothing-loaded state, grid disabled.
+    statusWindow_->setReadOnly(true);
+    applyMode();
     // 5. The status window follows "DebugWin" and is shown when it is on.
     if (auto on = StoredBool(settings_.get(QStringLiteral("DebugWin"), QStringLiteral("1"))))
-        mnuShwDbg->setChecked(*on);
-    Text1->setVisible(mnuShwDbg->isChecked());
+        statusWindowAction_->setChecked(*on);
+    statusWindow_->setVisible(statusWindowAction_->isChecked());
     // 6. Start folder.
-    StartFolder = settings_.get(QStringLiteral("FilePath"), QString());
-    if (!StartFolder.isEmpty()) QDir::setCurrent(StartFolder); // a missing folder is skipped
-    // 7, 8. Status line and the empty grid.
-    Label1->clear();
-    ResetGrid(grid_);
+    startFolder_ = settings_.get(QStringLiteral("FilePath"), QString());
+    if (!startFolder_.isEmpty()) QDir::setCurrent(startFolder_); // a missing folder is skipped
+    // 7, 8. Status line; the document starts with the empty grid.
+    statusLine_->clear();
     // 9. Window state.
     if (auto state =
             StoredNumber(settings_.get(QStringLiteral("WindowState"), QStringLiteral("0")))) {
@@ -299,16 +352,17 @@ void MainWindow::startUp() {
 void MainWindow::layoutControls() {
     if (windowState() & Qt::WindowMinimized) return;
     const double H = twips(height()), W = twips(width());
-    const int gridH = px(H - (mnuShwDbg->isChecked() ? 3200 : 1300));
+    const int gridH = px(H - (statusWindowAction_->isChecked() ? 3200 : 1300));
     const int gridW = px(W - 1800);
-    if (gridH > 0) MSFlexGrid1->resize(MSFlexGrid1->width(), gridH);
-    if (gridW > 0) MSFlexGrid1->resize(gridW, MSFlexGrid1->height());
+    if (gridH > 0) gridView_->resize(gridView_->width(), gridH);
+    if (gridW > 0) gridView_->resize(gridW, gridView_->height());
     const int labelTop = px(H - 1000);
-    if (W > 0 && labelTop >= 0) Label1->setGeometry(Label1->x(), labelTop, px(W), Label1->height());
+    if (W > 0 && labelTop >= 0) statusLine_->setGeometry(statusLine_->x(), labelTop, px(W), statusLine_->height());
     const int textTop = px(H - 2800);
     if (textTop >= 0)
-        Text1->setGeometry(Text1->x(), textTop, MSFlexGrid1->width(), Text1->height());
+        statusWindow_->setGeometry(statusWindow_->x(), textTop, gridView_->width(), statusWindow_->height());
 }
+
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
@@ -317,60 +371,23 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 
 bool MainWindow::event(QEvent* event) {
     // Coming back from a dialog that edited the image in place: re-check the mark.
-    if (event->type() == QEvent::WindowActivate) modifiedCheck_->start();
+    if (event->type() == QEvent::WindowActivate) scheduleModifiedCheck();
     return QMainWindow::event(event);
 }
 
-bool MainWindow::dataLoaded() const {
-    return mnuSaveOnly->isEnabled();
-}
-
-void MainWindow::SaveDE120Data() {
-    de120::SaveDE120Data(grid_, mem(), dataLoaded());
-}
-
-void MainWindow::ParseDE120Data() {
-    de120::ParseDE120Data(grid_, mem());
-    emit imageReplaced();
-    modifiedCheck_->start();
-}
-
-void MainWindow::SetChangeCheck() {
-    savedImage_ = mem();
-    modifiedCheck_->start();
-}
-
-bool MainWindow::imageDiffersFromSaved(const Image& image) const {
-    return !AllZero(image) && image != savedImage_;
-}
-
-bool MainWindow::IsDataChanged() {
-    SaveDE120Data();
-    return imageDiffersFromSaved(mem());
-}
-
-MsgResult MainWindow::AskToSaveChanges() {
-    if (!IsDataChanged()) return MsgResult::No;
-    return ui_.MsgBox(kChangedPrompt, QStringLiteral("DE120 Norvane"), MsgButtons::YesNoCancel,
-                      MsgIcon::Exclamation);
-}
-
-void MainWindow::EnableGui() {
-    transferRunning_ = false;
-    MSFlexGrid1->setEnabled(true);
-    for (QMenu* m : {mnuFile, mnuEdit, mnuOptions, mnuDE120Settings, mnuTransfer, mnuHelp})
-        SetMenuEnabled(m, true);
-    for (QAction* a :
-         {mnuSaveOnly, mnuSave, mnuImport, mnuExport, mnuPrint, mnuExportPdf, mnuWrite})
-        a->setEnabled(true);
-}
-
-void MainWindow::DisableGui() {
-    if (!transferRunning()) imageBeforeTransfer_ = mem();
-    transferRunning_ = true;
-    MSFlexGrid1->setEnabled(false);
-    for (QMenu* m : {mnuFile, mnuEdit, mnuOptions, mnuDE120Settings, mnuTransfer, mnuHelp})
-        SetMenuEnabled(m, false);
+// What each mode offers. Before anything is loaded: File (Open, Exit), Transfer (Read) and the
+// menus that do not need an image; with an image, everything; during a transfer, nothing.
+void MainWindow::applyMode() {
+    const Mode m = mode();
+    gridView_->setEnabled(m == Mode::Loaded);
+    for (QMenu* menu : menus_)
+        SetMenuEnabled(menu, m != Mode::Transferring && (menu != radioMenu_ || m != Mode::Empty));
+    if (m == Mode::Transferring) return; // the entries keep their state inside closed menus
+    const bool loaded = m == Mode::Loaded;
+    saveAction_->setEnabled(loaded);
+    saveAsAction_->setEnabled(loaded);
+    for (const FeatureAction& f : featureActions_)
+        if (f.needs == Needs::Image) f.action->setEnabled(loaded);
 }
 
 void MainWindow::setCaption(const QString& text) {
@@ -384,87 +401,95 @@ void MainWindow::setCaption(const QString& text) {
 #endif
 }
 
-bool MainWindow::transferRunning() const {
-    // Over when EnableGui ran, or when the menus were given back some other way.
-    return transferRunning_ && !mnuFile->menuAction()->isEnabled();
-}
-
-Image MainWindow::pendingImage() const {
-    Image pending = transferRunning() ? imageBeforeTransfer_ : DE120Mem();
-    de120::SaveDE120Data(grid_, pending, dataLoaded());
-    return pending;
-}
-
 void MainWindow::updateModifiedMark() {
-    const bool modified = imageDiffersFromSaved(pendingImage());
+    const bool modified = document_.modified();
     if (modified == markedModified_) return;
     markedModified_ = modified;
     setCaption(caption_);
 }
 
-void MainWindow::openImage() {
-    SaveDE120Data();
-    switch (AskToSaveChanges()) {
+QString MainWindow::currentFilePath() const {
+    return PathFromCore(document_.path());
+}
+
+void MainWindow::showImageFile(const QString& path) {
+    document_.setPath(PathToCore(path));
+    setCaption(baseTitle_ + QStringLiteral(" - ") + currentFilePath());
+}
+
+bool MainWindow::saveOrDiscardChanges() {
+    // During a transfer the image may be half received: the question and the save are about the
+    // data as it was when the transfer began, with the grid's channels, never the half image.
+    if (!document_.transferring()) document_.storeGrid();
+    if (!document_.modified()) return true;
+    const Image asked = document_.pendingImage();
+    switch (ui_.MsgBox(kChangedPrompt, QStringLiteral("DE120 Norvane"), MsgButtons::YesNoCancel,
+                       MsgIcon::Exclamation)) {
+    case MsgResult::No:
+        return true;
     case MsgResult::Yes:
-        saveImage();
-        // A write that failed leaves the changes only here: do not put them at risk.
-        if (lastSaveOutcome_ == SaveOutcome::Failed) return;
-        break;
-    case MsgResult::Cancel:
-        return;
+        // The save writes the data asked about, also when a transfer ends (and replaces the
+        // image) while a dialog of the save is open. Only a written file lets the caller go on:
+        // a cancelled dialog or a failed write would leave the changes nowhere else.
+        return save(asked) == SaveOutcome::Saved;
     default:
-        break;
+        return false;
     }
+}
+
+void MainWindow::openImage() {
+    if (!saveOrDiscardChanges()) return;
     FileDialogRequest request;
     request.title = QStringLiteral("Open File");
     request.filters = {
         {QStringLiteral("VR-120 Files (*.120 *.tk1)"), QStringLiteral("*.120;*.tk1")},
         {QStringLiteral("All Files (*.*)"), QStringLiteral("*.*")}};
     request.filterIndex = 1;
-    request.initialDir = StartFolder;
+    request.initialDir = startFolder_;
     const std::optional<QString> chosen = files_.GetOpenFileName(request);
     if (!chosen || chosen->isEmpty()) return;
 
     // Read first: a file that cannot be read leaves the image, grid, file and caption as they were.
-    Image loaded = mem();
+    Image loaded = document_.image();
     if (FileResult r = ReadImageFile(loaded, PathToCore(*chosen)); !r) {
         ShowErrorText(ui_, PathFromCore(r.error.Text()));
         return;
     }
-    CurrentFilePath = *chosen;
-    setCaption(BaseTitle + QStringLiteral(" - ") + CurrentFilePath);
-    mem() = loaded;
-    ParseDE120Data();
-    SetChangeCheck();
-    EnableGui();
-    MSFlexGrid1->setEnabled(true);
+    showImageFile(*chosen);
+    workspace_->replaceImage(loaded);
 }
 
-void MainWindow::recordSaved() {
-    if (saveSource_) {
-        savedImage_ = *saveSource_;
-        modifiedCheck_->start();
-    } else {
-        SetChangeCheck();
-    }
+Image MainWindow::imageToSave(const std::optional<Image>& image) {
+    if (image) return *image;
+    document_.storeGrid();
+    return document_.image();
 }
 
-void MainWindow::saveImage() {
-    if (!saveSource_) SaveDE120Data();
-    if (CurrentFilePath.isEmpty()) {
-        saveImageAs();
-        return;
-    }
-    if (FileResult r = WriteImageFile(imageToSave(), PathToCore(CurrentFilePath)); !r) {
+void MainWindow::recordSaved(const Image& image) {
+    document_.markSaved(image);
+    scheduleModifiedCheck();
+}
+
+MainWindow::SaveOutcome MainWindow::saveImage() {
+    return save(std::nullopt);
+}
+
+MainWindow::SaveOutcome MainWindow::saveImageAs() {
+    return saveAs(std::nullopt);
+}
+
+MainWindow::SaveOutcome MainWindow::save(const std::optional<Image>& image) {
+    if (document_.path().empty()) return saveAs(image);
+    const Image bytes = imageToSave(image);
+    if (FileResult r = WriteImageFile(bytes, document_.path()); !r) {
         ShowErrorText(ui_, PathFromCore(r.error.Text()));
-        lastSaveOutcome_ = SaveOutcome::Failed;
-        return;
+        return SaveOutcome::Failed;
     }
-    recordSaved();
-    lastSaveOutcome_ = SaveOutcome::Saved;
+    recordSaved(bytes);
+    return SaveOutcome::Saved;
 }
 
-void MainWindow::saveImageAs() {
+MainWindow::SaveOutcome MainWindow::saveAs(const std::optional<Image>& image) {
     FileDialogRequest request;
     request.title = QStringLiteral("Save File As..");
     request.filters = {{QStringLiteral("VR-120 Files (*.120)"), QStringLiteral("*.120")},
@@ -473,12 +498,8 @@ void MainWindow::saveImageAs() {
     request.hideReadOnly = true;
     // Answering No to the overwrite question starts afresh with a new dialog.
     for (;;) {
-        if (!saveSource_) SaveDE120Data();
         const std::optional<QString> chosen = files_.GetSaveFileName(request);
-        if (!chosen || chosen->isEmpty()) {
-            lastSaveOutcome_ = SaveOutcome::Cancelled;
-            return;
-        }
+        if (!chosen || chosen->isEmpty()) return SaveOutcome::Cancelled;
         const std::string name = AddExtensionIfNoDot(PathToCore(*chosen), ".120");
         const QString shown = PathFromCore(name);
         if (FileExists(name)) {
@@ -486,41 +507,35 @@ void MainWindow::saveImageAs() {
                 shown + QStringLiteral(" already exists.\r\nDo you want to replace it?"),
                 QStringLiteral("Save As"), MsgButtons::YesNoCancel, MsgIcon::Exclamation);
             if (answer == MsgResult::No) continue;
-            if (answer != MsgResult::Yes) {
-                SaveCancelled = true;
-                lastSaveOutcome_ = SaveOutcome::Cancelled;
-                return;
-            }
+            if (answer != MsgResult::Yes) return SaveOutcome::Cancelled;
         }
-        if (FileResult r = WriteImageFile(imageToSave(), name); !r) {
+        const Image bytes = imageToSave(image);
+        if (FileResult r = WriteImageFile(bytes, name); !r) {
             ShowErrorText(ui_, PathFromCore(r.error.Text()));
-            lastSaveOutcome_ = SaveOutcome::Failed;
-            return;
+            return SaveOutcome::Failed;
         }
-        CurrentFilePath = shown;
-        setCaption(BaseTitle + QStringLiteral(" - ") + CurrentFilePath);
-        recordSaved();
-        lastSaveOutcome_ = SaveOutcome::Saved;
-        return;
+        showImageFile(shown);
+        recordSaved(bytes);
+        return SaveOutcome::Saved;
     }
 }
 
 void MainWindow::setStatus(const QString& text) {
-    Label1->setText(text);
+    statusLine_->setText(text);
 }
 
 void MainWindow::appendLog(const QString& line) {
-    Text1->appendPlainText(line);
+    statusWindow_->appendPlainText(line);
 }
 
 void MainWindow::clearLog() {
-    Text1->clear();
+    statusWindow_->clear();
 }
 
-void MainWindow::showStatusWindow(bool checked) {
-    Text1->setVisible(checked);
+void MainWindow::showStatusWindow(bool shown) {
+    statusWindow_->setVisible(shown);
     settings_.set(QStringLiteral("DebugWin"),
-                  checked ? QStringLiteral("True") : QStringLiteral("False"));
+                  shown ? QStringLiteral("True") : QStringLiteral("False"));
     layoutControls();
 }
 
@@ -543,38 +558,12 @@ void MainWindow::writeWindowSettings() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     writeWindowSettings();
-    // During a transfer the image may be half received: the question and the save are about
-    // the data as it was when the transfer began, with the grid's channels, never the half image.
-    const bool transfer = transferRunning();
-    const Image asked = transfer ? pendingImage() : Image{}; // what the question is about
-    if (transfer ? imageDiffersFromSaved(asked) : IsDataChanged()) {
-        const MsgResult answer = ui_.MsgBox(kChangedPrompt, QStringLiteral("DE120 Norvane"),
-                                            MsgButtons::YesNoCancel, MsgIcon::Exclamation);
-        if (answer == MsgResult::Cancel) {
-            event->ignore();
-            return;
-        }
-        if (answer == MsgResult::Yes) {
-            SaveCancelled = false;
-            if (transfer) {
-                // The transfer goes on while the boxes are open and may end meanwhile; the save
-                // writes the data asked about and leaves the transfer's image alone.
-                saveSource_ = &asked;
-                saveImage();
-                saveSource_ = nullptr;
-            } else {
-                saveImage();
-            }
-            if (SaveCancelled || lastSaveOutcome_ != SaveOutcome::Saved) {
-                // Not written (a prompt cancelled, the dialog closed, or an error): stay open.
-                SaveCancelled = false;
-                event->ignore();
-                return;
-            }
-        }
+    if (!saveOrDiscardChanges()) {
+        event->ignore();
+        return;
     }
     event->accept();
-    emit closing();
+    emit workspace_->closing();
 }
 
 } // namespace de120

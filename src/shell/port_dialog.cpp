@@ -1,6 +1,6 @@
 #include "shell/port_dialog.h"
 
-#include "grid/grid_view.h"
+#include "workspace/twips.h"
 
 #include <QComboBox>
 #include <QPushButton>

@@ -1,8 +1,7 @@
 #include "transfer/clone_session.h"
 
-#include "shell/qt_text.h"
+#include "workspace/qt_text.h"
 
-#include <QPointer>
 
 namespace de120 {
 
@@ -66,40 +65,41 @@ void CloneSession::pump() {
     if (!in.isEmpty())
         machine_->Feed(std::string_view(in.constData(), static_cast<std::size_t>(in.size())),
                        now());
-    // A question is open (its box runs its own loop): bytes are kept, nothing else happens.
-    if (asking_ || pumping_) return;
-    pumping_ = true;
-    for (;;) {
-        machine_->Advance(now());
-        const std::string out = machine_->TakeToSend();
-        if (!out.empty()) line_->send(QByteArray(out.data(), static_cast<qsizetype>(out.size())));
-        for (const auto& text : machine_->TakeStatusTexts())
-            emit statusText(ToQt(text));
-        if (machine_->percent() != lastPercent_) {
-            lastPercent_ = machine_->percent();
-            emit progress(lastPercent_);
-        }
-        if (machine_->phase() != TransferPhase::AwaitingConfirm || finished_) break;
-        timer_.stop();
-        asking_ = true;
-        // The box runs the event loop: the line may fail or the user cancel meanwhile. The end
-        // waits until the box is closed, so that the owner is not told (and does not delete
-        // the session) while this call is still on the stack.
-        const auto confirm = confirm_;
-        const QPointer<CloneSession> alive(this);
-        const bool yes = confirm && confirm(ToQt(machine_->confirmQuestion()));
-        if (!alive) return;
-        asking_ = false;
-        if (machine_->finished()) break; // cancelled or failed while the question was open
-        machine_->Confirm(yes, now());
+    // While a question is open, bytes are kept for the machine and nothing else happens.
+    if (questionOpen_) return;
+    machine_->Advance(now());
+    const std::string out = machine_->TakeToSend();
+    if (!out.empty()) line_->send(QByteArray(out.data(), static_cast<qsizetype>(out.size())));
+    for (const auto& text : machine_->TakeStatusTexts())
+        emit statusText(ToQt(text));
+    if (machine_->percent() != lastPercent_) {
+        lastPercent_ = machine_->percent();
+        emit progress(lastPercent_);
     }
-    pumping_ = false;
-    if (finished_) return;
     if (machine_->finished()) {
         end();
         return;
     }
+    if (machine_->phase() == TransferPhase::AwaitingConfirm) {
+        timer_.stop();
+        questionOpen_ = true;
+        // Announced from the event loop, once this call has returned.
+        QMetaObject::invokeMethod(
+            this,
+            [this, text = ToQt(machine_->confirmQuestion())] {
+                if (!finished_) emit question(text);
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     schedule();
+}
+
+void CloneSession::answer(bool yes) {
+    if (finished_ || !questionOpen_) return;
+    questionOpen_ = false;
+    machine_->Confirm(yes, now());
+    pump();
 }
 
 void CloneSession::schedule() {
@@ -110,7 +110,7 @@ void CloneSession::schedule() {
 }
 
 void CloneSession::end() {
-    if (finished_ || asking_) return; // a question box open: pump() ends it once closed
+    if (finished_) return;
     finished_ = true;
     timer_.stop();
     elapsedMs_ = started_ ? now() : 0;

@@ -1,7 +1,9 @@
 // Runs a clone read or write (clone_protocol.h) on a serial line, in the ordinary event loop:
 // bytes are fed as they arrive, a single-shot timer wakes the machine when its pause or time
 // limit ends. No nested event loops; the window stays responsive and a close can end the
-// session at any time.
+// session at any time. A question of the machine is a state of the session: it is announced by
+// question() from the event loop and waits for answer(), so that however the owner asks it (a
+// modal box included) the session is never entered again from inside itself.
 #pragma once
 
 #include "transfer/clone_protocol.h"
@@ -12,7 +14,6 @@
 #include <QObject>
 #include <QTimer>
 
-#include <functional>
 #include <memory>
 
 namespace de120 {
@@ -32,10 +33,8 @@ class CloneSession : public QObject {
     // Ends the session as the user asked (a no-op once it has finished).
     void cancel();
 
-    // Answers the machine's yes/no questions (AwaitingConfirm); without it the answer is No.
-    void setConfirm(std::function<bool(const QString& question)> confirm) {
-        confirm_ = std::move(confirm);
-    }
+    // The answer to the question last announced; ignored once the session has finished.
+    void answer(bool yes);
 
     CloneMachine& machine() { return *machine_; }
     bool isFinished() const { return finished_; }
@@ -48,6 +47,8 @@ class CloneSession : public QObject {
   signals:
     void statusText(const QString& text);
     void progress(int percent);
+    // The machine asks a yes/no question; the exchange waits until answer() is called.
+    void question(const QString& text);
     // Emitted once, when the port has been closed. machine().phase() holds the outcome.
     void finished();
 
@@ -59,13 +60,12 @@ class CloneSession : public QObject {
 
     std::unique_ptr<CloneMachine> machine_;
     std::unique_ptr<SerialLine> line_;
-    std::function<bool(const QString&)> confirm_;
     QTimer timer_;
     QElapsedTimer clock_;
     QString device_;
     QDateTime startedAt_, endedAt_;
     qint64 elapsedMs_ = 0;
-    bool started_ = false, asking_ = false, pumping_ = false, finished_ = false;
+    bool started_ = false, questionOpen_ = false, finished_ = false;
     int lastPercent_ = -1;
 };
 

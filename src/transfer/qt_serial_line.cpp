@@ -163,4 +163,8 @@ void QtSerialLine::drain() {
     WaitUntilSent();
 }
 
+std::unique_ptr<SerialLine> MakeQtSerialLine() {
+    return std::make_unique<QtSerialLine>();
+}
+
 } // namespace de120

@@ -33,6 +33,9 @@ class QtSerialLine : public SerialLine {
     bool controlLines_ = false;
 };
 
+// The factory of lines on QSerialPort.
+std::unique_ptr<SerialLine> MakeQtSerialLine();
+
 // The error for a port that could not be opened (exposed for tests).
 SerialError OpenFailure(const QString& device, QSerialPort::SerialPortError error,
                         const QString& systemText);

@@ -6,6 +6,9 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+#include <memory>
+
 namespace de120 {
 
 // A failure of the port, in the program's error form.
@@ -54,5 +57,8 @@ class SerialLine : public QObject {
     // The port failed while open (unplugged, I/O error).
     void lineFailed(const de120::SerialError& error);
 };
+
+// Makes the line a transfer runs on: the QSerialPort one in the program, a scripted one in tests.
+using SerialLineFactory = std::function<std::unique_ptr<SerialLine>()>;
 
 } // namespace de120

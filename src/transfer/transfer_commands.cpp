@@ -1,10 +1,10 @@
-// The Transfer menu: "&Read from VR-120" and "&Write To VR-120" on the main window.
-#include "shell/feature_commands.h"
-#include "shell/main_window.h"
-#include "shell/qt_text.h"
+#include "transfer/transfer_commands.h"
+
 #include "transfer/clone_session.h"
 #include "transfer/port_name.h"
 #include "transfer/qt_serial_line.h"
+#include "workspace/qt_text.h"
+#include "workspace/workspace.h"
 
 #include <QAction>
 #include <QEvent>
@@ -26,45 +26,12 @@ const QString kWriteTitle = QStringLiteral("Write To VR-120");
 const QString kPartialImage =
     QStringLiteral("The VR-120 holds a partial image. Run the write again.");
 
-// The enabled state of the menus and the grid before a transfer, so that a transfer that
-// fails before anything was loaded goes back to the nothing-loaded state instead of enabling
-// the commands of a loaded image (Save, Write) on an empty one.
-class GuiState {
-  public:
-    explicit GuiState(MainWindow& form) : form_(form), loaded_(form.dataLoaded()) {
-        grid_ = form.MSFlexGrid1->isEnabled();
-        for (QMenu* m : menus())
-            menus_.push_back(m->menuAction()->isEnabled());
-    }
-    void Restore() const {
-        if (loaded_) {
-            form_.EnableGui();
-            return;
-        }
-        form_.MSFlexGrid1->setEnabled(grid_);
-        const auto list = menus();
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            list[i]->menuAction()->setEnabled(menus_[i]);
-            list[i]->setEnabled(menus_[i]);
-        }
-    }
-
-  private:
-    std::vector<QMenu*> menus() const {
-        return {form_.mnuFile,          form_.mnuEdit,     form_.mnuOptions,
-                form_.mnuDE120Settings, form_.mnuTransfer, form_.mnuHelp};
-    }
-    MainWindow& form_;
-    bool loaded_;
-    bool grid_ = false;
-    std::vector<bool> menus_;
-};
-
 // The progress bar and Cancel button shown at the right end of the status line while a
 // transfer runs; Escape cancels too.
 class TransferBar : public QWidget {
   public:
-    TransferBar(MainWindow& form, QWidget* parent) : QWidget(parent), form_(form) {
+    explicit TransferBar(QWidget& statusLine)
+        : QWidget(statusLine.parentWidget()), statusLine_(statusLine) {
         setObjectName(QStringLiteral("TransferBar"));
         auto* layout = new QHBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
@@ -79,7 +46,7 @@ class TransferBar : public QWidget {
         cancel->setToolTip(QStringLiteral("Stop the transfer (Esc)"));
         layout->addWidget(progress, 1);
         layout->addWidget(cancel);
-        form_.Label1->installEventFilter(this);
+        statusLine_.installEventFilter(this);
         place();
         show();
         raise();
@@ -89,7 +56,7 @@ class TransferBar : public QWidget {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == form_.Label1 &&
+        if (watched == &statusLine_ &&
             (event->type() == QEvent::Move || event->type() == QEvent::Resize))
             place();
         return false;
@@ -99,12 +66,12 @@ class TransferBar : public QWidget {
     // On the status line's row, at the right edge of the window's client area.
     void place() {
         const QWidget* area = parentWidget();
-        const int h = std::max(form_.Label1->height(), cancel->sizeHint().height());
+        const int h = std::max(statusLine_.height(), cancel->sizeHint().height());
         const int w = std::min(area->width() / 2, 120 + cancel->sizeHint().width() + 6);
-        const int y = std::min(form_.Label1->y(), std::max(0, area->height() - h));
+        const int y = std::min(statusLine_.y(), std::max(0, area->height() - h));
         setGeometry(std::max(0, area->width() - w - 6), y, w, h);
     }
-    MainWindow& form_;
+    QWidget& statusLine_;
 };
 
 // One transfer of the window, from the opened port to the restored menus.
@@ -112,10 +79,11 @@ class GuiTransfer : public QObject {
   public:
     enum class Kind { Read, Write };
 
-    GuiTransfer(MainWindow& form, Kind kind, std::unique_ptr<CloneMachine> machine, GuiState state)
-        : QObject(&form), form_(form), kind_(kind), state_(std::move(state)) {
+    GuiTransfer(Workspace& workspace, Kind kind, std::unique_ptr<CloneMachine> machine,
+                std::unique_ptr<SerialLine> line, QObject* parent)
+        : QObject(parent), form_(workspace), kind_(kind) {
         setObjectName(QStringLiteral("GuiTransfer"));
-        session_ = new CloneSession(std::move(machine), std::make_unique<QtSerialLine>(), this);
+        session_ = new CloneSession(std::move(machine), std::move(line), this);
     }
 
     CloneSession& session() { return *session_; }
@@ -131,7 +99,7 @@ class GuiTransfer : public QObject {
             form_.appendLog(QStringLiteral("Failed: ") + error.Text());
             ShowErrorText(form_.ui(), error.Text());
             form_.setStatus(QString());
-            state_.Restore();
+            form_.endTransfer();
             return false;
         }
         // Each line setting the port refused costs one message; the transfer goes on.
@@ -139,20 +107,17 @@ class GuiTransfer : public QObject {
             form_.appendLog(w.Text());
             ShowErrorText(form_.ui(), w.Text());
         }
-        bar_ = new TransferBar(form_, form_.Label1->parentWidget());
+        bar_ = new TransferBar(form_.statusLine());
         connect(bar_->cancel, &QPushButton::clicked, session_, &CloneSession::cancel);
         connect(session_, &CloneSession::progress, bar_->progress, &QProgressBar::setValue);
-        connect(session_, &CloneSession::statusText, &form_, &MainWindow::setStatus);
+        connect(session_, &CloneSession::statusText, this,
+                [this](const QString& text) { form_.setStatus(text); });
         connect(session_, &CloneSession::finished, this, &GuiTransfer::Finished);
-        connect(&form_, &MainWindow::closing, this, [this] {
+        connect(session_, &CloneSession::question, this, &GuiTransfer::Ask);
+        connect(&form_, &Workspace::closing, this, [this] {
             closing_ = true;
             session_->cancel();
         });
-        if (kind_ == Kind::Write)
-            session_->setConfirm([this](const QString& question) {
-                return form_.ui().MsgBox(question, kWriteTitle, MsgButtons::YesNo,
-                                         MsgIcon::Question) == MsgResult::Yes;
-            });
         session_->start();
         form_.appendLog(QStringLiteral("Started %1")
                             .arg(session_->startedAt().toString(QStringLiteral("HH:mm:ss"))));
@@ -167,7 +132,23 @@ class GuiTransfer : public QObject {
                                    : QStringLiteral("Write To VR-120");
     }
 
+    // The machine's question, in a box. The transfer may end while the box is open (the line
+    // fails, the window closes); its end is then told once the box is closed.
+    void Ask(const QString& question) {
+        asking_ = true;
+        const bool yes = form_.ui().MsgBox(question, kWriteTitle, MsgButtons::YesNo,
+                                           MsgIcon::Question) == MsgResult::Yes;
+        asking_ = false;
+        session_->answer(yes);
+        if (endPending_) Finished();
+    }
+
     void Finished() {
+        if (asking_) {
+            endPending_ = true;
+            return;
+        }
+        endPending_ = false;
         CloneMachine& m = session_->machine();
         // Only once a block frame went out does the receiver hold part of this write.
         const bool framesSent = kind_ == Kind::Write && m.bytesSent() > kWriteOpening.size();
@@ -183,19 +164,17 @@ class GuiTransfer : public QObject {
             form_.appendLog(QStringLiteral("Complete."));
             if (kind_ == Kind::Read) {
                 // Only a whole read replaces the image.
-                form_.mem() = static_cast<CloneReader&>(m).staging();
-                form_.ParseDE120Data();
-                form_.SetChangeCheck();
-                form_.EnableGui();
+                form_.endTransfer();
+                form_.replaceImage(static_cast<CloneReader&>(m).staging());
             } else {
-                state_.Restore();
+                form_.endTransfer();
             }
             break;
         case TransferPhase::Cancelled: {
             form_.appendLog(closing_ ? QStringLiteral("Cancelled: the window was closed.")
                                      : QStringLiteral("Cancelled."));
             form_.setStatus(statusName() + QStringLiteral(" cancelled."));
-            state_.Restore();
+            form_.endTransfer();
             if (framesSent)
                 form_.ui().MsgBox(QStringLiteral("The write was cancelled. ") + kPartialImage,
                                   kWriteTitle, MsgButtons::Ok, MsgIcon::Exclamation);
@@ -210,7 +189,7 @@ class GuiTransfer : public QObject {
                     QStringLiteral(" The read was stopped and the image was left as it was.");
             form_.appendLog(QStringLiteral("Failed: ") + message);
             form_.setStatus(statusName() + QStringLiteral(" failed."));
-            state_.Restore();
+            form_.endTransfer();
             if (message.startsWith(QStringLiteral("Error ")))
                 ShowErrorText(form_.ui(), message);
             else if (!closing_)
@@ -221,19 +200,39 @@ class GuiTransfer : public QObject {
         deleteLater();
     }
 
-    MainWindow& form_;
+    Workspace& form_;
     Kind kind_;
-    GuiState state_;
     CloneSession* session_ = nullptr;
     TransferBar* bar_ = nullptr;
     bool closing_ = false;
+    bool asking_ = false, endPending_ = false;
 };
 
-bool TransferRunning(MainWindow& form) {
-    return form.findChild<QObject*>(QStringLiteral("GuiTransfer"), Qt::FindDirectChildrenOnly);
+} // namespace
+
+void InstallTransferCommands(Workspace& workspace) {
+    new TransferCommands(workspace);
 }
 
-void ReadFromDE120(MainWindow& form) {
+TransferCommands* TransferCommands::Of(Workspace& workspace) {
+    return workspace.findChild<TransferCommands*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+TransferCommands::TransferCommands(Workspace& workspace)
+    : QObject(&workspace), workspace_(workspace), lineFactory_(MakeQtSerialLine) {
+    setObjectName(QStringLiteral("TransferCommands"));
+    workspace.addAction(MenuSlot::Transfer, QStringLiteral("mnuRead"),
+                        QStringLiteral("&Read from VR-120"), Needs::Nothing, [this] { read(); });
+    workspace.addAction(MenuSlot::Transfer, QStringLiteral("mnuWrite"),
+                        QStringLiteral("&Write To VR-120"), Needs::Image, [this] { write(); });
+}
+
+bool TransferCommands::running() const {
+    return findChild<QObject*>(QStringLiteral("GuiTransfer"), Qt::FindDirectChildrenOnly);
+}
+
+void TransferCommands::startRead() {
+    Workspace& form = workspace_;
     form.clearLog();
     form.setStatus(QString());
     const MsgResult answer = form.ui().MsgBox(
@@ -245,18 +244,18 @@ void ReadFromDE120(MainWindow& form) {
         form.setStatus(QString());
         return;
     }
-    GuiState state(form);
-    form.DisableGui();
+    form.beginTransfer();
     auto* transfer = new GuiTransfer(form, GuiTransfer::Kind::Read,
-                                     std::make_unique<CloneReader>(CommandTiming()), state);
+                                     std::make_unique<CloneReader>(CommandTiming()),
+                                     lineFactory_(), this);
     if (!transfer->Begin()) delete transfer;
 }
 
-void WriteToDE120(MainWindow& form) {
+void TransferCommands::startWrite() {
+    Workspace& form = workspace_;
     form.clearLog();
     form.setStatus(QString());
-    GuiState state(form);
-    form.DisableGui();
+    form.beginTransfer();
     const MsgResult answer = form.ui().MsgBox(
         QStringLiteral("1. Hold down [Func] + [Band] on the VR-120 and power it on. It should say "
                        "RX TX.\r\n2. Press [Scan] on the VR-120. It should say R.\r\n3. Click OK "
@@ -264,40 +263,27 @@ void WriteToDE120(MainWindow& form) {
         kWriteTitle, MsgButtons::OkCancel, MsgIcon::None);
     if (answer != MsgResult::Ok) {
         form.setStatus(QString());
-        state.Restore();
+        form.endTransfer();
         return;
     }
-    auto* transfer =
-        new GuiTransfer(form, GuiTransfer::Kind::Write,
-                        std::make_unique<CloneWriter>(form.mem(), CommandTiming()), state);
+    auto* transfer = new GuiTransfer(
+        form, GuiTransfer::Kind::Write,
+        std::make_unique<CloneWriter>(form.document().image(), CommandTiming()), lineFactory_(),
+        this);
     if (!transfer->Begin()) delete transfer;
 }
 
-} // namespace
-
-void ReadCommand(MainWindow& form) {
-    if (TransferRunning(form)) return;
-    switch (form.AskToSaveChanges()) {
-    case MsgResult::Yes:
-        form.SaveCancelled = false;
-        form.saveImage();
-        // Not saved after all (Save As cancelled, a write error): the read would lose the
-        // edits, so it does not start.
-        if (form.IsDataChanged()) return;
-        break;
-    case MsgResult::Cancel:
-        return;
-    default:
-        break;
-    }
-    ReadFromDE120(form);
+void TransferCommands::read() {
+    if (running()) return;
+    if (!workspace_.saveOrDiscardChanges()) return;
+    startRead();
 }
 
-void WriteCommand(MainWindow& form) {
-    if (TransferRunning(form)) return;
+void TransferCommands::write() {
+    if (running()) return;
     // The image as the grid shows it.
-    form.SaveDE120Data();
-    WriteToDE120(form);
+    workspace_.document().storeGrid();
+    startWrite();
 }
 
 } // namespace de120

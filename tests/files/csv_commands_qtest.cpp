@@ -2,10 +2,11 @@
 #include "files/csv_format.h"
 #include "image/channel_codec.h"
 #include "shell/main_window.h"
-#include "shell/qt_text.h"
+#include "shell/shell_fixture.h"
 #include "support/grid_cells.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
+#include "workspace/qt_text.h"
 
 #include <QAction>
 #include <QLabel>
@@ -41,31 +42,36 @@ class CsvCommandsTest : public QObject {
     MemorySettingsStore settings;
     std::unique_ptr<MainWindow> form;
 
+    // What the unsaved-changes check answers (the grid's channels written over the image).
+    bool modified() const { return form->document().modified(); }
+
     // A fresh window with the sample image opened through the File menu.
     void openSample() {
         ui = {};
         files = {};
-        DE120Mem().fill(0);
         form = std::make_unique<MainWindow>(ui, files, settings);
+        QVERIFY(!Action(*form, "mnuImport")->isEnabled()); // nothing to merge into yet
+        QVERIFY(!Action(*form, "mnuExport")->isEnabled());
         files.openAnswers.push_back(kData + QStringLiteral("/sample.120"));
         form->openImage();
-        QVERIFY(form->dataLoaded());
-        QVERIFY(form->mnuImport->isEnabled());
-        QVERIFY(!form->IsDataChanged());
+        QVERIFY(form->document().loaded());
+        QVERIFY(Action(*form, "mnuImport")->isEnabled());
+        QVERIFY(Action(*form, "mnuExport")->isEnabled());
+        QVERIFY(!modified());
         files.openRequests.clear();
     }
 
   private slots:
     void importMergesTheListAndReportsCounts() {
         openSample();
-        const std::vector<std::string> before = AllCells(form->grid());
+        const std::vector<std::string> before = AllCells(form->document().grid());
         files.openAnswers.push_back(kData + QStringLiteral("/csv_other_program.csv"));
-        form->mnuImport->trigger();
+        Action(*form, "mnuImport")->trigger();
 
         QCOMPARE(files.openRequests.size(), std::size_t{1});
         CheckCsvDialog(files.openRequests[0], QStringLiteral("Import CSV"));
         QVERIFY(ui.shown.empty());
-        const GridData& grid = form->grid();
+        const GridData& grid = form->document().grid();
         // UTF-8 label decoded to its single-byte form; "064" runs on into bank 1.
         QCOMPARE(ToQt(grid.TextMatrix(8, ColTag)), QStringLiteral("Zürich"));
         QCOMPARE(Q(grid.TextMatrix(8, ColFreq)), QStringLiteral("146.50000"));
@@ -76,7 +82,7 @@ class CsvCommandsTest : public QObject {
         QCOMPARE(Q(grid.TextMatrix(640, ColMode)), QStringLiteral("WFM"));
         QCOMPARE(Q(grid.TextMatrix(640, ColPref)), QStringLiteral("Off"));
         // The image holds what the grid shows, and every other row is as it was.
-        QCOMPARE(ToQt(GetMemTag(form->mem(), 0, 7)), QStringLiteral("Zürich"));
+        QCOMPARE(ToQt(GetMemTag(form->document().image(), 0, 7)), QStringLiteral("Zürich"));
         const std::vector<std::string> after = AllCells(grid);
         for (int r = 0; r < grid.Rows(); ++r) {
             if (r == 8 || r == 65 || r == 640) continue;
@@ -84,34 +90,34 @@ class CsvCommandsTest : public QObject {
                 QCOMPARE(Q(after[r * grid.Cols() + c]), Q(before[r * grid.Cols() + c]));
         }
         QCOMPARE(
-            form->Label1->text(),
+            StatusLine(*form),
             QStringLiteral("Imported 3 channels from csv_other_program.csv; 5 lines skipped."));
-        QVERIFY(form->IsDataChanged());
+        QVERIFY(modified());
     }
 
     void importCancelledOrUnreadableChangesNothing() {
         openSample();
-        const std::vector<std::string> before = AllCells(form->grid());
-        const Image image = form->mem();
-        const QString status = form->Label1->text();
+        const std::vector<std::string> before = AllCells(form->document().grid());
+        const Image image = form->document().image();
+        const QString status = StatusLine(*form);
 
-        form->mnuImport->trigger(); // dialog cancelled
+        Action(*form, "mnuImport")->trigger(); // dialog cancelled
         QVERIFY(ui.shown.empty());
 
         TempDir dir;
         const QString missing = QString::fromStdString(dir.file("missing.csv"));
         files.openAnswers.push_back(missing);
-        form->mnuImport->trigger();
+        Action(*form, "mnuImport")->trigger();
         QCOMPARE(ui.shown.size(), std::size_t{1});
         QCOMPARE(ui.shown[0].text, QStringLiteral("Error 53: File not found: ") + missing);
         QCOMPARE(ui.shown[0].title, QStringLiteral("Error"));
         QVERIFY(ui.shown[0].buttons == MsgButtons::Ok);
         QVERIFY(ui.shown[0].icon == MsgIcon::Exclamation);
 
-        QVERIFY(AllCells(form->grid()) == before);
-        QVERIFY(form->mem() == image);
-        QCOMPARE(form->Label1->text(), status);
-        QVERIFY(!form->IsDataChanged());
+        QVERIFY(AllCells(form->document().grid()) == before);
+        QVERIFY(form->document().image() == image);
+        QCOMPARE(StatusLine(*form), status);
+        QVERIFY(!modified());
     }
 
     void exportWritesTheListOrReportsTheFailure() {
@@ -119,23 +125,20 @@ class CsvCommandsTest : public QObject {
         TempDir dir;
         // A name without a dot gets ".csv".
         files.saveAnswers.push_back(QString::fromStdString(dir.file("list")));
-        form->mnuExport->trigger();
+        Action(*form, "mnuExport")->trigger();
         QCOMPARE(files.saveRequests.size(), std::size_t{1});
         CheckCsvDialog(files.saveRequests[0], QStringLiteral("Save As..."));
         QVERIFY(ui.shown.empty());
         QVERIFY(ReadBytes(dir.file("list.csv")) == ReadBytes(DE120_TEST_DATA "/sample.csv"));
-        QCOMPARE(form->Label1->text(), QStringLiteral("Exported 14 channels to list.csv."));
+        QCOMPARE(StatusLine(*form), QStringLiteral("Exported 14 channels to list.csv."));
 
         const QString bad = QString::fromStdString(dir.file("nofolder/list.csv"));
         files.saveAnswers.push_back(bad);
-        form->mnuExport->trigger();
+        Action(*form, "mnuExport")->trigger();
         QCOMPARE(ui.shown.size(), std::size_t{1});
         QCOMPARE(ui.shown[0].text, QStringLiteral("Error 76: Path not found: ") + bad);
         QVERIFY(!QFile::exists(bad));
     }
-
-  private:
-    static QString Q(const std::string& s) { return QString::fromStdString(s); }
 };
 
 QTEST_MAIN(CsvCommandsTest)

@@ -82,7 +82,7 @@ TEST(CsvExport, LinesCarryChannelNumberFieldsAndQuotedLabel) {
 
 TEST(CsvExport, SampleImageInGridOrder) {
     GridData grid;
-    ParseDE120Data(grid, SampleImage());
+    ImageToGrid(grid, SampleImage());
     EXPECT_EQ(ExportCsvText(grid), ReadBytes(kData + "/sample.csv"));
 }
 
@@ -198,7 +198,7 @@ TEST(CsvImport, LineEndsAndTheHeaderLine) {
 
 TEST(CsvImport, MergeSetsOnlyTheVisibleCellsOfNamedRows) {
     GridData grid;
-    ParseDE120Data(grid, SampleImage());
+    ImageToGrid(grid, SampleImage());
     grid.SetTextMatrix(8, 9, "hidden");
     const std::vector<std::string> before = AllCells(grid);
 
@@ -228,12 +228,12 @@ TEST(CsvImport, MergeSetsOnlyTheVisibleCellsOfNamedRows) {
 TEST(CsvImport, ThroughTheImageTextsBecomeWhatTheImageHolds) {
     Image mem = SampleImage();
     GridData grid;
-    ParseDE120Data(grid, mem);
+    ImageToGrid(grid, mem);
     MergeCsvList(grid, ParseBody("10,146.5,AM,p,\"NEW\"\r\n"
                                  "0,,NFM,,\"GONE\"\r\n"
                                  "11,89.1,FM,,\"ODD\"\r\n"));
-    SaveDE120Data(grid, mem, true);
-    ParseDE120Data(grid, mem);
+    GridToImage(grid, mem, true);
+    ImageToGrid(grid, mem);
     EXPECT_EQ(grid.TextMatrix(11, ColFreq), "146.50000");
     EXPECT_EQ(grid.TextMatrix(11, ColMode), "AM");
     EXPECT_EQ(grid.TextMatrix(11, ColPref), "On");
@@ -249,17 +249,17 @@ TEST(CsvImport, ThroughTheImageTextsBecomeWhatTheImageHolds) {
 TEST(CsvImport, ExportThenImportKeepsTheChannelData) {
     const Image original = SampleImage();
     GridData grid;
-    ParseDE120Data(grid, original);
+    ImageToGrid(grid, original);
     const std::string text = ExportCsvText(grid);
 
     // Into the same image: nothing changes.
     {
         Image mem = original;
         GridData g;
-        ParseDE120Data(g, mem);
+        ImageToGrid(g, mem);
         MergeCsvList(g, ParseCsvList(text));
-        SaveDE120Data(g, mem, true);
-        ParseDE120Data(g, mem);
+        GridToImage(g, mem, true);
+        ImageToGrid(g, mem);
         EXPECT_EQ(mem, original);
         EXPECT_EQ(ExportCsvText(g), text);
     }
@@ -270,13 +270,13 @@ TEST(CsvImport, ExportThenImportKeepsTheChannelData) {
             for (int m = 0; m < kChannelsPerBank; ++m)
                 ClearMem(mem, b, m);
         GridData g;
-        ParseDE120Data(g, mem);
+        ImageToGrid(g, mem);
         const CsvList list = ParseCsvList(text);
         EXPECT_EQ(list.channels.size(), 14u);
         EXPECT_EQ(list.skipped, 0);
         MergeCsvList(g, list);
-        SaveDE120Data(g, mem, true);
-        ParseDE120Data(g, mem);
+        GridToImage(g, mem, true);
+        ImageToGrid(g, mem);
         EXPECT_EQ(mem, original);
     }
 }
@@ -327,7 +327,7 @@ TEST(CsvImport, HostileInputTouchesOnlyNamedRows) {
     for (const std::string& text : {kHeaderLine + longLine, junk, manyLines,
                                     std::string(1 << 20, ','), std::string(1 << 20, '"')}) {
         GridData grid;
-        ParseDE120Data(grid, SampleImage());
+        ImageToGrid(grid, SampleImage());
         const std::vector<std::string> before = AllCells(grid);
         const CsvList list = ParseCsvList(DecodeCsvText(text));
         std::vector<bool> named(grid.Rows(), false);
@@ -346,8 +346,8 @@ TEST(CsvImport, HostileInputTouchesOnlyNamedRows) {
                 }
             }
         Image mem = SampleImage();
-        SaveDE120Data(grid, mem, true);
-        ParseDE120Data(grid, mem);
+        GridToImage(grid, mem, true);
+        ImageToGrid(grid, mem);
     }
     // The long line names row 9 and keeps six characters of its label.
     const CsvList list = ParseCsvList(kHeaderLine + longLine);
@@ -385,7 +385,7 @@ TEST(CsvFiles, ReadFailuresAreReportedInTheErrorForm) {
 TEST(CsvFiles, ExportWritesTheWholeFileOrNothing) {
     TempDir dir;
     GridData grid;
-    ParseDE120Data(grid, SampleImage());
+    ImageToGrid(grid, SampleImage());
     const std::string expected = ReadBytes(kData + "/sample.csv");
 
     // An existing file is replaced without a question.

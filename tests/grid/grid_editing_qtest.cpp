@@ -1,8 +1,11 @@
 // The channel grid's editing in the real main window: editors, keys, mouse and row commands.
-#include "grid/grid_editing.h"
-#include "grid/grid_view.h"
+#include "editor/grid_editing.h"
+#include "editor/grid_view.h"
+#include "grid/grid_mapping.h"
 #include "shell/main_window.h"
+#include "shell/shell_fixture.h"
 #include "support/scripted_ui.h"
+#include "workspace/workspace.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -20,7 +23,16 @@ using namespace de120::test;
 namespace {
 
 QString Cell(MainWindow& f, int row, int col) {
-    return QString::fromLatin1(f.grid().TextMatrix(row, col));
+    return QString::fromLatin1(f.document().grid().TextMatrix(row, col));
+}
+
+// An image whose channels are all empty, as the receiver keeps them.
+Image EmptyChannels() {
+    GridData empty;
+    ResetGrid(empty);
+    Image image{};
+    GridToImage(empty, image, true);
+    return image;
 }
 
 } // namespace
@@ -34,6 +46,11 @@ class GridEditingTest : public QObject {
     std::unique_ptr<MainWindow> form;
     GridEditing* editing = nullptr;
     GridView* view = nullptr;
+
+    GridData& grid() { return form->document().grid(); }
+    QAction* action(const char* name) { return Action(*form, name); }
+    QMenu* editMenu() { return Menu(*form, "mnuEdit"); }
+    QPushButton* button(const char* name) { return Control<QPushButton>(*form, name); }
 
     GridTextBox* txt() { return editing->Editor->TxtGrid; }
     QComboBox* cbo() { return editing->Editor->CboGrid; }
@@ -71,15 +88,15 @@ class GridEditingTest : public QObject {
         QTest::mouseDClick(w, Qt::LeftButton, {}, p);
     }
     void openAt(int row, int col) {
-        form->grid().SetCurrent(row, col);
+        grid().SetCurrent(row, col);
         view->scrollToCell(row, col);
         editing->Editor->Open();
     }
     void fillRow(int row, const char* tag, const char* freq, const char* mode, const char* pref) {
-        form->grid().SetTextMatrix(row, ColTag, tag);
-        form->grid().SetTextMatrix(row, ColFreq, freq);
-        form->grid().SetTextMatrix(row, ColMode, mode);
-        form->grid().SetTextMatrix(row, ColPref, pref);
+        grid().SetTextMatrix(row, ColTag, tag);
+        grid().SetTextMatrix(row, ColFreq, freq);
+        grid().SetTextMatrix(row, ColMode, mode);
+        grid().SetTextMatrix(row, ColPref, pref);
     }
 
   private slots:
@@ -89,11 +106,12 @@ class GridEditingTest : public QObject {
         form = std::make_unique<MainWindow>(ui, files, settings);
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        form->EnableGui(); // as after an Open
-        editing = GridEditing::Of(*form);
+        LoadAsRead(*form, EmptyChannels()); // an image loaded, as after an Open
+        QCOMPARE(form->mode(), MainWindow::Mode::Loaded);
+        editing = GridEditing::Of(form->workspace());
         QVERIFY(editing);
-        view = form->gridView();
-        QVERIFY(view);
+        view = &form->gridView();
+        QVERIFY(view->isEnabled());
         QCOMPARE(form->findChild<QLineEdit*>("TxtGrid"), txt());
         QCOMPARE(form->findChild<QComboBox*>("CboGrid"), cbo());
     }
@@ -227,8 +245,8 @@ class GridEditingTest : public QObject {
         if (col <= 2 && key == Qt::Key_Left) txt()->setCursorPosition(0);
         QWidget* editor = col <= 2 ? static_cast<QWidget*>(txt()) : cbo();
         QTest::keyClick(editor, Qt::Key(key), Qt::KeyboardModifiers(mods));
-        QCOMPARE(form->grid().Row, toRow);
-        QCOMPARE(form->grid().Col, toCol);
+        QCOMPARE(grid().Row, toRow);
+        QCOMPARE(grid().Col, toCol);
         QWidget* expected = toCol <= 2 ? static_cast<QWidget*>(txt()) : cbo();
         QVERIFY(!expected->isHidden());
         QVERIFY(expected->hasFocus());
@@ -241,11 +259,11 @@ class GridEditingTest : public QObject {
         openAt(12, 1);
         txt()->setCursorPosition(1);
         QTest::keyClick(txt(), Qt::Key_Right);
-        QCOMPARE(form->grid().Col, 1);
+        QCOMPARE(grid().Col, 1);
         QCOMPARE(txt()->cursorPosition(), 2);
         QTest::keyClick(txt(), Qt::Key_Left);
         QCOMPARE(txt()->cursorPosition(), 1);
-        QCOMPARE(form->grid().Col, 1);
+        QCOMPARE(grid().Col, 1);
     }
 
     void modeListWithAnUnlistedText() {
@@ -268,20 +286,20 @@ class GridEditingTest : public QObject {
         QVERIFY(view->gridModel()->inHighlightedBlock(7, 2));
         QVERIFY(view->gridModel()->inHighlightedBlock(12, 4));
         QVERIFY(!view->gridModel()->inHighlightedBlock(13, 2));
-        form->mnuEdit->popup(form->mapToGlobal(QPoint(10, 10)));
-        QVERIFY(form->mnuCut->isEnabled());
-        QVERIFY(form->mnuPaste->isEnabled());
-        form->mnuEdit->hide();
+        editMenu()->popup(form->mapToGlobal(QPoint(10, 10)));
+        QVERIFY(action("mnuCut")->isEnabled());
+        QVERIFY(action("mnuPaste")->isEnabled());
+        editMenu()->hide();
 
         click(3, 2); // a click on a data cell clears the block and its highlight
         QCOMPARE(editing->Selection.SelStartRow, 0);
         QCOMPARE(editing->Mouse.SelectionStyle, 0);
         QVERIFY(!view->gridModel()->inHighlightedBlock(7, 2));
-        QVERIFY(!form->mnuCopy->isEnabled());
+        QVERIFY(!action("mnuCopy")->isEnabled());
 
         click(0, 0); // the top-left header cell: no selection
         QCOMPARE(editing->Selection.SelStartRow, 0);
-        QVERIFY(!form->mnuPaste->isEnabled());
+        QVERIFY(!action("mnuPaste")->isEnabled());
     }
 
     void rightClickCopy() {
@@ -307,21 +325,21 @@ class GridEditingTest : public QObject {
         click(10, 2, Qt::RightButton);
         QCOMPARE(Cell(*form, 10, 2), QString("145.50000"));
 
-        form->mnuUndo->trigger(); // each copy is one step
-        form->mnuUndo->trigger();
+        action("mnuUndo")->trigger(); // each copy is one step
+        action("mnuUndo")->trigger();
         QCOMPARE(Cell(*form, 10, 1), QString("OTHER"));
     }
 
     void secondRightClickInTheNumberColumnOpensTheMenu() {
         click(3, 2);
         click(6, 0, Qt::RightButton);
-        QVERIFY(!form->mnuEdit->isVisible());
+        QVERIFY(!editMenu()->isVisible());
         QCOMPARE(editing->Selection.SelStartRow, 6);
         click(8, 0, Qt::RightButton);
-        QVERIFY(form->mnuEdit->isVisible());
-        QCOMPARE(form->grid().Row, 6);
-        QVERIFY(form->mnuCopy->isEnabled());
-        form->mnuEdit->hide();
+        QVERIFY(editMenu()->isVisible());
+        QCOMPARE(grid().Row, 6);
+        QVERIFY(action("mnuCopy")->isEnabled());
+        editMenu()->hide();
     }
 
     void rowCommandsWithShortcutsAndUndo() {
@@ -351,11 +369,11 @@ class GridEditingTest : public QObject {
         QCOMPARE(editing->Selection.SelStartRow, 10);
         QCOMPARE(editing->Selection.SelEndRow, 12);
 
-        QTest::mouseClick(form->Command1, Qt::LeftButton); // move down
+        QTest::mouseClick(button("Command1"), Qt::LeftButton); // move down
         QCOMPARE(Cell(*form, 11, 1), QString("ONE"));
         QCOMPARE(Cell(*form, 13, 1), QString("THREE"));
         QCOMPARE(editing->Selection.SelStartRow, 11);
-        QTest::mouseClick(form->Command2, Qt::LeftButton); // and back up
+        QTest::mouseClick(button("Command2"), Qt::LeftButton); // and back up
         QCOMPARE(Cell(*form, 10, 1), QString("ONE"));
         QTest::keyClick(view, Qt::Key_Delete);
         QCOMPARE(Cell(*form, 10, 1), QString());
@@ -385,14 +403,14 @@ class GridEditingTest : public QObject {
         QTest::keyClick(cbo(), Qt::Key_Down);
         QCOMPARE(Cell(*form, 20, 3), QString("WFM"));
         click(25, 1);
-        form->mnuUndo->trigger(); // the mode choice
+        action("mnuUndo")->trigger(); // the mode choice
         QCOMPARE(Cell(*form, 20, 3), QString("NFM"));
-        form->mnuUndo->trigger(); // the whole typed frequency, with the mode it set
+        action("mnuUndo")->trigger(); // the whole typed frequency, with the mode it set
         QCOMPARE(Cell(*form, 20, 2), QString());
         QCOMPARE(Cell(*form, 20, 3), QString());
         QCOMPARE(Cell(*form, 20, 4), QString());
-        QVERIFY(!form->mnuUndo->isEnabled());
-        form->mnuRedo->trigger();
+        QVERIFY(!action("mnuUndo")->isEnabled());
+        action("mnuRedo")->trigger();
         QCOMPARE(Cell(*form, 20, 2), QString("146.50000"));
     }
 
@@ -406,7 +424,7 @@ class GridEditingTest : public QObject {
         QTest::keyClick(txt(), Qt::Key_Return); // the editor opens again on row 21
         QVERIFY(!txt()->isHidden());
         QVERIFY(txt()->hasFocus());
-        QCOMPARE(form->grid().Row, 21);
+        QCOMPARE(grid().Row, 21);
         QTest::keyClick(txt(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(Cell(*form, 20, 1), QString());
         QTest::keyClick(view, Qt::Key_Y, Qt::ControlModifier);
@@ -426,14 +444,26 @@ class GridEditingTest : public QObject {
         QCOMPARE(Cell(*form, 21, 3), QString("NFM"));
     }
 
+    void aNewImageClearsTheHistory_data() {
+        QTest::addColumn<bool>("fromFile");
+        QTest::newRow("clone read") << false;
+        QTest::newRow("File, Open") << true;
+    }
     void aNewImageClearsTheHistory() {
+        QFETCH(bool, fromFile);
         fillRow(2, "X", "145.00000", "NFM", "Off");
         drag(2, 2);
-        form->Command3->click();
-        QVERIFY(form->mnuUndo->isEnabled());
-        form->ParseDE120Data();
-        QVERIFY(!form->mnuUndo->isEnabled());
-        QVERIFY(!form->mnuRedo->isEnabled());
+        button("Command3")->click();
+        QVERIFY(action("mnuUndo")->isEnabled());
+        if (fromFile) {
+            files.openAnswers.push_back(SamplePath());
+            form->openImage();
+            QCOMPARE(form->currentFilePath(), SamplePath());
+        } else {
+            LoadAsRead(*form, form->document().image());
+        }
+        QVERIFY(!action("mnuUndo")->isEnabled());
+        QVERIFY(!action("mnuRedo")->isEnabled());
     }
 
     void closingTheWindowWithAnEditorOpen_data() {
@@ -455,11 +485,11 @@ class GridEditingTest : public QObject {
         fillRow(6, "SIX", "146.00000", "NFM", "Off");
         click(5, 2);
         QTest::keyClick(view, Qt::Key_Down);
-        QCOMPARE(form->grid().Row, 6);
-        QCOMPARE(form->grid().Col, 2);
+        QCOMPARE(grid().Row, 6);
+        QCOMPARE(grid().Col, 2);
         QTest::keyClick(view, Qt::Key_Left);
         QTest::keyClick(view, Qt::Key_Left); // into the number column: the row is chosen
-        QCOMPARE(form->grid().Col, 0);
+        QCOMPARE(grid().Col, 0);
         QCOMPARE(editing->Selection.SelStartRow, 6);
         QCOMPARE(editing->Selection.SelEndRow, 6);
         QTest::keyClick(view, Qt::Key_Up, Qt::ShiftModifier); // Shift extends the block
@@ -498,10 +528,11 @@ class GridEditingTest : public QObject {
         fillRow(2, "TWO", "146.00000", "WFM", "On");
         drag(2, 2);
         QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
-        form->DisableGui(); // as during a transfer
+        form->workspace().beginTransfer(); // the grid unavailable while a clone transfer runs
+        QCOMPARE(form->mode(), MainWindow::Mode::Transferring);
         click(4, 0);
         QTest::keyClick(form.get(), Qt::Key_V, Qt::ControlModifier);
-        form->mnuPaste->trigger();
+        action("mnuPaste")->trigger();
         QCOMPARE(Cell(*form, 4, 1), QString());
         QCOMPARE(editing->Selection.SelStartRow, 2);
     }
@@ -522,13 +553,13 @@ class GridEditingTest : public QObject {
         QTest::keyClicks(txt(), "147");
         QCOMPARE(editing->Selection, RowSelection{});
         QVERIFY(!view->gridModel()->inHighlightedBlock(6, 1));
-        form->Command3->click();
-        form->Command1->click();
+        button("Command3")->click();
+        button("Command1")->click();
         QCOMPARE(Cell(*form, 5, 1), QString("NEW"));
         QCOMPARE(Cell(*form, 5, 2), QString("147.00000"));
         QCOMPARE(Cell(*form, 6, 1), QString());
-        form->mnuUndo->trigger(); // the typed frequency
-        form->mnuUndo->trigger(); // the typed tag
+        action("mnuUndo")->trigger(); // the typed frequency
+        action("mnuUndo")->trigger(); // the typed tag
         QCOMPARE(Cell(*form, 5, 1), QString());
         QCOMPARE(editing->Selection, RowSelection{});
     }
@@ -543,12 +574,12 @@ class GridEditingTest : public QObject {
         click(9, 2, Qt::RightButton);
         QCOMPARE(Cell(*form, 9, 2), QString("145.50000"));
         QCOMPARE(editing->Selection, RowSelection{});
-        form->mnuUndo->trigger();
+        action("mnuUndo")->trigger();
         QCOMPARE(Cell(*form, 9, 2), QString());
-        form->mnuRedo->trigger();
+        action("mnuRedo")->trigger();
         QCOMPARE(Cell(*form, 9, 2), QString("145.50000"));
         QCOMPARE(editing->Selection, RowSelection{});
-        form->Command3->click();
+        button("Command3")->click();
         QCOMPARE(Cell(*form, 6, 1), QString("SIX"));
         QCOMPARE(Cell(*form, 7, 2), QString("147.00000"));
     }

@@ -41,7 +41,7 @@ TEST(GridMapping, ParseShowsChannelsInUse) {
     mem[RecordOffset(0, 3)] = mem[RecordOffset(0, 3) + 1] = mem[RecordOffset(0, 3) + 2] = 0;
 
     GridData grid;
-    ParseDE120Data(grid, mem);
+    ImageToGrid(grid, mem);
     EXPECT_EQ(grid.TextMatrix(2, 1), "CALL");
     EXPECT_EQ(grid.TextMatrix(2, 2), "146.52000");
     EXPECT_EQ(grid.TextMatrix(2, 3), "NFM");
@@ -61,7 +61,7 @@ TEST(GridMapping, SaveWritesRowsAfresh) {
     grid.SetTextMatrix(2, ColTag, "ORPHAN");     // empty row with a label
     grid.SetTextMatrix(3, ColFreq, "0.00000");
     grid.SetTextMatrix(3, ColTag, "ZERO");
-    SaveDE120Data(grid, mem, true);
+    GridToImage(grid, mem, true);
     EXPECT_EQ(mem[3], 0x00); // mode bits 00, pref 0
     EXPECT_EQ(GetMode(mem, 0, 0), "");
     EXPECT_EQ(GetPref(mem, 0, 0), "Off");
@@ -76,7 +76,7 @@ TEST(GridMapping, NothingLoadedWritesNothing) {
     GridData grid;
     ResetGrid(grid);
     grid.SetTextMatrix(1, ColFreq, "146.52000");
-    SaveDE120Data(grid, mem, false);
+    GridToImage(grid, mem, false);
     for (auto b : mem)
         ASSERT_EQ(b, 0);
 }
@@ -104,8 +104,8 @@ TEST(GridMapping, RoundTripKeepsChannelsAndClearsUnusedBits) {
         }
     const Image before = mem;
     GridData grid;
-    ParseDE120Data(grid, mem);
-    SaveDE120Data(grid, mem, true);
+    ImageToGrid(grid, mem);
+    GridToImage(grid, mem, true);
     for (int b = 0; b < 10; ++b)
         for (int m = 0; m < 64; ++m) {
             auto o = RecordOffset(b, m);
@@ -126,8 +126,8 @@ TEST(GridMapping, RoundTripKeepsChannelsAndClearsUnusedBits) {
         ASSERT_EQ(mem[i], before[i]) << i; // bytes outside the channels are never touched
     // A second round changes nothing more.
     const Image once = mem;
-    ParseDE120Data(grid, mem);
-    SaveDE120Data(grid, mem, true);
+    ImageToGrid(grid, mem);
+    GridToImage(grid, mem, true);
     EXPECT_EQ(mem, once);
 }
 
@@ -138,8 +138,8 @@ TEST(GridMapping, ArbitraryBytesNeverCrashAndSaveValidRecords) {
         for (auto& b : mem)
             b = static_cast<std::uint8_t>(rng());
         GridData grid;
-        ParseDE120Data(grid, mem);
-        SaveDE120Data(grid, mem, true);
+        ImageToGrid(grid, mem);
+        GridToImage(grid, mem, true);
         for (int s = 0; s < kChannels; ++s) {
             auto o = static_cast<std::size_t>(4 * s);
             if (mem[o] == 0xFF && mem[o + 1] == 0xFF && mem[o + 2] == 0xFF) continue;

@@ -4,13 +4,6 @@
 
 using namespace de120;
 
-TEST(Image, StartsAllZero) {
-    const Image& mem = DE120Mem();
-    EXPECT_EQ(mem.size(), 7392u);
-    for (auto b : mem)
-        ASSERT_EQ(b, 0);
-}
-
 TEST(Image, GetBitReadsEachBit) {
     Image mem{};
     mem[10] = 0x80;

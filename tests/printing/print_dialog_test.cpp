@@ -1,11 +1,12 @@
-// PrintRangeDialog and the File menu's "&Print" and "Export To P&DF..." driven as a user drives them.
-#include "files/image_file.h"
-#include "printing/print_range_dialog.h"
+// PrintRangeDialog and the File menu's "&Print" and "Export To P&DF..." driven as a user drives
+// them.
 #include "printing/print_commands.h"
-#include "shell/feature_commands.h"
+#include "printing/print_range_dialog.h"
 #include "shell/main_window.h"
+#include "shell/shell_fixture.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
+#include "workspace/workspace.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,15 +25,17 @@
 #include <functional>
 
 using namespace de120;
+using de120::test::Action;
 using de120::test::MemorySettingsStore;
+using de120::test::SamplePath;
 using de120::test::ScriptedFileChooser;
 using de120::test::ScriptedUi;
 using de120::test::TempDir;
 
 namespace {
 
-// Runs f once on the next PrintRangeDialog shown modally (checking until exec() has shown it). Scoped:
-// a driver whose dialog never came stops with its test.
+// Runs f once on the next PrintRangeDialog shown modally (checking until exec() has shown it).
+// Scoped: a driver whose dialog never came stops with its test.
 class OnFrmPrint {
   public:
     explicit OnFrmPrint(std::function<void(PrintRangeDialog&)> f) : f_(std::move(f)) {
@@ -74,21 +77,22 @@ QString PdfText(const QString& path) {
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-// A main window holding the sample image, as after Open.
+// A main window holding the sample image, opened through File, Open.
 struct Window {
     ScriptedUi ui;
     ScriptedFileChooser files;
     MemorySettingsStore settings;
     MainWindow form{ui, files, settings};
-    explicit Window(bool loaded = true) {
-        if (!loaded) return;
-        const QString sample = QStringLiteral(DE120_TEST_DATA "/sample.120");
-        if (!ReadImageFile(form.mem(), QFile::encodeName(sample).toStdString())) return;
-        form.CurrentFilePath = sample;
-        form.ParseDE120Data();
-        form.SetChangeCheck();
-        form.EnableGui();
+    Window() { open(SamplePath()); }
+    // File, Open with the dialog answering image.
+    void open(const QString& image) {
+        files.openAnswers.push_back(image);
+        form.openImage();
+        files.openRequests.clear();
+        if (form.mode() != MainWindow::Mode::Loaded || form.currentFilePath() != image)
+            qFatal("the image %s did not open", qPrintable(image));
     }
+    Workspace& workspace() { return form.workspace(); }
 };
 
 } // namespace
@@ -262,7 +266,8 @@ void PrintDialogTest::startAfterEndIsRefusedAndTheDialogStays() {
 void PrintDialogTest::cancelCloses() {
     ScriptedUi ui;
     PrintRangeDialog d(ui);
-    OnFrmPrint user([](PrintRangeDialog& shown) { QTest::mouseClick(shown.Command2, Qt::LeftButton); });
+    OnFrmPrint user(
+        [](PrintRangeDialog& shown) { QTest::mouseClick(shown.Command2, Qt::LeftButton); });
     QCOMPARE(d.exec(), int(QDialog::Rejected));
 }
 
@@ -294,7 +299,7 @@ void PrintDialogTest::dateLineTakesTheDesktopFormat() {
 void PrintDialogTest::noPrinterSaysSoAndEnds() {
     Window w;
     OnFrmPrint user([](PrintRangeDialog& shown) { shown.reject(); });
-    PrintToPrinter(w.form, QPrinterInfo());
+    PrintToPrinter(w.workspace(), QPrinterInfo());
     QCOMPARE(w.ui.shown.size(), size_t(1));
     QVERIFY(w.ui.shown[0].text.startsWith(QStringLiteral("No printer is installed")));
     QCOMPARE(w.ui.shown[0].icon, MsgIcon::Exclamation);
@@ -307,13 +312,13 @@ void PrintDialogTest::printMenuEntryRunsThePrintCommand() {
     // Safe on any machine: with a default printer the range dialog is cancelled, without one the
     // message says so.
     Window w;
-    QVERIFY(w.form.mnuPrint->isEnabled());
+    QVERIFY(Action(w.form, "mnuPrint")->isEnabled());
     QString caption;
     OnFrmPrint user([&](PrintRangeDialog& shown) {
         caption = shown.windowTitle();
         QTest::mouseClick(shown.Command2, Qt::LeftButton);
     });
-    w.form.mnuPrint->trigger();
+    Action(w.form, "mnuPrint")->trigger();
     if (QPrinterInfo::defaultPrinter().isNull()) {
         QCOMPARE(w.ui.shown.size(), size_t(1));
         QVERIFY(w.ui.shown[0].text.startsWith(QStringLiteral("No printer is installed")));
@@ -333,7 +338,7 @@ void PrintDialogTest::printsOnAPrinterAndNamesIt() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(out);
-    const int pages = PrintOnPrinter(w.form, printer, GridPrintJob(w.form, 1, 71),
+    const int pages = PrintOnPrinter(w.workspace(), printer, GridPrintJob(w.workspace(), 1, 71),
                                      QStringLiteral("Office"), QStringLiteral("Laser 2000"));
     QCOMPARE(pages, 3);
     QCOMPARE(w.ui.shown.size(), size_t(1));
@@ -350,8 +355,8 @@ void PrintDialogTest::aFailingPrinterIsReported() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(dir.file("no/such/folder/out.pdf")));
-    PrintOnPrinter(w.form, printer, GridPrintJob(w.form, 1, 35), QStringLiteral("Office"),
-                   QStringLiteral("Laser 2000"));
+    PrintOnPrinter(w.workspace(), printer, GridPrintJob(w.workspace(), 1, 35),
+                   QStringLiteral("Office"), QStringLiteral("Laser 2000"));
     QCOMPARE(w.ui.shown.size(), size_t(1));
     QVERIFY(w.ui.shown[0].text.startsWith(QStringLiteral("Printing to Office failed")));
     QCOMPARE(w.ui.shown[0].icon, MsgIcon::Exclamation);
@@ -369,9 +374,9 @@ void PrintDialogTest::exportWritesThePagesToPdf() {
         QTest::mouseClick(shown.Command1, Qt::LeftButton);
     });
     // A label with a Latin-1 letter, as the grid holds it (single bytes).
-    w.form.grid().SetTextMatrix(3, ColTag, "\xC4RZTE");
-    QVERIFY(w.form.mnuExportPdf->isEnabled());
-    w.form.mnuExportPdf->trigger();
+    w.form.document().grid().SetTextMatrix(3, ColTag, "\xC4RZTE");
+    QVERIFY(Action(w.form, "mnuExportPdf")->isEnabled());
+    Action(w.form, "mnuExportPdf")->trigger();
 
     QCOMPARE(caption, QStringLiteral("Export To PDF..."));
     QCOMPARE(w.files.saveRequests.size(), size_t(1));
@@ -382,7 +387,7 @@ void PrintDialogTest::exportWritesThePagesToPdf() {
     QCOMPARE(w.ui.shown[0].text, QStringLiteral("VR-120 Norvane\r\nPrinting 19 pages to ") +
                                      QDir::toNativeSeparators(out));
     const QString text = PdfText(out);
-    QVERIFY(text.contains(w.form.CurrentFilePath));
+    QVERIFY(text.contains(w.form.currentFilePath()));
     QVERIFY(text.contains(QStringLiteral("Page 19 of 19")));
     QVERIFY(QRegularExpression(QStringLiteral("Bank 0 - 0 +CALL +146.52000 +NFM +Off"))
                 .match(text)
@@ -401,8 +406,9 @@ void PrintDialogTest::exportAsksBeforeReplacing() {
     // No: another name is asked for, and the existing file stays as it was.
     w.files.saveAnswers = {first, second};
     w.ui.answer({MsgResult::No});
-    OnFrmPrint user([](PrintRangeDialog& shown) { QTest::mouseClick(shown.Command1, Qt::LeftButton); });
-    ExportPdfCommand(w.form);
+    OnFrmPrint user(
+        [](PrintRangeDialog& shown) { QTest::mouseClick(shown.Command1, Qt::LeftButton); });
+    ExportPdf(w.workspace());
     QCOMPARE(test::ReadBytes(first.toStdString()), std::string("keep me"));
     QCOMPARE(PdfPages(second), 1);
     QVERIFY(w.ui.shown[0].text.contains(QStringLiteral("already exists")));
@@ -410,12 +416,14 @@ void PrintDialogTest::exportAsksBeforeReplacing() {
     // The image being edited is not offered for replacing.
     w.ui.shown.clear();
     const QString image = QString::fromStdString(dir.file("radio.120"));
-    test::WriteBytes(image.toStdString(), "image");
-    w.form.CurrentFilePath = image;
+    const std::string imageBytes = test::ReadBytes(SamplePath().toStdString());
+    test::WriteBytes(image.toStdString(), imageBytes);
+    w.open(image);
     w.files.saveAnswers = {image, std::nullopt};
-    OnFrmPrint again([](PrintRangeDialog& shown) { QTest::mouseClick(shown.Command1, Qt::LeftButton); });
-    ExportPdfCommand(w.form);
-    QCOMPARE(test::ReadBytes(image.toStdString()), std::string("image"));
+    OnFrmPrint again(
+        [](PrintRangeDialog& shown) { QTest::mouseClick(shown.Command1, Qt::LeftButton); });
+    ExportPdf(w.workspace());
+    QCOMPARE(test::ReadBytes(image.toStdString()), imageBytes);
     QCOMPARE(w.ui.shown.size(), size_t(1));
     QVERIFY(w.ui.shown[0].text.contains(QStringLiteral("is the image file being edited")));
     QCOMPARE(w.files.saveRequests.size(), size_t(4)); // asked again after the refusal
@@ -424,8 +432,9 @@ void PrintDialogTest::exportAsksBeforeReplacing() {
     w.ui.shown.clear();
     w.files.saveAnswers = {first};
     w.ui.answer({MsgResult::Yes});
-    OnFrmPrint third([](PrintRangeDialog& shown) { QTest::mouseClick(shown.Command1, Qt::LeftButton); });
-    ExportPdfCommand(w.form);
+    OnFrmPrint third(
+        [](PrintRangeDialog& shown) { QTest::mouseClick(shown.Command1, Qt::LeftButton); });
+    ExportPdf(w.workspace());
     QCOMPARE(PdfPages(first), 1);
 }
 
@@ -433,19 +442,22 @@ void PrintDialogTest::exportCancelledWritesNothing() {
     Window w;
     TempDir dir;
     // Cancel in the range dialog: no file dialog.
-    OnFrmPrint user([](PrintRangeDialog& shown) { QTest::mouseClick(shown.Command2, Qt::LeftButton); });
-    ExportPdfCommand(w.form);
+    OnFrmPrint user(
+        [](PrintRangeDialog& shown) { QTest::mouseClick(shown.Command2, Qt::LeftButton); });
+    ExportPdf(w.workspace());
     QVERIFY(w.files.saveRequests.empty());
     // Cancel in the file dialog, and Cancel at the replace prompt: nothing written.
     const QString existing = QString::fromStdString(dir.file("old.pdf"));
     test::WriteBytes(existing.toStdString(), "keep me");
     w.files.saveAnswers = {std::nullopt};
-    OnFrmPrint again([](PrintRangeDialog& shown) { QTest::mouseClick(shown.Command1, Qt::LeftButton); });
-    ExportPdfCommand(w.form);
+    OnFrmPrint again(
+        [](PrintRangeDialog& shown) { QTest::mouseClick(shown.Command1, Qt::LeftButton); });
+    ExportPdf(w.workspace());
     w.files.saveAnswers = {existing};
     w.ui.answer({MsgResult::Cancel});
-    OnFrmPrint third([](PrintRangeDialog& shown) { QTest::mouseClick(shown.Command1, Qt::LeftButton); });
-    ExportPdfCommand(w.form);
+    OnFrmPrint third(
+        [](PrintRangeDialog& shown) { QTest::mouseClick(shown.Command1, Qt::LeftButton); });
+    ExportPdf(w.workspace());
     QCOMPARE(test::ReadBytes(existing.toStdString()), std::string("keep me"));
     QCOMPARE(w.ui.shown.size(), size_t(1)); // the replace prompt only
 }
@@ -454,8 +466,9 @@ void PrintDialogTest::exportFailureIsReported() {
     Window w;
     TempDir dir;
     w.files.saveAnswers = {QString::fromStdString(dir.file("no/such/folder/out.pdf"))};
-    OnFrmPrint user([](PrintRangeDialog& shown) { QTest::mouseClick(shown.Command1, Qt::LeftButton); });
-    ExportPdfCommand(w.form);
+    OnFrmPrint user(
+        [](PrintRangeDialog& shown) { QTest::mouseClick(shown.Command1, Qt::LeftButton); });
+    ExportPdf(w.workspace());
     QCOMPARE(w.ui.shown.size(), size_t(1));
     QVERIFY(w.ui.shown[0].text.startsWith(QStringLiteral("Error ")));
     QCOMPARE(w.ui.shown[0].title, QStringLiteral("Error"));

@@ -47,9 +47,9 @@ void SettingsCommandsTest::setModeSettingsFromTheMenu() {
     Shell s;
     MainWindow& form = s.make();
     s.open(SamplePath());
-    QVERIFY(form.mnuMiscSettings->isEnabled());
-    QVERIFY(!form.IsDataChanged());
-    const Image before = form.mem();
+    QVERIFY(Action(form, "mnuMiscSettings")->isEnabled());
+    QVERIFY(!form.document().modified());
+    const Image before = form.document().image();
 
     bool seen = false;
     WhenOpen<SetModeDialog>(
@@ -59,10 +59,10 @@ void SettingsCommandsTest::setModeSettingsFromTheMenu() {
             QTest::mouseClick(d.Command2, Qt::LeftButton); // Cancel
         },
         seen);
-    form.mnuMiscSettings->trigger();
+    Action(form, "mnuMiscSettings")->trigger();
     QVERIFY(seen);
-    QVERIFY(form.mem() == before);
-    QVERIFY(!form.IsDataChanged());
+    QVERIFY(form.document().image() == before);
+    QVERIFY(!form.document().modified());
 
     WhenOpen<SetModeDialog>(
         [&](SetModeDialog& d) {
@@ -70,10 +70,10 @@ void SettingsCommandsTest::setModeSettingsFromTheMenu() {
             QTest::mouseClick(d.Command1, Qt::LeftButton); // OK
         },
         seen);
-    form.mnuMiscSettings->trigger();
+    Action(form, "mnuMiscSettings")->trigger();
     QVERIFY(seen);
-    QCOMPARE(DE120Mem()[6667], 5);
-    QVERIFY(form.IsDataChanged());
+    QCOMPARE(form.document().image()[6667], 5);
+    QVERIFY(form.document().modified());
     QVERIFY(s.ui.shown.empty());
 }
 
@@ -81,8 +81,8 @@ void SettingsCommandsTest::searchBandMemoriesFromTheMenu() {
     Shell s;
     MainWindow& form = s.make();
     s.open(SamplePath());
-    QVERIFY(form.mnuSearchBandMem->isEnabled());
-    const Image before = form.mem();
+    QVERIFY(Action(form, "mnuSearchBandMem")->isEnabled());
+    const Image before = form.document().image();
 
     bool seen = false;
     WhenOpen<SearchBandDialog>(
@@ -92,10 +92,10 @@ void SettingsCommandsTest::searchBandMemoriesFromTheMenu() {
             QTest::keyClick(&d, Qt::Key_Escape); // Cancel
         },
         seen);
-    form.mnuSearchBandMem->trigger();
+    Action(form, "mnuSearchBandMem")->trigger();
     QVERIFY(seen);
-    QVERIFY(form.mem() == before);
-    QVERIFY(!form.IsDataChanged());
+    QVERIFY(form.document().image() == before);
+    QVERIFY(!form.document().modified());
 
     WhenOpen<SearchBandDialog>(
         [&](SearchBandDialog& d) {
@@ -104,13 +104,13 @@ void SettingsCommandsTest::searchBandMemoriesFromTheMenu() {
             QTest::mouseClick(d.Command1, Qt::LeftButton);
         },
         seen);
-    form.mnuSearchBandMem->trigger();
+    Action(form, "mnuSearchBandMem")->trigger();
     QVERIFY(seen);
-    QCOMPARE(DE120Mem()[6912], 0x14);
-    QCOMPARE(DE120Mem()[6913], 0x65);
-    QCOMPARE(DE120Mem()[6914], 0x20);
-    QCOMPARE(DE120Mem()[6915] & 0xE3, 0x01);
-    QVERIFY(form.IsDataChanged());
+    QCOMPARE(form.document().image()[6912], 0x14);
+    QCOMPARE(form.document().image()[6913], 0x65);
+    QCOMPARE(form.document().image()[6914], 0x20);
+    QCOMPARE(form.document().image()[6915] & 0xE3, 0x01);
+    QVERIFY(form.document().modified());
 }
 
 QTEST_MAIN(SettingsCommandsTest)

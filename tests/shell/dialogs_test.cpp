@@ -1,7 +1,7 @@
 // The port dialog, the About box and the Qt implementations of the seams.
 #include "shell/port_dialog.h"
 #include "shell/about_dialog.h"
-#include "shell/qt_seams.h"
+#include "workspace/qt_seams.h"
 #include "support/scripted_ui.h"
 
 #include <QComboBox>

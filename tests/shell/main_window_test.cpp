@@ -73,7 +73,7 @@ class MainWindowTest : public QObject {
     void startUpSkipsBadSettings();
     void startUpBringsAnOffScreenWindowBack();
     void statusWindowToggleReturnsLayoutAndSetting();
-    void disableAndEnableGui();
+    void aTransferTakesEveryMenuAndTheGridUntilItEnds();
 
   private:
     QString startDir_ = QDir::currentPath();
@@ -83,7 +83,7 @@ void MainWindowTest::firstStartShowsTheNothingLoadedState() {
     Shell s;
     MainWindow& f = s.make();
     QCOMPARE(f.windowTitle(), QStringLiteral("VR-120 Norvane v1.0"));
-    QCOMPARE(f.BaseTitle, QStringLiteral("VR-120 Norvane v1.0"));
+    QCOMPARE(f.baseTitle(), QStringLiteral("VR-120 Norvane v1.0"));
     QCOMPARE(f.size(), QSize(s.px(9990), s.px(7050)));
     // Placed to centre the window as created (9855 by 6360), before the size took its default.
     const QRect desk = f.screen()->geometry();
@@ -91,34 +91,33 @@ void MainWindowTest::firstStartShowsTheNothingLoadedState() {
     QVERIFY(qAbs(f.y() - TwipsToPixels((PixelsToTwips(desk.height(), dpi) - 6360) / 2, dpi)) <= 1);
     QVERIFY(qAbs(f.x() - TwipsToPixels((PixelsToTwips(desk.width(), dpi) - 9855) / 2, dpi)) <= 1);
 
-    QVERIFY(!f.MSFlexGrid1->isEnabled());
-    QVERIFY(f.mnuShwDbg->isChecked());
-    QVERIFY(!f.Text1->isHidden()); // the status window is shown while "DebugWin" is on
-    QVERIFY(f.Text1->isReadOnly());
-    QVERIFY(f.Label1->text().isEmpty());
-    QVERIFY(!f.dataLoaded());
-    QVERIFY(!f.IsDataChanged());
-    QVERIFY(f.CurrentFilePath.isEmpty());
+    QVERIFY(!f.gridView().isEnabled());
+    QVERIFY(Action(f, "mnuShwDbg")->isChecked());
+    QVERIFY(!Control<QPlainTextEdit>(f, "Text1")->isHidden()); // the status window is shown while "DebugWin" is on
+    QVERIFY(Control<QPlainTextEdit>(f, "Text1")->isReadOnly());
+    QVERIFY(StatusLine(f).isEmpty());
+    QVERIFY(!f.document().loaded());
+    QVERIFY(!IsChanged(f));
+    QVERIFY(f.currentFilePath().isEmpty());
 
     QStringList enabledInFile;
-    for (QAction* a : f.mnuFile->actions())
+    for (QAction* a : Menu(f, "mnuFile")->actions())
         if (!a->isSeparator() && a->isEnabled()) enabledInFile << a->objectName();
     QCOMPARE(enabledInFile, QStringList({"mnuOpen", "mnuexit"}));
-    QVERIFY(f.mnuFile->menuAction()->isEnabled());
-    QVERIFY(f.mnuTransfer->menuAction()->isEnabled());
-    QVERIFY(!f.mnuDE120Settings->menuAction()->isEnabled());
-    QVERIFY(f.mnuRead->isEnabled());
-    QVERIFY(!f.mnuWrite->isEnabled());
-    QVERIFY(!f.mnuUndo->isEnabled());
-    QVERIFY(!f.mnuRedo->isEnabled());
-    QVERIFY(!f.mnuforce->isVisible());
-    QVERIFY(f.mnuShwDbg->isEnabled());
+    QVERIFY(Menu(f, "mnuFile")->menuAction()->isEnabled());
+    QVERIFY(Menu(f, "mnuTransfer")->menuAction()->isEnabled());
+    QVERIFY(!Menu(f, "mnuDE120Settings")->menuAction()->isEnabled());
+    QVERIFY(Action(f, "mnuRead")->isEnabled());
+    QVERIFY(!Action(f, "mnuWrite")->isEnabled());
+    QVERIFY(!Action(f, "mnuUndo")->isEnabled());
+    QVERIFY(!Action(f, "mnuRedo")->isEnabled());
+    QVERIFY(Action(f, "mnuShwDbg")->isEnabled());
 
     // The empty grid: headers and row labels, no channel data.
-    QCOMPARE(f.grid().TextMatrix(0, ColFreq), std::string("Freq"));
-    QCOMPARE(f.grid().TextMatrix(64, 0), RowLabel(64));
-    QCOMPARE(f.grid().TextMatrix(1, ColFreq), std::string());
-    QCOMPARE(f.MSFlexGrid1->model()->rowCount(), 640);
+    QCOMPARE(f.document().grid().TextMatrix(0, ColFreq), std::string("Freq"));
+    QCOMPARE(f.document().grid().TextMatrix(64, 0), RowLabel(64));
+    QCOMPARE(f.document().grid().TextMatrix(1, ColFreq), std::string());
+    QCOMPARE(f.gridView().model()->rowCount(), 640);
 
     // Closing right after start-up does not ask.
     f.show();
@@ -126,6 +125,7 @@ void MainWindowTest::firstStartShowsTheNothingLoadedState() {
     QVERIFY(s.ui.shown.empty());
 }
 
+// The features install their entries into the window's menus: the order and texts a user finds.
 void MainWindowTest::menusHaveTheirNamesAndCaptions() {
     Shell s;
     MainWindow& f = s.make();
@@ -141,31 +141,30 @@ void MainWindowTest::menusHaveTheirNamesAndCaptions() {
             out << (a->isSeparator() ? a->objectName() + "=-" : a->objectName() + "=" + a->text());
         return out;
     };
-    QCOMPARE(entries(f.mnuFile),
+    QCOMPARE(entries(Menu(f, "mnuFile")),
              QStringList({"mnuOpen=&Open", "mnuSaveOnly=&Save", "mnuSave=Save &As...", "mnuSep1=-",
                           "mnuImport=&Import From .CSV...", "mnuExport=&Export To .CSV...",
                           "mnusepa=-", "mnuPrint=&Print", "mnuExportPdf=Export To P&DF...",
                           "mnusepq=-", "mnuexit=E&xit"}));
-    QCOMPARE(entries(f.mnuEdit), QStringList({"mnuCut=Cu&t", "mnuCopy=&Copy", "mnuPaste=&Paste",
+    QCOMPARE(entries(Menu(f, "mnuEdit")), QStringList({"mnuCut=Cu&t", "mnuCopy=&Copy", "mnuPaste=&Paste",
                                               "mnuUndo=&Undo", "mnuRedo=&Redo"}));
-    QCOMPARE(entries(f.mnuOptions),
+    QCOMPARE(entries(Menu(f, "mnuOptions")),
              QStringList({"mnuPort=&Port...", "mnuShwDbg=&Show Status Window"}));
-    QCOMPARE(entries(f.mnuDE120Settings), QStringList({"mnuMiscSettings=&Set Mode Settings...",
+    QCOMPARE(entries(Menu(f, "mnuDE120Settings")), QStringList({"mnuMiscSettings=&Set Mode Settings...",
                                                        "mnuSearchBandMem=&Search Band Memories"}));
-    QCOMPARE(entries(f.mnuTransfer),
-             QStringList({"mnuRead=&Read from VR-120", "mnuWrite=&Write To VR-120",
-                          "mnuforce=&Force Timeout"}));
-    QCOMPARE(entries(f.mnuHelp), QStringList({"mnuabout=&About..."}));
+    QCOMPARE(entries(Menu(f, "mnuTransfer")),
+             QStringList({"mnuRead=&Read from VR-120", "mnuWrite=&Write To VR-120"}));
+    QCOMPARE(entries(Menu(f, "mnuHelp")), QStringList({"mnuabout=&About..."}));
     // The controls carry their names.
     for (const char* name : {"MSFlexGrid1", "Command1", "Command2", "Command3", "Text1", "Label1"})
         QVERIFY2(f.findChild<QWidget*>(QString::fromLatin1(name)), name);
-    QCOMPARE(f.Command3->text(), QStringLiteral("Delete"));
+    QCOMPARE(Control<QPushButton>(f, "Command3")->text(), QStringLiteral("Delete"));
 }
 
 void MainWindowTest::openFillsTheGridFromTheFile() {
     Shell s;
     MainWindow& f = s.make();
-    QSignalSpy replaced(&f, &MainWindow::imageReplaced);
+    QSignalSpy replaced(&f.workspace(), &Workspace::imageReplaced);
     s.open(SamplePath());
 
     QCOMPARE(s.files.openRequests.size(), std::size_t(1));
@@ -177,36 +176,36 @@ void MainWindowTest::openFillsTheGridFromTheFile() {
     QCOMPARE(req.filters[1].description, QStringLiteral("All Files (*.*)"));
     QCOMPARE(req.filters[1].pattern, QStringLiteral("*.*"));
     QCOMPARE(req.filterIndex, 1);
-    QCOMPARE(req.initialDir, f.StartFolder);
+    QCOMPARE(req.initialDir, f.startFolder());
     QVERIFY(!req.hideReadOnly);
 
     QVERIFY(s.ui.shown.empty());
-    QCOMPARE(f.mem(), ReadImage(SamplePath()));
+    QCOMPARE(f.document().image(), ReadImage(SamplePath()));
     GridData expected;
-    ParseDE120Data(expected, f.mem());
+    ImageToGrid(expected, f.document().image());
     int inUse = 0;
     for (int r = 0; r < kGridRows; ++r) {
         for (int c = 0; c < kGridCols; ++c)
-            QCOMPARE(f.grid().TextMatrix(r, c), expected.TextMatrix(r, c));
-        if (r > 0 && !f.grid().TextMatrix(r, ColFreq).empty()) ++inUse;
+            QCOMPARE(f.document().grid().TextMatrix(r, c), expected.TextMatrix(r, c));
+        if (r > 0 && !f.document().grid().TextMatrix(r, ColFreq).empty()) ++inUse;
     }
     QCOMPARE(inUse, 14);
     // What the view shows is the grid's text.
-    QAbstractItemModel* model = f.MSFlexGrid1->model();
+    QAbstractItemModel* model = f.gridView().model();
     for (int r = 1; r < kGridRows; ++r)
         QCOMPARE(model->index(r - 1, ColFreq - 1).data().toString(),
-                 Q(f.grid().TextMatrix(r, ColFreq)));
+                 Q(f.document().grid().TextMatrix(r, ColFreq)));
 
-    QCOMPARE(f.CurrentFilePath, SamplePath());
-    QCOMPARE(f.windowTitle(), f.BaseTitle + " - " + SamplePath());
+    QCOMPARE(f.currentFilePath(), SamplePath());
+    QCOMPARE(f.windowTitle(), f.baseTitle() + " - " + SamplePath());
     QCOMPARE(replaced.count(), 1);
-    QVERIFY(f.dataLoaded());
-    QVERIFY(f.MSFlexGrid1->isEnabled());
-    QVERIFY(f.mnuDE120Settings->menuAction()->isEnabled());
-    for (QAction* a : {f.mnuSaveOnly, f.mnuSave, f.mnuImport, f.mnuExport, f.mnuPrint,
-                       f.mnuExportPdf, f.mnuWrite})
+    QVERIFY(f.document().loaded());
+    QVERIFY(f.gridView().isEnabled());
+    QVERIFY(Menu(f, "mnuDE120Settings")->menuAction()->isEnabled());
+    for (QAction* a : {Action(f, "mnuSaveOnly"), Action(f, "mnuSave"), Action(f, "mnuImport"), Action(f, "mnuExport"), Action(f, "mnuPrint"),
+                       Action(f, "mnuExportPdf"), Action(f, "mnuWrite")})
         QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
-    QVERIFY(!f.IsDataChanged());
+    QVERIFY(!IsChanged(f));
 }
 
 void MainWindowTest::openOfAnUnreadableFileChangesNothing_data() {
@@ -229,12 +228,12 @@ void MainWindowTest::openOfAnUnreadableFileChangesNothing() {
     Shell s;
     MainWindow& f = s.make();
     s.open(SamplePath());
-    f.grid().SetTextMatrix(1, ColTag, "EDITED"); // an edit the failed Open must not lose
-    f.SaveDE120Data();                           // as the Open's first step does
-    const Image before = f.mem();
-    const std::string tag = f.grid().TextMatrix(1, ColTag);
+    f.document().grid().SetTextMatrix(1, ColTag, "EDITED"); // an edit the failed Open must not lose
+    f.document().storeGrid();                           // as the Open's first step does
+    const Image before = f.document().image();
+    const std::string tag = f.document().grid().TextMatrix(1, ColTag);
     const QString title = f.windowTitle();
-    QSignalSpy replaced(&f, &MainWindow::imageReplaced);
+    QSignalSpy replaced(&f.workspace(), &Workspace::imageReplaced);
 
     s.ui.answer({MsgResult::No}); // the unsaved-changes prompt
     s.open(bad);
@@ -245,12 +244,12 @@ void MainWindowTest::openOfAnUnreadableFileChangesNothing() {
     QCOMPARE(s.ui.shown[1].buttons, MsgButtons::Ok);
     QCOMPARE(s.ui.shown[1].icon, MsgIcon::Exclamation);
     QVERIFY2(s.ui.shown[1].text.startsWith("Error "), qPrintable(s.ui.shown[1].text));
-    QCOMPARE(f.mem(), before);
-    QCOMPARE(f.grid().TextMatrix(1, ColTag), tag);
-    QCOMPARE(f.CurrentFilePath, SamplePath());
+    QCOMPARE(f.document().image(), before);
+    QCOMPARE(f.document().grid().TextMatrix(1, ColTag), tag);
+    QCOMPARE(f.currentFilePath(), SamplePath());
     QCOMPARE(f.windowTitle(), title);
     QCOMPARE(replaced.count(), 0);
-    QVERIFY(f.IsDataChanged()); // the edit still counts as unsaved
+    QVERIFY(IsChanged(f)); // the edit still counts as unsaved
 }
 
 void MainWindowTest::openAsksAboutUnsavedChanges() {
@@ -262,9 +261,9 @@ void MainWindowTest::openAsksAboutUnsavedChanges() {
     s.open(SamplePath());
     s.open(other); // no changes: no prompt
     QVERIFY(s.ui.shown.empty());
-    QCOMPARE(f.CurrentFilePath, other);
+    QCOMPARE(f.currentFilePath(), other);
 
-    f.grid().SetTextMatrix(2, ColTag, "NEWTAG");
+    f.document().grid().SetTextMatrix(2, ColTag, "NEWTAG");
     // Cancel: no dialog, nothing changes.
     s.ui.answer({MsgResult::Cancel});
     f.openImage();
@@ -274,7 +273,7 @@ void MainWindowTest::openAsksAboutUnsavedChanges() {
     QCOMPARE(s.ui.shown[0].buttons, MsgButtons::YesNoCancel);
     QCOMPARE(s.ui.shown[0].icon, MsgIcon::Exclamation);
     QCOMPARE(s.files.openRequests.size(), std::size_t(2));
-    QCOMPARE(f.grid().TextMatrix(2, ColTag), std::string("NEWTAG"));
+    QCOMPARE(f.document().grid().TextMatrix(2, ColTag), std::string("NEWTAG"));
 
     // Yes: saved to the current file without a dialog, then the Open dialog.
     s.ui.answer({MsgResult::Yes});
@@ -283,69 +282,79 @@ void MainWindowTest::openAsksAboutUnsavedChanges() {
     QCOMPARE(s.files.openRequests.size(), std::size_t(3));
     Image saved = ReadImage(other);
     GridData g;
-    ParseDE120Data(g, saved);
+    ImageToGrid(g, saved);
     QCOMPARE(g.TextMatrix(2, ColTag), std::string("NEWTAG"));
-    QCOMPARE(f.CurrentFilePath, SamplePath());
+    QCOMPARE(f.currentFilePath(), SamplePath());
 
     // No: the changes are dropped for the file chosen.
-    f.grid().SetTextMatrix(2, ColTag, "DROPME");
+    f.document().grid().SetTextMatrix(2, ColTag, "DROPME");
     s.ui.answer({MsgResult::No});
     s.open(SamplePath());
-    QVERIFY(f.grid().TextMatrix(2, ColTag) != "DROPME");
-    QCOMPARE(f.mem(), ReadImage(SamplePath()));
+    QVERIFY(f.document().grid().TextMatrix(2, ColTag) != "DROPME");
+    QCOMPARE(f.document().image(), ReadImage(SamplePath()));
 }
 
 void MainWindowTest::openWithYesAndNoCurrentFileShowsSaveAsThenOpen() {
     Shell s;
     MainWindow& f = s.make();
     // The state a clone read leaves: data loaded, no current file.
-    f.mem() = ReadImage(SamplePath());
-    f.ParseDE120Data();
-    f.SetChangeCheck();
-    f.EnableGui();
-    f.grid().SetTextMatrix(1, ColTag, "CHANGE");
+    LoadAsRead(f, ReadImage(SamplePath()));
+    f.document().grid().SetTextMatrix(1, ColTag, "CHANGE");
+
+    // Save As cancelled: the changes are still only here, so the Open does not go on (as the
+    // clone read and closing the window do not).
     s.ui.answer({MsgResult::Yes});
-    s.files.saveAnswers.push_back(std::nullopt); // Save As dialog cancelled
-    s.files.openAnswers.push_back(std::nullopt); // then the Open dialog, cancelled too
+    s.files.saveAnswers.push_back(std::nullopt);
     f.openImage();
     QCOMPARE(s.files.saveRequests.size(), std::size_t(1));
+    QCOMPARE(s.files.openRequests.size(), std::size_t(0));
+    QVERIFY(IsChanged(f));
+
+    // Save As to a name: written, then the Open dialog.
+    TempDir dir;
+    const QString saved = Q(dir.file("saved.120"));
+    s.ui.answer({MsgResult::Yes});
+    s.files.saveAnswers.push_back(saved);
+    s.files.openAnswers.push_back(std::nullopt);
+    f.openImage();
+    QCOMPARE(s.files.saveRequests.size(), std::size_t(2));
     QCOMPARE(s.files.openRequests.size(), std::size_t(1));
-    QVERIFY(!f.SaveCancelled);
-    QVERIFY(f.IsDataChanged());
+    QCOMPARE(ReadImage(saved), f.document().image());
+    QVERIFY(!IsChanged(f));
 }
 
 void MainWindowTest::changeTrackingComparesTheWholeImage() {
     Shell s;
     MainWindow& f = s.make();
-    QVERIFY(!f.IsDataChanged());
+    QVERIFY(!IsChanged(f));
     // Before anything is loaded the grid never reaches the image.
-    f.grid().SetTextMatrix(5, ColFreq, "145.00000");
-    QVERIFY(!f.IsDataChanged());
-    QVERIFY(std::all_of(f.mem().begin(), f.mem().end(), [](auto b) { return b == 0; }));
+    f.document().grid().SetTextMatrix(5, ColFreq, "145.00000");
+    QVERIFY(!IsChanged(f));
+    QVERIFY(std::all_of(f.document().image().begin(), f.document().image().end(), [](auto b) { return b == 0; }));
 
     s.open(SamplePath());
-    QVERIFY(!f.IsDataChanged());
-    QVERIFY(f.grid().TextMatrix(1, ColFreq) != f.grid().TextMatrix(2, ColFreq));
-    SwapRows(f.grid(), 1, 2); // same bytes, other places: the same byte sum
-    QVERIFY(f.IsDataChanged());
-    SwapRows(f.grid(), 1, 2);
-    QVERIFY(!f.IsDataChanged());
+    QVERIFY(!IsChanged(f));
+    QVERIFY(f.document().grid().TextMatrix(1, ColFreq) != f.document().grid().TextMatrix(2, ColFreq));
+    SwapRows(f.document().grid(), 1, 2); // same bytes, other places: the same byte sum
+    QVERIFY(IsChanged(f));
+    SwapRows(f.document().grid(), 1, 2);
+    QVERIFY(!IsChanged(f));
 
     // The title marks unsaved changes once the event loop has run.
-    f.grid().SetTextMatrix(3, ColTag, "MARKED");
+    f.document().grid().SetTextMatrix(3, ColTag, "MARKED");
     QTRY_VERIFY(f.windowTitle().startsWith('*'));
-    QCOMPARE(f.caption(), f.BaseTitle + " - " + SamplePath());
+    QCOMPARE(f.caption(), f.baseTitle() + " - " + SamplePath());
     s.ui.answer({MsgResult::No});
     s.open(SamplePath());
-    QTRY_COMPARE(f.windowTitle(), f.BaseTitle + " - " + SamplePath());
+    QTRY_COMPARE(f.windowTitle(), f.baseTitle() + " - " + SamplePath());
 
     // A menu command that changes the image itself (as the settings dialogs do) is noticed
     // once it returns.
     QTimer::singleShot(0, [&] {
-        f.mem()[kImageSize - 1] ^= 0x01;
+        f.document().image()[kImageSize - 1] ^= 0x01;
         if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
     });
-    f.mnuPort->trigger();
+    Action(f, "mnuPort")->trigger();
     QTRY_VERIFY(f.windowTitle().startsWith('*'));
 }
 
@@ -370,7 +379,7 @@ void MainWindowTest::saveAsNamesTheFile() {
     MainWindow& f = s.make();
     s.open(SamplePath());
     s.files.saveAnswers.push_back(base + typed);
-    f.saveImageAs();
+    const MainWindow::SaveOutcome outcome = f.saveImageAs();
 
     QCOMPARE(s.files.saveRequests.size(), std::size_t(1));
     const FileDialogRequest& req = s.files.saveRequests[0];
@@ -384,12 +393,12 @@ void MainWindowTest::saveAsNamesTheFile() {
     QVERIFY(req.hideReadOnly);
 
     QVERIFY(s.ui.shown.empty());
-    QCOMPARE(ReadImage(base + written), f.mem());
+    QCOMPARE(ReadImage(base + written), f.document().image());
     QCOMPARE(QFileInfo(base + written).size(), qint64(kImageSize));
     if (written != typed) QVERIFY(!QFileInfo::exists(base + typed));
-    QCOMPARE(f.CurrentFilePath, base + written);
-    QCOMPARE(f.windowTitle(), f.BaseTitle + " - " + base + written);
-    QVERIFY(f.lastSaveOutcome() == MainWindow::SaveOutcome::Saved);
+    QCOMPARE(f.currentFilePath(), base + written);
+    QCOMPARE(f.windowTitle(), f.baseTitle() + " - " + base + written);
+    QVERIFY(outcome == MainWindow::SaveOutcome::Saved);
 }
 
 void MainWindowTest::saveAsOverwriteQuestion() {
@@ -399,7 +408,7 @@ void MainWindowTest::saveAsOverwriteQuestion() {
     Shell s;
     MainWindow& f = s.make();
     s.open(SamplePath());
-    f.grid().SetTextMatrix(1, ColTag, "CHANGE");
+    f.document().grid().SetTextMatrix(1, ColTag, "CHANGE");
     const QString title = f.windowTitle();
     const QString ask = existing + " already exists.\r\nDo you want to replace it?";
 
@@ -407,17 +416,16 @@ void MainWindowTest::saveAsOverwriteQuestion() {
     WriteBytes(existing.toStdString(), "old");
     s.ui.answer({MsgResult::No});
     s.files.saveAnswers = {existing, std::nullopt};
-    f.saveImageAs();
+    QVERIFY(f.saveImageAs() == MainWindow::SaveOutcome::Cancelled);
     QCOMPARE(s.ui.texts(), QStringList({ask}));
     QCOMPARE(s.ui.shown[0].title, QStringLiteral("Save As"));
     QCOMPARE(s.ui.shown[0].buttons, MsgButtons::YesNoCancel);
     QCOMPARE(s.ui.shown[0].icon, MsgIcon::Exclamation);
     QCOMPARE(s.files.saveRequests.size(), std::size_t(2));
     QCOMPARE(ReadBytes(existing.toStdString()), std::string("old"));
-    QCOMPARE(f.CurrentFilePath, SamplePath());
+    QCOMPARE(f.currentFilePath(), SamplePath());
     QCOMPARE(f.caption(), title);
-    QVERIFY(!f.SaveCancelled);
-    QVERIFY(f.IsDataChanged());
+    QVERIFY(IsChanged(f));
 
     // No, then a new name: the new name is the current file.
     s.ui.shown.clear();
@@ -425,28 +433,25 @@ void MainWindowTest::saveAsOverwriteQuestion() {
     s.files.saveAnswers = {existing, fresh};
     f.saveImageAs();
     QCOMPARE(ReadBytes(existing.toStdString()), std::string("old"));
-    QCOMPARE(ReadImage(fresh), f.mem());
-    QCOMPARE(f.CurrentFilePath, fresh);
-    QCOMPARE(f.windowTitle(), f.BaseTitle + " - " + fresh);
-    QVERIFY(!f.IsDataChanged());
+    QCOMPARE(ReadImage(fresh), f.document().image());
+    QCOMPARE(f.currentFilePath(), fresh);
+    QCOMPARE(f.windowTitle(), f.baseTitle() + " - " + fresh);
+    QVERIFY(!IsChanged(f));
 
-    // Cancel: SaveCancelled is set and nothing is written.
-    f.grid().SetTextMatrix(1, ColTag, "AGAIN");
+    // Cancel: the save counts as cancelled and nothing is written.
+    f.document().grid().SetTextMatrix(1, ColTag, "AGAIN");
     s.ui.answer({MsgResult::Cancel});
     s.files.saveAnswers = {existing};
-    f.saveImageAs();
-    QVERIFY(f.SaveCancelled);
+    QVERIFY(f.saveImageAs() == MainWindow::SaveOutcome::Cancelled);
     QCOMPARE(ReadBytes(existing.toStdString()), std::string("old"));
-    QCOMPARE(f.CurrentFilePath, fresh);
+    QCOMPARE(f.currentFilePath(), fresh);
 
     // Yes: replaced.
-    f.SaveCancelled = false;
     s.ui.answer({MsgResult::Yes});
     s.files.saveAnswers = {existing};
-    f.saveImageAs();
-    QCOMPARE(ReadImage(existing), f.mem());
-    QCOMPARE(f.CurrentFilePath, existing);
-    QVERIFY(!f.SaveCancelled);
+    QVERIFY(f.saveImageAs() == MainWindow::SaveOutcome::Saved);
+    QCOMPARE(ReadImage(existing), f.document().image());
+    QCOMPARE(f.currentFilePath(), existing);
 }
 
 void MainWindowTest::saveWritesTheFileBackByteForByte() {
@@ -465,7 +470,7 @@ void MainWindowTest::saveWritesTheFileBackByteForByte() {
     QVERIFY(s.files.saveRequests.size() == 1);
     QVERIFY(s.ui.shown.empty());
     QCOMPARE(ReadBytes(path.toStdString()), written);
-    QCOMPARE(f.windowTitle(), f.BaseTitle + " - " + path);
+    QCOMPARE(f.windowTitle(), f.baseTitle() + " - " + path);
 }
 
 void MainWindowTest::saveKeepsTheTailOfALongerFile() {
@@ -477,12 +482,12 @@ void MainWindowTest::saveKeepsTheTailOfALongerFile() {
     Shell s;
     MainWindow& f = s.make();
     s.open(path);
-    f.grid().SetTextMatrix(1, ColTag, "LONGER");
+    f.document().grid().SetTextMatrix(1, ColTag, "LONGER");
     f.saveImage();
     const std::string after = ReadBytes(path.toStdString());
     QCOMPARE(after.size(), std::size_t(10000));
     QCOMPARE(after.substr(kImageSize), tail);
-    QCOMPARE(ReadImage(path), f.mem());
+    QCOMPARE(ReadImage(path), f.document().image());
 }
 
 void MainWindowTest::saveFailureLeavesTheSavedStateAlone() {
@@ -493,17 +498,16 @@ void MainWindowTest::saveFailureLeavesTheSavedStateAlone() {
     Shell s;
     MainWindow& f = s.make();
     s.open(path);
-    f.grid().SetTextMatrix(1, ColTag, "UNSAVD");
+    f.document().grid().SetTextMatrix(1, ColTag, "UNSAVD");
     std::filesystem::remove_all(dir.path() / "gone");
     const QString title = f.caption();
 
-    f.saveImage();
+    QVERIFY(f.saveImage() == MainWindow::SaveOutcome::Failed);
     QCOMPARE(s.ui.shown.size(), std::size_t(1));
     QCOMPARE(s.ui.shown[0].title, QStringLiteral("Error"));
     QVERIFY(s.ui.shown[0].text.startsWith("Error "));
-    QVERIFY(f.lastSaveOutcome() == MainWindow::SaveOutcome::Failed);
-    QVERIFY(f.IsDataChanged());
-    QCOMPARE(f.CurrentFilePath, path);
+    QVERIFY(IsChanged(f));
+    QCOMPARE(f.currentFilePath(), path);
     QCOMPARE(f.caption(), title);
 
     // Save As into the missing folder: the same, and the current file stays.
@@ -511,15 +515,15 @@ void MainWindowTest::saveFailureLeavesTheSavedStateAlone() {
     f.saveImageAs();
     QCOMPARE(s.ui.shown.size(), std::size_t(2));
     QCOMPARE(s.ui.shown[1].title, QStringLiteral("Error"));
-    QCOMPARE(f.CurrentFilePath, path);
+    QCOMPARE(f.currentFilePath(), path);
     QCOMPARE(f.caption(), title);
-    QVERIFY(f.IsDataChanged());
+    QVERIFY(IsChanged(f));
 
     // An Open after the failed Save ends there, so the edit is not lost.
     s.ui.answer({MsgResult::Yes});
     f.openImage();
     QCOMPARE(s.files.openRequests.size(), std::size_t(1));
-    QCOMPARE(f.grid().TextMatrix(1, ColTag), std::string("UNSAVD"));
+    QCOMPARE(f.document().grid().TextMatrix(1, ColTag), std::string("UNSAVD"));
 }
 
 void MainWindowTest::closeWritesWindowSettings_data() {
@@ -539,7 +543,7 @@ void MainWindowTest::closeWritesWindowSettings() {
     const QPoint pos = f.pos();
     const QSize size = f.size();
     f.setWindowState(Qt::WindowStates(state));
-    QSignalSpy closing(&f, &MainWindow::closing);
+    QSignalSpy closing(&f.workspace(), &Workspace::closing);
     QVERIFY(f.close());
     QCOMPARE(closing.count(), 1);
 
@@ -576,29 +580,25 @@ void MainWindowTest::closePrompts() {
     MainWindow& f = s.make();
     f.show();
     // The state a clone read leaves: no current file, so Save runs Save As.
-    f.mem() = ReadImage(SamplePath());
-    f.ParseDE120Data();
-    f.SetChangeCheck();
-    f.EnableGui();
-    QSignalSpy closing(&f, &MainWindow::closing);
+    LoadAsRead(f, ReadImage(SamplePath()));
+    QSignalSpy closing(&f.workspace(), &Workspace::closing);
 
     // Right after the read, with no edits, there is nothing to ask.
-    QVERIFY(!f.IsDataChanged());
-    f.grid().SetTextMatrix(1, ColTag, "EDIT");
+    QVERIFY(!IsChanged(f));
+    f.document().grid().SetTextMatrix(1, ColTag, "EDIT");
     s.ui.answer({MsgResult::Cancel});
     QVERIFY(!f.close());
     QVERIFY(f.isVisible());
     QCOMPARE(s.ui.texts(), QStringList({kChanged}));
     QVERIFY(s.settings.values.contains("FilePath")); // written even though the close stopped
 
-    // Yes, then Cancel at the overwrite question: stays open, SaveCancelled cleared.
+    // Yes, then Cancel at the overwrite question: stays open.
     s.ui.answer({MsgResult::Yes, MsgResult::Cancel});
     s.files.saveAnswers.push_back(existing);
     QVERIFY(!f.close());
     QVERIFY(f.isVisible());
-    QVERIFY(!f.SaveCancelled);
     QCOMPARE(ReadBytes(existing.toStdString()), std::string("x"));
-    QCOMPARE(f.grid().TextMatrix(1, ColTag), std::string("EDIT"));
+    QCOMPARE(f.document().grid().TextMatrix(1, ColTag), std::string("EDIT"));
 
     // Yes, then the Save As dialog cancelled: nothing was saved, so it stays open too.
     s.ui.answer({MsgResult::Yes});
@@ -612,7 +612,7 @@ void MainWindowTest::closePrompts() {
     s.files.saveAnswers.push_back(target);
     QVERIFY(f.close());
     QCOMPARE(closing.count(), 1);
-    QCOMPARE(ReadImage(target), f.mem());
+    QCOMPARE(ReadImage(target), f.document().image());
 
     // No: closes without saving.
     const std::string sample = ReadBytes(SamplePath().toStdString());
@@ -620,9 +620,9 @@ void MainWindowTest::closePrompts() {
     MainWindow& g = t.make();
     g.show();
     t.open(SamplePath());
-    g.grid().SetTextMatrix(1, ColTag, "LOSTIT");
+    g.document().grid().SetTextMatrix(1, ColTag, "LOSTIT");
     t.ui.answer({MsgResult::No});
-    QSignalSpy gone(&g, &MainWindow::closing);
+    QSignalSpy gone(&g.workspace(), &Workspace::closing);
     QVERIFY(g.close());
     QCOMPARE(gone.count(), 1);
     QCOMPARE(ReadBytes(SamplePath().toStdString()), sample);
@@ -637,7 +637,7 @@ void MainWindowTest::closeStaysOpenWhenTheSaveFails() {
     MainWindow& f = s.make();
     f.show();
     s.open(path);
-    f.grid().SetTextMatrix(1, ColTag, "KEEPME");
+    f.document().grid().SetTextMatrix(1, ColTag, "KEEPME");
     std::filesystem::remove_all(dir.path() / "gone");
     s.ui.answer({MsgResult::Yes});
     QVERIFY(!f.close());
@@ -653,19 +653,19 @@ void MainWindowTest::closeDuringATransferSavesTheUsersDataNotTheHalfImage() {
     MainWindow& f = s.make();
     f.show();
     s.open(path);
-    f.grid().SetTextMatrix(1, ColTag, "MYEDIT");
-    f.SaveDE120Data();
-    const Image users = f.mem();
-    f.DisableGui();
+    f.document().grid().SetTextMatrix(1, ColTag, "MYEDIT");
+    f.document().storeGrid();
+    const Image users = f.document().image();
+    f.workspace().beginTransfer();
     // The receiver's blocks arrive into the image while the grid still shows the user's data.
-    std::fill_n(f.mem().begin(), 1000, std::uint8_t(0x77));
-    std::fill_n(f.mem().end() - 500, 500, std::uint8_t(0x77)); // beyond the channel records
-    const Image half = f.mem();
+    std::fill_n(f.document().image().begin(), 1000, std::uint8_t(0x77));
+    std::fill_n(f.document().image().end() - 500, 500, std::uint8_t(0x77)); // beyond the channel records
+    const Image half = f.document().image();
 
     s.ui.answer({MsgResult::Cancel});
     QVERIFY(!f.close());
     QCOMPARE(s.ui.texts(), QStringList({kChanged}));
-    QCOMPARE(f.mem(), half); // the transfer goes on with its image
+    QCOMPARE(f.document().image(), half); // the transfer goes on with its image
 
     s.ui.answer({MsgResult::Yes});
     QVERIFY(f.close());
@@ -710,24 +710,21 @@ void MainWindowTest::closeDuringAReadThatEndsMeanwhileSavesWhatWasAsked() {
     HookedUi ui;
     HookedFiles files;
     MemorySettingsStore settings;
-    DE120Mem().fill(0);
     MainWindow f(ui, files, settings);
     f.show();
     files.openAnswers.push_back(path);
     f.openImage();
-    if (!currentFile) f.CurrentFilePath.clear(); // as after a clone read into an empty window
-    f.grid().SetTextMatrix(1, ColTag, "MYEDIT");
-    f.SaveDE120Data();
-    const Image users = f.mem();
-    f.DisableGui(); // a clone read is running; the user had answered No to saving first
+    if (!currentFile) f.document().setPath({}); // as after a clone read into an empty window
+    f.document().grid().SetTextMatrix(1, ColTag, "MYEDIT");
+    f.document().storeGrid();
+    const Image users = f.document().image();
+    f.workspace().beginTransfer(); // a clone read is running; the user had answered No to saving first
     // The read ends while the window asks: the receiver's image replaces the user's.
     Image received = users;
     std::fill_n(received.begin(), 2000, std::uint8_t(0x44));
     auto readEnds = [&] {
-        f.mem() = received;
-        f.ParseDE120Data();
-        f.SetChangeCheck();
-        f.EnableGui();
+        f.workspace().endTransfer();
+        f.workspace().replaceImage(received);
     };
     if (duringQuestion)
         ui.whileOpen = readEnds;
@@ -756,10 +753,10 @@ void MainWindowTest::startUpSkipsBadSettings() {
         QCOMPARE(f.width(), s.px(9855)); // as created
         QCOMPARE(f.height(), s.px(5000));
         QCOMPARE(f.pos(), QPoint(s.px(300), s.px(450)));
-        QVERIFY(!f.mnuShwDbg->isChecked());
-        QVERIFY(f.Text1->isHidden());
+        QVERIFY(!Action(f, "mnuShwDbg")->isChecked());
+        QVERIFY(Control<QPlainTextEdit>(f, "Text1")->isHidden());
         QCOMPARE(QDir::currentPath(), folder);
-        QCOMPARE(f.StartFolder, folder);
+        QCOMPARE(f.startFolder(), folder);
     }
     {
         QDir::setCurrent(QDir::tempPath());
@@ -767,8 +764,8 @@ void MainWindowTest::startUpSkipsBadSettings() {
         Shell s({{"FilePath", folder + "/deleted"}, {"WindowState", "x"}, {"DebugWin", "maybe"}});
         MainWindow& f = s.make();
         QCOMPARE(QDir::currentPath(), cwd);
-        QCOMPARE(f.StartFolder, folder + "/deleted"); // as read; Open starts there
-        QVERIFY(f.mnuShwDbg->isChecked());
+        QCOMPARE(f.startFolder(), folder + "/deleted"); // as read; Open starts there
+        QVERIFY(Action(f, "mnuShwDbg")->isChecked());
         QCOMPARE(f.size(), QSize(s.px(9990), s.px(7050)));
         s.open(SamplePath());
         QCOMPARE(s.files.openRequests[0].initialDir, folder + "/deleted");
@@ -790,43 +787,43 @@ void MainWindowTest::statusWindowToggleReturnsLayoutAndSetting() {
     f.resize(s.px(11000), s.px(8000));
     const double dpi = f.logicalDpiY();
     const double H = PixelsToTwips(f.height(), dpi), W = PixelsToTwips(f.width(), dpi);
-    QCOMPARE(f.MSFlexGrid1->height(), TwipsToPixels(H - 3200, dpi));
-    QCOMPARE(f.MSFlexGrid1->width(), TwipsToPixels(W - 1800, dpi));
-    QCOMPARE(f.Label1->y(), TwipsToPixels(H - 1000, dpi));
-    QCOMPARE(f.Label1->width(), TwipsToPixels(W, dpi));
-    QCOMPARE(f.Text1->y(), TwipsToPixels(H - 2800, dpi));
-    QCOMPARE(f.Text1->width(), f.MSFlexGrid1->width());
-    const QRect grid = f.MSFlexGrid1->geometry(), text = f.Text1->geometry();
+    QCOMPARE(f.gridView().height(), TwipsToPixels(H - 3200, dpi));
+    QCOMPARE(f.gridView().width(), TwipsToPixels(W - 1800, dpi));
+    QCOMPARE(Control<QLabel>(f, "Label1")->y(), TwipsToPixels(H - 1000, dpi));
+    QCOMPARE(Control<QLabel>(f, "Label1")->width(), TwipsToPixels(W, dpi));
+    QCOMPARE(Control<QPlainTextEdit>(f, "Text1")->y(), TwipsToPixels(H - 2800, dpi));
+    QCOMPARE(Control<QPlainTextEdit>(f, "Text1")->width(), f.gridView().width());
+    const QRect grid = f.gridView().geometry(), text = Control<QPlainTextEdit>(f, "Text1")->geometry();
 
-    f.mnuShwDbg->trigger();
-    QVERIFY(!f.mnuShwDbg->isChecked());
-    QVERIFY(f.Text1->isHidden());
+    Action(f, "mnuShwDbg")->trigger();
+    QVERIFY(!Action(f, "mnuShwDbg")->isChecked());
+    QVERIFY(Control<QPlainTextEdit>(f, "Text1")->isHidden());
     QCOMPARE(s.settings.values.value("DebugWin"), QStringLiteral("False"));
-    QCOMPARE(f.MSFlexGrid1->height(), TwipsToPixels(H - 1300, dpi));
+    QCOMPARE(f.gridView().height(), TwipsToPixels(H - 1300, dpi));
 
-    f.mnuShwDbg->trigger();
-    QVERIFY(f.mnuShwDbg->isChecked());
-    QVERIFY(!f.Text1->isHidden());
+    Action(f, "mnuShwDbg")->trigger();
+    QVERIFY(Action(f, "mnuShwDbg")->isChecked());
+    QVERIFY(!Control<QPlainTextEdit>(f, "Text1")->isHidden());
     QCOMPARE(s.settings.values.value("DebugWin"), QStringLiteral("True"));
-    QCOMPARE(f.MSFlexGrid1->geometry(), grid);
-    QCOMPARE(f.Text1->geometry(), text);
+    QCOMPARE(f.gridView().geometry(), grid);
+    QCOMPARE(Control<QPlainTextEdit>(f, "Text1")->geometry(), text);
 }
 
-void MainWindowTest::disableAndEnableGui() {
+void MainWindowTest::aTransferTakesEveryMenuAndTheGridUntilItEnds() {
     Shell s;
     MainWindow& f = s.make();
     s.open(SamplePath());
-    f.DisableGui();
-    QVERIFY(!f.MSFlexGrid1->isEnabled());
+    f.workspace().beginTransfer();
+    QVERIFY(!f.gridView().isEnabled());
     for (QMenu* m :
-         {f.mnuFile, f.mnuEdit, f.mnuOptions, f.mnuDE120Settings, f.mnuTransfer, f.mnuHelp})
+         {Menu(f, "mnuFile"), Menu(f, "mnuEdit"), Menu(f, "mnuOptions"), Menu(f, "mnuDE120Settings"), Menu(f, "mnuTransfer"), Menu(f, "mnuHelp")})
         QVERIFY2(!m->menuAction()->isEnabled(), qPrintable(m->objectName()));
-    QVERIFY(f.Command1->isEnabled() && f.Command2->isEnabled() && f.Command3->isEnabled());
-    QVERIFY(f.dataLoaded()); // the data-loaded state stays
-    f.EnableGui();
-    QVERIFY(f.MSFlexGrid1->isEnabled());
+    QVERIFY(Control<QPushButton>(f, "Command1")->isEnabled() && Control<QPushButton>(f, "Command2")->isEnabled() && Control<QPushButton>(f, "Command3")->isEnabled());
+    QVERIFY(f.document().loaded()); // the data-loaded state stays
+    f.workspace().endTransfer();
+    QVERIFY(f.gridView().isEnabled());
     for (QMenu* m :
-         {f.mnuFile, f.mnuEdit, f.mnuOptions, f.mnuDE120Settings, f.mnuTransfer, f.mnuHelp})
+         {Menu(f, "mnuFile"), Menu(f, "mnuEdit"), Menu(f, "mnuOptions"), Menu(f, "mnuDE120Settings"), Menu(f, "mnuTransfer"), Menu(f, "mnuHelp")})
         QVERIFY(m->menuAction()->isEnabled());
 }
 

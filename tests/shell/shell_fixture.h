@@ -1,19 +1,58 @@
-// A main window on scripted seams, with the memory image zeroed first.
+// A main window on scripted seams, and ways to reach its controls by their names.
 #pragma once
 
-#include "grid/grid_view.h"
+#include "editor/grid_view.h"
 #include "shell/main_window.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
+#include "workspace/workspace.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <memory>
 
 namespace de120::test {
 
 inline QString SamplePath() {
     return QStringLiteral(DE120_TEST_DATA "/sample.120");
+}
+
+// A control of the window by its objectName ("mnuOpen", "Command1", "Label1"); a test that
+// names one that is not there fails at once.
+template <typename T = QWidget> T* Control(QObject& window, const char* name) {
+    T* found = window.findChild<T*>(QString::fromLatin1(name));
+    if (!found) qFatal("no control named %s", name);
+    return found;
+}
+inline QAction* Action(QObject& window, const char* name) {
+    return Control<QAction>(window, name);
+}
+inline QMenu* Menu(QObject& window, const char* name) {
+    return Control<QMenu>(window, name);
+}
+// The status line and the status window's text.
+inline QString StatusLine(QObject& window) {
+    return Control<QLabel>(window, "Label1")->text();
+}
+inline QString StatusLog(QObject& window) {
+    return Control<QPlainTextEdit>(window, "Text1")->toPlainText();
+}
+
+// The state a completed clone read leaves: the image loaded, counting as saved, no file.
+inline void LoadAsRead(MainWindow& window, const Image& image) {
+    window.workspace().replaceImage(image);
+}
+
+// What the unsaved-changes question asks about: the grid's edits in the image, then compared
+// with what was last opened, received or saved.
+inline bool IsChanged(MainWindow& window) {
+    if (!window.document().transferring()) window.document().storeGrid();
+    return window.document().modified();
 }
 
 struct Shell {
@@ -26,7 +65,6 @@ struct Shell {
     explicit Shell(const QMap<QString, QString>& stored) { settings.values = stored; }
 
     MainWindow& make() {
-        DE120Mem().fill(0);
         form = std::make_unique<MainWindow>(ui, files, settings);
         return *form;
     }

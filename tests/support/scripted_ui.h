@@ -1,9 +1,9 @@
 // Test doubles for the Ui, FileChooser and SettingsStore seams.
 #pragma once
 
-#include "shell/file_chooser.h"
-#include "shell/settings_store.h"
-#include "shell/ui.h"
+#include "workspace/file_chooser.h"
+#include "workspace/settings_store.h"
+#include "workspace/ui.h"
 
 #include <QMap>
 #include <QStringList>

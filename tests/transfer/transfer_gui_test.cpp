@@ -1,13 +1,15 @@
 // The Transfer menu on the real main window, against the radio emulator on a pseudo-terminal,
 // with scripted message boxes. The pacing is shortened; the real pacing runs in the de120 tests.
 #include "grid/grid_mapping.h"
-#include "shell/feature_commands.h"
+#include "shell/shell_fixture.h"
 #include "shell/main_window.h"
 #include "support/radio_emulator.h"
+#include "support/scripted_serial_line.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
 #include "transfer/clone_session.h"
 #include "transfer/qt_serial_line.h"
+#include "transfer/transfer_commands.h"
 
 #include <QAction>
 #include <QEventLoop>
@@ -80,7 +82,6 @@ class TransferGuiTest : public QObject {
 
     void makeWindow() {
         ui = HookedUi();
-        DE120Mem().fill(0);
         form = std::make_unique<MainWindow>(ui, files, settings);
         form->resize(800, 600);
         form->show();
@@ -94,7 +95,7 @@ class TransferGuiTest : public QObject {
     void openSample() {
         files.openAnswers.push_back(QStringLiteral(DE120_TEST_DATA "/sample.120"));
         form->openImage();
-        QCOMPARE(ImageText(form->mem()), Sample());
+        QCOMPARE(ImageText(form->document().image()), Sample());
     }
     bool running() const { return form->findChild<QObject*>(QStringLiteral("GuiTransfer")); }
     QWidget* bar() const { return form->findChild<QWidget*>(QStringLiteral("TransferBar")); }
@@ -124,16 +125,16 @@ class TransferGuiTest : public QObject {
         makeWindow();
         startRadio(RadioEmulator::Mode::Send, RadioMemory(Sample()));
         ui.answer({MsgResult::Ok});
-        form->mnuRead->trigger();
+        Action(*form, "mnuRead")->trigger();
 
         // While it runs: menus and grid disabled, the Cancel button and the progress bar shown.
         QVERIFY(running());
         QVERIFY(bar());
-        QVERIFY(!form->mnuFile->menuAction()->isEnabled());
-        QVERIFY(!form->mnuTransfer->menuAction()->isEnabled());
+        QVERIFY(!Menu(*form, "mnuFile")->menuAction()->isEnabled());
+        QVERIFY(!Menu(*form, "mnuTransfer")->menuAction()->isEnabled());
         QTRY_VERIFY(form->findChild<QProgressBar*>(QStringLiteral("TransferProgress"))->value() >
                     10);
-        QVERIFY(form->Label1->text().startsWith(QStringLiteral("Reading from VR-120: ")));
+        QVERIFY(StatusLine(*form).startsWith(QStringLiteral("Reading from VR-120: ")));
         waitForEnd();
 
         QCOMPARE(ui.shown.size(), std::size_t(1));
@@ -145,19 +146,19 @@ class TransferGuiTest : public QObject {
         QCOMPARE(ui.shown[0].buttons, MsgButtons::OkCancel);
         QCOMPARE(ui.shown[0].icon, MsgIcon::None);
 
-        QCOMPARE(ImageText(form->mem()), Sample());
-        QCOMPARE(form->Label1->text(), QStringLiteral("Read from VR-120 complete."));
-        QVERIFY(form->dataLoaded());
-        QVERIFY(form->mnuWrite->isEnabled());
-        QVERIFY(form->MSFlexGrid1->isEnabled());
-        QVERIFY(!form->IsDataChanged()); // the image as read counts as saved
+        QCOMPARE(ImageText(form->document().image()), Sample());
+        QCOMPARE(StatusLine(*form), QStringLiteral("Read from VR-120 complete."));
+        QVERIFY(form->document().loaded());
+        QVERIFY(Action(*form, "mnuWrite")->isEnabled());
+        QVERIFY(form->gridView().isEnabled());
+        QVERIFY(!IsChanged(*form)); // the image as read counts as saved
         // The grid shows the image: row 1 as the image's first channel gives it.
         GridData expected;
-        ParseDE120Data(expected, form->mem());
-        QCOMPARE(form->grid().TextMatrix(1, 2), expected.TextMatrix(1, 2));
+        ImageToGrid(expected, form->document().image());
+        QCOMPARE(form->document().grid().TextMatrix(1, 2), expected.TextMatrix(1, 2));
         QVERIFY(!bar());
         QCOMPARE(radio->requests(), 242);
-        const QString log = form->Text1->toPlainText();
+        const QString log = StatusLog(*form);
         QVERIFY2(log.contains(QString::fromStdString(radio->devicePath())), qPrintable(log));
         QVERIFY(log.contains(QStringLiteral("726 bytes sent")));
         QVERIFY(log.contains(QStringLiteral("Complete.")));
@@ -194,7 +195,7 @@ class TransferGuiTest : public QObject {
             openSample();
             startRadio(RadioEmulator::Mode::Send, RadioMemory(OtherImage()), c.faults);
             ui.answer({MsgResult::Ok});
-            form->mnuRead->trigger();
+            Action(*form, "mnuRead")->trigger();
             if (c.cancel) {
                 QTRY_VERIFY(radio->requests() > 30);
                 QTest::keyClick(form.get(), Qt::Key_Escape);
@@ -204,9 +205,9 @@ class TransferGuiTest : public QObject {
                 radio->Stop();
             }
             waitForEnd();
-            QVERIFY2(ImageText(form->mem()) == Sample(), c.name);
-            QCOMPARE(form->Label1->text(), c.status);
-            QVERIFY2(form->mnuWrite->isEnabled() && form->mnuFile->menuAction()->isEnabled(),
+            QVERIFY2(ImageText(form->document().image()) == Sample(), c.name);
+            QCOMPARE(StatusLine(*form), c.status);
+            QVERIFY2(Action(*form, "mnuWrite")->isEnabled() && Menu(*form, "mnuFile")->menuAction()->isEnabled(),
                      c.name);
             QVERIFY(!bar());
             if (c.cancel) {
@@ -227,29 +228,29 @@ class TransferGuiTest : public QObject {
         makeWindow();
         startRadio(RadioEmulator::Mode::Send, RadioMemory(Sample()));
         ui.answer({MsgResult::Cancel});
-        form->mnuRead->trigger();
+        Action(*form, "mnuRead")->trigger();
         QVERIFY(!running());
         QTest::qWait(50);
         QVERIFY(!radio->lineSettingsSeen());
-        QVERIFY(form->mnuFile->menuAction()->isEnabled());
-        QVERIFY(!form->mnuWrite->isEnabled());
+        QVERIFY(Menu(*form, "mnuFile")->menuAction()->isEnabled());
+        QVERIFY(!Action(*form, "mnuWrite")->isEnabled());
 
         // A port that does not exist: the error form, and the nothing-loaded state stays (no
         // Save or Write of an empty image).
         TempDir dir;
         settings.values[QStringLiteral("CommPort")] = QString::fromStdString(dir.file("ttyNone"));
         ui.answer({MsgResult::Ok});
-        form->mnuRead->trigger();
+        Action(*form, "mnuRead")->trigger();
         QVERIFY(!running());
         QCOMPARE(ui.shown.size(), std::size_t(3));
         QCOMPARE(ui.shown[2].title, QStringLiteral("Error"));
         QVERIFY2(ui.shown[2].text.startsWith(QStringLiteral("Error 8002: ")),
                  qPrintable(ui.shown[2].text));
-        QVERIFY(form->mnuFile->menuAction()->isEnabled());
-        QVERIFY(form->mnuTransfer->menuAction()->isEnabled());
-        QVERIFY(!form->mnuWrite->isEnabled());
-        QVERIFY(!form->mnuSaveOnly->isEnabled());
-        QVERIFY(!form->MSFlexGrid1->isEnabled());
+        QVERIFY(Menu(*form, "mnuFile")->menuAction()->isEnabled());
+        QVERIFY(Menu(*form, "mnuTransfer")->menuAction()->isEnabled());
+        QVERIFY(!Action(*form, "mnuWrite")->isEnabled());
+        QVERIFY(!Action(*form, "mnuSaveOnly")->isEnabled());
+        QVERIFY(!form->gridView().isEnabled());
         QVERIFY(!bar());
     }
 
@@ -257,29 +258,29 @@ class TransferGuiTest : public QObject {
         makeWindow();
         openSample();
         startRadio(RadioEmulator::Mode::Send, RadioMemory(OtherImage()));
-        form->grid().SetTextMatrix(1, 1, "EDITED");
-        QVERIFY(form->IsDataChanged());
-        const std::string edited = ImageText(form->mem());
+        form->document().grid().SetTextMatrix(1, 1, "EDITED");
+        QVERIFY(IsChanged(*form));
+        const std::string edited = ImageText(form->document().image());
 
         // Cancel: nothing read.
         ui.answer({MsgResult::Cancel});
-        form->mnuRead->trigger();
+        Action(*form, "mnuRead")->trigger();
         QCOMPARE(ui.shown.size(), std::size_t(1));
         QCOMPARE(ui.shown[0].title, QStringLiteral("DE120 Norvane"));
         QVERIFY(!running());
-        QCOMPARE(ImageText(form->mem()), edited);
+        QCOMPARE(ImageText(form->document().image()), edited);
 
         // Yes: the edits are saved to the window's file first, then the read replaces them.
         TempDir dir;
         const QString copy = QString::fromStdString(dir.file("copy.120"));
         QFile::copy(QStringLiteral(DE120_TEST_DATA "/sample.120"), copy);
-        form->CurrentFilePath = copy;
+        form->document().setPath(copy.toStdString());
         ui.answer({MsgResult::Yes, MsgResult::Ok});
-        form->mnuRead->trigger();
+        Action(*form, "mnuRead")->trigger();
         QVERIFY(running());
         waitForEnd();
         QCOMPARE(ReadBytes(dir.file("copy.120")).substr(0, 7392), edited);
-        QCOMPARE(ImageText(form->mem()), OtherImage());
+        QCOMPARE(ImageText(form->document().image()), OtherImage());
     }
 
     void writeSendsTheGridsImage() {
@@ -287,9 +288,9 @@ class TransferGuiTest : public QObject {
         openSample();
         startRadio(RadioEmulator::Mode::Receive);
         ui.answer({MsgResult::Ok});
-        form->mnuWrite->trigger();
+        Action(*form, "mnuWrite")->trigger();
         QVERIFY(running());
-        QVERIFY(!form->mnuFile->menuAction()->isEnabled());
+        QVERIFY(!Menu(*form, "mnuFile")->menuAction()->isEnabled());
         waitForEnd();
         QCOMPARE(ui.shown.size(), std::size_t(1));
         QCOMPARE(ui.shown[0].title, QStringLiteral("Write To VR-120"));
@@ -297,13 +298,13 @@ class TransferGuiTest : public QObject {
                  QStringLiteral("1. Hold down [Func] + [Band] on the VR-120 and power it on. It "
                                 "should say RX TX.\r\n2. Press [Scan] on the VR-120. It should "
                                 "say R.\r\n3. Click OK on this box to begin."));
-        QCOMPARE(form->Label1->text(), QStringLiteral("Write To VR-120 complete."));
+        QCOMPARE(StatusLine(*form), QStringLiteral("Write To VR-120 complete."));
         QVERIFY(radio->WaitUntilFinished(1000));
         const auto report = radio->ParseWrite();
         QVERIFY2(report.wellFormed, report.problem.c_str());
         QCOMPARE(report.memory.substr(0, 7392), Sample());
-        QVERIFY(form->mnuWrite->isEnabled());
-        QVERIFY(form->Text1->toPlainText().contains(QStringLiteral("9144 bytes sent")));
+        QVERIFY(Action(*form, "mnuWrite")->isEnabled());
+        QVERIFY(StatusLog(*form).contains(QStringLiteral("9144 bytes sent")));
     }
 
     void writeWithoutEchoAsks() {
@@ -313,7 +314,7 @@ class TransferGuiTest : public QObject {
         noEcho.echo = false;
         startRadio(RadioEmulator::Mode::Receive, {}, noEcho);
         ui.answer({MsgResult::Ok, MsgResult::No});
-        form->mnuWrite->trigger();
+        Action(*form, "mnuWrite")->trigger();
         waitForEnd();
         QCOMPARE(ui.shown.size(), std::size_t(2));
         QCOMPARE(ui.shown[1].text, QStringLiteral("No echo from the clone cable: is the VR-120 "
@@ -321,7 +322,7 @@ class TransferGuiTest : public QObject {
         QCOMPARE(ui.shown[1].buttons, MsgButtons::YesNo);
         QTest::qWait(50);
         QCOMPARE(radio->received().size(), std::size_t(8));
-        QVERIFY(form->mnuWrite->isEnabled());
+        QVERIFY(Action(*form, "mnuWrite")->isEnabled());
     }
 
     void lineFailureWhileTheNoEchoQuestionIsOpen() {
@@ -343,13 +344,13 @@ class TransferGuiTest : public QObject {
             QTimer::singleShot(500, &loop, &QEventLoop::quit);
             loop.exec();
         };
-        form->mnuWrite->trigger();
+        Action(*form, "mnuWrite")->trigger();
         waitForEnd();
         QVERIFY(asked);
         ui.whileShown = nullptr;
         QVERIFY(!bar());
-        QVERIFY(form->mnuWrite->isEnabled() && form->mnuFile->menuAction()->isEnabled());
-        QCOMPARE(form->Label1->text(), QStringLiteral("Write To VR-120 failed."));
+        QVERIFY(Action(*form, "mnuWrite")->isEnabled() && Menu(*form, "mnuFile")->menuAction()->isEnabled());
+        QCOMPARE(StatusLine(*form), QStringLiteral("Write To VR-120 failed."));
         // The failure is told once the question is answered, not in a box over it.
         const QStringList texts = ui.texts();
         QCOMPARE(texts.size(), 3);
@@ -357,7 +358,45 @@ class TransferGuiTest : public QObject {
         QVERIFY2(texts[2].startsWith(QStringLiteral("Error 8020: ")), qPrintable(texts[2]));
         // No frame went out: the receiver holds nothing of this write.
         QVERIFY2(!texts[2].contains(QStringLiteral("partial image")), qPrintable(texts[2]));
-        QCOMPARE(ImageText(form->mem()), Sample());
+        QCOMPARE(ImageText(form->document().image()), Sample());
+    }
+
+    void portFailsWhileTheQuestionIsOpenOnAScriptedLine() {
+        // The same as above without a clock or a device: the line fails at the moment the
+        // question box is on the screen.
+        makeWindow();
+        openSample();
+        ScriptedLineLog log;
+        ScriptedSerialLine* line = nullptr; // owned by the transfer, gone once it ended
+        TransferCommands::Of(form->workspace())->setLineFactory([&] {
+            auto made = std::make_unique<ScriptedSerialLine>(log);
+            line = made.get();
+            return made;
+        });
+        ui.answer({MsgResult::Ok, MsgResult::Yes});
+        bool failedUnderTheBox = false;
+        ui.whileShown = [&](const QString& text) {
+            if (!text.startsWith(QStringLiteral("No echo"))) return;
+            QVERIFY(running());
+            line->fail();
+            failedUnderTheBox = true;
+            // While the box is open the transfer has not been wound up under it.
+            QVERIFY(running());
+            QCOMPARE(ui.shown.size(), std::size_t(1));
+        };
+        Action(*form, "mnuWrite")->trigger();
+        QVERIFY(line && log.opened);
+        waitForEnd();
+        ui.whileShown = nullptr;
+        QVERIFY(failedUnderTheBox);
+        QCOMPARE(log.sent, QByteArray(kWriteOpening.data(), int(kWriteOpening.size())));
+        QVERIFY(!log.opened);
+        const QStringList texts = ui.texts();
+        QCOMPARE(texts.size(), 3);
+        QVERIFY(texts[1].startsWith(QStringLiteral("No echo")));
+        QCOMPARE(texts[2], QStringLiteral("Error 8020: The port failed."));
+        QCOMPARE(StatusLine(*form), QStringLiteral("Write To VR-120 failed."));
+        QVERIFY(form->mode() == MainWindow::Mode::Loaded);
     }
 
     void portFailuresInTheErrorForm() {
@@ -404,7 +443,7 @@ class TransferGuiTest : public QObject {
         openSample();
         startRadio(RadioEmulator::Mode::Receive);
         ui.answer({MsgResult::Ok});
-        form->mnuWrite->trigger();
+        Action(*form, "mnuWrite")->trigger();
         QTRY_VERIFY(radio->received().size() > 1000);
         form->close();
         QTRY_VERIFY(!running());

@@ -1,6 +1,6 @@
-#include "grid/grid_view.h"
+#include "editor/grid_view.h"
 
-#include "shell/qt_text.h"
+#include "workspace/qt_text.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -15,14 +15,6 @@
 #include <cmath>
 
 namespace de120 {
-
-int TwipsToPixels(double twips, double dpi) {
-    return static_cast<int>(std::lround(twips * dpi / 1440.0));
-}
-
-double PixelsToTwips(int pixels, double dpi) {
-    return dpi > 0 ? pixels * 1440.0 / dpi : 0.0;
-}
 
 namespace {
 

@@ -69,8 +69,6 @@ class CellEditor : public QObject {
     void sessionStarted(int row, int col);
     // The session ended: both editors are hidden or the editor moved to another cell.
     void sessionEnded();
-    // A cell was written from an editor.
-    void cellEdited(int row, int col);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

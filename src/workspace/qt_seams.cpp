@@ -1,4 +1,4 @@
-#include "shell/qt_seams.h"
+#include "workspace/qt_seams.h"
 
 #include <QApplication>
 #include <QDir>

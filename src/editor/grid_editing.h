@@ -1,10 +1,10 @@
-// The editing of the main window's channel grid: the cell editors, the mouse selection, the row
-// commands of the "&Edit Channels" menu and the Move and Delete buttons, and undo and redo. It is
-// installed once on MainWindow (InstallGridEditing) and translates the widgets' events into the rules
-// of cell_edit_rules.h, mouse_selection.h, edit_commands.h and edit_history.h.
+// The editing of the channel grid: the cell editors, the mouse selection, the row commands of the
+// "&Edit Channels" menu and the Move and Delete buttons, and undo and redo. It is installed once
+// on a workspace (InstallGridEditing) and translates the widgets' events into the rules of
+// cell_edit_rules.h, mouse_selection.h, edit_commands.h and edit_history.h.
 #pragma once
 
-#include "grid/cell_editor.h"
+#include "editor/cell_editor.h"
 #include "grid/edit_commands.h"
 #include "grid/edit_history.h"
 #include "grid/mouse_selection.h"
@@ -12,21 +12,25 @@
 #include <QObject>
 #include <QPoint>
 
-class QMouseEvent;
+class QAction;
 class QKeyEvent;
+class QMenu;
+class QMouseEvent;
 
 namespace de120 {
 
-class MainWindow;
 class GridView;
+class Workspace;
+
+void InstallGridEditing(Workspace& workspace);
 
 class GridEditing : public QObject {
     Q_OBJECT
   public:
-    explicit GridEditing(MainWindow& form);
+    explicit GridEditing(Workspace& workspace);
 
-    // The editing installed on a window, or nullptr.
-    static GridEditing* Of(MainWindow& form);
+    // The editing installed on a workspace, or nullptr.
+    static GridEditing* Of(Workspace& workspace);
 
     // The selected block of rows (SelStartRow, SelEndRow), the row clipboard, the remembered
     // cell of the mouse, and the undo history.
@@ -43,9 +47,9 @@ class GridEditing : public QObject {
     void undo();
     void redo();
     void updateEditMenu();   // the enabling of the entries when the menu opens
-    void moveDown(); // Move down
-    void moveUp(); // Move up
-    void deleteRows(); // Delete
+    void moveDown();   // Command1
+    void moveUp();     // Command2
+    void deleteRows(); // Command3
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -63,9 +67,12 @@ class GridEditing : public QObject {
     void updateActions();
     bool gridUsable() const;
 
-    MainWindow& form_;
+    Workspace& workspace_;
     GridData& grid_;
     GridView* view_;
+    QAction *cut_ = nullptr, *copy_ = nullptr, *paste_ = nullptr, *undo_ = nullptr,
+            *redo_ = nullptr;
+    QMenu* menu_ = nullptr;
     int pressedButton_ = 0; // the button of the press being followed, 0 when none
     bool rowDrag_ = false;  // a press in the number column is being dragged
 };

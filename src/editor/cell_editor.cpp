@@ -1,6 +1,6 @@
-#include "grid/cell_editor.h"
+#include "editor/cell_editor.h"
 
-#include "shell/qt_text.h"
+#include "workspace/qt_text.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -161,7 +161,7 @@ void CellEditor::HideEditors() {
 }
 
 void CellEditor::txtChanged(const QString& text) {
-    if (EditorLoading || !!TxtGrid->isHidden()) return;
+    if (EditorLoading || TxtGrid->isHidden()) return;
     const BoxText box =
         TextBoxChanged(data_, editRow_, editCol_, FromQt(text), TxtGrid->cursorPosition());
     if (box.changed) {
@@ -170,13 +170,11 @@ void CellEditor::txtChanged(const QString& text) {
         TxtGrid->setCursorPosition(box.caret);
         EditorLoading = false;
     }
-    emit cellEdited(editRow_, editCol_);
 }
 
 void CellEditor::cboChanged(int index) {
-    if (EditorLoading || !!CboGrid->isHidden() || index < 0) return;
+    if (EditorLoading || CboGrid->isHidden() || index < 0) return;
     data_.SetTextMatrix(editRow_, editCol_, FromQt(CboGrid->itemText(index)));
-    emit cellEdited(editRow_, editCol_);
 }
 
 bool CellEditor::eventFilter(QObject* watched, QEvent* event) {
@@ -281,7 +279,7 @@ void CellEditor::navigate(NavKey key) {
 }
 
 void CellEditor::editorHidden() {
-    if (!!TxtGrid->isHidden() && !!CboGrid->isHidden()) endSession();
+    if (TxtGrid->isHidden() && CboGrid->isHidden()) endSession();
 }
 
 void CellEditor::startSession() {

@@ -1,8 +1,7 @@
-#include "grid/grid_editing.h"
+#include "editor/grid_editing.h"
 
-#include "grid/grid_view.h"
-#include "shell/feature_commands.h"
-#include "shell/main_window.h"
+#include "editor/grid_view.h"
+#include "workspace/workspace.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -11,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -27,27 +27,60 @@ int ButtonOf(Qt::MouseButton b) {
     return b == Qt::LeftButton ? LeftButton : b == Qt::RightButton ? RightButton : 0;
 }
 
+// The Move buttons' arrows, drawn: the icon theme's search costs more than the whole window.
+QIcon ArrowIcon(bool up, const QColor& colour) {
+    QIcon icon;
+    for (int size : {16, 24, 32}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(colour);
+        const double s = size;
+        QPolygonF arrow;
+        if (up)
+            arrow << QPointF(s * 0.5, s * 0.2) << QPointF(s * 0.85, s * 0.7)
+                  << QPointF(s * 0.15, s * 0.7);
+        else
+            arrow << QPointF(s * 0.15, s * 0.3) << QPointF(s * 0.85, s * 0.3)
+                  << QPointF(s * 0.5, s * 0.8);
+        p.drawPolygon(arrow);
+        p.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+QPushButton* SideButton(const char* name, const char* text, const char* tip) {
+    auto* b = new QPushButton(QString::fromLatin1(text));
+    b->setObjectName(QString::fromLatin1(name));
+    b->setToolTip(QString::fromLatin1(tip));
+    // The row buttons act on the grid's selection: a click leaves the keyboard focus there.
+    b->setFocusPolicy(Qt::TabFocus);
+    return b;
+}
+
 } // namespace
 
-void InstallGridEditing(MainWindow& form) {
-    new GridEditing(form);
+void InstallGridEditing(Workspace& workspace) {
+    new GridEditing(workspace);
 }
 
-GridEditing* GridEditing::Of(MainWindow& form) {
-    return form.findChild<GridEditing*>(QString(), Qt::FindDirectChildrenOnly);
+GridEditing* GridEditing::Of(Workspace& workspace) {
+    return workspace.findChild<GridEditing*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-GridEditing::GridEditing(MainWindow& form)
-    : QObject(&form), form_(form), grid_(form.grid()),
-      view_(qobject_cast<GridView*>(form.MSFlexGrid1)) {
+GridEditing::GridEditing(Workspace& workspace)
+    : QObject(&workspace), workspace_(workspace), grid_(workspace.document().grid()),
+      view_(&workspace.gridView()) {
     setObjectName(QStringLiteral("GridEditing"));
     CellEditor::Hooks hooks;
     hooks.cellRect = [this](int row, int col) {
-        if (!view_) return QRect();
         return view_->cellRect(row, col).translated(-view_->viewport()->geometry().topLeft());
     };
     hooks.moveCurrent = [this](int row, int col) { moveCurrent(row, col); };
-    Editor = new CellEditor(form.MSFlexGrid1, grid_, hooks, this);
+    Editor = new CellEditor(view_, grid_, hooks, this);
 
     // One undo step per editing session of a cell: the row it may change (a frequency sets the
     // mode and preference too).
@@ -68,63 +101,62 @@ GridEditing::GridEditing(MainWindow& form)
         updateActions();
     });
 
-    if (view_) {
-        view_->viewport()->installEventFilter(this);
-        view_->horizontalHeader()->viewport()->installEventFilter(this);
-        view_->verticalHeader()->viewport()->installEventFilter(this);
-        if (auto* corner = view_->findChild<QAbstractButton*>()) corner->installEventFilter(this);
-        view_->installEventFilter(this);
-        // Grid Scroll: the editors close, as the cell they cover moves away.
-        auto hide = [this] { Editor->HideEditors(); };
-        connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, this, hide);
-        connect(view_->horizontalScrollBar(), &QScrollBar::valueChanged, this, hide);
-    }
+    view_->viewport()->installEventFilter(this);
+    view_->horizontalHeader()->viewport()->installEventFilter(this);
+    view_->verticalHeader()->viewport()->installEventFilter(this);
+    if (auto* corner = view_->findChild<QAbstractButton*>()) corner->installEventFilter(this);
+    view_->installEventFilter(this);
+    // Grid Scroll: the editors close, as the cell they cover moves away.
+    auto hide = [this] { Editor->HideEditors(); };
+    connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, this, hide);
+    connect(view_->horizontalScrollBar(), &QScrollBar::valueChanged, this, hide);
 
     // A new image (Open, clone read) starts a new history.
-    connect(&form, &MainWindow::imageReplaced, this, [this] {
+    connect(&workspace, &Workspace::imageReplaced, this, [this] {
         Editor->HideEditors();
         History.Clear();
         updateActions();
     });
 
-    if (form.mnuCut) {
-        form.mnuCut->setShortcut(QKeySequence::Cut);
-        connect(form.mnuCut, &QAction::triggered, this, &GridEditing::cut);
-    }
-    if (form.mnuCopy) {
-        form.mnuCopy->setShortcut(QKeySequence::Copy);
-        connect(form.mnuCopy, &QAction::triggered, this, &GridEditing::copy);
-    }
-    if (form.mnuPaste) {
-        form.mnuPaste->setShortcut(QKeySequence::Paste);
-        connect(form.mnuPaste, &QAction::triggered, this, &GridEditing::paste);
-    }
-    if (form.mnuUndo) {
-        form.mnuUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-        connect(form.mnuUndo, &QAction::triggered, this, &GridEditing::undo);
-    }
-    if (form.mnuRedo) {
-        form.mnuRedo->setShortcuts(
-            {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-        connect(form.mnuRedo, &QAction::triggered, this, &GridEditing::redo);
-    }
-    if (form.mnuEdit) connect(form.mnuEdit, &QMenu::aboutToShow, this, &GridEditing::updateEditMenu);
-    // The row buttons act on the grid's selection: a click leaves the keyboard focus there.
-    for (QPushButton* b : {form.Command1, form.Command2, form.Command3})
-        if (b) b->setFocusPolicy(Qt::TabFocus);
-    if (form.Command1)
-        connect(form.Command1, &QPushButton::clicked, this, &GridEditing::moveDown);
-    if (form.Command2)
-        connect(form.Command2, &QPushButton::clicked, this, &GridEditing::moveUp);
-    if (form.Command3)
-        connect(form.Command3, &QPushButton::clicked, this, &GridEditing::deleteRows);
+    auto entry = [&](const char* name, const char* text, void (GridEditing::*command)()) {
+        return workspace.addAction(MenuSlot::EditChannels, QString::fromLatin1(name),
+                                   QString::fromLatin1(text), Needs::Nothing,
+                                   [this, command] { (this->*command)(); });
+    };
+    cut_ = entry("mnuCut", "Cu&t", &GridEditing::cut);
+    copy_ = entry("mnuCopy", "&Copy", &GridEditing::copy);
+    paste_ = entry("mnuPaste", "&Paste", &GridEditing::paste);
+    undo_ = entry("mnuUndo", "&Undo", &GridEditing::undo);
+    redo_ = entry("mnuRedo", "&Redo", &GridEditing::redo);
+    cut_->setShortcut(QKeySequence::Cut);
+    copy_->setShortcut(QKeySequence::Copy);
+    paste_->setShortcut(QKeySequence::Paste);
+    undo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    redo_->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    menu_ = &workspace.menu(MenuSlot::EditChannels);
+    connect(menu_, &QMenu::aboutToShow, this, &GridEditing::updateEditMenu);
+
+    // In the window's tab order: Move up, Move down, Delete.
+    const QColor arrow = view_->palette().color(QPalette::ButtonText);
+    QPushButton* up = SideButton("Command2", "Move", "Move the selected rows up");
+    up->setIcon(ArrowIcon(true, arrow));
+    workspace.addSideButton(up, QRect(135, 315, 1320, 375));
+    QPushButton* down = SideButton("Command1", "Move", "Move the selected rows down");
+    down->setIcon(ArrowIcon(false, arrow));
+    workspace.addSideButton(down, QRect(135, 855, 1320, 375));
+    QPushButton* remove = SideButton("Command3", "Delete", "Delete the selected rows");
+    workspace.addSideButton(remove, QRect(135, 2115, 1320, 375));
+    connect(down, &QPushButton::clicked, this, &GridEditing::moveDown);
+    connect(up, &QPushButton::clicked, this, &GridEditing::moveUp);
+    connect(remove, &QPushButton::clicked, this, &GridEditing::deleteRows);
     updateActions();
 }
 
 // ---- commands
 
 bool GridEditing::gridUsable() const {
-    return form_.MSFlexGrid1 && form_.MSFlexGrid1->isEnabled();
+    return view_->isEnabled();
 }
 
 void GridEditing::runCommand(EditCommand command, const std::function<void()>& body) {
@@ -154,26 +186,25 @@ void GridEditing::paste() {
     if (!gridUsable()) return;
     runCommand(EditCommand::Paste, [this] {
         Paste(grid_, Selection, Clipboard, [this] {
-            return form_.ui().MsgBox(
+            return workspace_.ui().MsgBox(
                        QStringLiteral(
                            "There is already data in the cells to be pasted to. Overwrite?"),
                        QString(), MsgButtons::YesNo, MsgIcon::Question) == MsgResult::Yes;
         });
-        if (view_) { // the whole pasted block in view, its first row at least
-            view_->scrollToCell(grid_.RowSel, 1);
-            view_->scrollToCell(grid_.Row, 1);
-        }
+        // The whole pasted block in view, its first row at least.
+        view_->scrollToCell(grid_.RowSel, 1);
+        view_->scrollToCell(grid_.Row, 1);
     });
 }
 
 void GridEditing::moveDown() {
     runCommand(EditCommand::MoveDown, [this] { MoveDown(grid_, Selection, Clipboard); });
-    if (view_ && Selection.SelStartRow != 0) view_->scrollToCell(Selection.SelEndRow, 1);
+    if (Selection.SelStartRow != 0) view_->scrollToCell(Selection.SelEndRow, 1);
 }
 
 void GridEditing::moveUp() {
     runCommand(EditCommand::MoveUp, [this] { MoveUp(grid_, Selection, Clipboard); });
-    if (view_ && Selection.SelStartRow != 0) view_->scrollToCell(Selection.SelStartRow, 1);
+    if (Selection.SelStartRow != 0) view_->scrollToCell(Selection.SelStartRow, 1);
 }
 
 void GridEditing::deleteRows() {
@@ -184,9 +215,9 @@ void GridEditing::undo() {
     if (!gridUsable()) return;
     Editor->HideEditors();
     if (History.Undo(grid_, Selection) == EditHistory::Result::Stale)
-        form_.setStatus(
+        workspace_.setStatus(
             QStringLiteral("The grid was changed elsewhere; the undo history was cleared."));
-    if (view_) view_->scrollToCell(grid_.Row, grid_.Col);
+    view_->scrollToCell(grid_.Row, grid_.Col);
     repaint();
     updateActions();
 }
@@ -195,19 +226,19 @@ void GridEditing::redo() {
     if (!gridUsable()) return;
     Editor->HideEditors();
     if (History.Redo(grid_, Selection) == EditHistory::Result::Stale)
-        form_.setStatus(
+        workspace_.setStatus(
             QStringLiteral("The grid was changed elsewhere; the undo history was cleared."));
-    if (view_) view_->scrollToCell(grid_.Row, grid_.Col);
+    view_->scrollToCell(grid_.Row, grid_.Col);
     repaint();
     updateActions();
 }
 
 void GridEditing::updateEditMenu() {
     const bool enabled = EditEntriesEnabled(Selection);
-    for (QAction* a : {form_.mnuCut, form_.mnuCopy, form_.mnuPaste})
-        if (a) a->setEnabled(enabled);
-    if (form_.mnuUndo) form_.mnuUndo->setEnabled(History.CanUndo() || History.InStep());
-    if (form_.mnuRedo) form_.mnuRedo->setEnabled(History.CanRedo());
+    for (QAction* a : {cut_, copy_, paste_})
+        a->setEnabled(enabled);
+    undo_->setEnabled(History.CanUndo() || History.InStep());
+    redo_->setEnabled(History.CanRedo());
 }
 
 // The entries follow the selection at all times, so that their shortcuts obey the same rule as
@@ -219,14 +250,13 @@ void GridEditing::updateActions() {
 // ---- the grid's current cell and highlight
 
 void GridEditing::repaint() {
-    if (!view_) return;
     view_->viewport()->update();
     view_->verticalHeader()->viewport()->update();
 }
 
 void GridEditing::moveCurrent(int row, int col) {
     grid_.SetCurrent(row, col);
-    if (view_) view_->scrollToCell(row, col);
+    view_->scrollToCell(row, col);
     repaint();
 }
 
@@ -308,7 +338,7 @@ bool GridEditing::mouseEvent(QObject* watched, QMouseEvent* event) {
 void GridEditing::press(int button, int row, int col, const QPoint& globalPos) {
     // Grid Click: the editors close first; the grid takes the focus.
     Editor->HideEditors();
-    if (view_) view_->setFocus(Qt::MouseFocusReason);
+    view_->setFocus(Qt::MouseFocusReason);
     const int copyRow = RowTouchedByPress(Mouse, button, row, col);
     History.Begin(grid_, {copyRow, copyRow}, Selection);
     const PressAction action = MouseDown(grid_, Mouse, button, row, col);
@@ -318,7 +348,7 @@ void GridEditing::press(int button, int row, int col, const QPoint& globalPos) {
     repaint();
     updateActions();
     if (action == PressAction::OpenEditMenu) {
-        if (form_.mnuEdit) form_.mnuEdit->popup(globalPos);
+        menu_->popup(globalPos);
         return;
     }
     pressedButton_ = button;
@@ -349,11 +379,8 @@ bool GridEditing::gridKey(QKeyEvent* key) {
     int row = extend ? grid_.RowSel : grid_.Row;
     int col = grid_.Col;
     const int lastRow = grid_.Rows() - 1;
-    int page = 20;
-    if (view_) {
-        const int rowHeight = std::max(1, view_->verticalHeader()->defaultSectionSize());
-        page = std::max(1, view_->viewport()->height() / rowHeight - 1);
-    }
+    const int rowHeight = std::max(1, view_->verticalHeader()->defaultSectionSize());
+    const int page = std::max(1, view_->viewport()->height() / rowHeight - 1);
     switch (key->key()) {
     case Qt::Key_Delete:
         if (mods != Qt::NoModifier) return false;
@@ -416,7 +443,7 @@ bool GridEditing::gridKey(QKeyEvent* key) {
         Selection = {std::min(grid_.Row, row), std::max(grid_.Row, row)};
         grid_.RowSel = row;
         grid_.ColSel = kLastCol;
-        if (view_) view_->scrollToCell(row, 1);
+        view_->scrollToCell(row, 1);
     } else {
         Selection = {};
         moveCurrent(row, col);
@@ -427,7 +454,6 @@ bool GridEditing::gridKey(QKeyEvent* key) {
 }
 
 bool GridEditing::eventFilter(QObject* watched, QEvent* event) {
-    if (!view_) return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:

@@ -1,9 +1,9 @@
 // The seams as the program uses them: QMessageBox, QFileDialog and QSettings.
 #pragma once
 
-#include "shell/file_chooser.h"
-#include "shell/settings_store.h"
-#include "shell/ui.h"
+#include "workspace/file_chooser.h"
+#include "workspace/settings_store.h"
+#include "workspace/ui.h"
 
 #include <QSettings>
 #include <QStringList>

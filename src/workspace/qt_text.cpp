@@ -1,4 +1,4 @@
-#include "shell/qt_text.h"
+#include "workspace/qt_text.h"
 
 #include <QFile>
 

@@ -7,15 +7,12 @@
 #pragma once
 
 #include "grid/grid_data.h"
+#include "workspace/twips.h"
 
 #include <QAbstractTableModel>
 #include <QTableView>
 
 namespace de120 {
-
-// Twips (1440 an inch) to pixels at dpi, and back.
-int TwipsToPixels(double twips, double dpi);
-double PixelsToTwips(int pixels, double dpi);
 
 // Model rows are grid rows 1..640 and model columns grid columns 1..14; grid row 0 and grid
 // column 0 are the header data of the two orientations.

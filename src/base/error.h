@@ -1,0 +1,18 @@
+// The program's one error value: a number and a description, shown as "Error N: description".
+#pragma once
+
+#include <string>
+#include <utility>
+
+namespace de120 {
+
+struct Error {
+    int number = 0;          // 53 file not found, 75 access, 8002 no such port, ...
+    std::string description; // what went wrong, naming the file or port it concerns
+
+    // "Error 53: File not found: radio.120"
+    std::string text() const { return "Error " + std::to_string(number) + ": " + description; }
+    friend bool operator==(const Error&, const Error&) = default;
+};
+
+} // namespace de120

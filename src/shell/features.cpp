@@ -1,0 +1,20 @@
+#include "shell/features.h"
+
+#include "editor/grid_editing.h"
+#include "files/csv_commands.h"
+#include "printing/print_commands.h"
+#include "settings/settings_commands.h"
+#include "transfer/transfer_commands.h"
+
+namespace de120 {
+
+// One line a feature. Within a menu, entries appear in the order installed here.
+void InstallFeatures(Workspace& workspace) {
+    InstallGridEditing(workspace);     // Edit Channels, the Move and Delete buttons
+    InstallCsvCommands(workspace);     // File: Import From .CSV..., Export To .CSV...
+    InstallPrintCommands(workspace);   // File: Print, Export To PDF...
+    InstallSettingsCommands(workspace); // DE120 Settings: Set Mode Settings..., Search Band Memories
+    InstallTransferCommands(workspace); // Transfer: Read from VR-120, Write To VR-120
+}
+
+} // namespace de120

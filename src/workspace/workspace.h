@@ -1,0 +1,97 @@
+// What a feature may use of the main window: the document, the grid view, the seams for message
+// boxes, file dialogs and settings, the status line and log, and a place in the menus. Each
+// feature folder installs its own actions and dialogs through this interface and never sees the
+// window itself.
+#pragma once
+
+#include "document/document.h"
+#include "workspace/file_chooser.h"
+#include "workspace/settings_store.h"
+#include "workspace/ui.h"
+
+#include <QObject>
+#include <QRect>
+#include <QString>
+
+#include <functional>
+
+class QAction;
+class QMenu;
+class QPushButton;
+class QWidget;
+
+namespace de120 {
+
+class GridView;
+
+// Where a feature's menu entries go. The File menu has its groups between separators.
+enum class MenuSlot {
+    FileExchange, // File, after Save As: the CSV exchange
+    FilePrint,    // File, before Exit: printing
+    EditChannels, // Edit Channels
+    Settings,     // Settings
+    RadioSettings, // DE120 Settings
+    Transfer,     // Transfer
+    Help,         // Help
+};
+
+// When an entry can be chosen, besides never during a transfer.
+enum class Needs {
+    Nothing, // also before an image is loaded
+    Image,   // only once an image has been opened or received
+};
+
+class Workspace : public QObject {
+    Q_OBJECT
+  public:
+    using QObject::QObject;
+    ~Workspace() override = default;
+
+    virtual Document& document() = 0;
+    virtual GridView& gridView() = 0;
+    // The parent for a feature's dialogs.
+    virtual QWidget* window() = 0;
+    virtual Ui& ui() = 0;
+    virtual FileChooser& fileChooser() = 0;
+    virtual SettingsStore& settings() = 0;
+
+    // The status line, and the status window's log.
+    virtual void setStatus(const QString& text) = 0;
+    virtual void appendLog(const QString& line) = 0;
+    virtual void clearLog() = 0;
+    // The status line's widget, for something shown beside it (a transfer's progress).
+    virtual QWidget& statusLine() = 0;
+
+    // Adds an entry (objectName, text) to a menu place; choosing it runs command, after which the
+    // unsaved-changes mark is checked again. The window enables it as needs and its mode say.
+    virtual QAction* addAction(MenuSlot slot, const QString& objectName, const QString& text,
+                               Needs needs, std::function<void()> command) = 0;
+    virtual QMenu& menu(MenuSlot slot) = 0;
+    // Puts a button on the window's left side at the given place in twips (1440 an inch).
+    virtual void addSideButton(QPushButton* button, const QRect& twips) = 0;
+
+    // The unsaved-changes question, when there are changes: Yes saves (Save, or Save As when the
+    // image has no file yet), No discards. True when the caller may go on: nothing to ask, No, or
+    // the changes were written. False when the user cancelled or the save did not happen.
+    virtual bool saveOrDiscardChanges() = 0;
+    // The image was replaced as a whole from outside a file (a completed clone read): the grid
+    // is rebuilt, it counts as saved and every command becomes available.
+    virtual void replaceImage(const Image& image) = 0;
+    // The grid was rebuilt from the image after an edit of the image (a CSV import).
+    virtual void gridRebuilt() = 0;
+    // The image was edited in place (a settings dialog): the unsaved-changes mark is checked again.
+    virtual void imageEdited() = 0;
+
+    // A clone transfer runs: every menu and the grid are unavailable until it ends.
+    virtual void beginTransfer() = 0;
+    virtual void endTransfer() = 0;
+    virtual bool transferRunning() const = 0;
+
+  signals:
+    // After the image was replaced as a whole and the grid rebuilt (Open, clone read, import).
+    void imageReplaced();
+    // The window is closing for good (the close was not cancelled).
+    void closing();
+};
+
+} // namespace de120

@@ -1,0 +1,47 @@
+// A serial line for tests: it opens at once, keeps what is sent, hands over the bytes a test
+// queues, and fails when told to.
+#pragma once
+
+#include "transfer/serial_line.h"
+
+#include <utility>
+
+namespace de120::test {
+
+// What a test sees of a line, also after the transfer that owned it has deleted it.
+struct ScriptedLineLog {
+    QByteArray sent; // every byte sent, in order
+    bool opened = false;
+    QString device;
+};
+
+class ScriptedSerialLine : public SerialLine {
+  public:
+    explicit ScriptedSerialLine(ScriptedLineLog& log) : log_(log) {}
+    QByteArray incoming; // bytes the next takeAll() hands over
+
+    bool open(const QString& name, SerialError*, QList<SerialError>*) override {
+        log_.device = name;
+        log_.opened = true;
+        return true;
+    }
+    void close() override { log_.opened = false; }
+    bool isOpen() const override { return log_.opened; }
+    QByteArray takeAll() override { return std::exchange(incoming, {}); }
+    void send(const QByteArray& bytes) override { log_.sent += bytes; }
+    qint64 bytesToWrite() const override { return 0; }
+    void drain() override {}
+
+    // Bytes arrive from the other side.
+    void receive(const QByteArray& bytes) {
+        incoming += bytes;
+        emit readyRead();
+    }
+    // The port fails, as when the cable is pulled.
+    void fail() { emit lineFailed(SerialError{kErrLine, QStringLiteral("The port failed.")}); }
+
+  private:
+    ScriptedLineLog& log_;
+};
+
+} // namespace de120::test
