@@ -42,14 +42,15 @@ void ImportCsv(Form1& form) {
         ShowErrorText(form.ui(), PathFromCore(r.error.Text()));
         return;
     }
-    const CsvList list = ParseCsvList(DecodeCsvText(bytes));
-    bytes.clear();
+    DecodeCsvTextInPlace(bytes);
+    const CsvList list = ParseCsvList(bytes);
+    bytes = std::string();
     MergeCsvList(form.grid(), list);
     form.SaveDE120Data();
     form.ParseDE120Data();
     // No saved state is recorded: the imported data counts as changed.
     form.setStatus(QStringLiteral("Imported %1 from %2; %3 skipped.")
-                       .arg(Plural(static_cast<int>(list.channels.size()), "channel", "channels"),
+                       .arg(Plural(list.imported, "channel", "channels"),
                             QFileInfo(*chosen).fileName(), Plural(list.skipped, "line", "lines")));
 }
 

@@ -39,6 +39,11 @@ FileResult ReadFileBytes(const std::string& path, std::string& out, std::size_t 
         return FileResult::Fail(FileErrorFrom(err, path));
     }
     std::string data;
+    // Room for the whole file at once: growing by doubling would hold two copies for a while.
+    if (fs::is_regular_file(status)) {
+        const auto size = fs::file_size(path, ec);
+        if (!ec) data.reserve(std::min<std::uintmax_t>(size, limit));
+    }
     char buffer[1 << 16];
     while (data.size() < limit) {
         const auto want = std::min<std::size_t>(sizeof buffer, limit - data.size());
