@@ -35,6 +35,43 @@ check "no output after failure" [ ! -e "$work/bad.120" ]
 check "missing image refused" [ $? -eq 1 ]
 check "no output for missing" [ ! -e "$work/bad2.120" ]
 
+# What is not a regular file is neither read nor replaced.
+mkfifo "$work/pipe.120"
+timeout 10 "$de120" resave "$work/pipe.120" "$work/fromfifo.120" 2>"$work/err"
+check "FIFO refused at once" [ $? -eq 1 ]
+check "FIFO message" grep -qx "de120: Error 75: Path/File access error: $work/pipe.120 is not a regular file" "$work/err"
+timeout 10 "$de120" resave /dev/zero "$work/fromzero.120" 2>"$work/err"
+check "device refused" [ $? -eq 1 ]
+check "no output from a FIFO or device" [ ! -e "$work/fromfifo.120" ] && [ ! -e "$work/fromzero.120" ]
+timeout 10 "$de120" resave "$data/sample.120" "$work/pipe.120" 2>"$work/err"
+check "saving onto a FIFO refused" [ $? -eq 1 ]
+check "the FIFO stays" [ -p "$work/pipe.120" ]
+
+# Ctrl+C or a kill in the middle of a save over a long file leaves no temporary file behind.
+# Job control, so that the background job does not start with SIGINT ignored.
+set -m
+for sig in INT TERM; do
+  mkdir "$work/sig$sig"
+  yes 0123456789abcdef | head -c 256M >"$work/sig$sig/long.bin"
+  "$de120" resave "$data/sample.120" "$work/sig$sig/long.bin" &
+  pid=$!
+  seen=no
+  for _ in $(seq 1 500); do
+    if compgen -G "$work/sig$sig/.long.bin.tmp*" >/dev/null; then seen=yes; break; fi
+    kill -0 $pid 2>/dev/null || break
+    sleep 0.01
+  done
+  kill -$sig $pid 2>/dev/null
+  wait $pid
+  status=$?
+  check "SIG$sig caught the save under way" [ $seen = yes ]
+  check "SIG$sig ends de120 by the signal" [ $status -eq $((128 + $(kill -l $sig))) ]
+  check "SIG$sig leaves no temporary file" [ "$(ls -A "$work/sig$sig")" = long.bin ]
+  check "SIG$sig leaves the file as it was" [ "$(head -c 16 "$work/sig$sig/long.bin" | tr -d '\0')" = 0123456789abcdef ]
+  rm -rf "$work/sig$sig"
+done
+set +m
+
 # Usage errors exit 2.
 "$de120" resave only-one 2>/dev/null
 check "resave usage" [ $? -eq 2 ]
