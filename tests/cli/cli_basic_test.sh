@@ -10,6 +10,13 @@ source "$(dirname "$0")/../support/cli_checks.sh"
 out=$("$de120" format-freq 146.5 339 1305.5 abc "" 146.52512)
 check "format-freq output" [ "$out" = $'146.50000\n340.00000\n1299.50000\n0.00000\n0.00000\n146.52500' ]
 
+# format-freq reads and writes the locale's text: a character the core cannot hold is "?", and
+# the output is always valid UTF-8.
+out=$(LC_ALL=C.UTF-8 "$de120" format-freq $'1.\xef\xbc\x95\xef\xbc\x95' $'\xc3\xa9146.5' "1.5")
+check "format-freq output is valid UTF-8" iconv -f UTF-8 -t UTF-8 <<<"$out" >/dev/null
+check "format-freq keeps one line per argument" [ "$(wc -l <<<"$out")" -eq 3 ]
+check "format-freq plain text unchanged" [ "$(sed -n 3p <<<"$out")" = 1.50000 ]
+
 # resave: the sample image in normal form; ".120" added to a name without a dot.
 "$de120" resave "$data/sample.120" "$work/out"
 check "resave exit" [ $? -eq 0 ]
