@@ -71,6 +71,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         named[ch.row] = true;
     }
     Require(list.skipped >= 0, "negative skip count");
+    Require(list.channels.size() <= static_cast<std::size_t>(list.imported) &&
+                list.channels.size() <= static_cast<std::size_t>(kGridRows - 1),
+            "more entries than lines used or rows named");
 
     MergeCsvList(grid, list);
     for (int r = 0; r < kGridRows; ++r)

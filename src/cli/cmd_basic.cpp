@@ -4,6 +4,7 @@
 #include "files/image_file.h"
 #include "grid/grid_mapping.h"
 #include "image/freq_rules.h"
+#include "workspace/qt_text.h"
 
 #include <iostream>
 
@@ -30,8 +31,12 @@ int RunResave(const Args& args) {
 
 int RunFormatFreq(const Args& args) {
     if (args.empty()) return kExitUsage;
+    // Arguments are the locale's text, the core's texts single-byte: convert both ways, so a
+    // character the core cannot hold becomes "?" instead of a cut byte sequence.
     for (const auto& text : args)
-        std::cout << FormatFreq(text) << '\n';
+        std::cout
+            << ToQt(FormatFreq(FromQt(QString::fromLocal8Bit(text)))).toLocal8Bit().toStdString()
+            << '\n';
     return kExitOk;
 }
 

@@ -42,7 +42,9 @@ int RunImport(const Args& args) {
     if (!OpenIntoGrid(args[0], mem, grid)) return kExitFailure;
     std::string bytes;
     if (auto r = ReadCsvFile(args[1], bytes); !r) return Fail(r.error.Text());
-    const CsvList list = ParseCsvList(DecodeCsvText(bytes));
+    DecodeCsvTextInPlace(bytes);
+    const CsvList list = ParseCsvList(bytes);
+    bytes = std::string();
     MergeCsvList(grid, list);
     GridToImage(grid, mem, true);
     ImageToGrid(grid, mem);
@@ -50,7 +52,7 @@ int RunImport(const Args& args) {
     GridToImage(grid, mem, true);
     const std::string out = AddExtensionIfNoDot(args[2], ".120");
     if (auto r = WriteImageFile(mem, out); !r) return Fail(r.error.Text());
-    std::cout << CsvImportSummary(static_cast<int>(list.channels.size()), list.skipped,
+    std::cout << CsvImportSummary(list.imported, list.skipped,
                                   std::filesystem::path(args[1]).filename().string())
               << '\n';
     return kExitOk;

@@ -44,15 +44,16 @@ void ImportCsv(Workspace& workspace) {
         ShowErrorText(workspace.ui(), PathFromCore(r.error.Text()));
         return;
     }
-    const CsvList list = ParseCsvList(DecodeCsvText(bytes));
-    bytes.clear();
+    DecodeCsvTextInPlace(bytes);
+    const CsvList list = ParseCsvList(bytes);
+    bytes = std::string();
     MergeCsvList(document.grid(), list);
     document.storeGrid();
     document.showImageInGrid();
     workspace.gridRebuilt();
     // No saved state is recorded: the imported data counts as changed.
     workspace.setStatus(QStringLiteral("Imported %1 from %2; %3 skipped.")
-                       .arg(Plural(static_cast<int>(list.channels.size()), "channel", "channels"),
+                            .arg(Plural(list.imported, "channel", "channels"),
                             QFileInfo(*chosen).fileName(), Plural(list.skipped, "line", "lines")));
 }
 

@@ -141,22 +141,35 @@ int CsvChannelRow(std::string& Ch) {
 }
 
 std::string DecodeCsvText(std::string_view bytes) {
-    std::string_view body = bytes;
-    if (body.substr(0, kUtf8Bom.size()) == kUtf8Bom) body.remove_prefix(kUtf8Bom.size());
-    std::string out;
-    out.reserve(body.size());
-    for (std::size_t i = 0; i < body.size();) {
+    std::string text(bytes);
+    DecodeCsvTextInPlace(text);
+    return text;
+}
+
+void DecodeCsvTextInPlace(std::string& bytes) {
+    const std::size_t start =
+        std::string_view(bytes).substr(0, kUtf8Bom.size()) == kUtf8Bom ? kUtf8Bom.size() : 0;
+    // Checked whole first, so a file that turns out not to be UTF-8 is returned untouched.
+    for (std::size_t i = start; i < bytes.size();) {
         char32_t cp;
-        const std::size_t len = Utf8Sequence(body, i, cp);
-        if (len == 0) return std::string(bytes); // not UTF-8: single-byte text as it stands
-        out.push_back(cp <= 0xFF ? static_cast<char>(cp) : '?');
+        const std::size_t len = Utf8Sequence(bytes, i, cp);
+        if (len == 0) return; // not UTF-8: single-byte text as it stands
         i += len;
     }
-    return out;
+    std::size_t out = 0;
+    for (std::size_t i = start; i < bytes.size();) {
+        char32_t cp;
+        const std::size_t len = Utf8Sequence(bytes, i, cp);
+        bytes[out++] = cp <= 0xFF ? static_cast<char>(cp) : '?';
+        i += len;
+    }
+    bytes.resize(out);
 }
 
 CsvList ParseCsvList(std::string_view text) {
     CsvList list;
+    // Index of each row's entry in list.channels, or -1.
+    std::vector<int> entry(kGridRows, -1);
     bool header = true;
     std::size_t pos = 0;
     while (pos < text.size()) {
@@ -173,10 +186,18 @@ CsvList ParseCsvList(std::string_view text) {
             continue;
         }
         CsvChannel ch;
-        if (ParseLine(line, ch))
-            list.channels.push_back(std::move(ch));
-        else
+        if (!ParseLine(line, ch)) {
             ++list.skipped;
+            continue;
+        }
+        ++list.imported;
+        int& index = entry[static_cast<std::size_t>(ch.row)];
+        if (index < 0) {
+            index = static_cast<int>(list.channels.size());
+            list.channels.push_back(std::move(ch));
+        } else {
+            list.channels[static_cast<std::size_t>(index)] = std::move(ch);
+        }
     }
     return list;
 }

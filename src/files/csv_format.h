@@ -39,6 +39,8 @@ int CsvChannelRow(std::string& Ch);
 // byte-order mark) is decoded as UTF-8, each character without a single-byte code becoming
 // "?"; any other file is single-byte text already and is returned as it is.
 std::string DecodeCsvText(std::string_view bytes);
+// The same, decoding in the caller's buffer instead of a copy (UTF-8 only ever shrinks).
+void DecodeCsvTextInPlace(std::string& bytes);
 
 // One usable import line: the cells it sets on its row.
 struct CsvChannel {
@@ -50,8 +52,11 @@ struct CsvChannel {
 };
 
 struct CsvList {
-    std::vector<CsvChannel> channels; // in file order; a later line for a row wins
-    int skipped = 0;                  // lines after the header that could not be used
+    // One entry per named row, in the order the rows first appear, holding the row's last line
+    // (a later line for a row wins); so the list never outgrows the grid, however long the file.
+    std::vector<CsvChannel> channels;
+    int imported = 0; // lines after the header that were used, repeats of a row included
+    int skipped = 0;  // lines after the header that could not be used
 };
 
 // Parses decoded import text. Lines end at CR LF, a lone CR or a lone LF; the first line (the

@@ -8,13 +8,13 @@
 
 namespace de120 {
 
-// Loads the first 7392 bytes of the file into mem. A missing file, a folder, an unreadable file
-// or one shorter than 7392 bytes is refused with an error and leaves mem untouched; nothing is
-// created.
+// Loads the first 7392 bytes of the file into mem. A missing file, a folder, anything else that
+// is not a regular file (a FIFO, a device), an unreadable file or one shorter than 7392 bytes is
+// refused with an error and leaves mem untouched; nothing is created.
 FileResult ReadImageFile(Image& mem, const std::string& FilePath);
 
-// Reads at most limit bytes of a file into out. A missing file, a folder or an unreadable file is
-// refused with an error; out is then unchanged.
+// Reads at most limit bytes of a file into out. A missing file, a folder, anything else that is
+// not a regular file or an unreadable file is refused with an error; out is then unchanged.
 FileResult ReadFileBytes(const std::string& path, std::string& out, std::size_t limit);
 
 // Writes the image as the file's first 7392 bytes. The file is replaced atomically (a temporary
@@ -29,6 +29,12 @@ bool FileExists(const std::string& path);
 std::string AddExtensionIfNoDot(const std::string& path, const std::string& ext);
 
 // Writes bytes to path atomically (temporary file in the same folder, flushed, then renamed).
+// A path that exists and is not a regular file (a device node, a FIFO) is refused; a symbolic
+// link is followed, except one that another user made in a sticky folder everyone may write.
 FileResult WriteFileAtomically(const std::string& path, const std::string& bytes);
+
+// Removes the temporary file of a write in progress, if any. Safe to call from a signal
+// handler, so that an interrupted program leaves no temporary file behind.
+void RemovePendingTemporaryFile();
 
 } // namespace de120

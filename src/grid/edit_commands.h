@@ -1,6 +1,6 @@
 // The row edit commands of the channel grid: the row clipboard, Cut, Copy, Paste, Move down,
 // Move up and Delete. They work on the grid's cells only; the image takes the edits at the next
-// SaveDE120Data. No widgets here: the window translates its menu entries and buttons into these.
+// GridToImage. No widgets here: the window translates its menu entries and buttons into these.
 #pragma once
 
 #include "grid/grid_data.h"

@@ -150,6 +150,7 @@ void CloneReader::TakeBlock(const std::string& answer) {
 }
 
 void CloneReader::AfterExchanges(std::int64_t nowMs) {
+    shortAnswers_ = 0;
     if (exchange_ < kCloneBlocks) {
         ++exchange_;
         step_ = Step::Answer;
@@ -199,6 +200,15 @@ void CloneReader::Advance(std::int64_t nowMs) {
             }
             std::string answer = TakeAll();
             if (answer.size() == kShortAnswerSize) {
+                // A receiver that keeps answering without a block would keep the read going
+                // for ever.
+                if (++shortAnswers_ >= kShortAnswerLimit) {
+                    step_ = Step::Finished;
+                    Fail("The VR-120 answered " + std::to_string(kShortAnswerLimit) +
+                         " times without sending block " + std::to_string(exchange_) +
+                         ". The read was stopped; the image was left as it was.");
+                    return;
+                }
                 // An answer without a block: ask again, the exchange does not count.
                 step_ = Step::Answer;
                 SendRequest(nowMs);

@@ -23,6 +23,8 @@ inline constexpr int kBlockFrameSize = 38;  // 03 03 00 00 n, 32 data bytes, che
 inline constexpr int kBlockAnswerSize = 41; // 3 echoed request bytes, then a block frame
 inline constexpr int kShortAnswerSize = 11; // 3 echoed request bytes, then 8 bytes
 inline constexpr int kOpeningMessageSize = 8;
+// Short answers in a row for one block after which the read gives up on the receiver.
+inline constexpr int kShortAnswerLimit = 20;
 
 // Sum of bytes[first..last] (both included) modulo 256, as decimal text "0".."255".
 std::string CalcChecksum(std::string_view bytes, std::size_t first, std::size_t last);
@@ -136,6 +138,7 @@ class CloneReader : public CloneMachine {
     Image staging_{};
     int stored_ = 0;
     int exchange_ = 0;
+    int shortAnswers_ = 0; // in a row, for the current block
     std::int64_t startedAtMs_ = 0, waitSinceMs_ = 0, pauseEndMs_ = 0;
     std::string answer_; // a block answer being completed
 };

@@ -1,10 +1,12 @@
 #include "transfer/qt_serial_line.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #ifndef _WIN32
 #include <cerrno>
 #include <grp.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <termios.h>
@@ -51,10 +53,39 @@ bool IsPseudoTerminal(const QString& device) {
 #endif
 }
 
+// Whether the open port's device is really gone. QSerialPort reports a read that found no byte
+// with whatever errno an earlier call left behind (on a pseudo-terminal often ENOTTY,
+// "Inappropriate ioctl for device", from the refused DTR and RTS), so neither the code nor the
+// text of its error signal tells a lost line from a working one; the device itself does.
+bool LineLost(QSerialPort& port) {
+#ifndef _WIN32
+    const int fd = static_cast<int>(port.handle());
+    if (fd < 0) return true;
+    struct pollfd p {
+        fd, POLLIN, 0
+    };
+    if (::poll(&p, 1, 0) < 0 || (p.revents & (POLLHUP | POLLERR | POLLNVAL))) return true;
+    struct termios settings {};
+    return ::tcgetattr(fd, &settings) != 0;
+#else
+    Q_UNUSED(port);
+    return true;
+#endif
+}
+
+// A path that exists but is a plain file or a folder, not a device.
+bool IsNotADevice(const QString& device) {
+    const QFileInfo info(device); // through a symbolic link
+    return info.exists() && (info.isFile() || info.isDir());
+}
+
 } // namespace
 
 SerialError OpenFailure(const QString& device, QSerialPort::SerialPortError error,
                         const QString& systemText) {
+    if (!device.isEmpty() && IsNotADevice(device))
+        return {kErrPortOpen,
+                QStringLiteral("Could not open %1: it is not a serial device.").arg(device)};
     switch (error) {
     case QSerialPort::DeviceNotFoundError:
         return {kErrPortNotFound,
@@ -74,6 +105,7 @@ SerialError OpenFailure(const QString& device, QSerialPort::SerialPortError erro
 }
 
 QtSerialLine::QtSerialLine(QObject* parent) : SerialLine(parent) {
+    port_.setParent(this);
     connect(&port_, &QSerialPort::readyRead, this, &SerialLine::readyRead);
     connect(&port_, &QSerialPort::bytesWritten, this, [this] { emit bytesWritten(); });
     connect(&port_, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError e) {
@@ -83,6 +115,11 @@ QtSerialLine::QtSerialLine(QObject* parent) : SerialLine(parent) {
         case QSerialPort::ReadError:
         case QSerialPort::WriteError:
         case QSerialPort::UnknownError:
+            // A stale error while the line still carries bytes is no failure.
+            if (!LineLost(port_)) {
+                port_.clearError();
+                break;
+            }
             emit lineFailed({kErrLine, QStringLiteral("The port %1 failed: %2")
                                            .arg(port_.portName(), port_.errorString())});
             break;

@@ -10,6 +10,13 @@ source "$(dirname "$0")/../support/cli_checks.sh"
 out=$("$de120" format-freq 146.5 339 1305.5 abc "" 146.52512)
 check "format-freq output" [ "$out" = $'146.50000\n340.00000\n1299.50000\n0.00000\n0.00000\n146.52500' ]
 
+# format-freq reads and writes the locale's text: a character the core cannot hold is "?", and
+# the output is always valid UTF-8.
+out=$(LC_ALL=C.UTF-8 "$de120" format-freq $'1.\xef\xbc\x95\xef\xbc\x95' $'\xc3\xa9146.5' "1.5")
+check "format-freq output is valid UTF-8" iconv -f UTF-8 -t UTF-8 <<<"$out" >/dev/null
+check "format-freq keeps one line per argument" [ "$(wc -l <<<"$out")" -eq 3 ]
+check "format-freq plain text unchanged" [ "$(sed -n 3p <<<"$out")" = 1.50000 ]
+
 # resave: the sample image in normal form; ".120" added to a name without a dot.
 "$de120" resave "$data/sample.120" "$work/out"
 check "resave exit" [ $? -eq 0 ]
@@ -34,6 +41,43 @@ check "no output after failure" [ ! -e "$work/bad.120" ]
 "$de120" resave "$work/missing.120" "$work/bad2" 2>"$work/err"
 check "missing image refused" [ $? -eq 1 ]
 check "no output for missing" [ ! -e "$work/bad2.120" ]
+
+# What is not a regular file is neither read nor replaced.
+mkfifo "$work/pipe.120"
+timeout 10 "$de120" resave "$work/pipe.120" "$work/fromfifo.120" 2>"$work/err"
+check "FIFO refused at once" [ $? -eq 1 ]
+check "FIFO message" grep -qx "de120: Error 75: Path/File access error: $work/pipe.120 is not a regular file" "$work/err"
+timeout 10 "$de120" resave /dev/zero "$work/fromzero.120" 2>"$work/err"
+check "device refused" [ $? -eq 1 ]
+check "no output from a FIFO or device" [ ! -e "$work/fromfifo.120" ] && [ ! -e "$work/fromzero.120" ]
+timeout 10 "$de120" resave "$data/sample.120" "$work/pipe.120" 2>"$work/err"
+check "saving onto a FIFO refused" [ $? -eq 1 ]
+check "the FIFO stays" [ -p "$work/pipe.120" ]
+
+# Ctrl+C or a kill in the middle of a save over a long file leaves no temporary file behind.
+# Job control, so that the background job does not start with SIGINT ignored.
+set -m
+for sig in INT TERM; do
+  mkdir "$work/sig$sig"
+  yes 0123456789abcdef | head -c 256M >"$work/sig$sig/long.bin"
+  "$de120" resave "$data/sample.120" "$work/sig$sig/long.bin" &
+  pid=$!
+  seen=no
+  for _ in $(seq 1 500); do
+    if compgen -G "$work/sig$sig/.long.bin.tmp*" >/dev/null; then seen=yes; break; fi
+    kill -0 $pid 2>/dev/null || break
+    sleep 0.01
+  done
+  kill -$sig $pid 2>/dev/null
+  wait $pid
+  status=$?
+  check "SIG$sig caught the save under way" [ $seen = yes ]
+  check "SIG$sig ends de120 by the signal" [ $status -eq $((128 + $(kill -l $sig))) ]
+  check "SIG$sig leaves no temporary file" [ "$(ls -A "$work/sig$sig")" = long.bin ]
+  check "SIG$sig leaves the file as it was" [ "$(head -c 16 "$work/sig$sig/long.bin" | tr -d '\0')" = 0123456789abcdef ]
+  rm -rf "$work/sig$sig"
+done
+set +m
 
 # Usage errors exit 2.
 "$de120" resave only-one 2>/dev/null

@@ -225,6 +225,29 @@ TEST(CsvImport, MergeSetsOnlyTheVisibleCellsOfNamedRows) {
     EXPECT_EQ(list.skipped, 1);
 }
 
+TEST(CsvImport, RepeatedRowsKeepOneEntryEachAndCountEveryLine) {
+    // 3000 lines over three rows, each row's last line differing from its first.
+    std::string body;
+    for (int i = 0; i < 1000; ++i)
+        for (const char* ch : {"7", "100", "963"})
+            body += std::string(ch) + ",146." + std::to_string(i % 10) + ",NFM,p,\"T" +
+                    std::to_string(i) + "\"\r\n";
+    body += "964,1,AM,,\"X\"\r\n";
+    const CsvList list = ParseBody(body);
+    EXPECT_EQ(list.imported, 3000);
+    EXPECT_EQ(list.skipped, 1);
+    std::vector<int> rows;
+    for (const auto& ch : list.channels)
+        rows.push_back(ch.row);
+    EXPECT_EQ(rows, (std::vector<int>{8, 65, 640}));
+
+    GridData merged = EmptyGrid(), lineByLine = EmptyGrid();
+    MergeCsvList(merged, list);
+    for (int row : {8, 65, 640})
+        SetRow(lineByLine, row, "T999", "146.9", "NFM", "On");
+    EXPECT_EQ(AllCells(merged), AllCells(lineByLine));
+}
+
 TEST(CsvImport, ThroughTheImageTextsBecomeWhatTheImageHolds) {
     Image mem = SampleImage();
     GridData grid;
@@ -299,8 +322,12 @@ TEST(CsvDecode, SingleByteAndUtf8Texts) {
         {"beyond U+10FFFF", "\xF4\x90\x80\x80", "\xF4\x90\x80\x80"},
         {"BOM, then Latin-1", "\xEF\xBB\xBFh\r\n\xE9", "\xEF\xBB\xBFh\r\n\xE9"},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(DecodeCsvText(c.bytes), c.text) << c.name;
+        std::string buffer = c.bytes;
+        DecodeCsvTextInPlace(buffer);
+        EXPECT_EQ(buffer, c.text) << c.name;
+    }
 }
 
 TEST(CsvDecode, Utf8LabelIsCutToSixSingleByteCharacters) {
@@ -355,7 +382,7 @@ TEST(CsvImport, HostileInputTouchesOnlyNamedRows) {
     EXPECT_EQ(list.channels[0].tag, "LLLLLL");
     // In the long list only the channel numbers 964 to 999 name no row.
     const CsvList many = ParseCsvList(manyLines);
-    EXPECT_EQ(many.channels.size() + static_cast<std::size_t>(many.skipped), 100000u);
+    EXPECT_EQ(many.imported + many.skipped, 100000);
     EXPECT_EQ(many.skipped, 100 * 36);
 }
 

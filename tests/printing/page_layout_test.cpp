@@ -232,7 +232,8 @@ TEST(PrintHeader, PortraitDateLineMakesRoomForTheTitle) {
 TEST(PrintHeader, DateLineStaysOnANarrowPage) {
     PrintRequest r = Request(1, 35);
     r.areaWidth = 12000; // the date line would run 2100 twips past the edge at 10000
-    const PageText& date = Layout(r)[0].dateLine;
+    const auto pages = Layout(r);
+    const PageText& date = pages[0].dateLine;
     EXPECT_EQ(date.box.right(), 12000);
     EXPECT_EQ(date.box.y, 0);
 }

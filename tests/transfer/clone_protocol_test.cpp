@@ -369,6 +369,19 @@ TEST(CloneReader, AnswerVariantsInTheMiddle) {
              return NormalAnswer(k < 10 ? k : k - 3);
          },
          245},
+        // Up to 19 short answers in a row are asked past; the count starts again at each block.
+        {"nineteen short answers",
+         [](int k) {
+             if (k >= 10 && k < 29) return kShort;
+             return NormalAnswer(k < 10 ? k : k - 19);
+         },
+         261},
+        {"fifteen short answers at each of two blocks",
+         [](int k) {
+             if ((k >= 10 && k < 25) || (k >= 26 && k < 41)) return kShort;
+             return NormalAnswer(k < 10 ? k : k < 26 ? k - 15 : k - 30);
+         },
+         272},
     };
     for (const auto& c : cases) {
         ReadRun run;
@@ -457,6 +470,12 @@ TEST(CloneReader, FailuresStopTheReadAndSayWhy) {
          "The VR-120 did not answer for 5 seconds (at block 13 of 240)", 13},
         {"stall after the blocks", [](int k) { return k == 240 ? std::string() : NormalAnswer(k); },
          "The VR-120 did not answer for 5 seconds (after the last block)", 241},
+        // A receiver that answers every request short: the 20th short answer in a row ends
+        // the read, with no request after it.
+        {"endless short answers", [](int k) { return k < 5 ? NormalAnswer(k) : kShort; },
+         "The VR-120 answered 20 times without sending block 6. The read was stopped; the "
+         "image was left as it was.",
+         25},
         {"a block numbered 231 too early",
          [](int k) { return k == 3 ? RadioFrame(231, BlockData(3)) : NormalAnswer(k); },
          "The VR-120 sent only 230 of the 231 blocks", 242},

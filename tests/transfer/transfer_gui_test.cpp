@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSerialPort>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -426,6 +427,15 @@ class TransferGuiTest : public QObject {
             QStringLiteral("Error 8002: Invalid port number: there is no port %1.").arg(missing));
         QVERIFY(!first.open(QString(), &error, &warnings));
         QCOMPARE(error.number, kErrPortNotFound);
+        // A plain file or a folder exists but is no port.
+        WriteBytes(dir.file("plain"), "");
+        for (const QString& path : {QString::fromStdString(dir.file("plain")),
+                                    QString::fromStdString(dir.path().string())}) {
+            QVERIFY(!first.open(path, &error, &warnings));
+            QCOMPARE(error.Text(),
+                     QStringLiteral("Error 8010: Could not open %1: it is not a serial device.")
+                         .arg(path));
+        }
 
         // No permission: the hint names the group that owns the device.
         if (::geteuid() == 0) QSKIP("root may open any device");
@@ -436,6 +446,31 @@ class TransferGuiTest : public QObject {
         QCOMPARE(error.number, kErrPermission);
         QVERIFY2(error.description.contains(QStringLiteral("Add your user to the group")),
                  qPrintable(error.Text()));
+    }
+
+    void onlyARealLossOfTheLineEndsATransfer() {
+        // QSerialPort's error signal can carry a stale code and text (the errno of an earlier
+        // call) while the line still works; only a device that is really gone fails the line.
+        startRadio(RadioEmulator::Mode::Receive);
+        QtSerialLine line;
+        SerialError error;
+        QList<SerialError> warnings;
+        QVERIFY(line.open(QString::fromStdString(radio->devicePath()), &error, &warnings));
+        QList<int> failed;
+        connect(&line, &SerialLine::lineFailed, this,
+                [&](const SerialError& e) { failed.append(e.number); });
+        auto* port = line.findChild<QSerialPort*>();
+        QVERIFY(port);
+        for (auto stale :
+             {QSerialPort::ReadError, QSerialPort::ResourceError, QSerialPort::UnknownError})
+            emit port->errorOccurred(stale);
+        QCOMPARE(failed.count(), 0);
+        line.send(QByteArray(kReadRequest.data(), 3));
+        QTRY_VERIFY(radio->received().size() >= 3); // the line still carries bytes
+        radio->Stop();
+        emit port->errorOccurred(QSerialPort::ResourceError);
+        QTRY_VERIFY(!failed.isEmpty());
+        QCOMPARE(failed.first(), kErrLine);
     }
 
     void closingTheWindowEndsAWrite() {
