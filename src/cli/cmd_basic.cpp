@@ -19,13 +19,14 @@ int RunResave(const Args& args) {
     if (args.size() != 2) return kExitUsage;
     // As the window's Open followed by Save As: the grid is rebuilt from the image and written
     // back, so the output holds the channels in their normal form.
-    Image mem{};
-    if (auto r = ReadImageFile(mem, args[0]); !r) return Fail(r.error.Text());
+    const Result<Image> opened = ReadImageFile(args[0]);
+    if (!opened) return Fail(opened.error().text());
+    Image mem = *opened;
     GridData grid;
     ImageToGrid(grid, mem);
     GridToImage(grid, mem, true);
     const std::string out = AddExtensionIfNoDot(args[1], ".120");
-    if (auto r = WriteImageFile(mem, out); !r) return Fail(r.error.Text());
+    if (auto r = WriteImageFile(mem, out); !r) return Fail(r.error().text());
     return kExitOk;
 }
 

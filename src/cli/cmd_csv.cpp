@@ -14,10 +14,12 @@ namespace {
 
 // As the window's Open: the image from the file, the grid rebuilt from it.
 bool OpenIntoGrid(const std::string& path, Image& mem, GridData& grid) {
-    if (auto r = ReadImageFile(mem, path); !r) {
-        Fail(r.error.Text());
+    const Result<Image> opened = ReadImageFile(path);
+    if (!opened) {
+        Fail(opened.error().text());
         return false;
     }
+    mem = *opened;
     ImageToGrid(grid, mem);
     return true;
 }
@@ -31,7 +33,7 @@ int RunExport(const Args& args) {
     if (!OpenIntoGrid(args[0], mem, grid)) return kExitFailure;
     GridToImage(grid, mem, true);
     const std::string out = AddExtensionIfNoDot(args[1], ".csv");
-    if (auto r = ExportCsvFile(grid, out); !r) return Fail(r.error.Text());
+    if (auto r = ExportCsvFile(grid, out); !r) return Fail(r.error().text());
     return kExitOk;
 }
 
@@ -40,8 +42,9 @@ int RunImport(const Args& args) {
     Image mem{};
     GridData grid;
     if (!OpenIntoGrid(args[0], mem, grid)) return kExitFailure;
-    std::string bytes;
-    if (auto r = ReadCsvFile(args[1], bytes); !r) return Fail(r.error.Text());
+    Result<std::string> read = ReadCsvFile(args[1]);
+    if (!read) return Fail(read.error().text());
+    std::string bytes = std::move(read).value();
     DecodeCsvTextInPlace(bytes);
     const CsvList list = ParseCsvList(bytes);
     bytes = std::string();
@@ -51,7 +54,7 @@ int RunImport(const Args& args) {
     // Then Save As OUT.
     GridToImage(grid, mem, true);
     const std::string out = AddExtensionIfNoDot(args[2], ".120");
-    if (auto r = WriteImageFile(mem, out); !r) return Fail(r.error.Text());
+    if (auto r = WriteImageFile(mem, out); !r) return Fail(r.error().text());
     std::cout << CsvImportSummary(list.imported, list.skipped,
                                   std::filesystem::path(args[1]).filename().string())
               << '\n';

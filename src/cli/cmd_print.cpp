@@ -48,8 +48,9 @@ int RunPrint(const Args& args) {
         }
     }
 
-    Image mem{};
-    if (auto r = ReadImageFile(mem, args[0]); !r) return Fail(r.error.Text());
+    const Result<Image> opened = ReadImageFile(args[0]);
+    if (!opened) return Fail(opened.error().text());
+    Image mem = *opened;
     GridData grid;
     ImageToGrid(grid, mem);
 
@@ -69,6 +70,7 @@ int RunPrint(const Args& args) {
     if (std::filesystem::equivalent(args[0], out, ec))
         return Fail("the PDF " + out + " would replace the image " + args[0]);
     const PrintOutcome outcome = WritePdf(PathFromCore(out), grid, job);
+    if (outcome.fileError) return Fail(outcome.fileError->text());
     if (!outcome.ok()) return Fail(outcome.error.toStdString());
     return kExitOk;
 }

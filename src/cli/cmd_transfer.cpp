@@ -64,14 +64,13 @@ bool RunSession(CloneSession& session, const std::string& port) {
     if (!QCoreApplication::instance()) app.emplace(argc, argv);
 
     const QString device = QFile::decodeName(PortDeviceName(port).c_str());
-    SerialError error;
-    QList<SerialError> warnings;
-    if (!session.open(device, &error, &warnings)) {
-        Fail(FromQt(error.Text()));
+    const Result<QList<Error>> opened = session.open(device);
+    if (!opened) {
+        Fail(opened.error().text());
         return false;
     }
-    for (const auto& w : warnings)
-        std::cerr << "de120: " << FromQt(w.Text()) << '\n';
+    for (const Error& w : *opened)
+        std::cerr << "de120: " << w.text() << '\n';
 
     QObject::connect(&session, &CloneSession::statusText,
                      [](const QString& text) { std::cerr << FromQt(text) << std::endl; });
@@ -124,7 +123,7 @@ int RunRead(const Args& args) {
         return Fail(machine.message() + " Nothing was written.");
     }
     // The image exactly as received: a raw backup of the receiver's memory.
-    if (auto r = WriteImageFile(machine.staging(), out); !r) return Fail(r.error.Text());
+    if (auto r = WriteImageFile(machine.staging(), out); !r) return Fail(r.error().text());
     std::cout << "Read " << kImageSize << " bytes from " << FromQt(session.device()) << " into "
               << out << " in " << session.elapsedMs() / 1000.0 << " s.\n";
     return kExitOk;
@@ -133,8 +132,9 @@ int RunRead(const Args& args) {
 int RunWrite(const Args& args) {
     if (args.size() != 2) return kExitUsage;
     // The image in its normal form, as the window's write sends it after GridToImage.
-    Image mem{};
-    if (auto r = ReadImageFile(mem, args[1]); !r) return Fail(r.error.Text());
+    const Result<Image> opened = ReadImageFile(args[1]);
+    if (!opened) return Fail(opened.error().text());
+    Image mem = *opened;
     GridData grid;
     ImageToGrid(grid, mem);
     GridToImage(grid, mem, true);

@@ -39,11 +39,12 @@ void ImportCsv(Workspace& workspace) {
     if (!chosen || chosen->isEmpty()) return;
 
     // The whole file is read and parsed before the grid is touched.
-    std::string bytes;
-    if (auto r = ReadCsvFile(PathToCore(*chosen), bytes); !r) {
-        ShowErrorText(workspace.ui(), PathFromCore(r.error.Text()));
+    Result<std::string> read = ReadCsvFile(PathToCore(*chosen));
+    if (!read) {
+        ShowError(workspace.ui(), read.error());
         return;
     }
+    std::string bytes = std::move(read).value();
     DecodeCsvTextInPlace(bytes);
     const CsvList list = ParseCsvList(bytes);
     bytes = std::string();
@@ -64,8 +65,8 @@ void ExportCsv(Workspace& workspace) {
     document.storeGrid();
     QString path = *chosen;
     if (!path.contains(QLatin1Char('.'))) path += QStringLiteral(".csv");
-    if (auto r = ExportCsvFile(document.grid(), PathToCore(path)); !r) {
-        ShowErrorText(workspace.ui(), PathFromCore(r.error.Text()));
+    if (const Status written = ExportCsvFile(document.grid(), PathToCore(path)); !written) {
+        ShowError(workspace.ui(), written.error());
         return;
     }
     int channels = 0;

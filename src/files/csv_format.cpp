@@ -213,19 +213,17 @@ void MergeCsvList(GridData& grid, const CsvList& list) {
     });
 }
 
-FileResult ReadCsvFile(const std::string& path, std::string& bytes) {
+Result<std::string> ReadCsvFile(const std::string& path) {
     // One byte more than allowed tells an oversized file from one of exactly the limit.
-    std::string data;
-    if (auto r = ReadFileBytes(path, data, kMaxCsvBytes + 1); !r) return r;
-    if (data.size() > kMaxCsvBytes)
-        return FileResult::Fail({7, "Out of memory: " + path +
-                                        " is too large for a channel list (more than " +
-                                        std::to_string(kMaxCsvBytes / (1024 * 1024)) + " MB)"});
-    bytes = std::move(data);
-    return FileResult::Ok();
+    auto data = ReadFileBytes(path, kMaxCsvBytes + 1);
+    if (!data) return data;
+    if (data->size() > kMaxCsvBytes)
+        return Error{7, "Out of memory: " + path + " is too large for a channel list (more than " +
+                            std::to_string(kMaxCsvBytes / (1024 * 1024)) + " MB)"};
+    return data;
 }
 
-FileResult ExportCsvFile(const GridData& grid, const std::string& path) {
+Status ExportCsvFile(const GridData& grid, const std::string& path) {
     return WriteFileAtomically(path, ExportCsvText(grid));
 }
 

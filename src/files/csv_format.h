@@ -71,10 +71,10 @@ void MergeCsvList(GridData& grid, const CsvList& list);
 // Reads a whole import file. A missing, unreadable or oversized file (more than kMaxCsvBytes)
 // fails with the program's error form.
 inline constexpr std::size_t kMaxCsvBytes = 64u * 1024u * 1024u;
-FileResult ReadCsvFile(const std::string& path, std::string& bytes);
+Result<std::string> ReadCsvFile(const std::string& path);
 
 // Writes the export text for the grid to path atomically (nothing half-written on failure).
-FileResult ExportCsvFile(const GridData& grid, const std::string& path);
+Status ExportCsvFile(const GridData& grid, const std::string& path);
 
 // The status-line summary of an import:
 // "Imported 57 channels from list.csv; 3 lines skipped."

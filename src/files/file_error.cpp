@@ -4,7 +4,7 @@
 
 namespace de120 {
 
-FileError FileErrorFrom(const std::error_code& ec, const std::string& path) {
+Error FileErrorFrom(const std::error_code& ec, const std::string& path) {
     const auto cond = ec.default_error_condition();
     if (cond == std::errc::no_such_file_or_directory) return {53, "File not found: " + path};
     if (cond == std::errc::permission_denied || cond == std::errc::operation_not_permitted ||

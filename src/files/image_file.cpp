@@ -27,7 +27,7 @@ std::error_code LastError() {
     return {errno, std::generic_category()};
 }
 
-FileError NotARegularFile(const std::string& path) {
+Error NotARegularFile(const std::string& path) {
     return {75, "Path/File access error: " + path + " is not a regular file"};
 }
 
@@ -56,25 +56,25 @@ void ClearPending() {
 // fs.protected_symlinks: a link in a sticky folder that everyone may write is followed only when
 // the user running the program or the folder's owner owns it, so a link planted there by another
 // user cannot redirect the save. A link anywhere else is followed.
-FileResult ResolveLinks(const std::string& requested, fs::path& target) {
+Status ResolveLinks(const std::string& requested, fs::path& target) {
     target = requested;
     for (int hops = 0;; ++hops) {
         struct stat link {};
-        if (::lstat(target.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return FileResult::Ok();
+        if (::lstat(target.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return Status();
         if (hops == 40)
-            return FileResult::Fail(FileErrorFrom(
-                std::make_error_code(std::errc::too_many_symbolic_link_levels), requested));
+            return FileErrorFrom(
+                std::make_error_code(std::errc::too_many_symbolic_link_levels), requested);
         fs::path folder = target.parent_path();
         if (folder.empty()) folder = ".";
         struct stat dir {};
         if (::stat(folder.c_str(), &dir) == 0 && (dir.st_mode & S_ISVTX) &&
             (dir.st_mode & S_IWOTH) && link.st_uid != ::geteuid() && link.st_uid != dir.st_uid)
-            return FileResult::Fail({70, "Permission denied: " + requested +
+            return Error{70, "Permission denied: " + requested +
                                              " is a link that another user made in a shared "
-                                             "folder; it is not followed"});
+                                             "folder; it is not followed"};
         std::error_code ec;
         const fs::path next = fs::read_symlink(target, ec);
-        if (ec) return FileResult::Fail(FileErrorFrom(ec, requested));
+        if (ec) return FileErrorFrom(ec, requested);
         target = next.is_absolute() ? next : folder / next;
     }
 }
@@ -125,7 +125,7 @@ std::error_code CopyTail(int source, int dest, off_t from) {
 
 // Writes head as the file's first bytes, replacing the file atomically; with keepTail the bytes
 // of an existing longer file from offset head.size() on are kept.
-FileResult WriteAtomically(const std::string& requested, const std::string& bytes, bool keepTail);
+Status WriteAtomically(const std::string& requested, const std::string& bytes, bool keepTail);
 
 } // namespace
 
@@ -138,13 +138,12 @@ void RemovePendingTemporaryFile() {
 #endif
 }
 
-FileResult ReadFileBytes(const std::string& path, std::string& out, std::size_t limit) {
+Result<std::string> ReadFileBytes(const std::string& path, std::size_t limit) {
     std::error_code ec;
     auto status = fs::status(path, ec);
-    if (ec) return FileResult::Fail(FileErrorFrom(ec, path));
+    if (ec) return FileErrorFrom(ec, path);
     if (fs::is_directory(status))
-        return FileResult::Fail(
-            FileErrorFrom(std::make_error_code(std::errc::is_a_directory), path));
+        return FileErrorFrom(std::make_error_code(std::errc::is_a_directory), path);
 #ifndef _WIN32
     // Opening a FIFO waits for a writer and a device such as /dev/zero never ends: open without
     // blocking, then refuse whatever is not a regular file.
@@ -152,15 +151,14 @@ FileResult ReadFileBytes(const std::string& path, std::string& out, std::size_t 
     if (fd < 0) {
         auto err = LastError();
         if (!err) err = std::make_error_code(std::errc::permission_denied);
-        return FileResult::Fail(FileErrorFrom(err, path));
+        return FileErrorFrom(err, path);
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         const bool folder = S_ISDIR(st.st_mode);
         ::close(fd);
-        return FileResult::Fail(
-            folder ? FileErrorFrom(std::make_error_code(std::errc::is_a_directory), path)
-                   : NotARegularFile(path));
+        return folder ? FileErrorFrom(std::make_error_code(std::errc::is_a_directory), path)
+                   : NotARegularFile(path);
     }
     std::string data;
     // Room for the whole file at once: growing by doubling would hold two copies for a while.
@@ -176,14 +174,14 @@ FileResult ReadFileBytes(const std::string& path, std::string& out, std::size_t 
         data.append(buffer, static_cast<std::size_t>(n));
     }
     ::close(fd);
-    if (failed) return FileResult::Fail({57, "Device I/O error: " + path});
+    if (failed) return Error{57, "Device I/O error: " + path};
 #else
-    if (!fs::is_regular_file(status)) return FileResult::Fail(NotARegularFile(path));
+    if (!fs::is_regular_file(status)) return NotARegularFile(path);
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         auto err = LastError();
         if (!err) err = std::make_error_code(std::errc::permission_denied);
-        return FileResult::Fail(FileErrorFrom(err, path));
+        return FileErrorFrom(err, path);
     }
     std::string data;
     // Room for the whole file at once: growing by doubling would hold two copies for a while.
@@ -196,21 +194,21 @@ FileResult ReadFileBytes(const std::string& path, std::string& out, std::size_t 
         data.append(buffer, static_cast<std::size_t>(in.gcount()));
         if (!in) break;
     }
-    if (in.bad()) return FileResult::Fail({57, "Device I/O error: " + path});
+    if (in.bad()) return Error{57, "Device I/O error: " + path};
 #endif
-    out = std::move(data);
-    return FileResult::Ok();
+    return data;
 }
 
-FileResult ReadImageFile(Image& mem, const std::string& FilePath) {
-    std::string bytes;
-    if (auto r = ReadFileBytes(FilePath, bytes, kImageSize); !r) return r;
-    if (bytes.size() < kImageSize)
-        return FileResult::Fail({62, "Input past end of file: " + FilePath + " holds " +
-                                         std::to_string(bytes.size()) +
-                                         " bytes, but a VR-120 image has 7392 bytes"});
-    std::copy(bytes.begin(), bytes.end(), mem.begin());
-    return FileResult::Ok();
+Result<Image> ReadImageFile(const std::string& path) {
+    auto bytes = ReadFileBytes(path, kImageSize);
+    if (!bytes) return bytes.error();
+    if (bytes->size() < kImageSize)
+        return Error{62, "Input past end of file: " + path + " holds " +
+                             std::to_string(bytes->size()) +
+                             " bytes, but a VR-120 image has 7392 bytes"};
+    Image image{};
+    std::copy(bytes->begin(), bytes->end(), image.begin());
+    return image;
 }
 
 bool FileExists(const std::string& path) {
@@ -222,13 +220,13 @@ std::string AddExtensionIfNoDot(const std::string& path, const std::string& ext)
     return path.find('.') == std::string::npos ? path + ext : path;
 }
 
-FileResult WriteFileAtomically(const std::string& requested, const std::string& bytes) {
+Status WriteFileAtomically(const std::string& requested, const std::string& bytes) {
     return WriteAtomically(requested, bytes, false);
 }
 
 namespace {
 
-FileResult WriteAtomically(const std::string& requested, const std::string& bytes, bool keepTail) {
+Status WriteAtomically(const std::string& requested, const std::string& bytes, bool keepTail) {
     std::error_code ec;
     // Write through a symbolic link to the file it names, so the link stays.
     fs::path target = requested;
@@ -242,15 +240,14 @@ FileResult WriteAtomically(const std::string& requested, const std::string& byte
 #endif
     const auto targetStatus = fs::status(target, ec);
     if (fs::is_directory(targetStatus))
-        return FileResult::Fail(
-            FileErrorFrom(std::make_error_code(std::errc::is_a_directory), requested));
+        return FileErrorFrom(std::make_error_code(std::errc::is_a_directory), requested);
     // A device node or a FIFO would be replaced by a regular file.
     if (fs::exists(targetStatus) && !fs::is_regular_file(targetStatus))
-        return FileResult::Fail(NotARegularFile(requested));
+        return NotARegularFile(requested);
     fs::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
     if (!fs::is_directory(fs::status(folder, ec)))
-        return FileResult::Fail({76, "Path not found: " + requested});
+        return Error{76, "Path not found: " + requested};
 
 #ifndef _WIN32
     // A read-only file stays read-only: renaming over it would bypass its protection.
@@ -258,8 +255,7 @@ FileResult WriteAtomically(const std::string& requested, const std::string& byte
     const bool existing = ::stat(target.c_str(), &st) == 0;
     const mode_t existingMode = existing ? st.st_mode : 0;
     if (existing && ((existingMode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0))
-        return FileResult::Fail(
-            FileErrorFrom(std::make_error_code(std::errc::permission_denied), requested));
+        return FileErrorFrom(std::make_error_code(std::errc::permission_denied), requested);
     // An existing longer file keeps its bytes past the new ones; one we cannot read cannot be
     // replaced safely either.
     int tail = -1;
@@ -268,7 +264,7 @@ FileResult WriteAtomically(const std::string& requested, const std::string& byte
         if (tail < 0) {
             auto err = LastError();
             if (!err) err = std::make_error_code(std::errc::permission_denied);
-            return FileResult::Fail(FileErrorFrom(err, requested));
+            return FileErrorFrom(err, requested);
         }
     }
     struct TailCloser {
@@ -280,8 +276,7 @@ FileResult WriteAtomically(const std::string& requested, const std::string& byte
 #else
     if (fs::exists(target, ec) &&
         (fs::status(target, ec).permissions() & fs::perms::owner_write) == fs::perms::none)
-        return FileResult::Fail(
-            FileErrorFrom(std::make_error_code(std::errc::permission_denied), requested));
+        return FileErrorFrom(std::make_error_code(std::errc::permission_denied), requested);
 #endif
 
     std::random_device rd;
@@ -291,11 +286,11 @@ FileResult WriteAtomically(const std::string& requested, const std::string& byte
             folder / ("." + target.filename().string() + ".tmp" + std::to_string(rd() % 1000000));
         if (!fs::exists(fs::symlink_status(candidate, ec))) temp = candidate;
     }
-    if (temp.empty()) return FileResult::Fail({75, "Path/File access error: " + requested});
+    if (temp.empty()) return Error{75, "Path/File access error: " + requested};
 
 #ifndef _WIN32
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) return FileResult::Fail(FileErrorFrom(LastError(), requested));
+    if (fd < 0) return FileErrorFrom(LastError(), requested);
     MarkPending(temp);
     std::size_t written = 0;
     while (written < bytes.size()) {
@@ -306,7 +301,7 @@ FileResult WriteAtomically(const std::string& requested, const std::string& byte
             ::close(fd);
             ::unlink(temp.c_str());
             ClearPending();
-            return FileResult::Fail(FileErrorFrom(err, requested));
+            return FileErrorFrom(err, requested);
         }
         written += static_cast<std::size_t>(n);
     }
@@ -315,7 +310,7 @@ FileResult WriteAtomically(const std::string& requested, const std::string& byte
             ::close(fd);
             ::unlink(temp.c_str());
             ClearPending();
-            return FileResult::Fail(FileErrorFrom(err, requested));
+            return FileErrorFrom(err, requested);
         }
     }
     // Keep an existing file's permissions.
@@ -324,7 +319,7 @@ FileResult WriteAtomically(const std::string& requested, const std::string& byte
         auto err = LastError();
         ::unlink(temp.c_str());
         ClearPending();
-        return FileResult::Fail(FileErrorFrom(err, requested));
+        return FileErrorFrom(err, requested);
     }
 #else
     {
@@ -345,7 +340,7 @@ FileResult WriteAtomically(const std::string& requested, const std::string& byte
             out.close();
             fs::remove(temp, ec);
             ClearPending();
-            return FileResult::Fail({75, "Path/File access error: " + requested});
+            return Error{75, "Path/File access error: " + requested};
         }
     }
 #endif
@@ -354,15 +349,15 @@ FileResult WriteAtomically(const std::string& requested, const std::string& byte
         std::error_code ignored;
         fs::remove(temp, ignored);
         ClearPending();
-        return FileResult::Fail(FileErrorFrom(ec, requested));
+        return FileErrorFrom(ec, requested);
     }
     ClearPending();
-    return FileResult::Ok();
+    return Status();
 }
 
 } // namespace
 
-FileResult WriteImageFile(const Image& mem, const std::string& path) {
+Status WriteImageFile(const Image& mem, const std::string& path) {
     // An existing longer file keeps its bytes from offset 7392 on.
     return WriteAtomically(path, std::string(reinterpret_cast<const char*>(mem.data()), kImageSize),
                            true);

@@ -8,19 +8,19 @@
 
 namespace de120 {
 
-// Loads the first 7392 bytes of the file into mem. A missing file, a folder, anything else that
+// The first 7392 bytes of the file. A missing file, a folder, anything else that
 // is not a regular file (a FIFO, a device), an unreadable file or one shorter than 7392 bytes is
-// refused with an error and leaves mem untouched; nothing is created.
-FileResult ReadImageFile(Image& mem, const std::string& FilePath);
+// refused with an error; nothing is created.
+Result<Image> ReadImageFile(const std::string& path);
 
-// Reads at most limit bytes of a file into out. A missing file, a folder, anything else that is
-// not a regular file or an unreadable file is refused with an error; out is then unchanged.
-FileResult ReadFileBytes(const std::string& path, std::string& out, std::size_t limit);
+// At most limit bytes of a file, from its start. A missing file, a folder, anything else that is
+// not a regular file or an unreadable file is refused with an error.
+Result<std::string> ReadFileBytes(const std::string& path, std::size_t limit);
 
 // Writes the image as the file's first 7392 bytes. The file is replaced atomically (a temporary
 // file in the same folder, then a rename), so a failure never leaves a half-written file; the
 // bytes of a longer existing file from offset 7392 on are kept.
-FileResult WriteImageFile(const Image& mem, const std::string& path);
+Status WriteImageFile(const Image& mem, const std::string& path);
 
 // True when the path names an existing file or folder.
 bool FileExists(const std::string& path);
@@ -31,7 +31,7 @@ std::string AddExtensionIfNoDot(const std::string& path, const std::string& ext)
 // Writes bytes to path atomically (temporary file in the same folder, flushed, then renamed).
 // A path that exists and is not a regular file (a device node, a FIFO) is refused; a symbolic
 // link is followed, except one that another user made in a sticky folder everyone may write.
-FileResult WriteFileAtomically(const std::string& path, const std::string& bytes);
+Status WriteFileAtomically(const std::string& path, const std::string& bytes);
 
 // Removes the temporary file of a write in progress, if any. Safe to call from a signal
 // handler, so that an interrupted program leaves no temporary file behind.

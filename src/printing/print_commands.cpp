@@ -159,8 +159,8 @@ void ExportPdf(Workspace& workspace) {
         outcome = WritePdf(*path, workspace.document().grid(), job);
     }
     if (!outcome.ok()) {
-        if (outcome.error.startsWith(QStringLiteral("Error ")))
-            ShowErrorText(workspace.ui(), outcome.error);
+        if (outcome.fileError)
+            ShowError(workspace.ui(), *outcome.fileError);
         else
             workspace.ui().MsgBox(outcome.error, kExportTitle, MsgButtons::Ok, MsgIcon::Exclamation);
         return;

@@ -178,9 +178,9 @@ PrintOutcome WritePdf(const QString& path, const GridData& pGrid, const PrintJob
     QByteArray pdf;
     PrintOutcome outcome = RenderPdf(pdf, pGrid, job);
     if (!outcome.ok()) return outcome;
-    const FileResult written =
+    const Status written =
         WriteFileAtomically(PathToCore(path), std::string(pdf.constData(), pdf.size()));
-    if (!written) outcome.error = ToQt(written.error.Text());
+    if (!written) outcome.fileError = written.error();
     return outcome;
 }
 

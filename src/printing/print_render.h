@@ -12,6 +12,8 @@
 #include <QLocale>
 #include <QString>
 
+#include <optional>
+
 class QPagedPaintDevice;
 class QPaintDevice;
 
@@ -40,8 +42,9 @@ struct PrintJob {
 
 struct PrintOutcome {
     int pages = 0;
-    QString error; // empty on success
-    bool ok() const { return error.isEmpty(); }
+    QString error;                    // what went wrong on the device; empty on success
+    std::optional<Error> fileError;   // the PDF file could not be written
+    bool ok() const { return error.isEmpty() && !fileError; }
 };
 
 // Sets the device's orientation, lays the rows out on its printable area and paints every page.

@@ -450,13 +450,13 @@ void MainWindow::openImage() {
     if (!chosen || chosen->isEmpty()) return;
 
     // Read first: a file that cannot be read leaves the image, grid, file and caption as they were.
-    Image loaded = document_.image();
-    if (FileResult r = ReadImageFile(loaded, PathToCore(*chosen)); !r) {
-        ShowErrorText(ui_, PathFromCore(r.error.Text()));
+    const Result<Image> loaded = ReadImageFile(PathToCore(*chosen));
+    if (!loaded) {
+        ShowError(ui_, loaded.error());
         return;
     }
     showImageFile(*chosen);
-    workspace_->replaceImage(loaded);
+    workspace_->replaceImage(*loaded);
 }
 
 Image MainWindow::imageToSave(const std::optional<Image>& image) {
@@ -481,8 +481,8 @@ MainWindow::SaveOutcome MainWindow::saveImageAs() {
 MainWindow::SaveOutcome MainWindow::save(const std::optional<Image>& image) {
     if (document_.path().empty()) return saveAs(image);
     const Image bytes = imageToSave(image);
-    if (FileResult r = WriteImageFile(bytes, document_.path()); !r) {
-        ShowErrorText(ui_, PathFromCore(r.error.Text()));
+    if (const Status written = WriteImageFile(bytes, document_.path()); !written) {
+        ShowError(ui_, written.error());
         return SaveOutcome::Failed;
     }
     recordSaved(bytes);
@@ -510,8 +510,8 @@ MainWindow::SaveOutcome MainWindow::saveAs(const std::optional<Image>& image) {
             if (answer != MsgResult::Yes) return SaveOutcome::Cancelled;
         }
         const Image bytes = imageToSave(image);
-        if (FileResult r = WriteImageFile(bytes, name); !r) {
-            ShowErrorText(ui_, PathFromCore(r.error.Text()));
+        if (const Status written = WriteImageFile(bytes, name); !written) {
+            ShowError(ui_, written.error());
             return SaveOutcome::Failed;
         }
         showImageFile(shown);

@@ -69,6 +69,12 @@ void CloneMachine::Fail(std::string message) {
     if (!finished()) Finish(TransferPhase::Failed, std::move(message));
 }
 
+void CloneMachine::Fail(Error portError) {
+    if (finished()) return;
+    Finish(TransferPhase::Failed, portError.text());
+    portError_ = std::move(portError);
+}
+
 void CloneMachine::Confirm(bool, std::int64_t) {}
 
 void CloneMachine::Send(std::string_view bytes) {

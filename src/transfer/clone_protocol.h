@@ -4,6 +4,7 @@
 // them from a serial line.
 #pragma once
 
+#include "base/error.h"
 #include "image/image.h"
 
 #include <array>
@@ -75,6 +76,8 @@ class CloneMachine {
     // The user or the program ends the transfer.
     void Cancel();
     void Fail(std::string message);
+    // The port failed: the transfer ends with the port's error (message() is its text).
+    void Fail(Error portError);
     // The answer to the question of AwaitingConfirm.
     virtual void Confirm(bool yes, std::int64_t nowMs);
 
@@ -84,6 +87,8 @@ class CloneMachine {
                phase_ == TransferPhase::Cancelled;
     }
     const std::string& message() const { return message_; }
+    // The port's error when a failure of the port ended the transfer.
+    const std::optional<Error>& portError() const { return portError_; }
     const std::string& confirmQuestion() const { return question_; }
     int percent() const { return percent_; }
     std::size_t bytesSent() const { return bytesSent_; }
@@ -110,6 +115,7 @@ class CloneMachine {
     std::vector<std::string> statuses_;
     TransferPhase phase_ = TransferPhase::Running;
     std::string message_, question_;
+    std::optional<Error> portError_;
     std::size_t bytesSent_ = 0, bytesReceived_ = 0;
 };
 

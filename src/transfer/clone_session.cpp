@@ -27,9 +27,9 @@ CloneSession::CloneSession(std::unique_ptr<CloneMachine> machine, std::unique_pt
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &CloneSession::pump);
     connect(line_.get(), &SerialLine::readyRead, this, &CloneSession::pump);
-    connect(line_.get(), &SerialLine::lineFailed, this, [this](const SerialError& e) {
+    connect(line_.get(), &SerialLine::lineFailed, this, [this](const Error& e) {
         if (finished_) return;
-        machine_->Fail(FromQt(e.Text()));
+        machine_->Fail(e);
         end();
     });
 }
@@ -38,9 +38,9 @@ CloneSession::~CloneSession() {
     line_->close();
 }
 
-bool CloneSession::open(const QString& device, SerialError* error, QList<SerialError>* warnings) {
+Result<QList<Error>> CloneSession::open(const QString& device) {
     device_ = device;
-    return line_->open(device, error, warnings);
+    return line_->open(device);
 }
 
 void CloneSession::start() {

@@ -25,9 +25,8 @@ class CloneSession : public QObject {
                  QObject* parent = nullptr);
     ~CloneSession() override;
 
-    // Opens the port. False, with *error, when it cannot be opened; line settings the port
-    // refused are added to *warnings.
-    bool open(const QString& device, SerialError* error, QList<SerialError>* warnings);
+    // Opens the port: the error when it cannot be opened, else the line settings it refused.
+    Result<QList<Error>> open(const QString& device);
     // Starts the exchange; the session runs from the event loop until finished() is emitted.
     void start();
     // Ends the session as the user asked (a no-op once it has finished).

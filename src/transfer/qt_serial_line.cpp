@@ -1,5 +1,7 @@
 #include "transfer/qt_serial_line.h"
 
+#include "workspace/qt_text.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -81,26 +83,23 @@ bool IsNotADevice(const QString& device) {
 
 } // namespace
 
-SerialError OpenFailure(const QString& device, QSerialPort::SerialPortError error,
-                        const QString& systemText) {
+Error OpenFailure(const QString& device, QSerialPort::SerialPortError error,
+                  const QString& systemText) {
     if (!device.isEmpty() && IsNotADevice(device))
-        return {kErrPortOpen,
-                QStringLiteral("Could not open %1: it is not a serial device.").arg(device)};
+        return MakeError(kErrPortOpen, QStringLiteral("Could not open %1: it is not a serial device.").arg(device));
     switch (error) {
     case QSerialPort::DeviceNotFoundError:
-        return {kErrPortNotFound,
-                QStringLiteral("Invalid port number: there is no port %1.").arg(device)};
+        return MakeError(kErrPortNotFound, QStringLiteral("Invalid port number: there is no port %1.").arg(device));
     case QSerialPort::PermissionError: {
 #ifndef _WIN32
         QString hint;
         if (PermissionHint(device, &hint))
-            return {kErrPermission, QStringLiteral("Permission denied. ") + hint};
+            return MakeError(kErrPermission, QStringLiteral("Permission denied. ") + hint);
 #endif
-        return {kErrPortInUse,
-                QStringLiteral("Port already open: %1 is in use by another program.").arg(device)};
+        return MakeError(kErrPortInUse, QStringLiteral("Port already open: %1 is in use by another program.").arg(device));
     }
     default:
-        return {kErrPortOpen, QStringLiteral("Could not open %1: %2").arg(device, systemText)};
+        return MakeError(kErrPortOpen, QStringLiteral("Could not open %1: %2").arg(device, systemText));
     }
 }
 
@@ -120,8 +119,8 @@ QtSerialLine::QtSerialLine(QObject* parent) : SerialLine(parent) {
                 port_.clearError();
                 break;
             }
-            emit lineFailed({kErrLine, QStringLiteral("The port %1 failed: %2")
-                                           .arg(port_.portName(), port_.errorString())});
+            emit lineFailed(MakeError(kErrLine, QStringLiteral("The port %1 failed: %2")
+                                                    .arg(port_.portName(), port_.errorString())));
             break;
         default: // a refused control-line or setting change is not a line failure
             break;
@@ -133,24 +132,23 @@ QtSerialLine::~QtSerialLine() {
     close();
 }
 
-bool QtSerialLine::open(const QString& device, SerialError* error, QList<SerialError>* warnings) {
+Result<QList<Error>> QtSerialLine::open(const QString& device) {
     close();
     opening_ = true;
     port_.setPortName(device);
     if (device.isEmpty() || !port_.open(QIODevice::ReadWrite)) {
-        if (error)
-            *error = OpenFailure(
-                device, device.isEmpty() ? QSerialPort::DeviceNotFoundError : port_.error(),
-                port_.errorString());
         opening_ = false;
-        return false;
+        return OpenFailure(device,
+                           device.isEmpty() ? QSerialPort::DeviceNotFoundError : port_.error(),
+                           port_.errorString());
     }
     // Each setting on its own, so one refusal costs one message and the rest are still set.
+    QList<Error> warnings;
     auto step = [&](bool ok, const char* what) {
-        if (!ok && warnings)
-            warnings->append(
-                {kErrSetting, QStringLiteral("Could not set %1 on %2: %3")
-                                  .arg(QString::fromLatin1(what), device, port_.errorString())});
+        if (!ok)
+            warnings.append(MakeError(
+                kErrSetting, QStringLiteral("Could not set %1 on %2: %3")
+                                 .arg(QString::fromLatin1(what), device, port_.errorString())));
         port_.clearError();
     };
     step(port_.setBaudRate(9600), "9600 baud");
@@ -164,7 +162,7 @@ bool QtSerialLine::open(const QString& device, SerialError* error, QList<SerialE
     port_.clearError();
     port_.setReadBufferSize(0); // everything received is kept until taken
     opening_ = false;
-    return true;
+    return warnings;
 }
 
 void QtSerialLine::close() {

@@ -13,7 +13,7 @@ class QtSerialLine : public SerialLine {
     explicit QtSerialLine(QObject* parent = nullptr);
     ~QtSerialLine() override;
 
-    bool open(const QString& device, SerialError* error, QList<SerialError>* warnings) override;
+    Result<QList<Error>> open(const QString& device) override;
     void close() override;
     bool isOpen() const override { return port_.isOpen(); }
     QByteArray takeAll() override;
@@ -37,7 +37,7 @@ class QtSerialLine : public SerialLine {
 std::unique_ptr<SerialLine> MakeQtSerialLine();
 
 // The error for a port that could not be opened (exposed for tests).
-SerialError OpenFailure(const QString& device, QSerialPort::SerialPortError error,
+Error OpenFailure(const QString& device, QSerialPort::SerialPortError error,
                         const QString& systemText);
 
 } // namespace de120

@@ -1,6 +1,8 @@
 // The serial line a clone transfer runs on: a byte pipe to one port at the clone settings.
 #pragma once
 
+#include "base/result.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QObject>
@@ -10,14 +12,6 @@
 #include <memory>
 
 namespace de120 {
-
-// A failure of the port, in the program's error form.
-struct SerialError {
-    int number = 0;
-    QString description;
-    // "Error 8002: ..."
-    QString Text() const { return QStringLiteral("Error %1: %2").arg(number).arg(description); }
-};
 
 // Error numbers of the serial line.
 inline constexpr int kErrPermission = 70;     // no permission to use the device
@@ -34,10 +28,10 @@ class SerialLine : public QObject {
     ~SerialLine() override = default;
 
     // Opens the device at 9600 baud, even parity, 8 data bits, 1 stop bit, no flow control,
-    // DTR and RTS raised. False, with *error, when the port cannot be opened. Each line setting
-    // the port refuses is added to *warnings and the others are still set. Raising DTR and RTS
+    // DTR and RTS raised. The error when the port cannot be opened; else the warnings, one for each
+    // line setting the port refused (the others are still set). Raising DTR and RTS
     // is not possible on every device (a pseudo-terminal refuses it); that is no failure.
-    virtual bool open(const QString& device, SerialError* error, QList<SerialError>* warnings) = 0;
+    virtual Result<QList<Error>> open(const QString& device) = 0;
     // Closes the port; bytes not yet handed to the device are dropped, those it holds leave
     // first, at the clone settings.
     virtual void close() = 0;
@@ -55,7 +49,7 @@ class SerialLine : public QObject {
     void readyRead();
     void bytesWritten();
     // The port failed while open (unplugged, I/O error).
-    void lineFailed(const de120::SerialError& error);
+    void lineFailed(const de120::Error& error);
 };
 
 // Makes the line a transfer runs on: the QSerialPort one in the program, a scripted one in tests.

@@ -93,19 +93,18 @@ class GuiTransfer : public QObject {
         const QString port = form_.settings().get(QStringLiteral("CommPort"), QStringLiteral("1"));
         const QString device = QFile::decodeName(PortDeviceName(FromQt(port)).c_str());
         form_.appendLog(QStringLiteral("%1 on %2").arg(title(), device));
-        SerialError error;
-        QList<SerialError> warnings;
-        if (!session_->open(device, &error, &warnings)) {
-            form_.appendLog(QStringLiteral("Failed: ") + error.Text());
-            ShowErrorText(form_.ui(), error.Text());
+        const Result<QList<Error>> opened = session_->open(device);
+        if (!opened) {
+            form_.appendLog(QStringLiteral("Failed: ") + ErrorText(opened.error()));
+            ShowError(form_.ui(), opened.error());
             form_.setStatus(QString());
             form_.endTransfer();
             return false;
         }
         // Each line setting the port refused costs one message; the transfer goes on.
-        for (const auto& w : warnings) {
-            form_.appendLog(w.Text());
-            ShowErrorText(form_.ui(), w.Text());
+        for (const Error& w : *opened) {
+            form_.appendLog(ErrorText(w));
+            ShowError(form_.ui(), w);
         }
         bar_ = new TransferBar(form_.statusLine());
         connect(bar_->cancel, &QPushButton::clicked, session_, &CloneSession::cancel);
@@ -181,16 +180,17 @@ class GuiTransfer : public QObject {
             break;
         }
         default: {
-            QString message = ToQt(m.message());
+            const bool portFailed = m.portError().has_value();
+            QString message = portFailed ? ErrorText(*m.portError()) : ToQt(m.message());
             if (framesSent) message += QStringLiteral(" ") + kPartialImage;
             // The port's own failure says nothing of the image; the read's do.
-            if (kind_ == Kind::Read && message.startsWith(QStringLiteral("Error ")))
+            if (kind_ == Kind::Read && portFailed)
                 message +=
                     QStringLiteral(" The read was stopped and the image was left as it was.");
             form_.appendLog(QStringLiteral("Failed: ") + message);
             form_.setStatus(statusName() + QStringLiteral(" failed."));
             form_.endTransfer();
-            if (message.startsWith(QStringLiteral("Error ")))
+            if (portFailed)
                 ShowErrorText(form_.ui(), message);
             else if (!closing_)
                 form_.ui().MsgBox(message, title(), MsgButtons::Ok, MsgIcon::Exclamation);

@@ -1,5 +1,7 @@
 #include "workspace/qt_text.h"
 
+#include "workspace/ui.h"
+
 #include <QFile>
 
 namespace de120 {
@@ -20,6 +22,18 @@ std::string PathToCore(const QString& path) {
 
 QString PathFromCore(const std::string& path) {
     return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+Error MakeError(int number, const QString& description) {
+    return {number, PathToCore(description)};
+}
+
+QString ErrorText(const Error& error) {
+    return PathFromCore(error.text());
+}
+
+void ShowError(Ui& ui, const Error& error) {
+    ShowErrorText(ui, ErrorText(error));
 }
 
 } // namespace de120

@@ -1,6 +1,8 @@
 // Conversion between the core's single-byte texts and QString, done once at the Qt edge.
 #pragma once
 
+#include "base/error.h"
+
 #include <QString>
 #include <string>
 #include <string_view>
@@ -17,5 +19,10 @@ std::string FromQt(const QString& text);
 // File paths are not texts: they go to and from the core in the file system's own encoding.
 std::string PathToCore(const QString& path);
 QString PathFromCore(const std::string& path);
+
+// An error whose description the Qt edge wrote (it may name a path or a device), and the
+// "Error N: description" text of any error, as shown.
+Error MakeError(int number, const QString& description);
+QString ErrorText(const Error& error);
 
 } // namespace de120

@@ -1,6 +1,8 @@
 // The seam for message boxes: the window shows QMessageBox, tests answer from a script.
 #pragma once
 
+#include "base/error.h"
+
 #include <QString>
 
 namespace de120 {
@@ -23,6 +25,8 @@ inline void ShowError(Ui& ui, int number, const QString& description) {
     ui.MsgBox(QStringLiteral("Error %1: %2").arg(number).arg(description), QStringLiteral("Error"),
               MsgButtons::Ok, MsgIcon::Exclamation);
 }
+// The same for an error value.
+void ShowError(Ui& ui, const Error& error);
 // The same for a text already in that form ("Error 53: File not found: ...").
 inline void ShowErrorText(Ui& ui, const QString& errorText) {
     ui.MsgBox(errorText, QStringLiteral("Error"), MsgButtons::Ok, MsgIcon::Exclamation);

@@ -35,9 +35,9 @@ void SetRow(GridData& grid, int row, const std::string& tag, const std::string& 
 }
 
 Image SampleImage() {
-    Image mem{};
-    EXPECT_TRUE(ReadImageFile(mem, kData + "/sample.120"));
-    return mem;
+    const Result<Image> mem = ReadImageFile(kData + "/sample.120");
+    EXPECT_TRUE(mem);
+    return mem ? *mem : Image{};
 }
 
 CsvList ParseBody(const std::string& body) {
@@ -399,13 +399,11 @@ TEST(CsvFiles, ReadFailuresAreReportedInTheErrorForm) {
                  {dir.file("nofolder/x.csv"), 53},
                  {dir.file("big.csv"), 7}};
     for (const auto& c : cases) {
-        std::string bytes = "untouched";
-        auto r = ReadCsvFile(c.path, bytes);
+        auto r = ReadCsvFile(c.path);
         ASSERT_FALSE(r) << c.path;
-        EXPECT_EQ(r.error.number, c.number) << r.error.Text();
-        EXPECT_EQ(r.error.Text().rfind("Error " + std::to_string(c.number) + ": ", 0), 0u);
-        EXPECT_NE(r.error.Text().find(c.path), std::string::npos);
-        EXPECT_EQ(bytes, "untouched");
+        EXPECT_EQ(r.error().number, c.number) << r.error().text();
+        EXPECT_EQ(r.error().text().rfind("Error " + std::to_string(c.number) + ": ", 0), 0u);
+        EXPECT_NE(r.error().text().find(c.path), std::string::npos);
     }
 }
 
@@ -422,14 +420,14 @@ TEST(CsvFiles, ExportWritesTheWholeFileOrNothing) {
 
     auto r = ExportCsvFile(grid, dir.file("nofolder/list.csv"));
     EXPECT_FALSE(r);
-    EXPECT_EQ(r.error.Text().rfind("Error 76: Path not found: ", 0), 0u) << r.error.Text();
+    EXPECT_EQ(r.error().text().rfind("Error 76: Path not found: ", 0), 0u) << r.error().text();
     EXPECT_FALSE(std::filesystem::exists(dir.file("nofolder")));
 
     WriteBytes(dir.file("locked.csv"), "keep");
     std::filesystem::permissions(dir.file("locked.csv"), std::filesystem::perms::owner_read);
     r = ExportCsvFile(grid, dir.file("locked.csv"));
     EXPECT_FALSE(r);
-    EXPECT_EQ(r.error.Text().rfind("Error 70: ", 0), 0u) << r.error.Text();
+    EXPECT_EQ(r.error().text().rfind("Error 70: ", 0), 0u) << r.error().text();
     EXPECT_EQ(ReadBytes(dir.file("locked.csv")), "keep");
     // No temporary file is left behind.
     int files = 0;

@@ -82,13 +82,13 @@ TEST(ReadImageFile, LoadsExactAndLongerFiles) {
     for (std::size_t size : {std::size_t{7392}, std::size_t{10000}}) {
         const std::string bytes = Pattern(size, 3);
         WriteBytes(dir.file("a.120"), bytes);
-        Image mem{};
-        ASSERT_TRUE(ReadImageFile(mem, dir.file("a.120")));
-        EXPECT_EQ(std::string(mem.begin(), mem.end()), bytes.substr(0, 7392));
+        const Result<Image> mem = ReadImageFile(dir.file("a.120"));
+        ASSERT_TRUE(mem);
+        EXPECT_EQ(std::string(mem->begin(), mem->end()), bytes.substr(0, 7392));
     }
 }
 
-TEST(ReadImageFile, RefusesWhatIsNotAnImageAndKeepsTheOldOne) {
+TEST(ReadImageFile, RefusesWhatIsNotAnImage) {
     TempDir dir;
     WriteBytes(dir.file("short.120"), Pattern(7391, 1));
     WriteBytes(dir.file("empty.120"), "");
@@ -102,13 +102,11 @@ TEST(ReadImageFile, RefusesWhatIsNotAnImageAndKeepsTheOldOne) {
                  {dir.file("folder.120"), 75},
                  {dir.file("nofolder/x.120"), 53}};
     for (const auto& c : cases) {
-        Image mem = Filled(0x5A);
-        auto r = ReadImageFile(mem, c.path);
+        auto r = ReadImageFile(c.path);
         EXPECT_FALSE(r) << c.path;
-        EXPECT_EQ(r.error.number, c.number) << r.error.Text();
-        EXPECT_EQ(r.error.Text().rfind("Error " + std::to_string(c.number) + ": ", 0), 0u);
-        EXPECT_NE(r.error.Text().find(c.path), std::string::npos);
-        EXPECT_EQ(mem, Filled(0x5A));
+        EXPECT_EQ(r.error().number, c.number) << r.error().text();
+        EXPECT_EQ(r.error().text().rfind("Error " + std::to_string(c.number) + ": ", 0), 0u);
+        EXPECT_NE(r.error().text().find(c.path), std::string::npos);
     }
     EXPECT_FALSE(FileExists(dir.file("missing.120"))); // nothing was created
 }
@@ -118,15 +116,11 @@ TEST(ReadImageFile, RefusesFifosAndDevicesWithoutWaiting) {
     ASSERT_EQ(::mkfifo(dir.file("pipe.120").c_str(), 0600), 0);
     for (const std::string& path : {dir.file("pipe.120"), std::string("/dev/zero")}) {
         FifoUnblocker unblock(dir.file("pipe.120"));
-        Image mem = Filled(0x5A);
-        const auto r = ReadImageFile(mem, path);
+        const auto r = ReadImageFile(path);
         ASSERT_FALSE(r) << path;
-        EXPECT_EQ(r.error.Text(),
+        EXPECT_EQ(r.error().text(),
                   "Error 75: Path/File access error: " + path + " is not a regular file");
-        EXPECT_EQ(mem, Filled(0x5A));
-        std::string bytes = "untouched";
-        EXPECT_FALSE(ReadFileBytes(path, bytes, 100));
-        EXPECT_EQ(bytes, "untouched");
+        EXPECT_FALSE(ReadFileBytes(path, 100));
     }
 }
 
@@ -161,18 +155,18 @@ TEST(WriteImageFile, FailuresLeaveTheOldFile) {
     Image mem = Filled(0x22);
     auto r = WriteImageFile(mem, dir.file("ro.120"));
     EXPECT_FALSE(r);
-    EXPECT_EQ(r.error.number, 70);
+    EXPECT_EQ(r.error().number, 70);
     EXPECT_EQ(ReadBytes(dir.file("ro.120")), old);
 
     r = WriteImageFile(mem, dir.file("gone/x.120"));
     EXPECT_FALSE(r);
-    EXPECT_EQ(r.error.number, 76);
-    EXPECT_EQ(r.error.Text(), "Error 76: Path not found: " + dir.file("gone/x.120"));
+    EXPECT_EQ(r.error().number, 76);
+    EXPECT_EQ(r.error().text(), "Error 76: Path not found: " + dir.file("gone/x.120"));
 
     std::filesystem::create_directory(dir.file("adir"));
     r = WriteImageFile(mem, dir.file("adir"));
     EXPECT_FALSE(r);
-    EXPECT_EQ(r.error.number, 75);
+    EXPECT_EQ(r.error().number, 75);
 }
 
 TEST(WriteImageFile, RefusesToReplaceWhatIsNotARegularFile) {
@@ -188,7 +182,7 @@ TEST(WriteImageFile, RefusesToReplaceWhatIsNotARegularFile) {
     for (const auto& path : paths) {
         const auto r = WriteImageFile(Filled(0x22), path);
         ASSERT_FALSE(r) << path;
-        EXPECT_EQ(r.error.Text(),
+        EXPECT_EQ(r.error().text(),
                   "Error 75: Path/File access error: " + path + " is not a regular file");
         EXPECT_FALSE(WriteFileAtomically(path, "x")) << path;
     }
@@ -229,13 +223,13 @@ TEST(WriteImageFile, FollowsALinkInASharedFolderOnlyFromItsOwnerOrTheFolders) {
         ASSERT_EQ(::lchown(link.c_str(), c.linkOwner, static_cast<gid_t>(-1)), 0);
 
         const auto r = WriteImageFile(Filled(0x66), link);
-        EXPECT_EQ(static_cast<bool>(r), c.followed) << c.name << ": " << r.error.Text();
+        EXPECT_EQ(static_cast<bool>(r), c.followed) << c.name << ": " << r.error().text();
         EXPECT_TRUE(std::filesystem::is_symlink(link)) << c.name;
         EXPECT_EQ(ReadBytes(dir.file("victim.120")), c.followed ? std::string(7392, '\x66') : old)
             << c.name;
         if (!c.followed) {
-            EXPECT_EQ(r.error.Text().rfind("Error 70: Permission denied: " + link, 0), 0u)
-                << r.error.Text();
+            EXPECT_EQ(r.error().text().rfind("Error 70: Permission denied: " + link, 0), 0u)
+                << r.error().text();
             EXPECT_EQ(FilesIn(folder), 1) << c.name;
         }
     }

@@ -20,10 +20,10 @@ class ScriptedSerialLine : public SerialLine {
     explicit ScriptedSerialLine(ScriptedLineLog& log) : log_(log) {}
     QByteArray incoming; // bytes the next takeAll() hands over
 
-    bool open(const QString& name, SerialError*, QList<SerialError>*) override {
+    Result<QList<Error>> open(const QString& name) override {
         log_.device = name;
         log_.opened = true;
-        return true;
+        return QList<Error>{};
     }
     void close() override { log_.opened = false; }
     bool isOpen() const override { return log_.opened; }
@@ -38,7 +38,7 @@ class ScriptedSerialLine : public SerialLine {
         emit readyRead();
     }
     // The port fails, as when the cable is pulled.
-    void fail() { emit lineFailed(SerialError{kErrLine, QStringLiteral("The port failed.")}); }
+    void fail() { emit lineFailed(Error{kErrLine, "The port failed."}); }
 
   private:
     ScriptedLineLog& log_;

@@ -10,6 +10,7 @@
 #include "transfer/clone_session.h"
 #include "transfer/qt_serial_line.h"
 #include "transfer/transfer_commands.h"
+#include "workspace/qt_text.h"
 
 #include <QAction>
 #include <QEventLoop>
@@ -404,35 +405,40 @@ class TransferGuiTest : public QObject {
         startRadio(RadioEmulator::Mode::Receive);
         const QString device = QString::fromStdString(radio->devicePath());
         QtSerialLine first, second;
-        SerialError error;
-        QList<SerialError> warnings;
+        // The error of a line that cannot be opened, as shown.
+        auto openError = [](QtSerialLine& line, const QString& name) {
+            const Result<QList<Error>> r = line.open(name);
+            return r ? Error{} : r.error();
+        };
+        Error error;
         // A pseudo-terminal refuses DTR and RTS and keeps no parity: no warning for either.
-        QVERIFY(first.open(device, &error, &warnings));
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.value(0).Text()));
+        const Result<QList<Error>> opened = first.open(device);
+        QVERIFY(opened);
+        QVERIFY2(opened->isEmpty(), qPrintable(ErrorText(opened->value(0))));
         QVERIFY(!first.controlLinesRaised());
         // Held by another program.
-        QVERIFY(!second.open(device, &error, &warnings));
+        error = openError(second, device);
         QCOMPARE(error.number, kErrPortInUse);
-        QVERIFY2(error.Text().startsWith(QStringLiteral("Error 8005: Port already open")),
-                 qPrintable(error.Text()));
+        QVERIFY2(ErrorText(error).startsWith(QStringLiteral("Error 8005: Port already open")),
+                 qPrintable(ErrorText(error)));
         first.close();
-        QVERIFY(second.open(device, &error, &warnings));
+        QVERIFY(second.open(device));
         second.close();
 
         TempDir dir;
         const QString missing = QString::fromStdString(dir.file("ttyNone"));
-        QVERIFY(!first.open(missing, &error, &warnings));
+        error = openError(first, missing);
         QCOMPARE(
-            error.Text(),
+            ErrorText(error),
             QStringLiteral("Error 8002: Invalid port number: there is no port %1.").arg(missing));
-        QVERIFY(!first.open(QString(), &error, &warnings));
+        error = openError(first, QString());
         QCOMPARE(error.number, kErrPortNotFound);
         // A plain file or a folder exists but is no port.
         WriteBytes(dir.file("plain"), "");
         for (const QString& path : {QString::fromStdString(dir.file("plain")),
                                     QString::fromStdString(dir.path().string())}) {
-            QVERIFY(!first.open(path, &error, &warnings));
-            QCOMPARE(error.Text(),
+            error = openError(first, path);
+            QCOMPARE(ErrorText(error),
                      QStringLiteral("Error 8010: Could not open %1: it is not a serial device.")
                          .arg(path));
         }
@@ -442,10 +448,10 @@ class TransferGuiTest : public QObject {
         const std::string locked = dir.file("ttyLocked");
         WriteBytes(locked, "");
         ::chmod(locked.c_str(), 0);
-        QVERIFY(!first.open(QString::fromStdString(locked), &error, &warnings));
+        error = openError(first, QString::fromStdString(locked));
         QCOMPARE(error.number, kErrPermission);
-        QVERIFY2(error.description.contains(QStringLiteral("Add your user to the group")),
-                 qPrintable(error.Text()));
+        QVERIFY2(ErrorText(error).contains(QStringLiteral("Add your user to the group")),
+                 qPrintable(ErrorText(error)));
     }
 
     void onlyARealLossOfTheLineEndsATransfer() {
@@ -453,12 +459,10 @@ class TransferGuiTest : public QObject {
         // call) while the line still works; only a device that is really gone fails the line.
         startRadio(RadioEmulator::Mode::Receive);
         QtSerialLine line;
-        SerialError error;
-        QList<SerialError> warnings;
-        QVERIFY(line.open(QString::fromStdString(radio->devicePath()), &error, &warnings));
+        QVERIFY(line.open(QString::fromStdString(radio->devicePath())));
         QList<int> failed;
         connect(&line, &SerialLine::lineFailed, this,
-                [&](const SerialError& e) { failed.append(e.number); });
+                [&](const Error& e) { failed.append(e.number); });
         auto* port = line.findChild<QSerialPort*>();
         QVERIFY(port);
         for (auto stale :
