@@ -1,6 +1,7 @@
 #include "settings/limit_search.h"
 
 #include "image/channel_codec.h"
+#include "image/freq_rules.h"
 
 #include <cassert>
 
@@ -61,6 +62,12 @@ void WriteLimitMode(Image& mem, std::size_t offset, std::string_view Mode) {
     }
 }
 
+std::string NormaliseLimitFreq(std::string_view Freq) {
+    std::string shown = FormatFreq(Freq);
+    if (!shown.empty() && shown.front() == '-') shown = FormatFreq("0");
+    return shown;
+}
+
 LimitRecords ReadLimitRecords(const Image& mem) {
     LimitRecords out;
     for (int i = 0; i < kLimitRecordCount; ++i)
@@ -68,12 +75,13 @@ LimitRecords ReadLimitRecords(const Image& mem) {
     return out;
 }
 
-void WriteLimitRecords(Image& mem, const LimitRecords& records) {
+void WriteLimitRecords(Image& mem, const LimitRecords& records, const LimitEdits& edited) {
     for (int i = 0; i < 16; ++i)
-        WriteLimitFreq(mem, LimitOffset(i), records[i].freq);
+        if (edited[i]) WriteLimitFreq(mem, LimitOffset(i), records[i].freq);
     for (int i = 0; i < 16; ++i)
-        WriteLimitMode(mem, LimitOffset(i), records[i].mode);
+        if (edited[i]) WriteLimitMode(mem, LimitOffset(i), records[i].mode);
     for (int i = 16; i < kLimitRecordCount; ++i) {
+        if (!edited[i]) continue;
         WriteLimitFreq(mem, LimitOffset(i), records[i].freq);
         WriteLimitMode(mem, LimitOffset(i), records[i].mode);
     }

@@ -45,8 +45,16 @@ struct LimitRecordText {
 };
 using LimitRecords = std::array<LimitRecordText, kLimitRecordCount>;
 
+// The text a frequency box shows once it is left: FormatFreq of it, with a negative value shown
+// as the 0.00000 it is stored as.
+std::string NormaliseLimitFreq(std::string_view Freq);
+
 LimitRecords ReadLimitRecords(const Image& mem);
-// Writes all eighteen records, changed or not: frequencies 0..15, modes 0..15, then 16 and 17.
-void WriteLimitRecords(Image& mem, const LimitRecords& records);
+// Which records the user edited; the others keep their bytes exactly.
+using LimitEdits = std::array<bool, kLimitRecordCount>;
+// Writes the edited records, frequency and mode: frequencies 0..15, modes 0..15, then 16 and
+// 17. A record whose digits are not decimal would not survive a decode and encode, so an
+// unedited record is never rewritten.
+void WriteLimitRecords(Image& mem, const LimitRecords& records, const LimitEdits& edited);
 
 } // namespace de120

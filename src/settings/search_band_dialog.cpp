@@ -1,6 +1,5 @@
 #include "settings/search_band_dialog.h"
 
-#include "image/freq_rules.h"
 #include "workspace/qt_text.h"
 
 #include <QComboBox>
@@ -82,10 +81,12 @@ SearchBandDialog::SearchBandDialog(Image& mem, QWidget* parent) : QDialog(parent
     top->addLayout(buttons);
     top->setSizeConstraint(QLayout::SetFixedSize);
 
-    const LimitRecords records = ReadLimitRecords(mem_);
+    opened_ = ReadLimitRecords(mem_);
     for (int i = 0; i < kLimitRecordCount; ++i) {
-        Text1[i]->setText(ToQt(records[i].freq));
-        Combo1[i]->setCurrentText(ToQt(records[i].mode));
+        Text1[i]->setText(ToQt(opened_[i].freq));
+        Combo1[i]->setCurrentText(ToQt(opened_[i].mode));
+        // Only typing counts as an edit: the box's own normalising on leaving does not.
+        connect(Text1[i], &QLineEdit::textEdited, this, [this, i] { typed_[i] = true; });
     }
 
     connect(Command1, &QPushButton::clicked, this, &SearchBandDialog::acceptChanges);
@@ -106,14 +107,17 @@ bool SearchBandDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void SearchBandDialog::normaliseLimitBox(int i) {
-    Text1[i]->setText(ToQt(FormatFreq(FromQt(Text1[i]->text()))));
+    Text1[i]->setText(ToQt(NormaliseLimitFreq(FromQt(Text1[i]->text()))));
 }
 
 void SearchBandDialog::writeToImage() {
     LimitRecords records;
-    for (int i = 0; i < kLimitRecordCount; ++i)
+    LimitEdits edited{};
+    for (int i = 0; i < kLimitRecordCount; ++i) {
         records[i] = {FromQt(Text1[i]->text()), FromQt(Combo1[i]->currentText())};
-    WriteLimitRecords(mem_, records);
+        edited[i] = typed_[i] || records[i].mode != opened_[i].mode;
+    }
+    WriteLimitRecords(mem_, records, edited);
 }
 
 void SearchBandDialog::acceptChanges() {

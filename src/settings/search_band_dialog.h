@@ -21,7 +21,7 @@ class SearchBandDialog : public QDialog {
     // Works on mem in place; mem outlives the dialog.
     explicit SearchBandDialog(Image& mem, QWidget* parent = nullptr);
 
-    // Writes all eighteen records from the controls.
+    // Writes the records the user edited from the controls; the others keep their bytes.
     void writeToImage();
 
     // Controls. Text1(i) and Combo1(i) are named "Text1_i" and "Combo1_i"; the row labels
@@ -41,6 +41,9 @@ class SearchBandDialog : public QDialog {
     void normaliseLimitBox(int i);
 
     Image& mem_;
+    // What each record showed on opening, and which boxes the user has typed into.
+    LimitRecords opened_;
+    LimitEdits typed_{};
 };
 
 } // namespace de120

@@ -23,6 +23,13 @@ void Put(Image& mem, std::size_t offset, std::initializer_list<std::uint8_t> byt
         mem[offset++] = b;
 }
 
+// Every record edited: the encoding itself is under test.
+constexpr LimitEdits kAllEdited = [] {
+    LimitEdits all{};
+    all.fill(true);
+    return all;
+}();
+
 } // namespace
 
 TEST(LimitSearch, RowsAndOffsets) {
@@ -61,7 +68,7 @@ TEST(LimitSearch, PlainRecordReadsAndWritesBackUnchanged) {
     EXPECT_EQ(ReadLimitFreq(mem, 6912), "144.00000");
     EXPECT_EQ(ReadLimitMode(mem, 6912), "AUTO");
     const Image before = mem;
-    WriteLimitRecords(mem, ReadLimitRecords(mem));
+    WriteLimitRecords(mem, ReadLimitRecords(mem), kAllEdited);
     EXPECT_EQ(Bytes(mem, 6912), "14 40 00 00");
     EXPECT_TRUE(mem == before); // every other record of the zero image stays 0.00000 AUTO
 }
@@ -71,7 +78,7 @@ TEST(LimitSearch, EmptyFormRecordBecomesZeroOnOk) {
     Put(mem, 6920, {0xFF, 0xFF, 0xFF, 0xFF});
     EXPECT_EQ(ReadLimitFreq(mem, 6920), "");
     EXPECT_EQ(ReadLimitMode(mem, 6920), "AM");
-    WriteLimitRecords(mem, ReadLimitRecords(mem));
+    WriteLimitRecords(mem, ReadLimitRecords(mem), kAllEdited);
     // Digits 0, step fraction cleared, bits 4-2 untouched, mode still AM.
     EXPECT_EQ(Bytes(mem, 6920), "00 00 00 1F");
     EXPECT_EQ(ReadLimitFreq(mem, 6920), "0.00000");
@@ -100,7 +107,7 @@ TEST(LimitSearch, ModeWritesBitsOneAndZeroOnly) {
     LimitRecords records = ReadLimitRecords(mem);
     EXPECT_EQ(records[16].mode, "NFM");
     records[16].mode = "WFM";
-    WriteLimitRecords(mem, records);
+    WriteLimitRecords(mem, records, kAllEdited);
     EXPECT_EQ(mem[7155] & 0x03, 0b10);
     EXPECT_EQ(mem[7155] & 0x1C, 0x1C);
     EXPECT_EQ(ReadLimitMode(mem, 7152), "WFM");
@@ -150,16 +157,47 @@ TEST(LimitSearch, TypedTextIsNormalisedBeforeItIsStored) {
     } cases[] = {
         {"339", "340.00000", "34 00 00 00"},       {"146.5", "146.50000", "14 65 00 00"},
         {"146.52512", "146.52500", "14 65 25 00"}, {"", "0.00000", "00 00 00 00"},
-        {"-5", "-5.00000", "00 00 00 00"},
+        {"-5", "0.00000", "00 00 00 00"},          {"-146.5", "0.00000", "00 00 00 00"},
     };
     for (const auto& c : cases) {
-        const std::string shown = FormatFreq(c.typed);
+        const std::string shown = NormaliseLimitFreq(c.typed);
         EXPECT_EQ(shown, c.shown) << c.typed;
         Image mem{};
         LimitRecords records = ReadLimitRecords(mem);
         records[5].freq = shown;
-        WriteLimitRecords(mem, records);
+        WriteLimitRecords(mem, records, kAllEdited);
         EXPECT_EQ(Bytes(mem, LimitOffset(5)), c.bytes) << c.typed;
+    }
+}
+
+// Records the user did not edit keep their bytes, whatever they hold; the edited one alone is
+// encoded.
+TEST(LimitSearch, OnlyEditedRecordsAreWritten) {
+    const struct {
+        const char* what;
+        std::uint8_t bytes[4];
+    } cases[] = {
+        {"digits that are not decimal", {0x8C, 0xBD, 0x0F, 0x20}},
+        {"the empty form", {0xFF, 0xFF, 0xFF, 0xFF}},
+        {"A and 5 digits", {0x5A, 0x5A, 0x5A, 0x5A}},
+    };
+    for (const auto& c : cases) {
+        Image mem{};
+        for (int r = 0; r < kLimitRecordCount; ++r)
+            Put(mem, LimitOffset(r), {c.bytes[0], c.bytes[1], c.bytes[2], c.bytes[3]});
+        const Image before = mem;
+        LimitRecords records = ReadLimitRecords(mem);
+        records[3] = {"146.52500", "NFM"};
+        records[17].freq = "1.00000"; // changed in the record but not marked edited
+        LimitEdits edited{};
+        edited[3] = true;
+        WriteLimitRecords(mem, records, edited);
+        for (std::size_t i = 0; i < mem.size(); ++i) {
+            const bool inEdited = i >= LimitOffset(3) && i < LimitOffset(3) + 4;
+            if (!inEdited) EXPECT_EQ(mem[i], before[i]) << c.what << " at " << i;
+        }
+        EXPECT_EQ(Bytes(mem, LimitOffset(3), 3), "14 65 25") << c.what;
+        EXPECT_EQ(ReadLimitMode(mem, LimitOffset(3)), "NFM") << c.what;
     }
 }
 
@@ -167,7 +205,7 @@ TEST(LimitSearch, OkTouchesOnlyTheEighteenRecords) {
     Image mem;
     mem.fill(0x5A); // digits 5A: shown as read, rewritten as their number value
     const Image before = mem;
-    WriteLimitRecords(mem, ReadLimitRecords(mem));
+    WriteLimitRecords(mem, ReadLimitRecords(mem), kAllEdited);
     auto inRecord = [](std::size_t i) {
         for (int r = 0; r < kLimitRecordCount; ++r)
             if (i >= LimitOffset(r) && i < LimitOffset(r) + 4) return true;

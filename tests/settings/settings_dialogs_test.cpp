@@ -69,6 +69,7 @@ class SettingsDialogsTest : public QObject {
     void limitBoxesNormaliseWhenLeft();
     void limitOkStoresTheRecords();
     void limitOkByKeyNormalisesTheBoxBeingEdited();
+    void limitOkWithoutEditsKeepsEveryByte();
     void limitCancelAndCloseWriteNothing();
     void miscTextsAndLayout();
     void limitTextsAndLayout();
@@ -213,7 +214,7 @@ void SettingsDialogsTest::limitBoxesNormaliseWhenLeft() {
         const char* shown;
     } cases[] = {
         {"339", "340.00000"},     {"146.5", "146.50000"}, {"146.52512", "146.52500"},
-        {"1305.5", "1299.50000"}, {"abc", "0.00000"},     {"-5", "-5.00000"},
+        {"1305.5", "1299.50000"}, {"abc", "0.00000"},     {"-5", "0.00000"},
     };
     for (const auto& c : cases) {
         TypeInto(dlg.Text1[3], QString::fromLatin1(c.typed), dlg.Text1[4]);
@@ -285,6 +286,30 @@ void SettingsDialogsTest::limitOkByKeyNormalisesTheBoxBeingEdited() {
         QCOMPARE(mem[6921], 0x40);
         QCOMPARE(mem[6922], 0x00);
     }
+}
+
+void SettingsDialogsTest::limitOkWithoutEditsKeepsEveryByte() {
+    Image mem = LoadSample();
+    const unsigned char odd[4] = {0x8C, 0xBD, 0x0F, 0x20}; // digits that are not decimal
+    std::copy(std::begin(odd), std::end(odd), mem.begin() + 6916);
+    std::fill(mem.begin() + 7152, mem.begin() + 7156, 0xFF);
+    const Image before = mem;
+    SearchBandDialog dlg(mem);
+    ShowActive(dlg);
+    QCOMPARE(dlg.Text1[1]->text(), QStringLiteral("8CB.D0F25"));
+    // The focus passes through every box and list, as with the Tab key, without an edit.
+    for (int i = 0; i < kLimitRecordCount; ++i) {
+        dlg.Text1[i]->setFocus(Qt::TabFocusReason);
+        dlg.Combo1[i]->setFocus(Qt::TabFocusReason);
+    }
+    // A list set back to the mode it showed is no edit either.
+    const QString shown = dlg.Combo1[5]->currentText();
+    Choose(dlg.Combo1[5],
+           shown == QStringLiteral("AM") ? QStringLiteral("NFM") : QStringLiteral("AM"));
+    Choose(dlg.Combo1[5], shown);
+    QTest::mouseClick(dlg.Command1, Qt::LeftButton);
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QCOMPARE(Differences(before, mem), QList<int>());
 }
 
 void SettingsDialogsTest::limitCancelAndCloseWriteNothing() {
