@@ -5,6 +5,8 @@
 #include "grid/grid_mapping.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
+#include <QTimer>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -51,6 +53,8 @@ class MainWindowTest : public QObject {
 
     void firstStartShowsTheNothingLoadedState();
     void menusHaveTheirNamesAndCaptions();
+    void eachEntryDoesItsJob_data();
+    void eachEntryDoesItsJob();
     void openFillsTheGridFromTheFile();
     void openOfAnUnreadableFileChangesNothing_data();
     void openOfAnUnreadableFileChangesNothing();
@@ -159,6 +163,67 @@ void MainWindowTest::menusHaveTheirNamesAndCaptions() {
     for (const char* name : {"MSFlexGrid1", "Command1", "Command2", "Command3", "Text1", "Label1"})
         QVERIFY2(f.findChild<QWidget*>(QString::fromLatin1(name)), name);
     QCOMPARE(Control<QPushButton>(f, "Command3")->text(), QStringLiteral("Delete"));
+}
+
+void MainWindowTest::eachEntryDoesItsJob_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("whenEmpty"); // can be chosen before anything is loaded
+    QTest::addColumn<QString>("job");    // what choosing it shows: a dialog, a box or a window
+    QTest::newRow("Open") << "mnuOpen" << true << "open dialog: Open File";
+    QTest::newRow("Save") << "mnuSaveOnly" << false << "save dialog: Save File As..";
+    QTest::newRow("Save As") << "mnuSave" << false << "save dialog: Save File As..";
+    QTest::newRow("Import") << "mnuImport" << false << "open dialog: Import CSV";
+    QTest::newRow("Export") << "mnuExport" << false << "save dialog: Save As...";
+    QTest::newRow("Export PDF") << "mnuExportPdf" << false << "window: frmPrint";
+    QTest::newRow("Port") << "mnuPort" << true << "window: Form2";
+    QTest::newRow("Set Mode") << "mnuMiscSettings" << false << "window: frmMiscSetting";
+    QTest::newRow("Search Band") << "mnuSearchBandMem" << false << "window: frmLimitSearch";
+    QTest::newRow("Read") << "mnuRead" << true << "box: Read From VR-120";
+    QTest::newRow("Write") << "mnuWrite" << false << "box: Write To VR-120";
+    QTest::newRow("About") << "mnuabout" << true << "window: Form5";
+}
+
+// Each entry can be chosen in the modes it belongs to, and choosing it starts its command.
+void MainWindowTest::eachEntryDoesItsJob() {
+    QFETCH(QString, entry);
+    QFETCH(bool, whenEmpty);
+    QFETCH(QString, job);
+    Shell s;
+    MainWindow& f = s.make();
+    QAction* action = Action(f, qPrintable(entry));
+    auto usable = [&] {
+        return action->isEnabled() && action->parentWidget() &&
+               action->parentWidget()->isEnabled();
+    };
+    QCOMPARE(usable(), whenEmpty);
+    LoadAsRead(f, ReadImage(SamplePath())); // loaded, no file: Save asks for a name
+    QVERIFY(usable());
+    f.workspace().beginTransfer();
+    QVERIFY(!usable());
+    f.workspace().endTransfer();
+    QVERIFY(usable());
+
+    // A dialog of the window's own is closed again as soon as it shows.
+    QString shown;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, &f, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            shown = QStringLiteral("window: ") + modal->objectName();
+            modal->close();
+        }
+    });
+    closer.start(10);
+    s.ui.defaultAnswer = MsgResult::Cancel;
+    action->trigger();
+    closer.stop();
+    if (!s.files.openRequests.empty())
+        shown = QStringLiteral("open dialog: ") + s.files.openRequests.back().title;
+    else if (!s.files.saveRequests.empty())
+        shown = QStringLiteral("save dialog: ") + s.files.saveRequests.back().title;
+    else if (!s.ui.shown.empty())
+        shown = QStringLiteral("box: ") + s.ui.shown.back().title;
+    QCOMPARE(shown, job);
+    QVERIFY(f.mode() == MainWindow::Mode::Loaded); // every command given up leaves it usable
 }
 
 void MainWindowTest::openFillsTheGridFromTheFile() {
