@@ -14,7 +14,7 @@ const QString kMissingFiles =
 const QString kInstallSuccessful = QStringLiteral("Install successful.");
 const QString kInstallFailed = QStringLiteral("Error: an error occurred during install.");
 const QString kUninstallQuestion = QStringLiteral(
-    "The files mscomm32.ocx and msflxgrd.ocx are shared files, and may be needed by \r\n"
+    "The files mscomm32.ocx and msflxgrd.ocx are shared files, and may be needed by "
     "applications on your system other than Tavrel.\r\n"
     "Leaving these files will not harm your system. Are you sure you want to remove these "
     "files?");
@@ -31,11 +31,35 @@ void ShowError(MessageBoxes& messages, const QString& text) {
     messages.MsgBox(text, kErrorTitle, MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
+// The final error, with the registrations that failed on lines of their own.
+void ShowFinalError(MessageBoxes& messages, const QString& text, QStringList failures) {
+    for (QString& failure : failures)
+        failure[0] = failure[0].toUpper();
+    failures.prepend(text);
+    ShowError(messages, failures.join(QStringLiteral("\r\n")));
+}
+
 // A failed step: what was tried, and the system's reason on a line of its own.
 void ReportFailure(MessageBoxes& messages, const QString& what, const OpResult& result) {
     QString text = QStringLiteral("Error: ") + what + QLatin1Char('.');
     if (!result.error.isEmpty()) text += QStringLiteral("\r\n") + result.error;
     ShowError(messages, text);
+}
+
+// The closing message once every file is where it should be: success, or the registrations
+// that failed on the way.
+void ShowFinished(MessageBoxes& messages, const QString& title, const QString& success,
+                  const QStringList& failures) {
+    if (failures.isEmpty()) {
+        messages.MsgBox(success, title, MsgButtons::Ok, MsgIcon::None);
+        return;
+    }
+    messages.MsgBox(QStringLiteral("%1 finished, but %2").arg(title, failures.join("; ")), title,
+                    MsgButtons::Ok, MsgIcon::Exclamation);
+}
+
+QString Failure(const QString& verb, const QString& name, const OpResult& result) {
+    return QStringLiteral("%1 %2 failed: %3").arg(verb, name, result.error);
 }
 
 bool AllPresent(Files& files, const QString& folder) {
@@ -74,6 +98,7 @@ AfterCommand Install(const Folders& folders, const Seams& seams) {
         return AfterCommand::EndProgram;
     }
 
+    QStringList failures;
     for (const QString& name : Components()) {
         const QString target = JoinPath(sys, name);
         const QString source = JoinPath(folders.programFolder, name);
@@ -85,20 +110,15 @@ AfterCommand Install(const Folders& folders, const Seams& seams) {
             continue;
         }
         const QString program = RegistrationProgram(sys);
-        const OpResult started =
-            seams.starter.StartDetached(program, {QStringLiteral("/s"), target});
-        if (!started.ok)
-            ReportFailure(seams.messages,
-                          QStringLiteral("Cannot start %1 to register %2").arg(program, target),
-                          started);
+        const OpResult registered = seams.starter.Run(program, {QStringLiteral("/s"), target});
+        if (!registered.ok) failures << Failure(QStringLiteral("registering"), name, registered);
     }
 
     seams.status.SetStatus(text::kDone);
     if (AllPresent(seams.files, sys))
-        seams.messages.MsgBox(text::kInstallSuccessful, QStringLiteral("Install"), MsgButtons::Ok,
-                              MsgIcon::None);
+        ShowFinished(seams.messages, QStringLiteral("Install"), text::kInstallSuccessful, failures);
     else
-        ShowError(seams.messages, text::kInstallFailed);
+        ShowFinalError(seams.messages, text::kInstallFailed, failures);
     return AfterCommand::EndProgram;
 }
 
@@ -115,6 +135,7 @@ AfterCommand Uninstall(const Folders& folders, const Seams& seams) {
     seams.status.SetStatus(text::kUninstalling);
     seams.pauser.pause(0.5);
 
+    QStringList failures;
     for (const QString& name : Components()) {
         const QString target = JoinPath(sys, name);
         const QString source = JoinPath(folders.programFolder, name);
@@ -129,15 +150,13 @@ AfterCommand Uninstall(const Folders& folders, const Seams& seams) {
             continue;
         }
         const QString program = RegistrationProgram(sys);
-        const OpResult started = seams.starter.StartDetached(
-            program, {QStringLiteral("/s"), QStringLiteral("/u"), target});
-        if (!started.ok) {
-            // Still registered: deleting the file now would leave the system's entries
-            // pointing at nothing, so it stays, and the final check reports it.
-            ReportFailure(seams.messages,
-                          QStringLiteral("Cannot start %1 to unregister %2").arg(program, target),
-                          started);
-            continue;
+        const OpResult unregistered =
+            seams.starter.Run(program, {QStringLiteral("/s"), QStringLiteral("/u"), target});
+        if (!unregistered.ok) {
+            failures << Failure(QStringLiteral("unregistering"), name, unregistered);
+            // Never started, so still registered: deleting the file would leave the system's
+            // entries pointing at nothing, so it stays, and the final check reports it.
+            if (!unregistered.ran) continue;
         }
         seams.pauser.pause(2);
         const OpResult removed = seams.files.Remove(target);
@@ -147,10 +166,10 @@ AfterCommand Uninstall(const Folders& folders, const Seams& seams) {
 
     seams.status.SetStatus(text::kDone);
     if (AnyPresent(seams.files, sys))
-        ShowError(seams.messages, text::kUninstallFailed);
+        ShowFinalError(seams.messages, text::kUninstallFailed, failures);
     else
-        seams.messages.MsgBox(text::kUninstallSuccessful, QStringLiteral("Uninstall"),
-                              MsgButtons::Ok, MsgIcon::None);
+        ShowFinished(seams.messages, QStringLiteral("Uninstall"), text::kUninstallSuccessful,
+                     failures);
     return AfterCommand::EndProgram;
 }
 

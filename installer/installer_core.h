@@ -22,8 +22,11 @@ enum class MsgResult { Ok, Yes, No };
 struct OpResult {
     bool ok = true;
     QString error;
+    bool ran = true; // for a program: it started, whatever it then returned
     static OpResult Ok() { return {}; }
-    static OpResult Failed(const QString& why) { return {false, why}; }
+    static OpResult Failed(const QString& why) { return {false, why, false}; }
+    // A program that ran but crashed or returned a non-zero status.
+    static OpResult FailedAfterRun(const QString& why) { return {false, why, true}; }
 };
 
 class MessageBoxes {
@@ -65,9 +68,10 @@ class Files {
 class ProcessStarter {
   public:
     virtual ~ProcessStarter() = default;
-    // Starts the program with these arguments (a list, never one command line), its window
-    // hidden, and returns without waiting for it.
-    virtual OpResult StartDetached(const QString& program, const QStringList& arguments) = 0;
+    // Runs the program with these arguments (a list, never one command line), its window
+    // hidden, and waits for it to end while the window keeps handling its events. Fails when
+    // the program cannot start, crashes or ends with a status other than 0.
+    virtual OpResult Run(const QString& program, const QStringList& arguments) = 0;
 };
 
 struct Seams {

@@ -35,7 +35,7 @@ InstallerWindow::InstallerWindow(InstallerServices services, QWidget* parent)
         services_.folders = [] { return Folders{ProgramFolder(), SystemDirectory()}; };
     if (!services_.files) services_.files = (ownFiles_ = std::make_unique<DiskFiles>()).get();
     if (!services_.starter)
-        services_.starter = (ownStarter_ = std::make_unique<DetachedProcessStarter>()).get();
+        services_.starter = (ownStarter_ = std::make_unique<WaitingProcessStarter>()).get();
     if (!services_.messages)
         services_.messages = (ownMessages_ = std::make_unique<QtMessageBoxes>(this)).get();
     if (!services_.pauser)

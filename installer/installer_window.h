@@ -25,7 +25,7 @@ class QtMessageBoxes : public MessageBoxes {
 };
 
 // What the window works with; anything left empty is the real thing (the program and
-// system folders, the disk, detached processes, QMessageBox, the event-loop pause).
+// system folders, the disk, processes run to their end, QMessageBox, the event-loop pause).
 struct InstallerServices {
     std::function<Folders()> folders; // asked afresh at each command
     Files* files = nullptr;

@@ -75,20 +75,31 @@ bool DiskFiles::SameFile(const QString& copy, const QString& installed) {
     return !resolved.isEmpty() && resolved == target.canonicalFilePath();
 }
 
-OpResult DetachedProcessStarter::StartDetached(const QString& program,
-                                               const QStringList& arguments) {
+OpResult WaitingProcessStarter::Run(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.setProgram(program);
     process.setArguments(arguments);
     process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
 #ifdef _WIN32
     process.setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments* args) {
         args->startupInfo->dwFlags |= STARTF_USESHOWWINDOW;
         args->startupInfo->wShowWindow = SW_HIDE;
     });
 #endif
-    if (process.startDetached()) return OpResult::Ok();
-    return OpResult::Failed(process.errorString());
+    process.start();
+    if (!process.waitForStarted(-1)) return OpResult::Failed(process.errorString());
+    // Short waits with the events handled in between, so the window keeps repainting.
+    while (process.state() != QProcess::NotRunning)
+        if (!process.waitForFinished(20) && QCoreApplication::instance())
+            QCoreApplication::processEvents();
+    if (process.exitStatus() != QProcess::NormalExit)
+        return OpResult::FailedAfterRun(process.errorString());
+    if (process.exitCode() != 0)
+        return OpResult::FailedAfterRun(
+            QStringLiteral("it returned status %1").arg(process.exitCode()));
+    return OpResult::Ok();
 }
 
 void EventLoopPauser::pause(double seconds) {

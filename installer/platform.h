@@ -22,10 +22,11 @@ class DiskFiles : public Files {
     bool SameFile(const QString& copy, const QString& installed) override;
 };
 
-// Starts programs detached, with a hidden window on Windows.
-class DetachedProcessStarter : public ProcessStarter {
+// Runs programs to their end, with a hidden window on Windows and no standard input or output
+// of Gantrel's: nothing it starts outlives it or holds its console.
+class WaitingProcessStarter : public ProcessStarter {
   public:
-    OpResult StartDetached(const QString& program, const QStringList& arguments) override;
+    OpResult Run(const QString& program, const QStringList& arguments) override;
 };
 
 // Waits on the monotonic clock while the event loop runs, so the window repaints.

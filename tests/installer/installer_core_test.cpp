@@ -191,20 +191,36 @@ TEST_F(InstallerTest, ACopyTheDiskRefusesIsReported) {
     EXPECT_FALSE(InSystemNow(kFlex));
 }
 
-TEST_F(InstallerTest, ARegistrationProgramThatCannotStartIsReportedForEachComponent) {
-    PutBothInProgram();
-    starter.fail = true;
-    RunInstall();
-    const QString why = "\r\nNo such file or directory";
-    EXPECT_EQ(journal, (Journal{"status Installing... Please Wait", "pause 0.5", Copy(kMscomm),
-                                Start(kInstallStart, kMscomm),
-                                Box("Error", "Error: Cannot start " + Regsvr() + " to register " +
-                                                 InSystem(kMscomm) + "." + why),
-                                Copy(kFlex), Start(kInstallStart, kFlex),
-                                Box("Error", "Error: Cannot start " + Regsvr() + " to register " +
-                                                 InSystem(kFlex) + "." + why),
-                                "status Done", Box("Install", "Install successful.")}))
-        << "the final message reflects the files in the system folder";
+// A registration that fails is named in the closing message even when both files are in place.
+TEST_F(InstallerTest, AFailedRegistrationIsNamedInTheClosingMessage) {
+    const struct {
+        const char* what;
+        bool cannotStart;
+        int status;
+        QString why;
+    } cases[] = {
+        {"cannot start", true, 0, "No such file or directory"},
+        {"returns a status", false, 5, "it returned status 5"},
+    };
+    for (const auto& c : cases) {
+        for (const QString& name : Components())
+            QFile::remove(InSystem(name));
+        PutBothInProgram();
+        journal.clear();
+        ui.shown.clear();
+        starter.fail = c.cannotStart;
+        starter.exitStatus = c.status;
+        RunInstall();
+        EXPECT_EQ(
+            journal,
+            (Journal{"status Installing... Please Wait", "pause 0.5", Copy(kMscomm),
+                     Start(kInstallStart, kMscomm), Copy(kFlex), Start(kInstallStart, kFlex),
+                     "status Done",
+                     Box("Install", "Install finished, but registering mscomm32.ocx failed: " +
+                                        c.why + "; registering msflxgrd.ocx failed: " + c.why)}))
+            << c.what;
+        EXPECT_EQ(ui.shown.back().icon, MsgIcon::Exclamation) << c.what;
+    }
 }
 
 TEST_F(InstallerTest, FolderPathsWithSpacesAndShellCharactersStayOneArgument) {
@@ -251,7 +267,7 @@ TEST_F(InstallerTest, TheUninstallQuestion) {
     ASSERT_FALSE(ui.shown.empty());
     EXPECT_EQ(ui.shown[0].text,
               "The files mscomm32.ocx and msflxgrd.ocx are shared files, and may be needed by "
-              "\r\napplications on your system other than Tavrel.\r\nLeaving these files will not "
+              "applications on your system other than Tavrel.\r\nLeaving these files will not "
               "harm your system. Are you sure you want to remove these files?");
     EXPECT_EQ(ui.shown[0].title, "Uninstall");
     EXPECT_EQ(ui.shown[0].buttons, MsgButtons::YesNo);
@@ -391,19 +407,33 @@ TEST_F(InstallerTest, UninstallKeepsAComponentWhoseUnregistrationCannotStart) {
     PutBothInSystem();
     starter.fail = true;
     RunUninstall();
-    const QString why = "\r\nNo such file or directory";
+    const QString why = "No such file or directory";
     EXPECT_EQ(
         journal,
         (Journal{Box("Uninstall", text::kUninstallQuestion), "status Uninstalling... Please Wait",
-                 "pause 0.5", Start(kUninstallStart, kMscomm),
-                 Box("Error", "Error: Cannot start " + Regsvr() + " to unregister " +
-                                  InSystem(kMscomm) + "." + why),
-                 Start(kUninstallStart, kFlex),
-                 Box("Error", "Error: Cannot start " + Regsvr() + " to unregister " +
-                                  InSystem(kFlex) + "." + why),
-                 "status Done", Box("Error", "Error: an error occurred during uninstall.")}));
+                 "pause 0.5", Start(kUninstallStart, kMscomm), Start(kUninstallStart, kFlex),
+                 "status Done",
+                 Box("Error", "Error: an error occurred during uninstall.\r\n"
+                              "Unregistering mscomm32.ocx failed: " +
+                                  why + "\r\nUnregistering msflxgrd.ocx failed: " + why)}));
     EXPECT_TRUE(InSystemNow(kMscomm));
     EXPECT_TRUE(InSystemNow(kFlex));
+}
+
+// The registration program ran and said no: the file still goes, and the closing message says
+// what failed.
+TEST_F(InstallerTest, AnUnregistrationThatReturnsAStatusIsNamedInTheClosingMessage) {
+    PutBothInProgram();
+    PutBothInSystem();
+    starter.exitStatus = 3;
+    RunUninstall();
+    EXPECT_EQ(journal.back(),
+              Box("Uninstall", "Uninstall finished, but unregistering mscomm32.ocx failed: it "
+                               "returned status 3; unregistering msflxgrd.ocx failed: it returned "
+                               "status 3"));
+    EXPECT_EQ(ui.shown.back().icon, MsgIcon::Exclamation);
+    EXPECT_FALSE(InSystemNow(kMscomm));
+    EXPECT_FALSE(InSystemNow(kFlex));
 }
 
 TEST_F(InstallerTest, AFailedDeleteIsReportedAndTheOtherComponentStillGoes) {
@@ -444,26 +474,46 @@ TEST_F(InstallerTest, TheRealStarterPassesEachArgumentUnchanged) {
     ASSERT_TRUE(WriteFile(Regsvr(), script.toUtf8()));
     ASSERT_TRUE(
         QFile::setPermissions(Regsvr(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    DetachedProcessStarter real;
+    WaitingProcessStarter real;
     const QString component = InSystem(kMscomm);
-    const OpResult started = real.StartDetached(Regsvr(), {"/s", "/u", component});
+    const OpResult started = real.Run(Regsvr(), {"/s", "/u", component});
     ASSERT_TRUE(started.ok) << started.error.toStdString();
 
-    const QByteArray expected = ("/s\n/u\n" + component + "\n").toUtf8();
-    QElapsedTimer waited;
-    waited.start();
-    while (ReadFile(log) != expected && waited.elapsed() < 10000)
-        QThread::msleep(10);
-    EXPECT_EQ(ReadFile(log), expected);
+    // Run returns once the program has ended: its output is complete.
+    EXPECT_EQ(ReadFile(log), ("/s\n/u\n" + component + "\n").toUtf8());
     EXPECT_FALSE(QFileInfo::exists(root.filePath("injected")));
     EXPECT_FALSE(QFileInfo::exists("injected2"));
 }
 
 TEST_F(InstallerTest, TheRealStarterReportsAMissingProgram) {
-    DetachedProcessStarter real;
-    const OpResult started = real.StartDetached(Regsvr(), {"/s", InSystem(kMscomm)});
+    WaitingProcessStarter real;
+    const OpResult started = real.Run(Regsvr(), {"/s", InSystem(kMscomm)});
     EXPECT_FALSE(started.ok);
+    EXPECT_FALSE(started.ran);
     EXPECT_FALSE(started.error.isEmpty());
+}
+
+// What the registration program returns is its answer; its output never reaches Gantrel's
+// own, so nothing it leaves running holds Gantrel's console or pipe.
+TEST_F(InstallerTest, TheRealStarterReportsTheStatusAndKeepsTheOutputAway) {
+    for (const int status : {0, 4}) {
+        ASSERT_TRUE(WriteFile(Regsvr(), QStringLiteral("#!/bin/sh\necho out; echo err >&2\n"
+                                                       "exit %1\n")
+                                            .arg(status)
+                                            .toUtf8()));
+        ASSERT_TRUE(QFile::setPermissions(Regsvr(),
+                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        const OpResult ran = WaitingProcessStarter().Run(Regsvr(), {"/s"});
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(ran.ok, status == 0);
+        EXPECT_TRUE(ran.ran);
+        if (status) {
+            EXPECT_EQ(ran.error, QStringLiteral("it returned status 4"));
+        }
+    }
 }
 
 // Sets an environment variable for one scope and puts the old value back.

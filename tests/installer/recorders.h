@@ -48,18 +48,22 @@ class RecordingFiles : public Files {
 class RecordingStarter : public ProcessStarter {
   public:
     explicit RecordingStarter(Journal& journal) : journal_(journal) {}
-    bool fail = false;
+    bool fail = false;  // the program cannot start
+    int exitStatus = 0; // what a started program returns
     struct Started {
         QString program;
         QStringList arguments;
     };
     std::vector<Started> started;
 
-    OpResult StartDetached(const QString& program, const QStringList& arguments) override {
+    OpResult Run(const QString& program, const QStringList& arguments) override {
         journal_ << QStringLiteral("start ") +
                         QStringList(QStringList{program} + arguments).join(" | ");
         if (fail) return OpResult::Failed(QStringLiteral("No such file or directory"));
         started.push_back({program, arguments});
+        if (exitStatus != 0)
+            return OpResult::FailedAfterRun(
+                QStringLiteral("it returned status %1").arg(exitStatus));
         return OpResult::Ok();
     }
 
