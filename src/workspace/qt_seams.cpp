@@ -50,10 +50,6 @@ MsgResult QtUi::MsgBox(const QString& text, const QString& title, MsgButtons but
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         escape = QMessageBox::Cancel;
         break;
-    case MsgButtons::RetryCancel:
-        box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel);
-        escape = QMessageBox::Cancel;
-        break;
     }
     box.setEscapeButton(escape);
     box.exec();
@@ -66,8 +62,6 @@ MsgResult QtUi::MsgBox(const QString& text, const QString& title, MsgButtons but
         return MsgResult::Yes;
     case QMessageBox::No:
         return MsgResult::No;
-    case QMessageBox::Retry:
-        return MsgResult::Retry;
     default:
         return buttons == MsgButtons::Ok ? MsgResult::Ok : MsgResult::Cancel;
     }

@@ -7,9 +7,9 @@
 
 namespace de120 {
 
-enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MsgIcon { None, Critical, Question, Exclamation, Information };
-enum class MsgResult { Ok, Cancel, Yes, No, Retry };
+enum class MsgResult { Ok, Cancel, Yes, No };
 
 class Ui {
 public:

@@ -153,8 +153,10 @@ void DialogsTest::messageBoxAnswers_data() {
     QTest::newRow("escape is cancel")
         << int(MsgButtons::YesNoCancel) << 0 << int(MsgResult::Cancel);
     QTest::newRow("ok") << int(MsgButtons::Ok) << 0 << int(MsgResult::Ok);
-    QTest::newRow("retry") << int(MsgButtons::RetryCancel) << int(QMessageBox::Retry)
-                           << int(MsgResult::Retry);
+    QTest::newRow("escape on yes/no is no")
+        << int(MsgButtons::YesNo) << 0 << int(MsgResult::No);
+    QTest::newRow("escape on ok/cancel is cancel")
+        << int(MsgButtons::OkCancel) << 0 << int(MsgResult::Cancel);
 }
 
 void DialogsTest::messageBoxAnswers() {
