@@ -52,7 +52,8 @@ int main(int argc, char* argv[]) {
     QMainWindow window;
     for (const char* title : {"&File", "&Edit", "&Transfer", "&Settings", "&Help"}) {
         QMenu* menu = window.menuBar()->addMenu(QString::fromLatin1(title));
-        for (int i = 0; i < 4; ++i) menu->addAction(QStringLiteral("Entry %1").arg(i + 1));
+        for (int i = 0; i < 4; ++i)
+            menu->addAction(QStringLiteral("Entry %1").arg(i + 1));
     }
     TextModel model;
     QTableView table;
