@@ -28,8 +28,19 @@ int RunResave(const Args& args);
 int RunFormatFreq(const Args& args);
 int RunExport(const Args& args);
 int RunImport(const Args& args);
-int RunPrint(const Args& args);
+int RunPrint(const Args& args); // runs de120-print with the same arguments
 int RunRead(const Args& args);
 int RunWrite(const Args& args);
+
+// What de120 print does, in the helper program de120-print (cmd_print.cpp): its messages and
+// exit status are those of de120 print.
+int PrintToPdf(const Args& args);
+
+// The helper's file name, looked up in the folder of the running de120.
+#ifdef _WIN32
+inline constexpr const char* kPrintHelper = "de120-print.exe";
+#else
+inline constexpr const char* kPrintHelper = "de120-print";
+#endif
 
 } // namespace de120::cli

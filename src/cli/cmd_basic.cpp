@@ -10,24 +10,31 @@
 
 namespace de120::cli {
 
-int Fail(const std::string& message) {
-    std::cerr << "de120: " << message << '\n';
-    return kExitFailure;
-}
+namespace {
 
-int RunResave(const Args& args) {
-    if (args.size() != 2) return kExitUsage;
-    // As the window's Open followed by Save As: the grid is rebuilt from the image and written
-    // back, so the output holds the channels in their normal form.
-    const Result<Image> opened = ReadImageFile(args[0]);
+// One pair: as the window's Open followed by Save As. The grid is rebuilt from the image and
+// written back, so the output holds the channels in their normal form.
+int ResaveOne(const std::string& image, const std::string& outName) {
+    const Result<Image> opened = ReadImageFile(image);
     if (!opened) return Fail(opened.error().text());
     Image mem = *opened;
     GridData grid;
     ImageToGrid(grid, mem);
     GridToImage(grid, mem, true);
-    const std::string out = AddExtensionIfNoDot(args[1], ".120");
+    const std::string out = AddExtensionIfNoDot(outName, ".120");
     if (auto r = WriteImageFile(mem, out); !r) return Fail(r.error().text());
     return kExitOk;
+}
+
+} // namespace
+
+int RunResave(const Args& args) {
+    if (args.empty() || args.size() % 2 != 0) return kExitUsage;
+    // Pairs in the order given, each on its own: a failed pair writes nothing and the rest go on.
+    int status = kExitOk;
+    for (std::size_t i = 0; i < args.size(); i += 2)
+        if (ResaveOne(args[i], args[i + 1]) != kExitOk) status = kExitFailure;
+    return status;
 }
 
 int RunFormatFreq(const Args& args) {

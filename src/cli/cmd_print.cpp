@@ -1,4 +1,5 @@
-// de120 print: the printed channel list of an image, as a PDF file.
+// de120 print: the printed channel list of an image, as a PDF file. Runs in de120-print, the
+// helper that de120 starts for this command, so that only printing loads Qt Gui.
 #include "cli/cli_command.h"
 
 #include "files/image_file.h"
@@ -33,7 +34,7 @@ bool ParseRow(const std::string& text, int& row) {
 
 } // namespace
 
-int RunPrint(const Args& args) {
+int PrintToPdf(const Args& args) {
     if (args.size() != 2 && args.size() != 4) return kExitUsage;
     PrintJob job;
     job.pHorizontal = true;

@@ -13,8 +13,9 @@ namespace {
 
 // Every command of the tool. Add new commands here, in the order the help lists them.
 const CliCommand kCommands[] = {
-    {"resave", "IMAGE OUT",
-     "open IMAGE and save it as OUT in normal form (\".120\" added when OUT has no \".\")",
+    {"resave", "IMAGE OUT [IMAGE OUT]...",
+     "open each IMAGE and save it as the OUT after it in normal form (\".120\" added when OUT "
+     "has no \".\"); a failed pair writes nothing and the others go on",
      RunResave},
     {"format-freq", "TEXT...", "print each frequency text as the editor normalises it",
      RunFormatFreq},

@@ -1,6 +1,7 @@
 // DE120_Norvane: the memory editor's main window.
 #include "shell/main_window.h"
 #include "workspace/qt_seams.h"
+#include "workspace/qt_settings_store.h"
 
 #include <QApplication>
 

@@ -1,11 +1,9 @@
-// The seams as the program uses them: QMessageBox, QFileDialog and QSettings.
+// The seams as the program uses them: QMessageBox and QFileDialog (QSettings: qt_settings_store.h).
 #pragma once
 
 #include "workspace/file_chooser.h"
-#include "workspace/settings_store.h"
 #include "workspace/ui.h"
 
-#include <QSettings>
 #include <QStringList>
 
 namespace de120 {
@@ -28,16 +26,5 @@ class QtFileChooser : public FileChooser {
 // Qt name filters ("VR-120 Files (*.120 *.tk1)") for the (description, pattern) pairs. "*.*"
 // stands for every file, also on systems where names need no dot.
 QStringList QtNameFilters(const QList<FileFilter>& filters);
-
-// The per-user store: organisation "DE120", application "DE120", group "Settings".
-class QtSettingsStore : public SettingsStore {
-  public:
-    QtSettingsStore();
-    QString get(const QString& key, const QString& def) const override;
-    void set(const QString& key, const QString& value) override;
-
-  private:
-    mutable QSettings settings_;
-};
 
 } // namespace de120

@@ -2,6 +2,7 @@
 #include "shell/port_dialog.h"
 #include "shell/about_dialog.h"
 #include "workspace/qt_seams.h"
+#include "workspace/qt_settings_store.h"
 #include "support/scripted_ui.h"
 
 #include <QComboBox>
