@@ -85,7 +85,9 @@ std::error_code CopyTail(int source, int dest, off_t from) {
     struct stat st {};
     if (::fstat(source, &st) != 0) return LastError();
     const off_t size = st.st_size;
-    std::vector<char> buffer(1 << 20);
+    if (size <= from) return {}; // nothing past the image: the common case costs nothing
+    // A chunk at a time, at most as large as the tail.
+    std::vector<char> buffer(static_cast<std::size_t>(std::min<off_t>(size - from, off_t(1) << 20)));
     off_t pos = from;
     while (pos < size) {
         off_t data = ::lseek(source, pos, SEEK_DATA);
