@@ -19,6 +19,8 @@ struct CliCommand {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailure = 1;
 inline constexpr int kExitUsage = 2;
+// Exit status 2 without the usage text: the command's trouble was told already (diff, verify).
+inline constexpr int kExitTrouble = 102;
 
 // Prints "de120: <message>" on stderr and returns kExitFailure.
 int Fail(const std::string& message);
@@ -31,5 +33,8 @@ int RunImport(const Args& args);
 int RunPrint(const Args& args);
 int RunRead(const Args& args);
 int RunWrite(const Args& args);
+int RunVerify(const Args& args);
+int RunBackups(const Args& args);
+int RunDiff(const Args& args);
 
 } // namespace de120::cli
