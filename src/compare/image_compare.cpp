@@ -18,6 +18,7 @@ constexpr std::uint8_t kChannelFlagShown = 0xE7;
 constexpr std::uint8_t kLimitFlagShown = 0xE3;
 // Offsets listed in the other-bytes text before "...".
 constexpr std::size_t kOffsetsListed = 8;
+const std::string kEmpty = "(empty)";
 
 bool SameBytes(const Image& a, const Image& b, std::size_t offset, std::size_t count) {
     for (std::size_t i = offset; i < offset + count; ++i)
@@ -49,9 +50,11 @@ void CompareChannels(const Image& a, const Image& b, ImageDifferences& out, Imag
         if (SameBytes(a, b, rec, 4) && SameBytes(a, b, tag, kTagLength)) continue;
         std::string left = ChannelText(a, row), right = ChannelText(b, row);
         if (left == right) continue;
+        // A channel filled or emptied has its whole record written, flag bits and all.
+        const bool filledOrEmptied = left == kEmpty || right == kEmpty;
         out.channels.push_back({row, std::move(left), std::move(right)});
         Cover(shown, rec, 3);
-        Cover(shown, rec + 3, 1, kChannelFlagShown);
+        Cover(shown, rec + 3, 1, filledOrEmptied ? std::uint8_t{0xFF} : kChannelFlagShown);
         Cover(shown, tag, kTagLength);
     }
 }
@@ -104,7 +107,7 @@ void CompareSearchBands(const Image& a, const Image& b, ImageDifferences& out, I
 std::string ChannelText(const Image& mem, int row) {
     const int bank = RowBank(row), m = RowMemnumber(row);
     const std::string freq = GetMemFreq(mem, bank, m);
-    if (NumberValue(freq) == 0) return "(empty)";
+    if (NumberValue(freq) == 0) return kEmpty;
     std::string text;
     for (const std::string& field :
          {GetMemTag(mem, bank, m), freq, GetMode(mem, bank, m), GetPref(mem, bank, m)}) {
