@@ -5,10 +5,10 @@
 #include "compare/image_compare.h"
 #include "files/image_file.h"
 #include "grid/grid_mapping.h"
-#include "workspace/qt_text.h"
 #include "transfer/clone_session.h"
 #include "transfer/port_name.h"
 #include "transfer/qt_serial_line.h"
+#include "workspace/qt_text.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -41,10 +41,12 @@ const CliCommand kCommands[] = {
      "clone read from PORT and compare with what 'de120 write PORT IMAGE' sends (0 equal, 1 "
      "different, 2 trouble)",
      RunVerify},
-    {"backups", "", "list the automatic backups, newest first: date time, kind, channels in use, "
-     "path", RunBackups},
-    {"diff", "A B", "print what differs between the images A and B (0 equal, 1 different, 2 trouble)",
-     RunDiff},
+    {"backups", "",
+     "list the automatic backups, newest first: date time, kind, channels in use, "
+     "path",
+     RunBackups},
+    {"diff", "A B",
+     "print what differs between the images A and B (0 equal, 1 different, 2 trouble)", RunDiff},
 };
 
 // Ctrl+C or a kill in the middle of a save: remove the temporary file, then end as the signal

@@ -33,8 +33,8 @@ void CompareWith(Workspace& workspace) {
     }
     // The current image as the grid shows it now.
     const Image current = workspace.document().pendingImage();
-    auto* window = new CompareWindow(CompareImages(current, *other),
-                                     QFileInfo(*chosen).fileName(), workspace.window());
+    auto* window = new CompareWindow(CompareImages(current, *other), QFileInfo(*chosen).fileName(),
+                                     workspace.window());
     window->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(window, &CompareWindow::channelChosen, &workspace, [&workspace](int row) {
         if (workspace.transferRunning()) return;
@@ -58,16 +58,14 @@ void InstallCompareCommands(Workspace& workspace) {
                         [&workspace] { CompareWith(workspace); });
 }
 
-CompareWindow::CompareWindow(const ImageDifferences& d, const QString& otherName,
-                             QWidget* parent)
+CompareWindow::CompareWindow(const ImageDifferences& d, const QString& otherName, QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("CompareWindow"));
     setWindowTitle(QStringLiteral("Compare With ") + otherName);
 
     table_ = new QTableWidget(0, 3, this);
     table_->setObjectName(QStringLiteral("CompareTable"));
-    table_->setHorizontalHeaderLabels(
-        {QString(), QStringLiteral("This image"), otherName});
+    table_->setHorizontalHeaderLabels({QString(), QStringLiteral("This image"), otherName});
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -23,8 +23,7 @@ LocalTime Now() {
 void ShowBackups(Workspace& workspace) {
     auto* dialog = new BackupsDialog(
         MakeBackupStore(workspace.settings()),
-        [&workspace](const QString& path) { workspace.openImageFile(path); },
-        workspace.window());
+        [&workspace](const QString& path) { workspace.openImageFile(path); }, workspace.window());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
 }

@@ -64,8 +64,8 @@ std::string ModificationStamp(const std::string& path) {
     std::tm tm{};
     const std::time_t t = st.st_mtime;
     if (!::localtime_r(&t, &tm)) return {};
-    return StampText({tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min,
-                      tm.tm_sec});
+    return StampText(
+        {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec});
 }
 
 // The backups of one kind in the folder, newest first.

@@ -51,7 +51,7 @@ struct BackupEntry {
 
 // What keep() did: the backup written, or why none was needed.
 struct BackupWritten {
-    std::string path;      // the file written; empty when it was not written
+    std::string path;       // the file written; empty when it was not written
     bool duplicate = false; // the newest backup of that kind and source holds the same bytes
     std::vector<std::string> removed; // older backups of that kind pruned
 };

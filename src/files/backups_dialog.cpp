@@ -90,12 +90,11 @@ void BackupsDialog::reload() {
     for (int r = 0; r < static_cast<int>(entries_.size()); ++r) {
         const BackupEntry& e = entries_[static_cast<std::size_t>(r)];
         table_->setItem(r, 0, item(ShownStamp(e.stamp)));
-        table_->setItem(r, 1,
-                        item(e.name ? QString::fromLatin1(BackupKindText(e.name->kind))
-                                    : QString()));
-        table_->setItem(r, 2,
-                        item(e.isImage ? QString::number(e.channelsInUse)
-                                       : QStringLiteral("not an image")));
+        table_->setItem(
+            r, 1, item(e.name ? QString::fromLatin1(BackupKindText(e.name->kind)) : QString()));
+        table_->setItem(
+            r, 2,
+            item(e.isImage ? QString::number(e.channelsInUse) : QStringLiteral("not an image")));
         table_->setItem(r, 3, item(PathFromCore(e.fileName)));
     }
     table_->setUpdatesEnabled(true);

@@ -141,9 +141,7 @@ class GuiTransfer : public QObject {
 
   private:
     QString title() const {
-        return kind_ == Kind::Read    ? kReadTitle
-               : kind_ == Kind::Write ? kWriteTitle
-                                      : kVerifyTitle;
+        return kind_ == Kind::Read ? kReadTitle : kind_ == Kind::Write ? kWriteTitle : kVerifyTitle;
     }
     // As the status line names the transfer ("Read from VR-120 complete.").
     QString statusName() const {
@@ -196,10 +194,9 @@ class GuiTransfer : public QObject {
             if (afterDone_) {
                 const Image image = reads() ? static_cast<CloneReader&>(m).staging() : Image{};
                 QObject* commands = parent();
-                connect(this, &QObject::destroyed, commands,
-                        [commands, image, after = afterDone_] {
-                            QTimer::singleShot(0, commands, [image, after] { after(image); });
-                        });
+                connect(this, &QObject::destroyed, commands, [commands, image, after = afterDone_] {
+                    QTimer::singleShot(0, commands, [image, after] { after(image); });
+                });
             }
             break;
         case TransferPhase::Cancelled: {

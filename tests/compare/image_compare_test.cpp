@@ -56,11 +56,14 @@ const Case kCases[] = {
     {"tag",
      [](Image& m) { SetMemTag(m, 0, 0, "HOME"); },
      {"Bank 0 - 0: CALL 146.52000 NFM Off -> HOME 146.52000 NFM Off"}},
-    {"mode", [](Image& m) { SetMode(m, 0, 0, "AM"); },
+    {"mode",
+     [](Image& m) { SetMode(m, 0, 0, "AM"); },
      {"Bank 0 - 0: CALL 146.52000 NFM Off -> CALL 146.52000 AM Off"}},
-    {"pref", [](Image& m) { SetPref(m, 0, 0, "On"); },
+    {"pref",
+     [](Image& m) { SetPref(m, 0, 0, "On"); },
      {"Bank 0 - 0: CALL 146.52000 NFM Off -> CALL 146.52000 NFM On"}},
-    {"channel emptied", [](Image& m) { ClearMem(m, 0, 0); },
+    {"channel emptied",
+     [](Image& m) { ClearMem(m, 0, 0); },
      {"Bank 0 - 0: CALL 146.52000 NFM Off -> (empty)"}},
     {"channel filled",
      [](Image& m) {
@@ -72,7 +75,8 @@ const Case kCases[] = {
      },
      {"Bank 9 - 63: (empty) -> 446.00000 NFM Off"}},
     {"set-mode option", [](Image& m) { m[6669] = 4; }, {"Set mode: Scan Resume: 3 Sec -> 5 Sec"}},
-    {"set-mode bit option", [](Image& m) { SetBit(m, 6673, 2, 1 - GetBit(m, 6673, 2)); },
+    {"set-mode bit option",
+     [](Image& m) { SetBit(m, 6673, 2, 1 - GetBit(m, 6673, 2)); },
      {GetBit(Base(), 6673, 2) ? "Set mode: Attenuator: ON -> OFF"
                               : "Set mode: Attenuator: OFF -> ON"}},
     {"search band",
@@ -101,22 +105,22 @@ const Case kCases[] = {
          m[7300] ^= 1;
      },
      {"Bank 0 - 0: CALL 146.52000 NFM Off -> CALL 146.52500 NFM Off",
-      "Bank 1 - 2: " + ChannelText(Base(), 67) + " -> " + [] {
-          Image m = Base();
-          SetMemFreq(m, 1, 2, "162.55000");
-          return ChannelText(m, 67);
-      }(),
+      "Bank 1 - 2: " + ChannelText(Base(), 67) + " -> " +
+          [] {
+              Image m = Base();
+              SetMemFreq(m, 1, 2, "162.55000");
+              return ChannelText(m, 67);
+          }(),
       "Set mode: Scan Resume: 3 Sec -> 5 Sec",
       "Search band L03 upper: 174.00000 AUTO -> 174.00000 NFM", "Other bytes: 1 differ (0x1C84)"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Pairs, CompareCases, ::testing::ValuesIn(kCases),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
-                             for (char& c : n)
-                                 if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Pairs, CompareCases, ::testing::ValuesIn(kCases), [](const auto& info) {
+    std::string n = info.param.name;
+    for (char& c : n)
+        if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+    return n;
+});
 
 TEST(Compare, ListsTheFirstOffsetsThenElides) {
     std::vector<std::size_t> offsets;

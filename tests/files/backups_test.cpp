@@ -43,10 +43,10 @@ std::vector<std::string> Names(const fs::path& folder) {
 struct NameCase {
     const char* file;
     bool parses;
-    BackupKind kind;
-    const char* source;
-    const char* stamp;
-    int copy;
+    BackupKind kind = BackupKind::Read;
+    const char* source = "";
+    const char* stamp = "";
+    int copy = 1;
 };
 
 TEST(BackupNames, ParseWhatMakeWrites) {
@@ -130,10 +130,9 @@ TEST(BackupStore, KeepsTheNewestOfEachKind) {
     ASSERT_TRUE(last);
     EXPECT_EQ(last->removed.size(), 1u);
     EXPECT_EQ(Names(dir.path()),
-              (std::vector<std::string>{"VR-120 read 2024-05-01 10-00-03.120",
-                                        "VR-120 read 2024-05-01 10-00-04.120",
-                                        "VR-120 read 2024-05-01 10-00-06.120",
-                                        "VR-120 write 2024-05-01 10-00-05.120"}));
+              (std::vector<std::string>{
+                  "VR-120 read 2024-05-01 10-00-03.120", "VR-120 read 2024-05-01 10-00-04.120",
+                  "VR-120 read 2024-05-01 10-00-06.120", "VR-120 write 2024-05-01 10-00-05.120"}));
     // 0 keeps all.
     BackupStore all(dir.path().string(), clock.clock(), 0);
     bytes[200] = 10;
@@ -144,15 +143,15 @@ TEST(BackupStore, AFolderThatCannotBeUsedIsAnError) {
     TempDir dir;
     StepClock clock;
     WriteBytes(dir.file("plain"), "x");
-    EXPECT_FALSE(BackupStore(dir.file("plain"), clock.clock()).keep(BackupKind::Read, "VR-120",
-                                                                     Sample()));
+    EXPECT_FALSE(
+        BackupStore(dir.file("plain"), clock.clock()).keep(BackupKind::Read, "VR-120", Sample()));
     EXPECT_FALSE(BackupStore(dir.file("plain") + "/sub", clock.clock())
                      .keep(BackupKind::Read, "VR-120", Sample()));
     if (::geteuid() != 0) {
         fs::create_directory(dir.path() / "locked");
         ::chmod(dir.file("locked").c_str(), 0500);
-        const auto r =
-            BackupStore(dir.file("locked"), clock.clock()).keep(BackupKind::Read, "VR-120", Sample());
+        const auto r = BackupStore(dir.file("locked"), clock.clock())
+                           .keep(BackupKind::Read, "VR-120", Sample());
         ASSERT_FALSE(r);
         EXPECT_EQ(r.error().number, 70);
     }

@@ -149,7 +149,8 @@ class BackupVerifyGuiTest : public QObject {
 
     void aBackupFolderThatCannotBeMadeLeavesTheReadGoingOn() {
         WriteBytes(dir->file("plain"), "x");
-        settings.values[QStringLiteral("BackupFolder")] = QString::fromStdString(dir->file("plain"));
+        settings.values[QStringLiteral("BackupFolder")] =
+            QString::fromStdString(dir->file("plain"));
         makeWindow();
         read(Changed());
         QVERIFY(StatusLog(*form).contains(QStringLiteral("Backup not written: Error ")));

@@ -8,8 +8,8 @@
 
 #include <csignal>
 #include <cstdlib>
-#include <filesystem>
 #include <fcntl.h>
+#include <filesystem>
 #include <spawn.h>
 #include <sstream>
 #include <sys/wait.h>
@@ -153,9 +153,11 @@ TEST(CliVerify, TheSameImageIsVerified) {
     TempDir dir;
     RadioEmulator radio(RadioEmulator::Mode::Send, RadioMemory());
     ASSERT_TRUE(radio.Start());
-    const ToolRun run = RunDe120(dir, {"verify", radio.devicePath(), DE120_TEST_DATA "/sample.120"});
+    const ToolRun run =
+        RunDe120(dir, {"verify", radio.devicePath(), DE120_TEST_DATA "/sample.120"});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(Contains(run.out, "\nVerified: the VR-120 holds exactly the image that was sent.\n"));
+    EXPECT_TRUE(
+        Contains(run.out, "\nVerified: the VR-120 holds exactly the image that was sent.\n"));
     EXPECT_TRUE(Backups().empty());
 }
 
@@ -165,9 +167,11 @@ TEST(CliVerify, AChangedReceiverPrintsTheDifferences) {
     memory[1] = static_cast<char>(memory[1] ^ 0x01);
     RadioEmulator radio(RadioEmulator::Mode::Send, memory);
     ASSERT_TRUE(radio.Start());
-    const ToolRun run = RunDe120(dir, {"verify", radio.devicePath(), DE120_TEST_DATA "/sample.120"});
+    const ToolRun run =
+        RunDe120(dir, {"verify", radio.devicePath(), DE120_TEST_DATA "/sample.120"});
     ASSERT_EQ(run.status, 1) << run.err;
-    EXPECT_TRUE(Contains(run.out, "\nBank 0 - 0: CALL 146.52000 NFM Off -> CALL 146.42000 NFM Off\n"));
+    EXPECT_TRUE(
+        Contains(run.out, "\nBank 0 - 0: CALL 146.52000 NFM Off -> CALL 146.42000 NFM Off\n"));
     EXPECT_FALSE(Contains(run.out, "Verified"));
 }
 
