@@ -7,11 +7,14 @@
 #include "image/number_value.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <ctime>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -190,14 +193,24 @@ Result<BackupWritten> BackupStore::keep(BackupKind kind, const std::string& sour
         break;
     }
 
+    // The name is claimed by creating it exclusively, so that two programs keeping a backup in
+    // the same second never write over each other's; the atomic write then replaces the claim.
     BackupName name{kind, source, StampText(clock_()), 1};
-    fs::path target = folder / MakeBackupName(name);
-    while (FileExists(target.string())) {
-        ++name.copy;
+    fs::path target;
+    for (;; ++name.copy) {
         target = folder / MakeBackupName(name);
+        const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            ::close(fd);
+            break;
+        }
+        if (errno != EEXIST || name.copy > 10000)
+            return FileErrorFrom(std::error_code(errno, std::generic_category()), target.string());
     }
-    if (Status written = WriteFileAtomically(target.string(), bytes); !written)
+    if (Status written = WriteFileAtomically(target.string(), bytes); !written) {
+        fs::remove(target, ec);
         return written.error();
+    }
     done.path = target.string();
 
     if (keep_ > 0) {
