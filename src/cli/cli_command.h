@@ -19,6 +19,8 @@ struct CliCommand {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailure = 1;
 inline constexpr int kExitUsage = 2;
+// Exit status 2 without the usage text: the command's trouble was told already (diff, verify).
+inline constexpr int kExitTrouble = 102;
 
 // Prints "de120: <message>" on stderr and returns kExitFailure.
 int Fail(const std::string& message);
@@ -31,6 +33,9 @@ int RunImport(const Args& args);
 int RunPrint(const Args& args); // runs de120-print with the same arguments
 int RunRead(const Args& args);
 int RunWrite(const Args& args);
+int RunVerify(const Args& args);
+int RunBackups(const Args& args);
+int RunDiff(const Args& args);
 
 // What de120 print does, in the helper program de120-print (cmd_print.cpp): its messages and
 // exit status are those of de120 print.

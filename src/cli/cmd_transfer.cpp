@@ -1,12 +1,14 @@
 // de120 read and de120 write: the clone transfers of the Transfer menu, run from a terminal.
 #include "cli/cli_command.h"
 
+#include "cli/cli_backups.h"
+#include "compare/image_compare.h"
 #include "files/image_file.h"
 #include "grid/grid_mapping.h"
-#include "workspace/qt_text.h"
 #include "transfer/clone_session.h"
 #include "transfer/port_name.h"
 #include "transfer/qt_serial_line.h"
+#include "workspace/qt_text.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -90,6 +92,18 @@ bool RunSession(CloneSession& session, const std::string& port) {
     return true;
 }
 
+// The image in its normal form, as the window's write sends it after GridToImage.
+Image NormalForm(Image mem) {
+    GridData grid;
+    ImageToGrid(grid, mem);
+    GridToImage(grid, mem, true);
+    return mem;
+}
+
+constexpr const char* kReadInstructions =
+    "1. Hold down [Func] + [Band] on the VR-120 and power it on. It should say RX TX.\n"
+    "2. Press [Mode] on the VR-120 to start the read (Ctrl+C stops waiting).\n";
+
 bool FolderExists(const std::string& path) {
     const auto parent = std::filesystem::path(path).parent_path();
     std::error_code ec;
@@ -98,17 +112,21 @@ bool FolderExists(const std::string& path) {
 
 } // namespace
 
-int RunRead(const Args& args) {
+int RunRead(const Args& given) {
+    Args args;
+    bool backup = true;
+    for (const std::string& a : given) {
+        if (a == "--no-backup")
+            backup = false;
+        else
+            args.push_back(a);
+    }
     if (args.size() != 2) return kExitUsage;
     const std::string out = AddExtensionIfNoDot(args[1], ".120");
     // Found out before the receiver is set up, not after a half-minute read.
     if (!FolderExists(out)) return Fail("Error 76: Path not found: " + out);
 
-    std::cout
-        << "Read From VR-120\n"
-           "1. Hold down [Func] + [Band] on the VR-120 and power it on. It should say RX TX.\n"
-           "2. Press [Mode] on the VR-120 to start the read (Ctrl+C stops waiting).\n"
-        << std::flush;
+    std::cout << "Read From VR-120\n" << kReadInstructions << std::flush;
     auto reader = std::make_unique<CloneReader>(CommandTiming());
     CloneReader& machine = *reader;
     CloneSession session(std::move(reader), std::make_unique<QtSerialLine>());
@@ -123,6 +141,8 @@ int RunRead(const Args& args) {
         return Fail(machine.message() + " Nothing was written.");
     }
     // The image exactly as received: a raw backup of the receiver's memory.
+    // The backup first: it must not depend on OUT being writable. Its failure is only told.
+    if (backup) KeepCliBackup(BackupKind::Read, machine.staging());
     if (auto r = WriteImageFile(machine.staging(), out); !r) return Fail(r.error().text());
     std::cout << "Read " << kImageSize << " bytes from " << FromQt(session.device()) << " into "
               << out << " in " << session.elapsedMs() / 1000.0 << " s.\n";
@@ -134,10 +154,7 @@ int RunWrite(const Args& args) {
     // The image in its normal form, as the window's write sends it after GridToImage.
     const Result<Image> opened = ReadImageFile(args[1]);
     if (!opened) return Fail(opened.error().text());
-    Image mem = *opened;
-    GridData grid;
-    ImageToGrid(grid, mem);
-    GridToImage(grid, mem, true);
+    const Image mem = NormalForm(*opened);
 
     std::cout
         << "Write To VR-120\n"
@@ -172,6 +189,41 @@ int RunWrite(const Args& args) {
         return Fail(machine.message() +
                     " The VR-120 may hold a partial image. Run the write again.");
     }
+}
+
+int RunVerify(const Args& args) {
+    if (args.size() != 2) return kExitUsage;
+    // What de120 write sends for IMAGE.
+    const Result<Image> opened = ReadImageFile(args[1]);
+    if (!opened) {
+        Fail(opened.error().text());
+        return kExitTrouble;
+    }
+    const Image expected = NormalForm(*opened);
+
+    std::cout << "Verify VR-120\n" << kReadInstructions << std::flush;
+    auto reader = std::make_unique<CloneReader>(CommandTiming());
+    CloneReader& machine = *reader;
+    CloneSession session(std::move(reader), std::make_unique<QtSerialLine>());
+    if (!RunSession(session, args[0])) return kExitTrouble;
+    switch (machine.phase()) {
+    case TransferPhase::Done:
+        break;
+    case TransferPhase::Cancelled:
+        Fail("The read was cancelled; nothing was compared.");
+        return kExitTrouble;
+    default:
+        Fail(machine.message() + " Nothing was compared.");
+        return kExitTrouble;
+    }
+    const ImageDifferences differences = CompareImages(expected, machine.staging());
+    if (differences.identical()) {
+        std::cout << "Verified: the VR-120 holds exactly the image that was sent.\n";
+        return kExitOk;
+    }
+    for (const std::string& line : DifferenceLines(differences))
+        std::cout << line << '\n';
+    return kExitFailure;
 }
 
 } // namespace de120::cli

@@ -30,13 +30,24 @@ const CliCommand kCommands[] = {
      "write the printed channel list of IMAGE, rows START to END (default all 640), to PDF "
      "(\".pdf\" added when PDF has no \".\")",
      RunPrint},
-    {"read", "PORT OUT",
+    {"read", "[--no-backup] PORT OUT",
      "clone read: receive the VR-120's memory over PORT (\"1\"..\"12\" or a device name) and "
-     "save it as OUT exactly as received (\".120\" added when OUT has no \".\")",
+     "save it as OUT exactly as received (\".120\" added when OUT has no \".\"); a backup is "
+     "kept too unless --no-backup is given",
      RunRead},
     {"write", "PORT IMAGE",
      "clone write: send IMAGE in normal form to the VR-120 waiting in clone mode on PORT",
      RunWrite},
+    {"verify", "PORT IMAGE",
+     "clone read from PORT and compare with what 'de120 write PORT IMAGE' sends (0 equal, 1 "
+     "different, 2 trouble)",
+     RunVerify},
+    {"backups", "",
+     "list the automatic backups, newest first: date time, kind, channels in use, "
+     "path",
+     RunBackups},
+    {"diff", "A B",
+     "print what differs between the images A and B (0 equal, 1 different, 2 trouble)", RunDiff},
 };
 
 // Ctrl+C or a kill in the middle of a save: remove the temporary file, then end as the signal
@@ -81,6 +92,7 @@ int main(int argc, char** argv) {
         } catch (const std::exception& e) {
             status = Fail(e.what());
         }
+        if (status == kExitTrouble) return kExitUsage;
         if (status == kExitUsage)
             std::cerr << "Usage: de120 " << c.name << ' ' << c.usage << "\n"
                       << "Try 'de120 --help' for more information.\n";

@@ -1,6 +1,8 @@
 #include "shell/features.h"
 
+#include "compare/compare_commands.h"
 #include "editor/grid_editing.h"
+#include "files/backup_commands.h"
 #include "files/csv_commands.h"
 #include "printing/print_commands.h"
 #include "settings/settings_commands.h"
@@ -14,7 +16,9 @@ void InstallFeatures(Workspace& workspace) {
     InstallCsvCommands(workspace);     // File: Import From .CSV..., Export To .CSV...
     InstallPrintCommands(workspace);   // File: Print, Export To PDF...
     InstallSettingsCommands(workspace); // DE120 Settings: Set Mode Settings..., Search Band Memories
-    InstallTransferCommands(workspace); // Transfer: Read from VR-120, Write To VR-120
+    InstallTransferCommands(workspace); // Transfer: Read from VR-120, Write To VR-120, Verify
+    InstallBackupCommands(workspace);   // File: Backups...
+    InstallCompareCommands(workspace);  // File: Compare With...
 }
 
 } // namespace de120

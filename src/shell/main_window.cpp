@@ -1,6 +1,7 @@
 #include "shell/main_window.h"
 
 #include "editor/grid_view.h"
+#include "files/backup_commands.h"
 #include "files/image_file.h"
 #include "shell/about_dialog.h"
 #include "shell/features.h"
@@ -86,6 +87,7 @@ class MainWindow::WindowWorkspace : public Workspace {
         button->show();
     }
     bool saveOrDiscardChanges() override { return w_.saveOrDiscardChanges(); }
+    void openImageFile(const QString& path) override { w_.openImageFile(path); }
     void replaceImage(const Image& image) override {
         w_.document_.load(image);
         w_.applyMode();
@@ -448,14 +450,22 @@ void MainWindow::openImage() {
     request.initialDir = startFolder_;
     const std::optional<QString> chosen = files_.GetOpenFileName(request);
     if (!chosen || chosen->isEmpty()) return;
+    readImageFile(*chosen);
+}
 
+void MainWindow::openImageFile(const QString& path) {
+    if (!saveOrDiscardChanges()) return;
+    readImageFile(path);
+}
+
+void MainWindow::readImageFile(const QString& chosen) {
     // Read first: a file that cannot be read leaves the image, grid, file and caption as they were.
-    const Result<Image> loaded = ReadImageFile(PathToCore(*chosen));
+    const Result<Image> loaded = ReadImageFile(PathToCore(chosen));
     if (!loaded) {
         ShowError(ui_, loaded.error());
         return;
     }
-    showImageFile(*chosen);
+    showImageFile(chosen);
     workspace_->replaceImage(*loaded);
 }
 
@@ -463,6 +473,11 @@ Image MainWindow::imageToSave(const std::optional<Image>& image) {
     if (image) return *image;
     document_.storeGrid();
     return document_.image();
+}
+
+Status MainWindow::writeImage(const Image& bytes, const std::string& path) {
+    KeepBackupBeforeSave(*workspace_, path);
+    return WriteImageFile(bytes, path);
 }
 
 void MainWindow::recordSaved(const Image& image) {
@@ -481,7 +496,7 @@ MainWindow::SaveOutcome MainWindow::saveImageAs() {
 MainWindow::SaveOutcome MainWindow::save(const std::optional<Image>& image) {
     if (document_.path().empty()) return saveAs(image);
     const Image bytes = imageToSave(image);
-    if (const Status written = WriteImageFile(bytes, document_.path()); !written) {
+    if (const Status written = writeImage(bytes, document_.path()); !written) {
         ShowError(ui_, written.error());
         return SaveOutcome::Failed;
     }
@@ -510,7 +525,7 @@ MainWindow::SaveOutcome MainWindow::saveAs(const std::optional<Image>& image) {
             if (answer != MsgResult::Yes) return SaveOutcome::Cancelled;
         }
         const Image bytes = imageToSave(image);
-        if (const Status written = WriteImageFile(bytes, name); !written) {
+        if (const Status written = writeImage(bytes, name); !written) {
             ShowError(ui_, written.error());
             return SaveOutcome::Failed;
         }

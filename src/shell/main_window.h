@@ -3,6 +3,7 @@
 // entries and dialogs through it.
 #pragma once
 
+#include "base/result.h"
 #include "document/document.h"
 #include "workspace/file_chooser.h"
 #include "workspace/settings_store.h"
@@ -49,6 +50,8 @@ class MainWindow : public QMainWindow {
 
     // File, Open: the unsaved-changes question first, then the Open dialog.
     void openImage();
+    // Opens the image file at path as Open does once a file was chosen, question first.
+    void openImageFile(const QString& path);
     // File, Save: to the current file, or Save As when there is none.
     SaveOutcome saveImage();
     // File, Save As: asks for a name (".120" added when it has no dot) and whether to replace
@@ -101,10 +104,13 @@ class MainWindow : public QMainWindow {
     void updateModifiedMark();
     void setCaption(const QString& text);
     void showImageFile(const QString& path);
+    void readImageFile(const QString& path);
     // Writes image (the document's own when none is given) to the current file or a new one.
     SaveOutcome save(const std::optional<Image>& image);
     SaveOutcome saveAs(const std::optional<Image>& image);
     Image imageToSave(const std::optional<Image>& image);
+    // Every save writes through here: an existing file's bytes are kept as a backup first.
+    Status writeImage(const Image& bytes, const std::string& path);
     void recordSaved(const Image& image);
     void showStatusWindow(bool shown);
     void writeWindowSettings();

@@ -86,20 +86,26 @@ bool IsNotADevice(const QString& device) {
 Error OpenFailure(const QString& device, QSerialPort::SerialPortError error,
                   const QString& systemText) {
     if (!device.isEmpty() && IsNotADevice(device))
-        return MakeError(kErrPortOpen, QStringLiteral("Could not open %1: it is not a serial device.").arg(device));
+        return MakeError(
+            kErrPortOpen,
+            QStringLiteral("Could not open %1: it is not a serial device.").arg(device));
     switch (error) {
     case QSerialPort::DeviceNotFoundError:
-        return MakeError(kErrPortNotFound, QStringLiteral("Invalid port number: there is no port %1.").arg(device));
+        return MakeError(kErrPortNotFound,
+                         QStringLiteral("Invalid port number: there is no port %1.").arg(device));
     case QSerialPort::PermissionError: {
 #ifndef _WIN32
         QString hint;
         if (PermissionHint(device, &hint))
             return MakeError(kErrPermission, QStringLiteral("Permission denied. ") + hint);
 #endif
-        return MakeError(kErrPortInUse, QStringLiteral("Port already open: %1 is in use by another program.").arg(device));
+        return MakeError(
+            kErrPortInUse,
+            QStringLiteral("Port already open: %1 is in use by another program.").arg(device));
     }
     default:
-        return MakeError(kErrPortOpen, QStringLiteral("Could not open %1: %2").arg(device, systemText));
+        return MakeError(kErrPortOpen,
+                         QStringLiteral("Could not open %1: %2").arg(device, systemText));
     }
 }
 

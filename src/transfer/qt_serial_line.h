@@ -38,6 +38,6 @@ std::unique_ptr<SerialLine> MakeQtSerialLine();
 
 // The error for a port that could not be opened (exposed for tests).
 Error OpenFailure(const QString& device, QSerialPort::SerialPortError error,
-                        const QString& systemText);
+                  const QString& systemText);
 
 } // namespace de120

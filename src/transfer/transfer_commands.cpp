@@ -1,5 +1,7 @@
 #include "transfer/transfer_commands.h"
 
+#include "compare/image_compare.h"
+#include "files/backup_commands.h"
 #include "transfer/clone_session.h"
 #include "transfer/port_name.h"
 #include "transfer/qt_serial_line.h"
@@ -23,6 +25,17 @@ namespace {
 
 const QString kReadTitle = QStringLiteral("Read From VR-120");
 const QString kWriteTitle = QStringLiteral("Write To VR-120");
+const QString kVerifyTitle = QStringLiteral("Verify VR-120");
+const QString kReadInstructions =
+    QStringLiteral("1. Hold down [Func] + [Band] on the VR-120 and power it on. It should say "
+                   "RX TX.\r\n2. Click OK to close this box.\r\n3. Press [Mode] on the VR-120 "
+                   "to start the read.");
+// Lines of differences a box lists before "... and N more".
+constexpr int kDifferencesShown = 20;
+
+std::string Bytes(const Image& image) {
+    return std::string(reinterpret_cast<const char*>(image.data()), image.size());
+}
 const QString kPartialImage =
     QStringLiteral("The VR-120 holds a partial image. Run the write again.");
 
@@ -77,11 +90,14 @@ class TransferBar : public QWidget {
 // One transfer of the window, from the opened port to the restored menus.
 class GuiTransfer : public QObject {
   public:
-    enum class Kind { Read, Write };
+    enum class Kind { Read, Write, Verify };
+    // Run once a completed transfer has ended and is gone (so that it may start another), with
+    // the image a read received.
+    using AfterDone = std::function<void(const Image& image)>;
 
     GuiTransfer(Workspace& workspace, Kind kind, std::unique_ptr<CloneMachine> machine,
-                std::unique_ptr<SerialLine> line, QObject* parent)
-        : QObject(parent), form_(workspace), kind_(kind) {
+                std::unique_ptr<SerialLine> line, QObject* parent, AfterDone afterDone = {})
+        : QObject(parent), form_(workspace), kind_(kind), afterDone_(std::move(afterDone)) {
         setObjectName(QStringLiteral("GuiTransfer"));
         session_ = new CloneSession(std::move(machine), std::move(line), this);
     }
@@ -124,12 +140,16 @@ class GuiTransfer : public QObject {
     }
 
   private:
-    QString title() const { return kind_ == Kind::Read ? kReadTitle : kWriteTitle; }
+    QString title() const {
+        return kind_ == Kind::Read ? kReadTitle : kind_ == Kind::Write ? kWriteTitle : kVerifyTitle;
+    }
     // As the status line names the transfer ("Read from VR-120 complete.").
     QString statusName() const {
-        return kind_ == Kind::Read ? QStringLiteral("Read from VR-120")
-                                   : QStringLiteral("Write To VR-120");
+        return kind_ == Kind::Read    ? QStringLiteral("Read from VR-120")
+               : kind_ == Kind::Write ? QStringLiteral("Write To VR-120")
+                                      : QStringLiteral("Verify VR-120");
     }
+    bool reads() const { return kind_ != Kind::Write; }
 
     // The machine's question, in a box. The transfer may end while the box is open (the line
     // fails, the window closes); its end is then told once the box is closed.
@@ -162,11 +182,21 @@ class GuiTransfer : public QObject {
         case TransferPhase::Done:
             form_.appendLog(QStringLiteral("Complete."));
             if (kind_ == Kind::Read) {
-                // Only a whole read replaces the image.
+                const Image received = static_cast<CloneReader&>(m).staging();
+                // Kept exactly as received before it is shown; only a whole read replaces the
+                // image.
+                KeepBackup(form_, BackupKind::Read, "VR-120", Bytes(received));
                 form_.endTransfer();
-                form_.replaceImage(static_cast<CloneReader&>(m).staging());
+                form_.replaceImage(received);
             } else {
                 form_.endTransfer();
+            }
+            if (afterDone_) {
+                const Image image = reads() ? static_cast<CloneReader&>(m).staging() : Image{};
+                QObject* commands = parent();
+                connect(this, &QObject::destroyed, commands, [commands, image, after = afterDone_] {
+                    QTimer::singleShot(0, commands, [image, after] { after(image); });
+                });
             }
             break;
         case TransferPhase::Cancelled: {
@@ -184,7 +214,7 @@ class GuiTransfer : public QObject {
             QString message = portFailed ? ErrorText(*m.portError()) : ToQt(m.message());
             if (framesSent) message += QStringLiteral(" ") + kPartialImage;
             // The port's own failure says nothing of the image; the read's do.
-            if (kind_ == Kind::Read && portFailed)
+            if (reads() && portFailed)
                 message +=
                     QStringLiteral(" The read was stopped and the image was left as it was.");
             form_.appendLog(QStringLiteral("Failed: ") + message);
@@ -202,6 +232,7 @@ class GuiTransfer : public QObject {
 
     Workspace& form_;
     Kind kind_;
+    AfterDone afterDone_;
     CloneSession* session_ = nullptr;
     TransferBar* bar_ = nullptr;
     bool closing_ = false;
@@ -225,6 +256,8 @@ TransferCommands::TransferCommands(Workspace& workspace)
                         QStringLiteral("&Read from VR-120"), Needs::Nothing, [this] { read(); });
     workspace.addAction(MenuSlot::Transfer, QStringLiteral("mnuWrite"),
                         QStringLiteral("&Write To VR-120"), Needs::Image, [this] { write(); });
+    workspace.addAction(MenuSlot::Transfer, QStringLiteral("mnuVerify"),
+                        QStringLiteral("Verify VR-120..."), Needs::Image, [this] { verify(); });
 }
 
 bool TransferCommands::running() const {
@@ -235,11 +268,8 @@ void TransferCommands::startRead() {
     Workspace& form = workspace_;
     form.clearLog();
     form.setStatus(QString());
-    const MsgResult answer = form.ui().MsgBox(
-        QStringLiteral("1. Hold down [Func] + [Band] on the VR-120 and power it on. It should say "
-                       "RX TX.\r\n2. Click OK to close this box.\r\n3. Press [Mode] on the VR-120 "
-                       "to start the read."),
-        kReadTitle, MsgButtons::OkCancel, MsgIcon::None);
+    const MsgResult answer =
+        form.ui().MsgBox(kReadInstructions, kReadTitle, MsgButtons::OkCancel, MsgIcon::None);
     if (answer != MsgResult::Ok) {
         form.setStatus(QString());
         return;
@@ -251,7 +281,7 @@ void TransferCommands::startRead() {
     if (!transfer->Begin()) delete transfer;
 }
 
-void TransferCommands::startWrite() {
+void TransferCommands::startWrite(const Image& image) {
     Workspace& form = workspace_;
     form.clearLog();
     form.setStatus(QString());
@@ -266,11 +296,62 @@ void TransferCommands::startWrite() {
         form.endTransfer();
         return;
     }
+    KeepBackup(form, BackupKind::Write, "VR-120", Bytes(image));
     auto* transfer = new GuiTransfer(
-        form, GuiTransfer::Kind::Write,
-        std::make_unique<CloneWriter>(form.document().image(), CommandTiming()), lineFactory_(),
-        this);
+        form, GuiTransfer::Kind::Write, std::make_unique<CloneWriter>(image, CommandTiming()),
+        lineFactory_(), this, [this, image](const Image&) { askVerify(image); });
     if (!transfer->Begin()) delete transfer;
+}
+
+void TransferCommands::askVerify(const Image& sent) {
+    if (running()) return;
+    const MsgResult answer = workspace_.ui().MsgBox(
+        QStringLiteral("Verify the write now? Put the VR-120 in clone send mode as for a read, "
+                       "then click Yes."),
+        kVerifyTitle, MsgButtons::YesNo, MsgIcon::Question);
+    if (answer == MsgResult::Yes) startVerify(sent);
+}
+
+void TransferCommands::startVerify(const Image& expected) {
+    Workspace& form = workspace_;
+    form.clearLog();
+    form.setStatus(QString());
+    const MsgResult answer =
+        form.ui().MsgBox(kReadInstructions, kReadTitle, MsgButtons::OkCancel, MsgIcon::None);
+    if (answer != MsgResult::Ok) return;
+    form.beginTransfer();
+    // The read goes into the machine's staging image only: the document is not touched.
+    auto* transfer = new GuiTransfer(
+        form, GuiTransfer::Kind::Verify, std::make_unique<CloneReader>(CommandTiming()),
+        lineFactory_(), this,
+        [this, expected](const Image& received) { showVerifyResult(expected, received); });
+    if (!transfer->Begin()) delete transfer;
+}
+
+void TransferCommands::showVerifyResult(const Image& expected, const Image& received) {
+    Ui& ui = workspace_.ui();
+    const ImageDifferences differences = CompareImages(expected, received);
+    if (differences.identical()) {
+        workspace_.appendLog(QStringLiteral("Verified."));
+        workspace_.setStatus(QStringLiteral("Verify VR-120: identical."));
+        ui.MsgBox(QStringLiteral("Verified: the VR-120 holds exactly the image that was sent."),
+                  kVerifyTitle, MsgButtons::Ok, MsgIcon::Information);
+        return;
+    }
+    const std::vector<std::string> lines = DifferenceLines(differences);
+    QString text = QStringLiteral("The VR-120 does not hold the image that was sent:\r\n");
+    for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
+        if (i == kDifferencesShown) {
+            text += QStringLiteral("... and %1 more\r\n").arg(lines.size() - kDifferencesShown);
+            break;
+        }
+        text += ToQt(lines[static_cast<std::size_t>(i)]) + QStringLiteral("\r\n");
+        workspace_.appendLog(ToQt(lines[static_cast<std::size_t>(i)]));
+    }
+    text += QStringLiteral("\r\nWrite the image again?");
+    workspace_.setStatus(QStringLiteral("Verify VR-120: differences found."));
+    if (ui.MsgBox(text, kVerifyTitle, MsgButtons::YesNo, MsgIcon::Exclamation) == MsgResult::Yes)
+        startWrite(expected);
 }
 
 void TransferCommands::read() {
@@ -283,7 +364,13 @@ void TransferCommands::write() {
     if (running()) return;
     // The image as the grid shows it.
     workspace_.document().storeGrid();
-    startWrite();
+    startWrite(workspace_.document().image());
+}
+
+void TransferCommands::verify() {
+    if (running()) return;
+    workspace_.document().storeGrid();
+    startVerify(workspace_.document().image());
 }
 
 } // namespace de120

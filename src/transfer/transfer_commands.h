@@ -1,6 +1,7 @@
 // The Transfer menu: "&Read from VR-120" and "&Write To VR-120".
 #pragma once
 
+#include "image/image.h"
 #include "transfer/serial_line.h"
 
 #include <QObject>
@@ -25,11 +26,17 @@ class TransferCommands : public QObject {
 
     void read();
     void write();
+    // Transfer > "Verify VR-120...": reads the receiver and compares with the current image.
+    void verify();
     bool running() const;
 
   private:
     void startRead();
-    void startWrite();
+    void startWrite(const Image& image);
+    // After a completed write: the question whether to verify it now.
+    void askVerify(const Image& sent);
+    void startVerify(const Image& expected);
+    void showVerifyResult(const Image& expected, const Image& received);
 
     Workspace& workspace_;
     SerialLineFactory lineFactory_;

@@ -74,6 +74,9 @@ class Workspace : public QObject {
     // image has no file yet), No discards. True when the caller may go on: nothing to ask, No, or
     // the changes were written. False when the user cancelled or the save did not happen.
     virtual bool saveOrDiscardChanges() = 0;
+    // Opens an image file as File > Open does once a file was chosen: the unsaved-changes
+    // question first; a file that cannot be read is reported and leaves everything as it was.
+    virtual void openImageFile(const QString& path) = 0;
     // The image was replaced as a whole from outside a file (a completed clone read): the grid
     // is rebuilt, it counts as saved and every command becomes available.
     virtual void replaceImage(const Image& image) = 0;

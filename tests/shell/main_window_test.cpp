@@ -107,7 +107,7 @@ void MainWindowTest::firstStartShowsTheNothingLoadedState() {
     QStringList enabledInFile;
     for (QAction* a : Menu(f, "mnuFile")->actions())
         if (!a->isSeparator() && a->isEnabled()) enabledInFile << a->objectName();
-    QCOMPARE(enabledInFile, QStringList({"mnuOpen", "mnuexit"}));
+    QCOMPARE(enabledInFile, QStringList({"mnuOpen", "mnuBackups", "mnuexit"}));
     QVERIFY(Menu(f, "mnuFile")->menuAction()->isEnabled());
     QVERIFY(Menu(f, "mnuTransfer")->menuAction()->isEnabled());
     QVERIFY(!Menu(f, "mnuDE120Settings")->menuAction()->isEnabled());
@@ -148,8 +148,9 @@ void MainWindowTest::menusHaveTheirNamesAndCaptions() {
     QCOMPARE(entries(Menu(f, "mnuFile")),
              QStringList({"mnuOpen=&Open", "mnuSaveOnly=&Save", "mnuSave=Save &As...", "mnuSep1=-",
                           "mnuImport=&Import From .CSV...", "mnuExport=&Export To .CSV...",
-                          "mnusepa=-", "mnuPrint=&Print", "mnuExportPdf=Export To P&DF...",
-                          "mnusepq=-", "mnuexit=E&xit"}));
+                          "mnuBackups=Backups...", "mnuCompare=Compare With...", "mnusepa=-",
+                          "mnuPrint=&Print", "mnuExportPdf=Export To P&DF...", "mnusepq=-",
+                          "mnuexit=E&xit"}));
     QCOMPARE(entries(Menu(f, "mnuEdit")), QStringList({"mnuCut=Cu&t", "mnuCopy=&Copy", "mnuPaste=&Paste",
                                               "mnuUndo=&Undo", "mnuRedo=&Redo"}));
     QCOMPARE(entries(Menu(f, "mnuOptions")),
@@ -157,7 +158,8 @@ void MainWindowTest::menusHaveTheirNamesAndCaptions() {
     QCOMPARE(entries(Menu(f, "mnuDE120Settings")), QStringList({"mnuMiscSettings=&Set Mode Settings...",
                                                        "mnuSearchBandMem=&Search Band Memories"}));
     QCOMPARE(entries(Menu(f, "mnuTransfer")),
-             QStringList({"mnuRead=&Read from VR-120", "mnuWrite=&Write To VR-120"}));
+             QStringList({"mnuRead=&Read from VR-120", "mnuWrite=&Write To VR-120",
+                          "mnuVerify=Verify VR-120..."}));
     QCOMPARE(entries(Menu(f, "mnuHelp")), QStringList({"mnuabout=&About..."}));
     // The controls carry their names.
     for (const char* name : {"MSFlexGrid1", "Command1", "Command2", "Command3", "Text1", "Label1"})

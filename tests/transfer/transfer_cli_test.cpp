@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <spawn.h>
 #include <sstream>
 #include <sys/wait.h>
@@ -77,6 +79,32 @@ bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
+// The tool's per-user folders point into a folder of this test process, so that its backups
+// and settings are never the user's own.
+const TempDir& ToolHome() {
+    static TempDir home;
+    static const bool set = [] {
+        ::setenv("XDG_DATA_HOME", home.file("data").c_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", home.file("config").c_str(), 1);
+        return true;
+    }();
+    (void)set;
+    return home;
+}
+const bool kToolHomeSet = (ToolHome(), true);
+
+std::string BackupFolder() {
+    return ToolHome().file("data") + "/DE120/DE120/backups";
+}
+
+std::vector<std::string> Backups() {
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(BackupFolder(), ec))
+        out.push_back(e.path().string());
+    return out;
+}
+
 } // namespace
 
 TEST(CliRead, FullReadWritesTheImageAsReceived) {
@@ -100,6 +128,64 @@ TEST(CliRead, FullReadWritesTheImageAsReceived) {
     EXPECT_EQ(lines[240], "Reading from VR-120: 100% complete...");
     EXPECT_EQ(lines.back(), "Read from VR-120 complete.");
     EXPECT_TRUE(Contains(run.out, "[Func] + [Band]"));
+    // The backup, exactly as received, in the per-user folder.
+    const auto backups = Backups();
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_TRUE(Contains(backups[0], "/VR-120 read "));
+    EXPECT_EQ(ReadBytes(backups[0]), RadioMemory().substr(0, 7392));
+    EXPECT_TRUE(Contains(run.out, "Backup: " + backups[0] + "\n"));
+}
+
+TEST(CliRead, NoBackupWritesOnlyTheImage) {
+    TempDir dir;
+    RadioEmulator radio(RadioEmulator::Mode::Send, RadioMemory());
+    ASSERT_TRUE(radio.Start());
+    const ToolRun run =
+        RunDe120(dir, {"read", "--no-backup", radio.devicePath(), dir.file("radio.120")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(ReadBytes(dir.file("radio.120")), RadioMemory().substr(0, 7392));
+    EXPECT_TRUE(Backups().empty());
+    EXPECT_FALSE(Contains(run.out, "Backup"));
+}
+
+// de120 verify compares the receiver with what de120 write sends for the image.
+TEST(CliVerify, TheSameImageIsVerified) {
+    TempDir dir;
+    RadioEmulator radio(RadioEmulator::Mode::Send, RadioMemory());
+    ASSERT_TRUE(radio.Start());
+    const ToolRun run =
+        RunDe120(dir, {"verify", radio.devicePath(), DE120_TEST_DATA "/sample.120"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(
+        Contains(run.out, "\nVerified: the VR-120 holds exactly the image that was sent.\n"));
+    EXPECT_TRUE(Backups().empty());
+}
+
+TEST(CliVerify, AChangedReceiverPrintsTheDifferences) {
+    TempDir dir;
+    std::string memory = RadioMemory();
+    memory[1] = static_cast<char>(memory[1] ^ 0x01);
+    RadioEmulator radio(RadioEmulator::Mode::Send, memory);
+    ASSERT_TRUE(radio.Start());
+    const ToolRun run =
+        RunDe120(dir, {"verify", radio.devicePath(), DE120_TEST_DATA "/sample.120"});
+    ASSERT_EQ(run.status, 1) << run.err;
+    EXPECT_TRUE(
+        Contains(run.out, "\nBank 0 - 0: CALL 146.52000 NFM Off -> CALL 146.42000 NFM Off\n"));
+    EXPECT_FALSE(Contains(run.out, "Verified"));
+}
+
+TEST(CliVerify, TroubleIsStatusTwo) {
+    TempDir dir;
+    // A missing image is found before any read.
+    ToolRun run = RunDe120(dir, {"verify", "/dev/null", dir.file("missing.120")});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(Contains(run.err, "de120: Error 53: File not found: "));
+    EXPECT_FALSE(Contains(run.err, "Usage"));
+    // A port that cannot be opened.
+    run = RunDe120(dir, {"verify", dir.file("no-such-port"), DE120_TEST_DATA "/sample.120"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(Contains(run.err, "de120: Error ")) << run.err;
 }
 
 TEST(CliWrite, FullWriteSendsTheImageInFrames) {

@@ -1,0 +1,70 @@
+// de120 backups and de120 diff, and the tool's side of the automatic backups.
+#include "cli/cli_backups.h"
+#include "cli/cli_command.h"
+
+#include "compare/image_compare.h"
+#include "files/backup_commands.h"
+#include "files/image_file.h"
+#include "workspace/qt_settings_store.h"
+
+#include <QCoreApplication>
+
+#include <iostream>
+
+namespace de120::cli {
+
+BackupStore CliBackupStore() {
+    // The window's names, so that both find the same settings and folder.
+    QCoreApplication::setOrganizationName(QStringLiteral("DE120"));
+    QCoreApplication::setApplicationName(QStringLiteral("DE120"));
+    const QtSettingsStore settings;
+    return MakeBackupStore(settings);
+}
+
+void KeepCliBackup(BackupKind kind, const Image& image) {
+    BackupStore store = CliBackupStore();
+    const std::string bytes(reinterpret_cast<const char*>(image.data()), image.size());
+    const Result<BackupWritten> kept = store.keep(kind, "VR-120", bytes);
+    if (!kept)
+        std::cerr << "de120: Backup not written: " << kept.error().text() << '\n';
+    else if (kept->duplicate)
+        std::cout << "Backup: the newest one holds the same image.\n";
+    else
+        std::cout << "Backup: " << kept->path << '\n';
+}
+
+int RunBackups(const Args& args) {
+    if (!args.empty()) return kExitUsage;
+    const BackupStore store = CliBackupStore();
+    const Result<std::vector<BackupEntry>> listed = store.list();
+    if (!listed) return Fail(listed.error().text());
+    for (const BackupEntry& e : *listed) {
+        std::string when = e.stamp;
+        if (when.size() == 19) when[13] = when[16] = ':';
+        std::cout << when << "  " << (e.name ? BackupKindText(e.name->kind) : "-") << "  "
+                  << (e.isImage ? std::to_string(e.channelsInUse) : std::string("not an image"))
+                  << "  " << e.path << '\n';
+    }
+    return kExitOk;
+}
+
+int RunDiff(const Args& args) {
+    if (args.size() != 2) return kExitUsage;
+    // The first 7392 bytes of each file as stored, not re-encoded.
+    const Result<Image> a = ReadImageFile(args[0]);
+    if (!a) {
+        Fail(a.error().text());
+        return kExitTrouble;
+    }
+    const Result<Image> b = ReadImageFile(args[1]);
+    if (!b) {
+        Fail(b.error().text());
+        return kExitTrouble;
+    }
+    const ImageDifferences differences = CompareImages(*a, *b);
+    for (const std::string& line : DifferenceLines(differences))
+        std::cout << line << '\n';
+    return differences.identical() ? kExitOk : kExitFailure;
+}
+
+} // namespace de120::cli

@@ -1,0 +1,112 @@
+#include "compare/compare_commands.h"
+
+#include "editor/grid_view.h"
+#include "files/image_file.h"
+#include "grid/grid_mapping.h"
+#include "workspace/qt_text.h"
+#include "workspace/workspace.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace de120 {
+
+namespace {
+
+void CompareWith(Workspace& workspace) {
+    FileDialogRequest request;
+    request.title = QStringLiteral("Compare With");
+    request.filters = {
+        {QStringLiteral("VR-120 Files (*.120 *.tk1)"), QStringLiteral("*.120;*.tk1")},
+        {QStringLiteral("All Files (*.*)"), QStringLiteral("*.*")}};
+    request.filterIndex = 1;
+    const std::optional<QString> chosen = workspace.fileChooser().GetOpenFileName(request);
+    if (!chosen || chosen->isEmpty()) return;
+    const Result<Image> other = ReadImageFile(PathToCore(*chosen));
+    if (!other) {
+        ShowError(workspace.ui(), other.error());
+        return;
+    }
+    // The current image as the grid shows it now.
+    const Image current = workspace.document().pendingImage();
+    auto* window = new CompareWindow(CompareImages(current, *other), QFileInfo(*chosen).fileName(),
+                                     workspace.window());
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(window, &CompareWindow::channelChosen, &workspace, [&workspace](int row) {
+        if (workspace.transferRunning()) return;
+        GridData& grid = workspace.document().grid();
+        grid.SetCurrent(row, ColTag);
+        grid.RowSel = row;
+        grid.ColSel = ColPref;
+        workspace.gridView().scrollToCell(row, ColTag);
+        workspace.gridView().setFocus();
+    });
+    // Closed with the window, and when the image it compares is replaced.
+    QObject::connect(&workspace, &Workspace::imageReplaced, window, &QWidget::close);
+    window->show();
+}
+
+} // namespace
+
+void InstallCompareCommands(Workspace& workspace) {
+    workspace.addAction(MenuSlot::FileExchange, QStringLiteral("mnuCompare"),
+                        QStringLiteral("Compare With..."), Needs::Image,
+                        [&workspace] { CompareWith(workspace); });
+}
+
+CompareWindow::CompareWindow(const ImageDifferences& d, const QString& otherName, QWidget* parent)
+    : QDialog(parent) {
+    setObjectName(QStringLiteral("CompareWindow"));
+    setWindowTitle(QStringLiteral("Compare With ") + otherName);
+
+    table_ = new QTableWidget(0, 3, this);
+    table_->setObjectName(QStringLiteral("CompareTable"));
+    table_->setHorizontalHeaderLabels({QString(), QStringLiteral("This image"), otherName});
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->verticalHeader()->hide();
+    table_->horizontalHeader()->setStretchLastSection(true);
+    table_->setWordWrap(false);
+
+    auto add = [this](const QString& what, const QString& left, const QString& right,
+                      int channelRow) {
+        const int r = table_->rowCount();
+        table_->insertRow(r);
+        auto* first = new QTableWidgetItem(what);
+        first->setData(Qt::UserRole, channelRow);
+        table_->setItem(r, 0, first);
+        table_->setItem(r, 1, new QTableWidgetItem(left));
+        table_->setItem(r, 2, new QTableWidgetItem(right));
+    };
+    if (d.identical()) add(QStringLiteral("Identical"), QString(), QString(), 0);
+    for (const ChannelDifference& c : d.channels)
+        add(ToQt(RowLabel(c.row)), ToQt(c.left), ToQt(c.right), c.row);
+    for (const SettingDifference& s : d.settings)
+        add(ToQt(s.label), ToQt(s.left), ToQt(s.right), 0);
+    if (!d.otherBytes.empty())
+        add(QStringLiteral("Other bytes"), ToQt(OtherBytesText(d.otherBytes)), QString(), 0);
+    table_->resizeColumnsToContents();
+
+    connect(table_, &QTableWidget::cellDoubleClicked, this, [this](int r, int) {
+        const int row = table_->item(r, 0)->data(Qt::UserRole).toInt();
+        if (row > 0) emit channelChosen(row);
+    });
+
+    auto* close = new QPushButton(QStringLiteral("&Close"), this);
+    close->setObjectName(QStringLiteral("CompareClose"));
+    connect(close, &QPushButton::clicked, this, &QDialog::close);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(table_, 1);
+    layout->addLayout(buttons);
+    resize(640, 400);
+}
+
+} // namespace de120

@@ -1,0 +1,58 @@
+#include "files/backup_commands.h"
+
+#include "files/backup_location.h"
+
+#include "files/backups_dialog.h"
+#include "files/image_file.h"
+#include "workspace/qt_text.h"
+#include "workspace/settings_store.h"
+#include "workspace/workspace.h"
+
+
+namespace de120 {
+
+namespace {
+
+void ShowBackups(Workspace& workspace) {
+    auto* dialog = new BackupsDialog(
+        MakeBackupStore(workspace.settings()),
+        [&workspace](const QString& path) { workspace.openImageFile(path); }, workspace.window());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+}
+
+} // namespace
+
+void InstallBackupCommands(Workspace& workspace) {
+    workspace.addAction(MenuSlot::FileExchange, QStringLiteral("mnuBackups"),
+                        QStringLiteral("Backups..."), Needs::Nothing,
+                        [&workspace] { ShowBackups(workspace); });
+}
+
+void KeepBackup(Workspace& workspace, BackupKind kind, const std::string& source,
+                const std::string& bytes) {
+    BackupStore store = MakeBackupStore(workspace.settings());
+    const Result<BackupWritten> kept = store.keep(kind, source, bytes);
+    if (!kept) {
+        workspace.appendLog(QStringLiteral("Backup not written: ") + ErrorText(kept.error()));
+        return;
+    }
+    if (kept->duplicate)
+        workspace.appendLog(QStringLiteral("Backup: the newest one holds the same image."));
+    else
+        workspace.appendLog(QStringLiteral("Backup: ") + PathFromCore(kept->path));
+}
+
+void KeepBackupBeforeSave(Workspace& workspace, const std::string& path) {
+    if (!FileExists(path)) return;
+    // The whole file as it is: a save replaces its first 7392 bytes and keeps the rest.
+    constexpr std::size_t kLimit = 16u << 20;
+    const Result<std::string> held = ReadFileBytes(path, kLimit);
+    if (!held) {
+        workspace.appendLog(QStringLiteral("Backup not written: ") + ErrorText(held.error()));
+        return;
+    }
+    KeepBackup(workspace, BackupKind::BeforeSave, BackupSourceOf(path), *held);
+}
+
+} // namespace de120

@@ -1,0 +1,266 @@
+#include "files/backups.h"
+
+#include "files/file_error.h"
+#include "files/image_file.h"
+#include "image/channel_codec.h"
+#include "image/image.h"
+#include "image/number_value.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace de120 {
+
+namespace {
+
+constexpr std::string_view kExtension = ".120";
+constexpr std::size_t kStampLength = 19; // "YYYY-MM-DD HH-MM-SS"
+constexpr std::size_t kRecordsLength = 4 * kChannels;
+
+struct KindSuffix {
+    BackupKind kind;
+    std::string_view suffix;
+};
+constexpr KindSuffix kKinds[] = {{BackupKind::BeforeSave, " before save"},
+                                 {BackupKind::Read, " read"},
+                                 {BackupKind::Write, " write"}};
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool IsStamp(std::string_view s) {
+    if (s.size() != kStampLength) return false;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const bool separator = i == 4 || i == 7 || i == 13 || i == 16;
+        if (i == 10) {
+            if (s[i] != ' ') return false;
+        } else if (separator ? s[i] != '-' : !IsDigit(s[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool EndsWith(std::string_view s, std::string_view end) {
+    return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
+}
+
+// Newest first: the later stamp, then the higher copy number.
+bool Newer(const BackupName& a, const BackupName& b) {
+    if (a.stamp != b.stamp) return a.stamp > b.stamp;
+    return a.copy > b.copy;
+}
+
+std::string ModificationStamp(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return {};
+    std::tm tm{};
+    const std::time_t t = st.st_mtime;
+    if (!::localtime_r(&t, &tm)) return {};
+    return StampText(
+        {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec});
+}
+
+// The backups of one kind in the folder, newest first.
+std::vector<std::pair<BackupName, fs::path>> BackupsOfKind(const fs::path& folder,
+                                                           BackupKind kind) {
+    std::vector<std::pair<BackupName, fs::path>> found;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code typeEc;
+        if (!it->is_regular_file(typeEc)) continue;
+        auto name = ParseBackupName(it->path().filename().string());
+        if (name && name->kind == kind) found.emplace_back(std::move(*name), it->path());
+    }
+    std::sort(found.begin(), found.end(),
+              [](const auto& a, const auto& b) { return Newer(a.first, b.first); });
+    return found;
+}
+
+} // namespace
+
+const char* BackupKindText(BackupKind kind) {
+    switch (kind) {
+    case BackupKind::Read:
+        return "read";
+    case BackupKind::BeforeSave:
+        return "before save";
+    case BackupKind::Write:
+        break;
+    }
+    return "write";
+}
+
+std::string StampText(const LocalTime& t) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d-%02d-%02d", t.year, t.month, t.day,
+                  t.hour, t.minute, t.second);
+    return text;
+}
+
+std::optional<BackupName> ParseBackupName(const std::string& fileName) {
+    std::string_view s = fileName;
+    if (!EndsWith(s, kExtension)) return std::nullopt;
+    s.remove_suffix(kExtension.size());
+    BackupName name;
+    // An optional " (N)" with N >= 2.
+    if (EndsWith(s, ")")) {
+        const std::size_t open = s.rfind(" (");
+        if (open != std::string_view::npos) {
+            const std::string_view digits = s.substr(open + 2, s.size() - open - 3);
+            if (!digits.empty() && digits.size() < 6 &&
+                std::all_of(digits.begin(), digits.end(), IsDigit)) {
+                name.copy = std::stoi(std::string(digits));
+                if (name.copy < 2) return std::nullopt;
+                s = s.substr(0, open);
+            }
+        }
+    }
+    if (s.size() < kStampLength + 1 || s[s.size() - kStampLength - 1] != ' ') return std::nullopt;
+    const std::string_view stamp = s.substr(s.size() - kStampLength);
+    if (!IsStamp(stamp)) return std::nullopt;
+    name.stamp = std::string(stamp);
+    s.remove_suffix(kStampLength + 1);
+    for (const KindSuffix& k : kKinds) {
+        if (!EndsWith(s, k.suffix)) continue;
+        s.remove_suffix(k.suffix.size());
+        if (s.empty()) return std::nullopt;
+        name.kind = k.kind;
+        name.source = std::string(s);
+        return name;
+    }
+    return std::nullopt;
+}
+
+std::string MakeBackupName(const BackupName& name) {
+    std::string text = name.source + " " + BackupKindText(name.kind) + " " + name.stamp;
+    if (name.copy > 1) text += " (" + std::to_string(name.copy) + ")";
+    return text + std::string(kExtension);
+}
+
+std::string BackupSourceOf(const std::string& path) {
+    std::string stem = fs::path(path).stem().string();
+    return stem.empty() ? fs::path(path).filename().string() : stem;
+}
+
+int CountChannelsInUse(const std::string& bytes) {
+    Image mem{};
+    std::copy_n(bytes.begin(), std::min(bytes.size(), kRecordsLength), mem.begin());
+    int count = 0;
+    for (int b = 0; b < kBanks; ++b) {
+        for (int m = 0; m < kChannelsPerBank; ++m) {
+            const std::size_t r = RecordOffset(b, m);
+            // The empty form, without decoding: most records of most images.
+            if (mem[r] == 0xFF && mem[r + 1] == 0xFF && mem[r + 2] == 0xFF) continue;
+            if (NumberValue(GetMemFreq(mem, b, m)) != 0) ++count;
+        }
+    }
+    return count;
+}
+
+BackupStore::BackupStore(std::string folder, BackupClock clock, int keep)
+    : folder_(std::move(folder)), clock_(std::move(clock)), keep_(std::max(0, keep)) {}
+
+Result<BackupWritten> BackupStore::keep(BackupKind kind, const std::string& source,
+                                        const std::string& bytes) {
+    const fs::path folder(folder_);
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) return FileErrorFrom(ec, folder_);
+    if (!fs::is_directory(folder, ec))
+        return FileErrorFrom(std::make_error_code(std::errc::not_a_directory), folder_);
+
+    BackupWritten done;
+    auto existing = BackupsOfKind(folder, kind);
+    for (const auto& [name, path] : existing) {
+        if (name.source != source) continue;
+        // The newest of this source: the same bytes need no second copy.
+        const Result<std::string> held = ReadFileBytes(path.string(), bytes.size() + 1);
+        if (held && *held == bytes) {
+            done.duplicate = true;
+            return done;
+        }
+        break;
+    }
+
+    // The name is claimed by creating it exclusively, so that two programs keeping a backup in
+    // the same second never write over each other's; the atomic write then replaces the claim.
+    BackupName name{kind, source, StampText(clock_()), 1};
+    fs::path target;
+    for (;; ++name.copy) {
+        target = folder / MakeBackupName(name);
+        const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            ::close(fd);
+            break;
+        }
+        if (errno != EEXIST || name.copy > 10000)
+            return FileErrorFrom(std::error_code(errno, std::generic_category()), target.string());
+    }
+    if (Status written = WriteFileAtomically(target.string(), bytes); !written) {
+        fs::remove(target, ec);
+        return written.error();
+    }
+    done.path = target.string();
+
+    if (keep_ > 0) {
+        existing = BackupsOfKind(folder, kind);
+        for (std::size_t i = static_cast<std::size_t>(keep_); i < existing.size(); ++i) {
+            std::error_code removeEc;
+            if (fs::remove(existing[i].second, removeEc))
+                done.removed.push_back(existing[i].second.string());
+        }
+    }
+    return done;
+}
+
+Result<std::vector<BackupEntry>> BackupStore::list() const {
+    std::vector<BackupEntry> entries;
+    std::error_code ec;
+    if (!fs::exists(folder_, ec)) return entries;
+    fs::directory_iterator it(folder_, ec);
+    if (ec) return FileErrorFrom(ec, folder_);
+    std::string records;
+    for (fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
+        std::error_code typeEc;
+        if (!it->is_regular_file(typeEc)) continue;
+        BackupEntry e;
+        e.path = it->path().string();
+        e.fileName = it->path().filename().string();
+        // A write in progress (".name.tmpNNN") is no backup yet.
+        if (e.fileName.starts_with('.')) continue;
+        e.name = ParseBackupName(e.fileName);
+        e.stamp = e.name ? e.name->stamp : ModificationStamp(e.path);
+        const std::uintmax_t size = it->file_size(typeEc);
+        if (!typeEc && size >= kImageSize) {
+            // Only the channel records are needed for the count.
+            std::ifstream in(e.path, std::ios::binary);
+            records.assign(kRecordsLength, '\0');
+            if (in.read(records.data(), static_cast<std::streamsize>(kRecordsLength))) {
+                e.isImage = true;
+                e.channelsInUse = CountChannelsInUse(records);
+            }
+        }
+        entries.push_back(std::move(e));
+    }
+    if (ec) return FileErrorFrom(ec, folder_);
+    std::sort(entries.begin(), entries.end(), [](const BackupEntry& a, const BackupEntry& b) {
+        if (a.stamp != b.stamp) return a.stamp > b.stamp;
+        const int ca = a.name ? a.name->copy : 0, cb = b.name ? b.name->copy : 0;
+        if (ca != cb) return ca > cb;
+        return a.fileName < b.fileName;
+    });
+    return entries;
+}
+
+} // namespace de120

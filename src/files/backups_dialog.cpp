@@ -1,0 +1,129 @@
+#include "files/backups_dialog.h"
+
+#include "workspace/qt_text.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace de120 {
+
+namespace {
+
+// "2024-05-01 10-00-00" as "2024-05-01 10:00:00".
+QString ShownStamp(const std::string& stamp) {
+    QString text = QString::fromLatin1(stamp.c_str());
+    if (text.size() == 19) {
+        text[13] = QLatin1Char(':');
+        text[16] = QLatin1Char(':');
+    }
+    return text;
+}
+
+} // namespace
+
+BackupsDialog::BackupsDialog(BackupStore store, std::function<void(const QString&)> open,
+                             QWidget* parent)
+    : QDialog(parent), store_(std::move(store)), open_(std::move(open)) {
+    setObjectName(QStringLiteral("BackupsDialog"));
+    setWindowTitle(QStringLiteral("Backups"));
+
+    folderLabel_ = new QLabel(this);
+    folderLabel_->setObjectName(QStringLiteral("BackupFolderLabel"));
+    folderLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    table_ = new QTableWidget(0, 4, this);
+    table_->setObjectName(QStringLiteral("BackupsTable"));
+    table_->setHorizontalHeaderLabels({QStringLiteral("Date and time"), QStringLiteral("Kind"),
+                                       QStringLiteral("Channels in use"),
+                                       QStringLiteral("File name")});
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->verticalHeader()->hide();
+    table_->horizontalHeader()->setStretchLastSection(true);
+    table_->setWordWrap(false);
+
+    openButton_ = new QPushButton(QStringLiteral("&Open"), this);
+    openButton_->setObjectName(QStringLiteral("BackupsOpen"));
+    openButton_->setDefault(true);
+    folderButton_ = new QPushButton(QStringLiteral("Show &Folder"), this);
+    folderButton_->setObjectName(QStringLiteral("BackupsShowFolder"));
+    closeButton_ = new QPushButton(QStringLiteral("&Close"), this);
+    closeButton_->setObjectName(QStringLiteral("BackupsClose"));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(openButton_);
+    buttons->addWidget(folderButton_);
+    buttons->addStretch(1);
+    buttons->addWidget(closeButton_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(folderLabel_);
+    layout->addWidget(table_, 1);
+    layout->addLayout(buttons);
+    resize(720, 420);
+
+    connect(openButton_, &QPushButton::clicked, this, &BackupsDialog::openSelected);
+    connect(folderButton_, &QPushButton::clicked, this, &BackupsDialog::showFolder);
+    connect(closeButton_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(table_, &QTableWidget::itemSelectionChanged, this, &BackupsDialog::updateButtons);
+    connect(table_, &QTableWidget::cellDoubleClicked, this, [this] { openSelected(); });
+    reload();
+}
+
+void BackupsDialog::reload() {
+    folderLabel_->setText(PathFromCore(store_.folder()));
+    const Result<std::vector<BackupEntry>> listed = store_.list();
+    entries_ = listed ? *listed : std::vector<BackupEntry>{};
+    if (!listed) folderLabel_->setText(ErrorText(listed.error()));
+
+    table_->setUpdatesEnabled(false);
+    table_->clearContents();
+    table_->setRowCount(static_cast<int>(entries_.size()));
+    auto item = [](const QString& text) { return new QTableWidgetItem(text); };
+    for (int r = 0; r < static_cast<int>(entries_.size()); ++r) {
+        const BackupEntry& e = entries_[static_cast<std::size_t>(r)];
+        table_->setItem(r, 0, item(ShownStamp(e.stamp)));
+        table_->setItem(
+            r, 1, item(e.name ? QString::fromLatin1(BackupKindText(e.name->kind)) : QString()));
+        table_->setItem(
+            r, 2,
+            item(e.isImage ? QString::number(e.channelsInUse) : QStringLiteral("not an image")));
+        table_->setItem(r, 3, item(PathFromCore(e.fileName)));
+    }
+    table_->setUpdatesEnabled(true);
+    table_->resizeColumnToContents(0);
+    if (!entries_.empty()) table_->selectRow(0);
+    updateButtons();
+}
+
+void BackupsDialog::updateButtons() {
+    const int row = table_->currentRow();
+    const bool image = row >= 0 && row < static_cast<int>(entries_.size()) &&
+                       !table_->selectedItems().isEmpty() &&
+                       entries_[static_cast<std::size_t>(row)].isImage;
+    openButton_->setEnabled(image);
+}
+
+void BackupsDialog::openSelected() {
+    const int row = table_->currentRow();
+    if (row < 0 || row >= static_cast<int>(entries_.size())) return;
+    const BackupEntry& e = entries_[static_cast<std::size_t>(row)];
+    if (!e.isImage) return;
+    const QString path = PathFromCore(e.path);
+    accept();
+    if (open_) open_(path);
+}
+
+void BackupsDialog::showFolder() {
+    QDir().mkpath(PathFromCore(store_.folder()));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(PathFromCore(store_.folder())));
+}
+
+} // namespace de120

@@ -1,0 +1,182 @@
+// The backup folder: names, copies in the same second, de-duplication against the newest
+// backup of the same kind and source, pruning per kind, and the list.
+#include "files/backups.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace de120;
+using namespace de120::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Sample() {
+    return ReadBytes(DE120_TEST_DATA "/sample.120");
+}
+
+// A clock that moves one second on each reading, or stands still.
+struct StepClock {
+    LocalTime now{2024, 5, 1, 10, 0, 0};
+    bool moving = true;
+    BackupClock clock() {
+        return [this] {
+            LocalTime t = now;
+            if (moving) ++now.second;
+            return t;
+        };
+    }
+};
+
+std::vector<std::string> Names(const fs::path& folder) {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(folder))
+        out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+struct NameCase {
+    const char* file;
+    bool parses;
+    BackupKind kind = BackupKind::Read;
+    const char* source = "";
+    const char* stamp = "";
+    int copy = 1;
+};
+
+TEST(BackupNames, ParseWhatMakeWrites) {
+    const NameCase cases[] = {
+        {"VR-120 read 2024-05-01 10-00-00.120", true, BackupKind::Read, "VR-120",
+         "2024-05-01 10-00-00", 1},
+        {"VR-120 write 2024-05-01 10-00-00 (3).120", true, BackupKind::Write, "VR-120",
+         "2024-05-01 10-00-00", 3},
+        {"my read list before save 2023-12-31 23-59-59.120", true, BackupKind::BeforeSave,
+         "my read list", "2023-12-31 23-59-59", 1},
+        {"VR-120 read 2024-05-01 10-00-00.csv", false},
+        {"VR-120 read 2024-5-01 10-00-00.120", false},
+        {"VR-120 copied 2024-05-01 10-00-00.120", false},
+        {" read 2024-05-01 10-00-00.120", false},
+        {"notes.120", false},
+    };
+    for (const NameCase& c : cases) {
+        SCOPED_TRACE(c.file);
+        const auto name = ParseBackupName(c.file);
+        ASSERT_EQ(name.has_value(), c.parses);
+        if (!name) continue;
+        EXPECT_EQ(name->kind, c.kind);
+        EXPECT_EQ(name->source, c.source);
+        EXPECT_EQ(name->stamp, c.stamp);
+        EXPECT_EQ(name->copy, c.copy);
+        EXPECT_EQ(MakeBackupName(*name), c.file);
+    }
+    EXPECT_EQ(BackupSourceOf("/home/u/radio.club.120"), "radio.club");
+}
+
+TEST(BackupStore, WritesTheBytesExactlyAndNumbersCopiesOfTheSameSecond) {
+    TempDir dir;
+    StepClock clock;
+    clock.moving = false;
+    BackupStore store((dir.path() / "new" / "backups").string(), clock.clock());
+    std::string other = Sample();
+    other[100] ^= 1;
+    const auto first = store.keep(BackupKind::Read, "VR-120", Sample());
+    const auto second = store.keep(BackupKind::Read, "VR-120", other);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(fs::path(first->path).filename(), "VR-120 read 2024-05-01 10-00-00.120");
+    EXPECT_EQ(fs::path(second->path).filename(), "VR-120 read 2024-05-01 10-00-00 (2).120");
+    EXPECT_EQ(ReadBytes(first->path), Sample());
+    EXPECT_EQ(ReadBytes(second->path), other);
+}
+
+TEST(BackupStore, SameBytesAsTheNewestOfKindAndSourceAreNotWrittenAgain) {
+    TempDir dir;
+    StepClock clock;
+    BackupStore store(dir.path().string(), clock.clock());
+    std::string changed = Sample();
+    changed[7000] ^= 1;
+    // Ten saves of the same content leave one backup per distinct content.
+    for (int i = 0; i < 10; ++i)
+        ASSERT_TRUE(store.keep(BackupKind::BeforeSave, "radio", Sample()));
+    ASSERT_TRUE(store.keep(BackupKind::BeforeSave, "radio", changed));
+    const auto again = store.keep(BackupKind::BeforeSave, "radio", changed);
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->duplicate);
+    EXPECT_TRUE(again->path.empty());
+    // Another source or kind with the same bytes is its own backup; back to the first content
+    // is new again (it is not the newest).
+    EXPECT_FALSE(store.keep(BackupKind::BeforeSave, "other", changed)->duplicate);
+    EXPECT_FALSE(store.keep(BackupKind::Read, "VR-120", changed)->duplicate);
+    EXPECT_FALSE(store.keep(BackupKind::BeforeSave, "radio", Sample())->duplicate);
+    EXPECT_EQ(Names(dir.path()).size(), 5u);
+}
+
+TEST(BackupStore, KeepsTheNewestOfEachKind) {
+    TempDir dir;
+    StepClock clock;
+    BackupStore store(dir.path().string(), clock.clock(), 3);
+    std::string bytes = Sample();
+    for (int i = 0; i < 5; ++i) {
+        bytes[200] = static_cast<char>(i);
+        ASSERT_TRUE(store.keep(BackupKind::Read, "VR-120", bytes));
+    }
+    ASSERT_TRUE(store.keep(BackupKind::Write, "VR-120", bytes));
+    bytes[200] = 9;
+    const auto last = store.keep(BackupKind::Read, "VR-120", bytes);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->removed.size(), 1u);
+    EXPECT_EQ(Names(dir.path()),
+              (std::vector<std::string>{
+                  "VR-120 read 2024-05-01 10-00-03.120", "VR-120 read 2024-05-01 10-00-04.120",
+                  "VR-120 read 2024-05-01 10-00-06.120", "VR-120 write 2024-05-01 10-00-05.120"}));
+    // 0 keeps all.
+    BackupStore all(dir.path().string(), clock.clock(), 0);
+    bytes[200] = 10;
+    EXPECT_TRUE(all.keep(BackupKind::Read, "VR-120", bytes)->removed.empty());
+}
+
+TEST(BackupStore, AFolderThatCannotBeUsedIsAnError) {
+    TempDir dir;
+    StepClock clock;
+    WriteBytes(dir.file("plain"), "x");
+    EXPECT_FALSE(
+        BackupStore(dir.file("plain"), clock.clock()).keep(BackupKind::Read, "VR-120", Sample()));
+    EXPECT_FALSE(BackupStore(dir.file("plain") + "/sub", clock.clock())
+                     .keep(BackupKind::Read, "VR-120", Sample()));
+    if (::geteuid() != 0) {
+        fs::create_directory(dir.path() / "locked");
+        ::chmod(dir.file("locked").c_str(), 0500);
+        const auto r = BackupStore(dir.file("locked"), clock.clock())
+                           .keep(BackupKind::Read, "VR-120", Sample());
+        ASSERT_FALSE(r);
+        EXPECT_EQ(r.error().number, 70);
+    }
+}
+
+TEST(BackupStore, ListsNewestFirstWithChannelsInUse) {
+    TempDir dir;
+    StepClock clock;
+    BackupStore store(dir.path().string(), clock.clock());
+    EXPECT_TRUE(BackupStore(dir.file("missing"), clock.clock()).list()->empty());
+    ASSERT_TRUE(store.keep(BackupKind::Read, "VR-120", Sample()));
+    std::string empty(7392, '\xFF');
+    ASSERT_TRUE(store.keep(BackupKind::Write, "VR-120", empty));
+    WriteBytes(dir.file("VR-120 read 2030-01-01 00-00-00.120"), std::string(7391, '\0'));
+    WriteBytes(dir.file(".VR-120 read 2024-05-01 10-00-09.120.tmp123"), Sample());
+    const auto listed = store.list();
+    ASSERT_TRUE(listed);
+    ASSERT_EQ(listed->size(), 3u);
+    EXPECT_EQ((*listed)[0].fileName, "VR-120 read 2030-01-01 00-00-00.120");
+    EXPECT_FALSE((*listed)[0].isImage);
+    EXPECT_EQ((*listed)[1].name->kind, BackupKind::Write);
+    EXPECT_TRUE((*listed)[1].isImage);
+    EXPECT_EQ((*listed)[1].channelsInUse, 0);
+    EXPECT_EQ((*listed)[2].stamp, "2024-05-01 10-00-00");
+    EXPECT_EQ((*listed)[2].channelsInUse, 14); // as the sample's CSV export lists them
+}
+
+} // namespace
