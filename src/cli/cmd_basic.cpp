@@ -7,6 +7,7 @@
 #include "workspace/qt_text.h"
 
 #include <iostream>
+#include <vector>
 
 namespace de120::cli {
 
@@ -14,27 +15,80 @@ namespace {
 
 // One pair: as the window's Open followed by Save As. The grid is rebuilt from the image and
 // written back, so the output holds the channels in their normal form.
-int ResaveOne(const std::string& image, const std::string& outName) {
+Result<Image> ResavedImage(const std::string& image) {
     const Result<Image> opened = ReadImageFile(image);
-    if (!opened) return Fail(opened.error().text());
+    if (!opened) return opened.error();
     Image mem = *opened;
     GridData grid;
     ImageToGrid(grid, mem);
     GridToImage(grid, mem, true);
+    return mem;
+}
+
+int ResaveOne(const std::string& image, const std::string& outName) {
+    const Result<Image> mem = ResavedImage(image);
+    if (!mem) return Fail(mem.error().text());
     const std::string out = AddExtensionIfNoDot(outName, ".120");
-    if (auto r = WriteImageFile(mem, out); !r) return Fail(r.error().text());
+    if (auto r = WriteImageFile(*mem, out); !r) return Fail(r.error().text());
     return kExitOk;
 }
+
+// Several pairs: the writes share their flushes to the disk. Each pair has the outcome and the
+// message it would have on its own, told in the order given. A pair that reads what an earlier
+// one writes, or writes it again, waits until the earlier writes are in place.
+class ResaveBatch {
+  public:
+    void resave(const std::string& image, const std::string& outName) {
+        if (batch_.full() || batch_.mayChange(image)) flush();
+        const Result<Image> mem = ResavedImage(image);
+        if (!mem) return told(mem.error().text());
+        const std::string out = AddExtensionIfNoDot(outName, ".120");
+        if (batch_.replaces(out)) flush();
+        if (auto r = batch_.add(*mem, out); !r) return told(r.error().text());
+        pairs_.push_back({true, {}});
+    }
+
+    // Puts the pending writes in place and tells the pairs' outcomes; kExitFailure when any of
+    // them failed so far.
+    int flush() {
+        const std::vector<Status> written = batch_.commit();
+        std::size_t next = 0;
+        for (const Pair& pair : pairs_) {
+            std::string message = pair.message;
+            if (pair.pending) {
+                const Status& r = written[next++];
+                if (!r) message = r.error().text();
+            }
+            if (!message.empty()) status_ = Fail(message);
+        }
+        pairs_.clear();
+        return status_;
+    }
+
+  private:
+    struct Pair {
+        bool pending;        // its write is in the batch
+        std::string message; // its failure before the write
+    };
+
+    void told(const std::string& message) { pairs_.push_back({false, message}); }
+
+    ImageFileBatch batch_;
+    std::vector<Pair> pairs_;
+    int status_ = kExitOk;
+};
 
 } // namespace
 
 int RunResave(const Args& args) {
     if (args.empty() || args.size() % 2 != 0) return kExitUsage;
+    // A single pair takes the plain atomic write.
+    if (args.size() == 2) return ResaveOne(args[0], args[1]);
     // Pairs in the order given, each on its own: a failed pair writes nothing and the rest go on.
-    int status = kExitOk;
+    ResaveBatch batch;
     for (std::size_t i = 0; i < args.size(); i += 2)
-        if (ResaveOne(args[i], args[i + 1]) != kExitOk) status = kExitFailure;
-    return status;
+        batch.resave(args[i], args[i + 1]);
+    return batch.flush();
 }
 
 int RunFormatFreq(const Args& args) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <random>
 
 #ifndef _WIN32
@@ -13,6 +14,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
+#include <sys/utsname.h>
 #include <unistd.h>
 #include <vector>
 #endif
@@ -31,24 +34,22 @@ Error NotARegularFile(const std::string& path) {
     return {75, "Path/File access error: " + path + " is not a regular file"};
 }
 
-// The temporary file being written, so that a signal handler can remove it.
-#ifndef _WIN32
-char pendingTemp[PATH_MAX];
-#else
-char pendingTemp[4096];
-#endif
-std::atomic<bool> pendingSet{false};
+// The temporary files being written, so that a signal handler can remove them: each slot holds
+// the name of one (owned by the write, which clears the slot before freeing it) or null.
+constexpr std::size_t kPendingSlots = 2 * ImageFileBatch::kMaxPending;
+std::atomic<const char*> pendingTemps[kPendingSlots];
 
-void MarkPending(const fs::path& temp) {
-    const std::string name = temp.string();
-    if (name.size() >= sizeof pendingTemp) return;
-    std::copy(name.begin(), name.end(), pendingTemp);
-    pendingTemp[name.size()] = '\0';
-    pendingSet = true;
+// Takes a free slot for name; -1 when none is free.
+int MarkPending(const char* name) {
+    for (std::size_t i = 0; i < kPendingSlots; ++i) {
+        const char* expected = nullptr;
+        if (pendingTemps[i].compare_exchange_strong(expected, name)) return static_cast<int>(i);
+    }
+    return -1;
 }
 
-void ClearPending() {
-    pendingSet = false;
+void ClearPending(int slot) {
+    if (slot >= 0) pendingTemps[slot] = nullptr;
 }
 
 #ifndef _WIN32
@@ -87,7 +88,8 @@ std::error_code CopyTail(int source, int dest, off_t from) {
     const off_t size = st.st_size;
     if (size <= from) return {}; // nothing past the image: the common case costs nothing
     // A chunk at a time, at most as large as the tail.
-    std::vector<char> buffer(static_cast<std::size_t>(std::min<off_t>(size - from, off_t(1) << 20)));
+    std::vector<char> buffer(
+        static_cast<std::size_t>(std::min<off_t>(size - from, off_t(1) << 20)));
     off_t pos = from;
     while (pos < size) {
         off_t data = ::lseek(source, pos, SEEK_DATA);
@@ -125,19 +127,18 @@ std::error_code CopyTail(int source, int dest, off_t from) {
 }
 #endif
 
-// Writes head as the file's first bytes, replacing the file atomically; with keepTail the bytes
-// of an existing longer file from offset head.size() on are kept.
-Status WriteAtomically(const std::string& requested, const std::string& bytes, bool keepTail);
-
 } // namespace
 
 void RemovePendingTemporaryFile() {
-    if (!pendingSet) return;
+    for (auto& slot : pendingTemps) {
+        const char* name = slot.load();
+        if (!name) continue;
 #ifndef _WIN32
-    ::unlink(pendingTemp);
+        ::unlink(name);
 #else
-    std::remove(pendingTemp);
+        std::remove(name);
 #endif
+    }
 }
 
 Result<std::string> ReadFileBytes(const std::string& path, std::size_t limit) {
@@ -222,24 +223,114 @@ std::string AddExtensionIfNoDot(const std::string& path, const std::string& ext)
     return path.find('.') == std::string::npos ? path + ext : path;
 }
 
-Status WriteFileAtomically(const std::string& requested, const std::string& bytes) {
-    return WriteAtomically(requested, bytes, false);
-}
+#ifndef _WIN32
+
+// One atomic write on its way: checked, its temporary file written but not yet flushed or renamed.
+struct PreparedWrite {
+    std::string requested;
+    fs::path target;
+    std::unique_ptr<char[]> temp; // its address is in a pending slot while the file exists
+    int fd = -1;
+    int slot = -1;
+    dev_t device = 0; // of the temporary file
+    // What the rename replaces: the folder's identity and the name in it, and the file there now.
+    dev_t folderDevice = 0;
+    ino_t folderInode = 0;
+    std::string name;
+    bool existed = false;
+    dev_t fileDevice = 0;
+    ino_t fileInode = 0;
+
+    PreparedWrite() = default;
+    PreparedWrite(const PreparedWrite&) = delete;
+    PreparedWrite& operator=(const PreparedWrite&) = delete;
+    // A write neither installed nor discarded leaves nothing behind.
+    ~PreparedWrite() { (void)discard({}); }
+
+    // Closes and removes the temporary file; the error for err.
+    Status discard(const std::error_code& err) {
+        if (fd >= 0) ::close(fd);
+        fd = -1;
+        if (temp) ::unlink(temp.get());
+        ClearPending(slot);
+        slot = -1;
+        temp.reset();
+        return err ? Status(FileErrorFrom(err, requested)) : Status();
+    }
+
+    // Closes the temporary file, whose bytes are on the disk, and renames it into place.
+    Status install() {
+        const int closing = fd;
+        fd = -1;
+        if (::close(closing) != 0) return discard(LastError());
+        std::error_code ec;
+        fs::rename(temp.get(), target, ec);
+        if (ec) return discard(ec);
+        ClearPending(slot);
+        slot = -1;
+        temp.reset();
+        return Status();
+    }
+};
 
 namespace {
 
-Status WriteAtomically(const std::string& requested, const std::string& bytes, bool keepTail) {
+// The file that path names once every symbolic link at its end is followed.
+fs::path FollowLinks(const std::string& path) {
+    fs::path p = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
+        std::error_code ec;
+        const fs::path next = fs::read_symlink(p, ec);
+        if (ec) break;
+        fs::path folder = p.parent_path();
+        if (folder.empty()) folder = ".";
+        p = next.is_absolute() ? next : folder / next;
+    }
+    return p;
+}
+
+// Where path (links followed) sits: its folder's identity and its name, and the file itself.
+struct FilePlace {
+    bool folderFound = false;
+    dev_t folderDevice = 0;
+    ino_t folderInode = 0;
+    std::string name;
+    bool exists = false;
+    dev_t fileDevice = 0;
+    ino_t fileInode = 0;
+};
+
+FilePlace PlaceOf(const fs::path& resolved) {
+    FilePlace place;
+    fs::path folder = resolved.parent_path();
+    if (folder.empty()) folder = ".";
+    place.name = resolved.filename().string();
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) == 0) {
+        place.folderFound = true;
+        place.folderDevice = st.st_dev;
+        place.folderInode = st.st_ino;
+    }
+    if (::stat(resolved.c_str(), &st) == 0) {
+        place.exists = true;
+        place.fileDevice = st.st_dev;
+        place.fileInode = st.st_ino;
+    }
+    return place;
+}
+
+// Checks the write of bytes to requested and writes them to a new temporary file beside its
+// target, not yet flushed; with keepTail the bytes of an existing longer file from offset
+// bytes.size() on follow. On an error nothing is left behind.
+Status PrepareWrite(const std::string& requested, const std::string& bytes, bool keepTail,
+                    PreparedWrite& w) {
+    w.requested = requested;
     std::error_code ec;
     // Write through a symbolic link to the file it names, so the link stays.
     fs::path target = requested;
-#ifndef _WIN32
     if (auto r = ResolveLinks(requested, target); !r) return r;
-#else
-    if (fs::is_symlink(fs::symlink_status(target, ec))) {
-        auto resolved = fs::weakly_canonical(target, ec);
-        if (!ec) target = resolved;
-    }
-#endif
     const auto targetStatus = fs::status(target, ec);
     if (fs::is_directory(targetStatus))
         return FileErrorFrom(std::make_error_code(std::errc::is_a_directory), requested);
@@ -248,10 +339,9 @@ Status WriteAtomically(const std::string& requested, const std::string& bytes, b
         return NotARegularFile(requested);
     fs::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
-    if (!fs::is_directory(fs::status(folder, ec)))
-        return Error{76, "Path not found: " + requested};
+    if (!fs::is_directory(fs::status(folder, ec))) return Error{76, "Path not found: " + requested};
+    w.target = target;
 
-#ifndef _WIN32
     // A read-only file stays read-only: renaming over it would bypass its protection.
     struct stat st {};
     const bool existing = ::stat(target.c_str(), &st) == 0;
@@ -275,11 +365,111 @@ Status WriteAtomically(const std::string& requested, const std::string& bytes, b
             if (fd >= 0) ::close(fd);
         }
     } tailCloser{tail};
-#else
+
+    std::random_device rd;
+    std::string temp;
+    for (int attempt = 0; attempt < 16 && temp.empty(); ++attempt) {
+        fs::path candidate =
+            folder / ("." + target.filename().string() + ".tmp" + std::to_string(rd() % 1000000));
+        if (!fs::exists(fs::symlink_status(candidate, ec))) temp = candidate.string();
+    }
+    if (temp.empty()) return Error{75, "Path/File access error: " + requested};
+
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return FileErrorFrom(LastError(), requested);
+    w.fd = fd;
+    w.temp = std::make_unique<char[]>(temp.size() + 1);
+    std::copy(temp.begin(), temp.end(), w.temp.get());
+    w.temp[temp.size()] = '\0';
+    w.slot = MarkPending(w.temp.get());
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0)
+            return w.discard(n < 0 ? LastError()
+                                   : std::make_error_code(std::errc::no_space_on_device));
+        written += static_cast<std::size_t>(n);
+    }
+    if (tail >= 0) {
+        if (auto err = CopyTail(tail, fd, static_cast<off_t>(bytes.size()))) return w.discard(err);
+    }
+    // Keep an existing file's permissions.
+    if (existing) (void)::fchmod(fd, existingMode & 07777);
+
+    struct stat tempStat {};
+    if (::fstat(fd, &tempStat) == 0) w.device = tempStat.st_dev;
+    const FilePlace place = PlaceOf(target);
+    w.folderDevice = place.folderDevice;
+    w.folderInode = place.folderInode;
+    w.name = place.name;
+    w.existed = place.exists;
+    w.fileDevice = place.fileDevice;
+    w.fileInode = place.fileInode;
+    return Status();
+}
+
+Status WriteAtomically(const std::string& requested, const std::string& bytes, bool keepTail) {
+    PreparedWrite w;
+    if (auto r = PrepareWrite(requested, bytes, keepTail, w); !r) return r;
+    if (::fsync(w.fd) != 0) return w.discard(LastError());
+    return w.install();
+}
+
+// True when syncfs on a file of fd's file system puts every file of it on the disk and reports
+// a failure to write any of them back: local disk file systems, on a kernel that reports
+// write-back failures through syncfs (5.8 on). Elsewhere each file is flushed on its own.
+bool SyncfsFlushes(int fd) {
+    static const bool reports = [] {
+        struct utsname u {};
+        if (::uname(&u) != 0) return false;
+        int major = 0, minor = 0;
+        if (std::sscanf(u.release, "%d.%d", &major, &minor) != 2) return false;
+        return major > 5 || (major == 5 && minor >= 8);
+    }();
+    if (!reports) return false;
+    struct statfs fs {};
+    if (::fstatfs(fd, &fs) != 0) return false;
+    switch (static_cast<unsigned long>(fs.f_type)) {
+    case 0xEF53UL:     // ext2, ext3, ext4
+    case 0x58465342UL: // xfs
+    case 0x9123683EUL: // btrfs
+    case 0xF2F52010UL: // f2fs
+    case 0x01021994UL: // tmpfs
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+#else // _WIN32
+
+struct PreparedWrite {
+    Status done;
+};
+
+namespace {
+
+Status WriteAtomically(const std::string& requested, const std::string& bytes, bool keepTail) {
+    std::error_code ec;
+    fs::path target = requested;
+    if (fs::is_symlink(fs::symlink_status(target, ec))) {
+        auto resolved = fs::weakly_canonical(target, ec);
+        if (!ec) target = resolved;
+    }
+    const auto targetStatus = fs::status(target, ec);
+    if (fs::is_directory(targetStatus))
+        return FileErrorFrom(std::make_error_code(std::errc::is_a_directory), requested);
+    if (fs::exists(targetStatus) && !fs::is_regular_file(targetStatus))
+        return NotARegularFile(requested);
+    fs::path folder = target.parent_path();
+    if (folder.empty()) folder = ".";
+    if (!fs::is_directory(fs::status(folder, ec))) return Error{76, "Path not found: " + requested};
     if (fs::exists(target, ec) &&
         (fs::status(target, ec).permissions() & fs::perms::owner_write) == fs::perms::none)
         return FileErrorFrom(std::make_error_code(std::errc::permission_denied), requested);
-#endif
 
     std::random_device rd;
     fs::path temp;
@@ -289,43 +479,9 @@ Status WriteAtomically(const std::string& requested, const std::string& bytes, b
         if (!fs::exists(fs::symlink_status(candidate, ec))) temp = candidate;
     }
     if (temp.empty()) return Error{75, "Path/File access error: " + requested};
-
-#ifndef _WIN32
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) return FileErrorFrom(LastError(), requested);
-    MarkPending(temp);
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            auto err = n < 0 ? LastError() : std::make_error_code(std::errc::no_space_on_device);
-            ::close(fd);
-            ::unlink(temp.c_str());
-            ClearPending();
-            return FileErrorFrom(err, requested);
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    if (tail >= 0) {
-        if (auto err = CopyTail(tail, fd, static_cast<off_t>(bytes.size()))) {
-            ::close(fd);
-            ::unlink(temp.c_str());
-            ClearPending();
-            return FileErrorFrom(err, requested);
-        }
-    }
-    // Keep an existing file's permissions.
-    if (existing) (void)::fchmod(fd, existingMode & 07777);
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        auto err = LastError();
-        ::unlink(temp.c_str());
-        ClearPending();
-        return FileErrorFrom(err, requested);
-    }
-#else
+    const std::string tempName = temp.string();
+    const int slot = MarkPending(tempName.c_str());
     {
-        MarkPending(temp);
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         if (keepTail && fs::is_regular_file(targetStatus)) {
@@ -341,23 +497,133 @@ Status WriteAtomically(const std::string& requested, const std::string& bytes, b
         if (!out) {
             out.close();
             fs::remove(temp, ec);
-            ClearPending();
+            ClearPending(slot);
             return Error{75, "Path/File access error: " + requested};
         }
     }
-#endif
     fs::rename(temp, target, ec);
     if (ec) {
         std::error_code ignored;
         fs::remove(temp, ignored);
-        ClearPending();
+        ClearPending(slot);
         return FileErrorFrom(ec, requested);
     }
-    ClearPending();
+    ClearPending(slot);
     return Status();
 }
 
 } // namespace
+
+#endif
+
+Status WriteFileAtomically(const std::string& requested, const std::string& bytes) {
+    return WriteAtomically(requested, bytes, false);
+}
+
+ImageFileBatch::ImageFileBatch() = default;
+
+// Writes still pending remove their temporary files.
+ImageFileBatch::~ImageFileBatch() = default;
+
+bool ImageFileBatch::empty() const {
+    return pending_.empty();
+}
+
+bool ImageFileBatch::full() const {
+    return pending_.size() >= kMaxPending;
+}
+
+#ifndef _WIN32
+
+Status ImageFileBatch::add(const Image& mem, const std::string& path) {
+    auto w = std::make_unique<PreparedWrite>();
+    // An existing longer file keeps its bytes from offset 7392 on.
+    if (auto r = PrepareWrite(
+            path, std::string(reinterpret_cast<const char*>(mem.data()), kImageSize), true, *w);
+        !r)
+        return r;
+    pending_.push_back(std::move(w));
+    return Status();
+}
+
+bool ImageFileBatch::replaces(const std::string& path) const {
+    const FilePlace place = PlaceOf(FollowLinks(path));
+    for (const auto& w : pending_) {
+        if (place.folderFound && place.folderDevice == w->folderDevice &&
+            place.folderInode == w->folderInode && place.name == w->name)
+            return true;
+        if (place.exists && w->existed && place.fileDevice == w->fileDevice &&
+            place.fileInode == w->fileInode)
+            return true;
+    }
+    return false;
+}
+
+bool ImageFileBatch::mayChange(const std::string& path) const {
+    if (replaces(path)) return true;
+    // A name not there yet may be one that a pending write brings under another spelling (a
+    // file system that ignores case): only a folder without pending writes is sure.
+    const FilePlace place = PlaceOf(FollowLinks(path));
+    if (place.exists || !place.folderFound) return false;
+    for (const auto& w : pending_)
+        if (place.folderDevice == w->folderDevice && place.folderInode == w->folderInode)
+            return true;
+    return false;
+}
+
+std::vector<Status> ImageFileBatch::commit() {
+    const std::size_t n = pending_.size();
+    std::vector<Status> results(n);
+    std::vector<bool> onDisk(n, false), tried(n, false);
+    // One syncfs per file system that supports it; should it fail, each of its files is flushed
+    // on its own below, so the failure is told for the files it hit.
+    for (std::size_t i = 0; i < n; ++i) {
+        if (tried[i]) continue;
+        const bool flushes = SyncfsFlushes(pending_[i]->fd);
+        const bool synced = flushes && ::syncfs(pending_[i]->fd) == 0;
+        for (std::size_t j = i; j < n; ++j) {
+            if (pending_[j]->device != pending_[i]->device) continue;
+            tried[j] = true;
+            onDisk[j] = synced;
+        }
+    }
+    // Then every write in the order added: renamed only once its bytes are on the disk.
+    for (std::size_t i = 0; i < n; ++i) {
+        PreparedWrite& w = *pending_[i];
+        if (!onDisk[i] && ::fsync(w.fd) != 0)
+            results[i] = w.discard(LastError());
+        else
+            results[i] = w.install();
+    }
+    pending_.clear();
+    return results;
+}
+
+#else
+
+Status ImageFileBatch::add(const Image& mem, const std::string& path) {
+    // No shared flush here: each write is done at once, its outcome told by commit().
+    Status done = WriteImageFile(mem, path);
+    if (!done) return done;
+    pending_.push_back(std::make_unique<PreparedWrite>());
+    return Status();
+}
+
+bool ImageFileBatch::replaces(const std::string&) const {
+    return false;
+}
+
+bool ImageFileBatch::mayChange(const std::string&) const {
+    return false;
+}
+
+std::vector<Status> ImageFileBatch::commit() {
+    std::vector<Status> results(pending_.size());
+    pending_.clear();
+    return results;
+}
+
+#endif
 
 Status WriteImageFile(const Image& mem, const std::string& path) {
     // An existing longer file keeps its bytes from offset 7392 on.

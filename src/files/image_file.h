@@ -4,7 +4,10 @@
 #include "files/file_error.h"
 #include "image/image.h"
 
+#include <cstddef>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace de120 {
 
@@ -22,6 +25,45 @@ Result<std::string> ReadFileBytes(const std::string& path, std::size_t limit);
 // bytes of a longer existing file from offset 7392 on are kept.
 Status WriteImageFile(const Image& mem, const std::string& path);
 
+struct PreparedWrite;
+
+// Several image writes sharing one flush to the disk. add() checks each write as WriteImageFile
+// does and writes its bytes to a temporary file beside the path; commit() puts every added file
+// on the disk at once (one syncfs per file system where that flushes and reports failures,
+// else an fsync of each file), then renames each into place in the order added. Each write
+// keeps WriteImageFile's promises and messages: nothing is renamed into place before its bytes
+// are on the disk, and a failure leaves neither a half-written file nor a temporary file.
+// Pending temporary files are removed by RemovePendingTemporaryFile() and by the destructor.
+class ImageFileBatch {
+  public:
+    // Writes pending at once at most: each holds an open file.
+    static constexpr std::size_t kMaxPending = 256;
+
+    ImageFileBatch();
+    ~ImageFileBatch();
+    ImageFileBatch(const ImageFileBatch&) = delete;
+    ImageFileBatch& operator=(const ImageFileBatch&) = delete;
+
+    // Prepares the write of mem to path. An error is the one WriteImageFile would give, and no
+    // write is pending for it.
+    Status add(const Image& mem, const std::string& path);
+    // One outcome per successful add() since the last commit, in the same order.
+    std::vector<Status> commit();
+
+    bool empty() const;
+    // kMaxPending writes are pending: commit before adding more.
+    bool full() const;
+    // True when path (links followed) names the file a pending write replaces: writing it
+    // again must wait for commit().
+    bool replaces(const std::string& path) const;
+    // True when reading path now might give another result than after commit(): reading it
+    // must wait for commit().
+    bool mayChange(const std::string& path) const;
+
+  private:
+    std::vector<std::unique_ptr<PreparedWrite>> pending_;
+};
+
 // True when the path names an existing file or folder.
 bool FileExists(const std::string& path);
 
@@ -33,8 +75,9 @@ std::string AddExtensionIfNoDot(const std::string& path, const std::string& ext)
 // link is followed, except one that another user made in a sticky folder everyone may write.
 Status WriteFileAtomically(const std::string& path, const std::string& bytes);
 
-// Removes the temporary file of a write in progress, if any. Safe to call from a signal
-// handler, so that an interrupted program leaves no temporary file behind.
+// Removes the temporary files of the writes in progress, if any (a single write's, a batch's
+// pending ones). Safe to call from a signal handler, so that an interrupted program leaves no
+// temporary file behind.
 void RemovePendingTemporaryFile();
 
 } // namespace de120

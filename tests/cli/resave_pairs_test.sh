@@ -31,6 +31,55 @@ check "no file for failed pairs" [ ! -e "$work/m.120" ] && [ ! -e "$work/s.120" 
 check "pairs after a failure written" cmp -s "$data/sample.120" "$work/c.120" &&
   cmp -s "$data/sample.120" "$work/d.120"
 
+# Failures that show only when writing, in the middle: each message exactly as a single resave
+# gives it, the pairs around written, no temporary file left anywhere.
+mkdir "$work/w" "$work/w/adir"
+mkfifo "$work/w/pipe.120"
+: >"$work/single-err"
+for out in "$work/w/gone/x" "$work/w/adir" "$work/w/pipe.120"; do
+  "$de120" resave "$data/sample.120" "$out" 2>>"$work/single-err"
+done
+"$de120" resave "$data/sample.120" "$work/w/p1" "$data/sample.120" "$work/w/gone/x" \
+  "$work/odd.120" "$work/w/p2" "$data/sample.120" "$work/w/adir" \
+  "$data/sample.120" "$work/w/pipe.120" "$work/odd.120" "$work/w/p3" 2>"$work/err"
+check "failed writes make exit 1" [ $? -eq 1 ]
+check "failed writes told as single resaves tell them" cmp -s "$work/single-err" "$work/err"
+check "pairs around failed writes written" cmp -s "$data/sample.120" "$work/w/p1.120" &&
+  cmp -s "$work/single.120" "$work/w/p2.120" && cmp -s "$work/single.120" "$work/w/p3.120"
+check "folder and FIFO left as they were" [ -d "$work/w/adir" ] && [ -p "$work/w/pipe.120" ]
+check "no temporary file after failed writes" [ -z "$(find "$work" -name '*.tmp*')" ]
+
+# Many pairs byte for byte as single resaves, and one output written twice: the later wins.
+mkdir "$work/many"
+pairs=()
+for i in $(seq 30); do
+  cp "$data/sample.120" "$work/many/$i.120"
+  printf "\\x$(printf %x $((i + 64)))" | dd of="$work/many/$i.120" bs=1 seek=$((i * 7)) conv=notrunc 2>/dev/null
+  "$de120" resave "$work/many/$i.120" "$work/many/$i-single" 2>/dev/null
+  pairs+=("$work/many/$i.120" "$work/many/$i-out")
+done
+"$de120" resave "${pairs[@]}" "$work/many/2.120" "$work/many/1-out" 2>"$work/err"
+check "many pairs exit" [ $? -eq 0 ] && [ ! -s "$work/err" ]
+same=yes
+for i in $(seq 2 30); do cmp -s "$work/many/$i-single.120" "$work/many/$i-out.120" || same=no; done
+check "many pairs as single resaves" [ $same = yes ]
+check "an output written twice holds the later pair" cmp -s "$work/many/2-single.120" "$work/many/1-out.120"
+
+# Killed while temporary files of many pairs wait for their flush: none is left. (A background
+# job of a script ignores SIGINT, so SIGTERM, which de120 handles the same way.)
+mkdir "$work/int"
+pairs=()
+for i in $(seq 1000); do pairs+=("$data/sample.120" "$work/int/$i"); done
+"$de120" resave "${pairs[@]}" 2>/dev/null &
+pid=$!
+for _ in $(seq 2000); do
+  [ -n "$(find "$work/int" -name '*.tmp*' -print -quit)" ] && break
+done
+kill -TERM "$pid" 2>/dev/null
+wait "$pid"
+check "killed: ended by the signal" [ $? -eq 143 ]
+check "killed: no temporary file" [ -z "$(find "$work/int" -name '*.tmp*')" ]
+
 # Only failures: exit 1.
 "$de120" resave "$work/missing.120" "$work/x" "$work/short.120" "$work/y" 2>/dev/null
 check "all failed exit" [ $? -eq 1 ]
