@@ -243,7 +243,7 @@ class BulkEditing : public QObject {
                                        QString::fromLatin1(text), Needs::Image,
                                        std::move(command));
         };
-        workspace.menu(MenuSlot::EditChannels).addSeparator();
+        workspace.menu(MenuSlot::EditChannels).addSeparator()->setObjectName(QStringLiteral("mnuSepBulk1"));
         entry("mnuSort", "&Sort Channels...", [this] { sort(); });
         QAction* find = entry("mnuFind", "&Find...", [this] { find_->open(); });
         find->setShortcut(QKeySequence::Find);
@@ -257,7 +257,7 @@ class BulkEditing : public QObject {
             if (find_->isVisible()) find_->next(false);
         });
 
-        workspace.menu(MenuSlot::EditChannels).addSeparator();
+        workspace.menu(MenuSlot::EditChannels).addSeparator()->setObjectName(QStringLiteral("mnuSepBulk2"));
         QAction* setMode = entry("mnuSetMode", "Set &Mode", [] {});
         auto* modes = new QMenu(workspace.window());
         modes->setObjectName(QStringLiteral("mnuSetModeMenu"));
