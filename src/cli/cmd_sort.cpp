@@ -60,7 +60,8 @@ int RunSort(const Args& args) {
                 return BadArgument("--rows must be FIRST-LAST with rows from 1 to 640, not '" +
                                    range + "'");
             if (first > last)
-                return BadArgument("--rows " + range + " is reversed: FIRST must not be after LAST");
+                return BadArgument("--rows " + range +
+                                   " is reversed: FIRST must not be after LAST");
             rows = {first, last};
         } else if (a.size() > 1 && a[0] == '-' && a[1] == '-') {
             return BadArgument("unknown option '" + a + "'");

@@ -34,8 +34,7 @@ QDialogButtonBox* OkCancel(QDialog* dialog) {
 }
 
 QString RowsText(RowSpan rows) {
-    return QStringLiteral("%1 to %2")
-        .arg(ToQt(RowLabel(rows.first)), ToQt(RowLabel(rows.last)));
+    return QStringLiteral("%1 to %2").arg(ToQt(RowLabel(rows.first)), ToQt(RowLabel(rows.last)));
 }
 
 } // namespace
@@ -240,10 +239,11 @@ class BulkEditing : public QObject {
 
         auto entry = [&](const char* name, const char* text, std::function<void()> command) {
             return workspace.addAction(MenuSlot::EditChannels, QString::fromLatin1(name),
-                                       QString::fromLatin1(text), Needs::Image,
-                                       std::move(command));
+                                       QString::fromLatin1(text), Needs::Image, std::move(command));
         };
-        workspace.menu(MenuSlot::EditChannels).addSeparator()->setObjectName(QStringLiteral("mnuSepBulk1"));
+        workspace.menu(MenuSlot::EditChannels)
+            .addSeparator()
+            ->setObjectName(QStringLiteral("mnuSepBulk1"));
         entry("mnuSort", "&Sort Channels...", [this] { sort(); });
         QAction* find = entry("mnuFind", "&Find...", [this] { find_->open(); });
         find->setShortcut(QKeySequence::Find);
@@ -257,16 +257,17 @@ class BulkEditing : public QObject {
             if (find_->isVisible()) find_->next(false);
         });
 
-        workspace.menu(MenuSlot::EditChannels).addSeparator()->setObjectName(QStringLiteral("mnuSepBulk2"));
+        workspace.menu(MenuSlot::EditChannels)
+            .addSeparator()
+            ->setObjectName(QStringLiteral("mnuSepBulk2"));
         QAction* setMode = entry("mnuSetMode", "Set &Mode", [] {});
         auto* modes = new QMenu(workspace.window());
         modes->setObjectName(QStringLiteral("mnuSetModeMenu"));
         for (const auto& m : ListItems(ColMode)) {
             QAction* a = modes->addAction(ToQt(m));
             a->setObjectName(QStringLiteral("mnuSetMode") + ToQt(m));
-            connect(a, &QAction::triggered, this, [this, m] {
-                bulk([&](RowSpan rows) { SetModeOfRows(grid_, rows, m); });
-            });
+            connect(a, &QAction::triggered, this,
+                    [this, m] { bulk([&](RowSpan rows) { SetModeOfRows(grid_, rows, m); }); });
         }
         setMode->setMenu(modes);
         QAction* setPref = entry("mnuSetPref", "Set P&ref", [] {});
@@ -323,7 +324,8 @@ class BulkEditing : public QObject {
         if (plan.rows.empty()) return;
         if (SeriesOverwrites(grid_, plan) &&
             workspace_.ui().MsgBox(
-                QStringLiteral("There are channels in use in the rows the series fills. Overwrite?"),
+                QStringLiteral(
+                    "There are channels in use in the rows the series fills. Overwrite?"),
                 QString(), MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
             return;
         const std::string mode = FromQt(dialog.mode());

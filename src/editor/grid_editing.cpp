@@ -8,17 +8,17 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QClipboard>
-#include <QGuiApplication>
-#include <QMimeData>
-#include <QUuid>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QUuid>
 
 #include <algorithm>
 
@@ -219,13 +219,15 @@ bool GridEditing::confirmOverwrite() {
 void GridEditing::copy() {
     if (!gridUsable()) return;
     runCommand(EditCommand::Copy, [this] { Copy(grid_, Selection, Clipboard); });
-    if (Selection.SelStartRow != 0) PutRowsOnClipboard(grid_, {std::max(Selection.SelStartRow, 1), Selection.SelEndRow});
+    if (Selection.SelStartRow != 0)
+        PutRowsOnClipboard(grid_, {std::max(Selection.SelStartRow, 1), Selection.SelEndRow});
 }
 
 void GridEditing::cut() {
     if (!gridUsable()) return;
     // The text goes on the system clipboard before the rows are emptied.
-    if (Selection.SelStartRow != 0) PutRowsOnClipboard(grid_, {std::max(Selection.SelStartRow, 1), Selection.SelEndRow});
+    if (Selection.SelStartRow != 0)
+        PutRowsOnClipboard(grid_, {std::max(Selection.SelStartRow, 1), Selection.SelEndRow});
     runCommand(EditCommand::Cut, [this] {
         Cut(grid_, Selection, Clipboard);
         // The cut rows stay the selection: keep them highlighted.

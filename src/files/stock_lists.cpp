@@ -80,7 +80,8 @@ void ImportStockList(Workspace& workspace) {
         overwrites = overwrites || RowInUse(grid, ch.row);
     if (overwrites &&
         workspace.ui().MsgBox(
-            QStringLiteral("Bank %1 already has channels where the list goes. Overwrite?").arg(bank),
+            QStringLiteral("Bank %1 already has channels where the list goes. Overwrite?")
+                .arg(bank),
             QString(), MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
         return;
     MergeCsvList(document.grid(), list);

@@ -19,7 +19,8 @@ bool RowInUse(const GridData& grid, int row) {
 
 RowSpan SelectedRows(const RowSelection& sel) {
     if (sel.SelStartRow == 0 && sel.SelEndRow == 0) return {};
-    RowSpan span{std::min(sel.SelStartRow, sel.SelEndRow), std::max(sel.SelStartRow, sel.SelEndRow)};
+    RowSpan span{std::min(sel.SelStartRow, sel.SelEndRow),
+                 std::max(sel.SelStartRow, sel.SelEndRow)};
     span.first = std::max(span.first, 1);
     span.last = std::min(span.last, kLastChannelRow);
     return span;
@@ -79,8 +80,8 @@ void SortRows(GridData& grid, RowSpan span, SortKey key, bool descending) {
     entries.reserve(static_cast<std::size_t>(span.last - span.first + 1));
     for (int r = span.first; r <= span.last; ++r) {
         const double f = NumberValue(grid.TextMatrix(r, ColFreq));
-        entries.push_back({r, f != 0, ModeRank(grid.TextMatrix(r, ColMode)), f,
-                           &grid.TextMatrix(r, ColTag)});
+        entries.push_back(
+            {r, f != 0, ModeRank(grid.TextMatrix(r, ColMode)), f, &grid.TextMatrix(r, ColTag)});
     }
     std::stable_sort(entries.begin(), entries.end(), [&](const SortEntry& a, const SortEntry& b) {
         if (a.inUse != b.inUse) return a.inUse;
@@ -253,7 +254,8 @@ SeriesPlan PlanSeries(const SeriesRequest& request, int firstRow) {
     long long hz = std::llround(*start * kHzPerMHz);
     for (int i = 0; i < request.count; ++i, hz += stepHz) {
         double lower, upper;
-        while (hz > 0 && hz < kTopHz && InBlockedRange(static_cast<double>(hz) / kHzPerMHz, lower, upper)) {
+        while (hz > 0 && hz < kTopHz &&
+               InBlockedRange(static_cast<double>(hz) / kHzPerMHz, lower, upper)) {
             // On to the first step outside the range, in the step's direction.
             const long long bound = std::llround((stepHz > 0 ? upper : lower) * kHzPerMHz);
             const long long gap = stepHz > 0 ? bound - hz : hz - bound;
@@ -263,7 +265,8 @@ SeriesPlan PlanSeries(const SeriesRequest& request, int firstRow) {
         }
         if (hz <= 0 || hz >= kTopHz) {
             plan.problem = "The series would leave the receiver's range (0 to 1299.99750 MHz) at "
-                           "channel " + std::to_string(i + 1) + ".";
+                           "channel " +
+                           std::to_string(i + 1) + ".";
             plan.rows.clear();
             return plan;
         }

@@ -57,10 +57,10 @@ std::string FilterTag(std::string_view text);
 // ---- fill series
 
 struct SeriesRequest {
-    std::string start;      // start frequency, MHz, as typed
-    double stepKHz = 0;     // may be negative
+    std::string start;  // start frequency, MHz, as typed
+    double stepKHz = 0; // may be negative
     int count = 0;
-    std::string tagPrefix;  // optional
+    std::string tagPrefix; // optional
     std::string mode = "NFM";
 };
 

@@ -95,8 +95,7 @@ std::vector<TextRow> ParseRowsText(std::string_view text) {
 
 RowSpan TextPasteTargets(const GridData& grid, const std::vector<TextRow>& lines) {
     if (lines.empty() || grid.Row < 1 || grid.Row > kLastChannelRow) return {};
-    return {grid.Row,
-            std::min(grid.Row + static_cast<int>(lines.size()) - 1, kLastChannelRow)};
+    return {grid.Row, std::min(grid.Row + static_cast<int>(lines.size()) - 1, kLastChannelRow)};
 }
 
 PasteOutcome PasteText(GridData& grid, RowSelection& sel, const std::vector<TextRow>& lines,

@@ -15,8 +15,8 @@ bool DelimitedReader::Next(std::vector<std::string>& fields) {
     fields.clear();
     if (pos_ >= text_.size()) return false;
     std::string field;
-    bool quoted = false;   // inside an opened quote
-    bool atStart = true;   // nothing of the field read yet
+    bool quoted = false; // inside an opened quote
+    bool atStart = true; // nothing of the field read yet
     const auto endField = [&] {
         if (fields.size() < kMaxFields) fields.push_back(std::move(field));
         field.clear();

@@ -380,10 +380,9 @@ void MainWindow::layoutControls() {
         statusWindow_->setGeometry(statusWindow_->x(), textTop, gridView_->width(), statusWindow_->height());
 }
 
-
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == aboveGrid_ && (event->type() == QEvent::ShowToParent ||
-                                  event->type() == QEvent::HideToParent))
+    if (watched == aboveGrid_ &&
+        (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
         layoutControls();
     return QMainWindow::eventFilter(watched, event);
 }

@@ -60,8 +60,8 @@ TEST(DetectCsvLayout, LocationAndFrequencyInTheFirstLine) {
 }
 
 struct RecordCase {
-    std::string record;  // after the 21-column header
-    int row;             // 0: skipped
+    std::string record; // after the 21-column header
+    int row;            // 0: skipped
     const char* tag;
     const char* mode;
     const char* pref;
@@ -138,8 +138,8 @@ TEST(ParseChirpList, ColumnsByNameInAnyOrderSomeMissing) {
 }
 
 TEST(ParseChirpList, LaterRecordForALocationWinsAndFirstRowShifts) {
-    const std::string text = kHeader + "\n" + Line("2", "A", "100") + Line("2", "B", "101") +
-                             Line("70", "C", "102");
+    const std::string text =
+        kHeader + "\n" + Line("2", "A", "100") + Line("2", "B", "101") + Line("70", "C", "102");
     const CsvList list = ParseChirpList(text);
     EXPECT_EQ(list.imported, 3);
     ASSERT_EQ(list.channels.size(), 2u);
@@ -175,9 +175,11 @@ TEST(ExportChirpText, TheHeaderAndOneLinePerChannelInUse) {
     EXPECT_EQ(ExportChirpText(grid),
               kHeader + "\r\n" +
                   "0,CALL,146.520000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,P,,,,,,\r\n"
-                  "65,\"A,\"\"B\"\"\",88.500000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,WFM,5.00,,,,,,,\r\n"
+                  "65,\"A,\"\"B\"\"\",88.500000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,WFM,5."
+                  "00,,,,,,,\r\n"
                   "99,NOMODE,150.000000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,,5.00,,,,,,,\r\n"
-                  "639,\xC3\xA9X,118.100000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,AM,5.00,,,,,,,\r\n");
+                  "639,\xC3\xA9X,118.100000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,AM,5.00,,,,,"
+                  ",,\r\n");
 }
 
 TEST(ExportChirpText, ReimportedIntoAnEmptyImageGivesTheSameChannels) {
@@ -205,13 +207,15 @@ TEST(ParseChirpList, BadInputEndsCleanly) {
     EXPECT_EQ(unbalanced.skipped, 1);
     EXPECT_TRUE(unbalanced.channels.empty());
     // NUL bytes are characters like others: dropped from a name, wrong in a location.
-    const CsvList withNul = ParseChirpList(kHeader + "\n" + Line("1", std::string("A\0B", 3), "146.52") +
-                                           Line(std::string("2\0", 2), "x", "147"));
+    const CsvList withNul =
+        ParseChirpList(kHeader + "\n" + Line("1", std::string("A\0B", 3), "146.52") +
+                       Line(std::string("2\0", 2), "x", "147"));
     ASSERT_EQ(withNul.channels.size(), 1u);
     EXPECT_EQ(withNul.channels[0].tag, "AB");
     EXPECT_EQ(withNul.skipped, 1);
     // A 1 MB name field is kept only as far as a tag needs.
-    const CsvList bigList = ParseChirpList(kHeader + "\n" + Line("3", std::string(1 << 20, 'N'), "146.52"));
+    const CsvList bigList =
+        ParseChirpList(kHeader + "\n" + Line("3", std::string(1 << 20, 'N'), "146.52"));
     ASSERT_EQ(bigList.channels.size(), 1u);
     EXPECT_EQ(bigList.channels[0].tag, "NNNNNN");
     // 100,000 records: the list holds at most one entry per row.

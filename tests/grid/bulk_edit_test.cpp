@@ -75,18 +75,17 @@ TEST_P(SortTest, OrdersChannelsInUseFirstAndIsStable) {
     EXPECT_EQ(grid.TextMatrix(8, ColTag), ""); // outside the span
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, SortTest,
-    ::testing::Values(
-        // B and C share 146.52: they keep their order in both directions.
-        SortCase{SortKey::Freq, false, {"D", "a", "B", "C", "Z", "", "E"}},
-        SortCase{SortKey::Freq, true, {"Z", "B", "C", "a", "D", "", "E"}},
-        // Byte order: upper case before lower case.
-        SortCase{SortKey::Tag, false, {"B", "C", "D", "Z", "a", "", "E"}},
-        SortCase{SortKey::Tag, true, {"a", "Z", "D", "C", "B", "", "E"}},
-        // NFM, WFM (by frequency), AM, then no mode.
-        SortCase{SortKey::Mode, false, {"B", "D", "C", "a", "Z", "", "E"}},
-        SortCase{SortKey::Mode, true, {"Z", "a", "C", "D", "B", "", "E"}}));
+INSTANTIATE_TEST_SUITE_P(Keys, SortTest,
+                         ::testing::Values(
+                             // B and C share 146.52: they keep their order in both directions.
+                             SortCase{SortKey::Freq, false, {"D", "a", "B", "C", "Z", "", "E"}},
+                             SortCase{SortKey::Freq, true, {"Z", "B", "C", "a", "D", "", "E"}},
+                             // Byte order: upper case before lower case.
+                             SortCase{SortKey::Tag, false, {"B", "C", "D", "Z", "a", "", "E"}},
+                             SortCase{SortKey::Tag, true, {"a", "Z", "D", "C", "B", "", "E"}},
+                             // NFM, WFM (by frequency), AM, then no mode.
+                             SortCase{SortKey::Mode, false, {"B", "D", "C", "a", "Z", "", "E"}},
+                             SortCase{SortKey::Mode, true, {"Z", "a", "C", "D", "B", "", "E"}}));
 
 TEST(SortRows, TagOrderIsByUnsignedBytes) {
     GridData grid = WithChannels(1, {{"\xC4X", "100", "NFM", "Off"}, {"ZZ", "101", "NFM", "Off"}});
@@ -124,9 +123,9 @@ TEST(FindMatches, TagsIgnoringCaseOrFrequenciesWithinHalfAKilohertz) {
                                      {"146", "", "", ""}});
     EXPECT_EQ(FindMatches(grid, "call"), (std::vector<int>{1, 2}));
     EXPECT_EQ(FindMatches(grid, "ALL"), (std::vector<int>{1, 2}));
-    EXPECT_EQ(FindMatches(grid, "146.52"), (std::vector<int>{1, 2}));      // 0.00075 off: no
+    EXPECT_EQ(FindMatches(grid, "146.52"), (std::vector<int>{1, 2})); // 0.00075 off: no
     EXPECT_EQ(FindMatches(grid, " 146.5205 "), (std::vector<int>{1, 2, 3}));
-    EXPECT_EQ(FindMatches(grid, "146"), (std::vector<int>{}));     // a number: tags not looked at
+    EXPECT_EQ(FindMatches(grid, "146"), (std::vector<int>{})); // a number: tags not looked at
     EXPECT_EQ(FindMatches(grid, "146."), (std::vector<int>{}));
     EXPECT_EQ(FindMatches(grid, ""), (std::vector<int>{}));
     EXPECT_EQ(FindMatches(grid, "nothing"), (std::vector<int>{}));
@@ -215,10 +214,8 @@ TEST(FillSeries, RefusesWhatCannotBeWritten) {
         {{"146", 0, 5, "", "NFM"}, 1},      // step 0
         {{"146", 0.0001, 5, "", "NFM"}, 1}, // rounds to 0 Hz
         {{"146", 5, 11, "", "NFM"}, 631},   // rows 631..640 hold ten
-        {{"146", 5, 0, "", "NFM"}, 1},
-        {{"", 5, 1, "", "NFM"}, 1},
-        {{"abc", 5, 1, "", "NFM"}, 1},
-        {{"0", 5, 1, "", "NFM"}, 1},
+        {{"146", 5, 0, "", "NFM"}, 1},      {{"", 5, 1, "", "NFM"}, 1},
+        {{"abc", 5, 1, "", "NFM"}, 1},      {{"0", 5, 1, "", "NFM"}, 1},
         {{"1299.9", 100, 2, "", "NFM"}, 1}, // runs past 1299.99750
         {{"0.1", -100, 2, "", "NFM"}, 1},   // runs below 0
         {{"146", 5, 1, "", "USB"}, 1},

@@ -60,21 +60,20 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // A spreadsheet's tab-separated block, CR LF, header skipped.
         ParseCase{"Tag\tFreq\tMode\tPref\r\nair\t118.1\tAM\tOff\r\nmar16\t156.8\r\n",
-                  {"118.10000", "156.80000"}, {"AIR", "MAR16"}},
+                  {"118.10000", "156.80000"},
+                  {"AIR", "MAR16"}},
         // Comma-separated from a text editor; the header in other case with blanks.
         ParseCase{" tag , FREQ \nwx1,162.55,nfm,on\n", {"162.55000"}, {"WX1"}},
         // A cell with a tab or line break is quoted by the spreadsheet.
-        ParseCase{"\"two\nlines\"\t146.5\nx\t147\n", {"146.50000", "147.00000"},
-                  {"TWOLIN", "X"}},
+        ParseCase{"\"two\nlines\"\t146.5\nx\t147\n", {"146.50000", "147.00000"}, {"TWOLIN", "X"}},
         // No usable frequency: the line keeps its place.
         ParseCase{"a\t\nb\tabc\nc\t0\nd\t1300\ne\t146.523\n",
-                  {"", "", "", "", "146.52300"}, {"", "", "", "", "E"}},
+                  {"", "", "", "", "146.52300"},
+                  {"", "", "", "", "E"}},
         // Typed into the Freq box: only digits and one point, ten characters.
-        ParseCase{"x\t146.52.5 MHz\ny\t1.234567890123\n", {"146.52500", "1.23400"},
-                  {"X", "Y"}},
+        ParseCase{"x\t146.52.5 MHz\ny\t1.234567890123\n", {"146.52500", "1.23400"}, {"X", "Y"}},
         // One column: a tag without a frequency.
-        ParseCase{"only\n", {""}, {""}},
-        ParseCase{"", {}, {}}));
+        ParseCase{"only\n", {""}, {""}}, ParseCase{"", {}, {}}));
 
 TEST(PasteText, WritesUsableLinesFromTheCurrentRowAndAsksBeforeOverwriting) {
     GridData grid = Grid();

@@ -144,8 +144,8 @@ void MainWindowTest::menusHaveTheirNamesAndCaptions() {
     QCOMPARE(entries(Menu(f, "mnuFile")),
              QStringList({"mnuOpen=&Open", "mnuSaveOnly=&Save", "mnuSave=Save &As...", "mnuSep1=-",
                           "mnuImport=&Import From .CSV...", "mnuExport=&Export To .CSV...",
-                          "mnuImportStock=Import Stock List", "mnusepa=-", "mnuPrint=&Print", "mnuExportPdf=Export To P&DF...",
-                          "mnusepq=-", "mnuexit=E&xit"}));
+                          "mnuImportStock=Import Stock List", "mnusepa=-", "mnuPrint=&Print",
+                          "mnuExportPdf=Export To P&DF...", "mnusepq=-", "mnuexit=E&xit"}));
     QCOMPARE(entries(Menu(f, "mnuEdit")),
              QStringList({"mnuCut=Cu&t", "mnuCopy=&Copy", "mnuPaste=&Paste", "mnuUndo=&Undo",
                           "mnuRedo=&Redo", "mnuSepBulk1=-", "mnuSort=&Sort Channels...",
