@@ -1,10 +1,14 @@
-// Fuzzes the CSV import: any bytes as a list file, read, merged into a grid holding channels,
+// Fuzzes the CSV import: any bytes as a list file, read in the layout its header tells (and also
+// forced through the CHIRP-layout reader), merged into a grid holding channels,
 // then passed through the image as the import command does. Checks that only columns 1 to 4 of
 // the rows the list names change, that every parsed line names a row 1..640 with a label of at
 // most six characters, and that the resulting channels survive an export and import unchanged.
+#include "files/chirp_csv.h"
 #include "files/csv_format.h"
 #include "grid/grid_mapping.h"
 #include "image/channel_codec.h"
+#include "image/freq_rules.h"
+#include "image/number_value.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -62,7 +66,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }();
 
     GridData grid = baseGrid;
-    const CsvList list = ParseCsvList(DecodeCsvText(bytes));
+    const std::string decoded = DecodeCsvText(bytes);
+    // The CHIRP reader on any text, counted from a bank the first byte picks.
+    const int firstRow = size > 0 ? (data[0] % 10) * 64 + 1 : 1;
+    for (const auto& ch : ParseChirpList(decoded, firstRow).channels) {
+        Require(ch.row >= firstRow && ch.row < kGridRows, "chirp row outside the bank's rows");
+        Require(ch.tag.size() <= 6, "chirp tag longer than six");
+        Require(ch.mode == "NFM" || ch.mode == "WFM" || ch.mode == "AM", "chirp mode");
+    }
+    const CsvList list = ParseAnyCsvList(decoded);
     bool named[kGridRows] = {};
     for (const auto& ch : list.channels) {
         Require(ch.row >= 1 && ch.row < kGridRows, "row outside 1..640");
@@ -110,5 +122,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (int c = 0; c < kGridCols; ++c)
             Require(again.TextMatrix(r, c) == grid.TextMatrix(r, c),
                     "export then import changed a channel");
+    // The same through the CHIRP layout's export.
+    GridData chirp = emptyGrid;
+    std::string chirpText = ExportChirpText(grid);
+    DecodeCsvTextInPlace(chirpText);
+    const CsvList back = ParseAnyCsvList(chirpText);
+    MergeCsvList(chirp, back);
+    Image freshChirp = mem;
+    ThroughImage(chirp, freshChirp);
+    // A tag the tag box refuses (the own layout keeps any six characters) comes back filtered;
+    // a channel without a mode is written with an empty Mode, which the layout's reader skips.
+    for (int r = 1; r < kGridRows; ++r) {
+        // Channels the layout cannot hold (no mode; 1300 MHz or more, which an image can keep;
+        // a blocked range) are skipped by its reader and come back empty.
+        const std::string& freq = grid.TextMatrix(r, ColFreq);
+        const bool modeless = grid.TextMatrix(r, ColMode).empty() || NumberValue(freq) >= 1300 ||
+                              CheckBlocked(freq) != freq;
+        for (int c = ColFreq; c <= ColPref; ++c) {
+            const std::string& want = modeless ? std::string() : grid.TextMatrix(r, c);
+            if (chirp.TextMatrix(r, c) != want)
+                std::fprintf(stderr, "row %d col %d: '%s' came back as '%s'\n", r, c, want.c_str(),
+                             chirp.TextMatrix(r, c).c_str());
+            Require(chirp.TextMatrix(r, c) == want, "chirp export then import changed a channel");
+        }
+    }
     return 0;
 }

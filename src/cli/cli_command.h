@@ -30,6 +30,7 @@ int RunResave(const Args& args);
 int RunFormatFreq(const Args& args);
 int RunExport(const Args& args);
 int RunImport(const Args& args);
+int RunSort(const Args& args);
 int RunPrint(const Args& args); // runs de120-print with the same arguments
 int RunRead(const Args& args);
 int RunWrite(const Args& args);

@@ -1,6 +1,7 @@
 // de120 export and de120 import: the window's CSV commands on an image file.
 #include "cli/cli_command.h"
 
+#include "files/chirp_csv.h"
 #include "files/csv_format.h"
 #include "files/image_file.h"
 #include "grid/grid_mapping.h"
@@ -26,14 +27,35 @@ bool OpenIntoGrid(const std::string& path, Image& mem, GridData& grid) {
 
 } // namespace
 
-int RunExport(const Args& args) {
+int RunExport(const Args& all) {
+    // --layout own|chirp, anywhere among the arguments.
+    Args args;
+    CsvLayout layout = CsvLayout::Own;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (all[i] != "--layout") {
+            args.push_back(all[i]);
+            continue;
+        }
+        if (i + 1 >= all.size()) return kExitUsage;
+        const std::string& name = all[++i];
+        if (name == "chirp") {
+            layout = CsvLayout::Chirp;
+        } else if (name == "own") {
+            layout = CsvLayout::Own;
+        } else {
+            std::cerr << "de120: unknown layout '" << name << "' (use chirp or own)\n";
+            return kExitUsage;
+        }
+    }
     if (args.size() != 2) return kExitUsage;
     Image mem{};
     GridData grid;
     if (!OpenIntoGrid(args[0], mem, grid)) return kExitFailure;
     GridToImage(grid, mem, true);
     const std::string out = AddExtensionIfNoDot(args[1], ".csv");
-    if (auto r = ExportCsvFile(grid, out); !r) return Fail(r.error().text());
+    if (auto r = layout == CsvLayout::Chirp ? ExportChirpFile(grid, out) : ExportCsvFile(grid, out);
+        !r)
+        return Fail(r.error().text());
     return kExitOk;
 }
 
@@ -46,7 +68,7 @@ int RunImport(const Args& args) {
     if (!read) return Fail(read.error().text());
     std::string bytes = std::move(read).value();
     DecodeCsvTextInPlace(bytes);
-    const CsvList list = ParseCsvList(bytes);
+    const CsvList list = ParseAnyCsvList(bytes); // the layout told by the header
     bytes = std::string();
     MergeCsvList(grid, list);
     GridToImage(grid, mem, true);

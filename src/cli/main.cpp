@@ -19,13 +19,18 @@ const CliCommand kCommands[] = {
      RunResave},
     {"format-freq", "TEXT...", "print each frequency text as the editor normalises it",
      RunFormatFreq},
-    {"export", "IMAGE CSV",
-     "write the channels in use of IMAGE to the list CSV (\".csv\" added when CSV has no \".\")",
+    {"export", "[--layout own|chirp] IMAGE CSV",
+     "write the channels in use of IMAGE to the list CSV in the own layout (default) or the "
+     "CHIRP layout (\".csv\" added when CSV has no \".\")",
      RunExport},
     {"import", "IMAGE CSV OUT",
-     "merge the list CSV into IMAGE and save the result as OUT (\".120\" added when OUT has no "
-     "\".\")",
+     "merge the list CSV (own or CHIRP layout, told by its header) into IMAGE and save the "
+     "result as OUT (\".120\" added when OUT has no \".\")",
      RunImport},
+    {"sort", "IMAGE OUT --by freq|tag|mode [--desc] [--rows FIRST-LAST]",
+     "sort the channels of rows FIRST to LAST (default 1-640) and save the result as OUT "
+     "(\".120\" added when OUT has no \".\")",
+     RunSort},
     {"print", "IMAGE PDF [START END]",
      "write the printed channel list of IMAGE, rows START to END (default all 640), to PDF "
      "(\".pdf\" added when PDF has no \".\")",

@@ -1,18 +1,24 @@
 #include "editor/grid_editing.h"
 
 #include "editor/grid_view.h"
+#include "grid/clipboard_text.h"
+#include "workspace/qt_text.h"
 #include "workspace/workspace.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QUuid>
 
 #include <algorithm>
 
@@ -50,6 +56,24 @@ QIcon ArrowIcon(bool up, const QColor& colour) {
         icon.addPixmap(pixmap);
     }
     return icon;
+}
+
+// The system clipboard's mark of rows this program put there: the text is then the program's
+// own row clipboard, which also keeps the hidden fields.
+const QString kRowsMime = QStringLiteral("application/x-de120-rows");
+const QByteArray& ProcessMark() {
+    static const QByteArray mark = QUuid::createUuid().toByteArray();
+    return mark;
+}
+
+// Puts rows as spreadsheet text on the system clipboard, with the program's mark.
+void PutRowsOnClipboard(const GridData& grid, RowSpan rows) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard || rows.Empty()) return;
+    auto* data = new QMimeData;
+    data->setText(ToQt(RowsAsText(grid, rows)));
+    data->setData(kRowsMime, ProcessMark());
+    clipboard->setMimeData(data);
 }
 
 QPushButton* SideButton(const char* name, const char* text, const char* tip) {
@@ -135,6 +159,8 @@ GridEditing::GridEditing(Workspace& workspace)
     redo_->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     menu_ = &workspace.menu(MenuSlot::EditChannels);
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        connect(clipboard, &QClipboard::dataChanged, this, &GridEditing::updateActions);
     connect(menu_, &QMenu::aboutToShow, this, &GridEditing::updateEditMenu);
 
     // In the window's tab order: Move up, Move down, Delete.
@@ -168,13 +194,40 @@ void GridEditing::runCommand(EditCommand command, const std::function<void()>& b
     updateActions();
 }
 
+void GridEditing::runEdit(RowSpan rows, const std::function<void()>& body) {
+    Editor->HideEditors();
+    History.Begin(grid_, rows, Selection);
+    body();
+    History.Commit(grid_, Selection);
+    repaint();
+    updateActions();
+}
+
+bool GridEditing::clipboardHasForeignText() const {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
+    if (!data || !data->hasText() || data->text().isEmpty()) return false;
+    return data->data(kRowsMime) != ProcessMark();
+}
+
+bool GridEditing::confirmOverwrite() {
+    return workspace_.ui().MsgBox(
+               QStringLiteral("There is already data in the cells to be pasted to. Overwrite?"),
+               QString(), MsgButtons::YesNo, MsgIcon::Question) == MsgResult::Yes;
+}
+
 void GridEditing::copy() {
     if (!gridUsable()) return;
     runCommand(EditCommand::Copy, [this] { Copy(grid_, Selection, Clipboard); });
+    if (Selection.SelStartRow != 0)
+        PutRowsOnClipboard(grid_, {std::max(Selection.SelStartRow, 1), Selection.SelEndRow});
 }
 
 void GridEditing::cut() {
     if (!gridUsable()) return;
+    // The text goes on the system clipboard before the rows are emptied.
+    if (Selection.SelStartRow != 0)
+        PutRowsOnClipboard(grid_, {std::max(Selection.SelStartRow, 1), Selection.SelEndRow});
     runCommand(EditCommand::Cut, [this] {
         Cut(grid_, Selection, Clipboard);
         // The cut rows stay the selection: keep them highlighted.
@@ -184,13 +237,19 @@ void GridEditing::cut() {
 
 void GridEditing::paste() {
     if (!gridUsable()) return;
-    runCommand(EditCommand::Paste, [this] {
-        Paste(grid_, Selection, Clipboard, [this] {
-            return workspace_.ui().MsgBox(
-                       QStringLiteral(
-                           "There is already data in the cells to be pasted to. Overwrite?"),
-                       QString(), MsgButtons::YesNo, MsgIcon::Question) == MsgResult::Yes;
+    if (clipboardHasForeignText()) {
+        // Text from a spreadsheet or an editor: read as rows of Tag, Freq, Mode, Pref.
+        const std::vector<TextRow> lines =
+            ParseRowsText(FromQt(QGuiApplication::clipboard()->text()));
+        runEdit(TextPasteTargets(grid_, lines), [&] {
+            PasteText(grid_, Selection, lines, [this] { return confirmOverwrite(); });
+            view_->scrollToCell(grid_.RowSel, 1);
+            view_->scrollToCell(grid_.Row, 1);
         });
+        return;
+    }
+    runCommand(EditCommand::Paste, [this] {
+        Paste(grid_, Selection, Clipboard, [this] { return confirmOverwrite(); });
         // The whole pasted block in view, its first row at least.
         view_->scrollToCell(grid_.RowSel, 1);
         view_->scrollToCell(grid_.Row, 1);
@@ -235,8 +294,10 @@ void GridEditing::redo() {
 
 void GridEditing::updateEditMenu() {
     const bool enabled = EditEntriesEnabled(Selection);
-    for (QAction* a : {cut_, copy_, paste_})
+    for (QAction* a : {cut_, copy_})
         a->setEnabled(enabled);
+    // Text from another program pastes at the current row, block or not.
+    paste_->setEnabled(enabled || (grid_.Row >= 1 && clipboardHasForeignText()));
     undo_->setEnabled(History.CanUndo() || History.InStep());
     redo_->setEnabled(History.CanRedo());
 }

@@ -51,6 +51,14 @@ class GridEditing : public QObject {
     void moveUp();     // Command2
     void deleteRows(); // Command3
 
+    // Runs a change of the grid as one undo step over rows (the editors closed first, the grid
+    // repainted and the entries updated after).
+    void runEdit(RowSpan rows, const std::function<void()>& body);
+    // Whether the system clipboard holds text this program did not put there.
+    bool clipboardHasForeignText() const;
+    // The question before a paste overwrites rows in use.
+    bool confirmOverwrite();
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

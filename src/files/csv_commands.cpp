@@ -1,7 +1,9 @@
 #include "files/csv_commands.h"
 
+#include "files/chirp_csv.h"
 #include "files/csv_format.h"
 #include "files/image_file.h"
+#include "files/stock_lists.h"
 #include "image/number_value.h"
 #include "workspace/qt_text.h"
 #include "workspace/workspace.h"
@@ -46,7 +48,8 @@ void ImportCsv(Workspace& workspace) {
     }
     std::string bytes = std::move(read).value();
     DecodeCsvTextInPlace(bytes);
-    const CsvList list = ParseCsvList(bytes);
+    // The layout is told by the header: the multi-radio layout names Location and Frequency.
+    const CsvList list = ParseAnyCsvList(bytes);
     bytes = std::string();
     MergeCsvList(document.grid(), list);
     document.storeGrid();
@@ -60,12 +63,20 @@ void ImportCsv(Workspace& workspace) {
 
 void ExportCsv(Workspace& workspace) {
     Document& document = workspace.document();
-    const auto chosen = workspace.fileChooser().GetSaveFileName(CsvDialog(QStringLiteral("Save As...")));
+    FileDialogRequest request = CsvDialog(QStringLiteral("Save As..."));
+    request.filters.insert(1, {QStringLiteral("CHIRP CSV (*.csv)"), QStringLiteral("*.csv")});
+    int filter = 1;
+    request.selectedFilter = &filter;
+    const auto chosen = workspace.fileChooser().GetSaveFileName(request);
     if (!chosen || chosen->isEmpty()) return;
+    const bool chirp = filter == 2;
     document.storeGrid();
     QString path = *chosen;
     if (!path.contains(QLatin1Char('.'))) path += QStringLiteral(".csv");
-    if (const Status written = ExportCsvFile(document.grid(), PathToCore(path)); !written) {
+    const std::string corePath = PathToCore(path);
+    if (const Status written = chirp ? ExportChirpFile(document.grid(), corePath)
+                                     : ExportCsvFile(document.grid(), corePath);
+        !written) {
         ShowError(workspace.ui(), written.error());
         return;
     }
@@ -83,6 +94,9 @@ void InstallCsvCommands(Workspace& workspace) {
     workspace.addAction(MenuSlot::FileExchange, QStringLiteral("mnuExport"),
                         QStringLiteral("&Export To .CSV..."), Needs::Image,
                         [&workspace] { ExportCsv(workspace); });
+    workspace.addAction(MenuSlot::FileExchange, QStringLiteral("mnuImportStock"),
+                        QStringLiteral("Import Stock List"), Needs::Image,
+                        [&workspace] { ImportStockList(workspace); });
 }
 
 } // namespace de120

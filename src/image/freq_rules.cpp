@@ -32,6 +32,16 @@ const char* BlockedResult(std::string_view Freq) {
 
 } // namespace
 
+bool InBlockedRange(double mhz, double& lower, double& upper) {
+    for (const auto& range : kBlocked)
+        if (range.lower < mhz && mhz < range.upper) {
+            lower = range.lower;
+            upper = range.upper;
+            return true;
+        }
+    return false;
+}
+
 std::string CheckBlocked(std::string_view Freq) {
     if (const char* moved = BlockedResult(Freq)) return moved;
     return std::string(Freq);

@@ -17,4 +17,7 @@ std::string FormatFreq(std::string_view Freq);
 // that range's upper bound as a frequency text ("340.00000"); otherwise Freq unchanged.
 std::string CheckBlocked(std::string_view Freq);
 
+// Whether a value in MHz lies strictly inside a blocked range, and then that range's bounds.
+bool InBlockedRange(double mhz, double& lower, double& upper);
+
 } // namespace de120

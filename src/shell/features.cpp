@@ -1,6 +1,7 @@
 #include "shell/features.h"
 
 #include "compare/compare_commands.h"
+#include "editor/bulk_editing.h"
 #include "editor/grid_editing.h"
 #include "files/backup_commands.h"
 #include "files/csv_commands.h"
@@ -13,6 +14,7 @@ namespace de120 {
 // One line a feature. Within a menu, entries appear in the order installed here.
 void InstallFeatures(Workspace& workspace) {
     InstallGridEditing(workspace);     // Edit Channels, the Move and Delete buttons
+    InstallBulkEditing(workspace);     // Edit Channels: Sort, Find, Set Mode/Pref, Fill Series
     InstallCsvCommands(workspace);     // File: Import From .CSV..., Export To .CSV...
     InstallPrintCommands(workspace);   // File: Print, Export To PDF...
     InstallSettingsCommands(workspace); // DE120 Settings: Set Mode Settings..., Search Band Memories

@@ -86,6 +86,12 @@ class MainWindow::WindowWorkspace : public Workspace {
         button->setGeometry(w_.px(t.x()), w_.px(t.y()), w_.px(t.width()), w_.px(t.height()));
         button->show();
     }
+    void addAboveGrid(QWidget* bar) override {
+        bar->setParent(w_.centralWidget());
+        w_.aboveGrid_ = bar;
+        bar->installEventFilter(&w_);
+        w_.layoutControls();
+    }
     bool saveOrDiscardChanges() override { return w_.saveOrDiscardChanges(); }
     void openImageFile(const QString& path) override { w_.openImageFile(path); }
     void replaceImage(const Image& image) override {
@@ -358,6 +364,17 @@ void MainWindow::layoutControls() {
     const int gridW = px(W - 1800);
     if (gridH > 0) gridView_->resize(gridView_->width(), gridH);
     if (gridW > 0) gridView_->resize(gridW, gridView_->height());
+    // A bar over the grid takes the grid's top, which gives up as much of its height.
+    const int gridTop = px(180);
+    int barH = 0;
+    if (aboveGrid_ && !aboveGrid_->isHidden()) {
+        barH = aboveGrid_->sizeHint().height();
+        aboveGrid_->setGeometry(gridView_->x(), gridTop, gridView_->width(), barH);
+    }
+    if (gridView_->y() != gridTop + barH || barH > 0) {
+        const int h = (gridH > 0 ? gridH : gridView_->height()) - barH;
+        if (h > 0) gridView_->setGeometry(gridView_->x(), gridTop + barH, gridView_->width(), h);
+    }
     const int labelTop = px(H - 1000);
     if (W > 0 && labelTop >= 0) statusLine_->setGeometry(statusLine_->x(), labelTop, px(W), statusLine_->height());
     const int textTop = px(H - 2800);
@@ -365,6 +382,12 @@ void MainWindow::layoutControls() {
         statusWindow_->setGeometry(statusWindow_->x(), textTop, gridView_->width(), statusWindow_->height());
 }
 
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == aboveGrid_ &&
+        (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+        layoutControls();
+    return QMainWindow::eventFilter(watched, event);
+}
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);

@@ -95,6 +95,7 @@ class MainWindow : public QMainWindow {
     void installFeatures();
     void startUp();
     void layoutControls();
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void applyMode();
     QMenu& menuFor(MenuSlot slot);
     QAction* addFeatureAction(MenuSlot slot, const QString& objectName, const QString& text,
@@ -128,6 +129,7 @@ class MainWindow : public QMainWindow {
     double dpi_ = 96.0;
 
     GridView* gridView_ = nullptr;       // MSFlexGrid1
+    QWidget* aboveGrid_ = nullptr;       // a feature's bar over the grid (the find bar)
     QPlainTextEdit* statusWindow_ = nullptr; // Text1
     QLabel* statusLine_ = nullptr;       // Label1
     QTimer* modifiedCheck_ = nullptr;    // coalesces re-checks of the unsaved-changes mark

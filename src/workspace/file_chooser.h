@@ -18,6 +18,7 @@ struct FileDialogRequest {
     int filterIndex = 1;      // 1-based, the filter shown first
     QString initialDir;       // empty: the process's current directory
     bool hideReadOnly = false;
+    int* selectedFilter = nullptr; // when set, receives the 1-based filter the user chose
 };
 
 class FileChooser {

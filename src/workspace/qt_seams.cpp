@@ -105,6 +105,8 @@ std::optional<QString> RunDialog(const FileDialogRequest& request, bool save) {
                                             filters.join(QStringLiteral(";;")), &selected, options);
     }
     if (path.isEmpty()) return std::nullopt;
+    if (request.selectedFilter)
+        *request.selectedFilter = static_cast<int>(filters.indexOf(selected)) + 1;
     QDir::setCurrent(QFileInfo(path).absolutePath());
     return path;
 }

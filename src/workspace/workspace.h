@@ -69,6 +69,9 @@ class Workspace : public QObject {
     virtual QMenu& menu(MenuSlot slot) = 0;
     // Puts a button on the window's left side at the given place in twips (1440 an inch).
     virtual void addSideButton(QPushButton* button, const QRect& twips) = 0;
+    // Puts a bar (a find bar) across the top of the grid, over the grid's full width; the grid
+    // makes room for it while it is shown.
+    virtual void addAboveGrid(QWidget* bar) = 0;
 
     // The unsaved-changes question, when there are changes: Yes saves (Save, or Save As when the
     // image has no file yet), No discards. True when the caller may go on: nothing to ask, No, or

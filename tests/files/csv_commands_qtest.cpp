@@ -1,5 +1,7 @@
 // The main window's CSV commands, run from their menu entries with scripted file dialogs.
+#include "files/chirp_csv.h"
 #include "files/csv_format.h"
+#include "files/stock_lists.h"
 #include "image/channel_codec.h"
 #include "shell/main_window.h"
 #include "shell/shell_fixture.h"
@@ -9,8 +11,11 @@
 #include "workspace/qt_text.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 using namespace de120;
@@ -20,13 +25,19 @@ namespace {
 
 const QString kData = QStringLiteral(DE120_TEST_DATA);
 
+// Import offers the own layout and all files; export the own layout, the CHIRP layout and all.
 void CheckCsvDialog(const FileDialogRequest& request, const QString& title) {
     QCOMPARE(request.title, title);
-    QCOMPARE(request.filters.size(), 2);
+    const bool save = title == QStringLiteral("Save As...");
+    QCOMPARE(request.filters.size(), save ? 3 : 2);
     QCOMPARE(request.filters[0].description, QStringLiteral("CSV Files (*.csv)"));
     QCOMPARE(request.filters[0].pattern, QStringLiteral("*.csv"));
-    QCOMPARE(request.filters[1].description, QStringLiteral("All Files (*.*)"));
-    QCOMPARE(request.filters[1].pattern, QStringLiteral("*.*"));
+    if (save) {
+        QCOMPARE(request.filters[1].description, QStringLiteral("CHIRP CSV (*.csv)"));
+        QCOMPARE(request.filters[1].pattern, QStringLiteral("*.csv"));
+    }
+    QCOMPARE(request.filters.back().description, QStringLiteral("All Files (*.*)"));
+    QCOMPARE(request.filters.back().pattern, QStringLiteral("*.*"));
     QCOMPARE(request.filterIndex, 1);
     QVERIFY(request.initialDir.isEmpty()); // the process's current directory
     QVERIFY(request.hideReadOnly);
@@ -138,6 +149,92 @@ class CsvCommandsTest : public QObject {
         QCOMPARE(ui.shown.size(), std::size_t{1});
         QCOMPARE(ui.shown[0].text, QStringLiteral("Error 76: Path not found: ") + bad);
         QVERIFY(!QFile::exists(bad));
+    }
+
+    // The second filter writes the CHIRP layout; importing that file finds the layout by its
+    // header and gives the same channels back.
+    void chirpExportAndReimport() {
+        openSample();
+        TempDir dir;
+        const std::vector<std::string> grid = AllCells(form->document().grid());
+        files.saveAnswers.push_back(QString::fromStdString(dir.file("chirp")));
+        files.saveFilterAnswers.push_back(2);
+        Action(*form, "mnuExport")->trigger();
+        QVERIFY(ui.shown.empty());
+        const std::string text = ReadBytes(dir.file("chirp.csv"));
+        QVERIFY(text.rfind(std::string(kChirpHeader) + "\r\n", 0) == 0);
+        QCOMPARE(StatusLine(*form), QStringLiteral("Exported 14 channels to chirp.csv."));
+
+        // Into an image whose channels were all deleted.
+        form->document().grid().Batch([&] {
+            for (int r = 1; r < kGridRows; ++r)
+                for (int c = 1; c < kGridCols; ++c)
+                    form->document().grid().SetTextMatrix(r, c, {});
+        });
+        files.openAnswers.push_back(QString::fromStdString(dir.file("chirp.csv")));
+        Action(*form, "mnuImport")->trigger();
+        QVERIFY(ui.shown.empty());
+        QCOMPARE(StatusLine(*form),
+                 QStringLiteral("Imported 14 channels from chirp.csv; 0 lines skipped."));
+        QVERIFY(AllCells(form->document().grid()) == grid);
+    }
+
+    // Import Stock List: the list and bank chosen in the dialog, the question before
+    // overwriting channels in use.
+    void stockListGoesIntoTheChosenBank() {
+        openSample();
+        QVERIFY(Action(*form, "mnuImportStock")->isEnabled());
+        auto choose = [](int list, int bank, bool ok) {
+            QTimer::singleShot(0, [=] {
+                auto* d = qobject_cast<StockListDialog*>(QApplication::activeModalWidget());
+                QVERIFY(d);
+                d->lists()->setCurrentIndex(list);
+                d->banks()->setCurrentIndex(bank);
+                ok ? d->accept() : d->reject();
+            });
+        };
+        const GridData& grid = form->document().grid();
+        // Bank 4 of the sample is empty: no question.
+        choose(1, 4, true);
+        Action(*form, "mnuImportStock")->trigger();
+        QVERIFY(ui.shown.empty());
+        QCOMPARE(Q(grid.TextMatrix(4 * 64 + 1, ColFreq)), QStringLiteral("446.00625"));
+        QCOMPARE(Q(grid.TextMatrix(4 * 64 + 1, ColTag)), QStringLiteral("PMR1"));
+        QCOMPARE(Q(grid.TextMatrix(4 * 64 + 16, ColFreq)), QStringLiteral("446.19375"));
+        QCOMPARE(StatusLine(*form),
+                 QStringLiteral("Imported 16 channels from PMR446; 0 lines skipped."));
+
+        // Again over it: asked, and No leaves everything.
+        const std::vector<std::string> before = AllCells(grid);
+        ui.answer({MsgResult::No});
+        choose(0, 4, true);
+        Action(*form, "mnuImportStock")->trigger();
+        QCOMPARE(ui.shown.size(), std::size_t{1});
+        QVERIFY(ui.shown[0].buttons == MsgButtons::YesNo);
+        QVERIFY(AllCells(grid) == before);
+        // Cancel in the dialog: nothing either.
+        choose(0, 4, false);
+        Action(*form, "mnuImportStock")->trigger();
+        QVERIFY(AllCells(grid) == before);
+        // Yes: the NOAA list over the first seven.
+        ui.answer({MsgResult::Yes});
+        choose(0, 4, true);
+        Action(*form, "mnuImportStock")->trigger();
+        QCOMPARE(Q(grid.TextMatrix(4 * 64 + 1, ColFreq)), QStringLiteral("162.55000"));
+        QCOMPARE(Q(grid.TextMatrix(4 * 64 + 8, ColFreq)), QStringLiteral("446.09375"));
+    }
+
+    // Every shipped list is there as a resource and imports whole.
+    void everyStockListResourceImports() {
+        QCOMPARE(StockLists().size(), 4);
+        for (const auto& stock : StockLists()) {
+            std::string text = StockListBytes(stock).toStdString();
+            QVERIFY2(!text.empty(), qPrintable(stock.resource));
+            DecodeCsvTextInPlace(text);
+            const CsvList list = ParseChirpList(text, 1);
+            QCOMPARE(list.skipped, 0);
+            QVERIFY(list.imported >= 7);
+        }
     }
 };
 

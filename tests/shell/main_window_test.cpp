@@ -148,11 +148,15 @@ void MainWindowTest::menusHaveTheirNamesAndCaptions() {
     QCOMPARE(entries(Menu(f, "mnuFile")),
              QStringList({"mnuOpen=&Open", "mnuSaveOnly=&Save", "mnuSave=Save &As...", "mnuSep1=-",
                           "mnuImport=&Import From .CSV...", "mnuExport=&Export To .CSV...",
-                          "mnuBackups=Backups...", "mnuCompare=Compare With...", "mnusepa=-",
-                          "mnuPrint=&Print", "mnuExportPdf=Export To P&DF...", "mnusepq=-",
-                          "mnuexit=E&xit"}));
-    QCOMPARE(entries(Menu(f, "mnuEdit")), QStringList({"mnuCut=Cu&t", "mnuCopy=&Copy", "mnuPaste=&Paste",
-                                              "mnuUndo=&Undo", "mnuRedo=&Redo"}));
+                          "mnuImportStock=Import Stock List", "mnuBackups=Backups...",
+                          "mnuCompare=Compare With...", "mnusepa=-", "mnuPrint=&Print",
+                          "mnuExportPdf=Export To P&DF...", "mnusepq=-", "mnuexit=E&xit"}));
+    QCOMPARE(entries(Menu(f, "mnuEdit")),
+             QStringList({"mnuCut=Cu&t", "mnuCopy=&Copy", "mnuPaste=&Paste", "mnuUndo=&Undo",
+                          "mnuRedo=&Redo", "mnuSepBulk1=-", "mnuSort=&Sort Channels...",
+                          "mnuFind=&Find...", "mnuSepBulk2=-", "mnuSetMode=Set &Mode",
+                          "mnuSetPref=Set P&ref", "mnuClearTags=C&lear Tags",
+                          "mnuFillSeries=Fill S&eries..."}));
     QCOMPARE(entries(Menu(f, "mnuOptions")),
              QStringList({"mnuPort=&Port...", "mnuShwDbg=&Show Status Window"}));
     QCOMPARE(entries(Menu(f, "mnuDE120Settings")), QStringList({"mnuMiscSettings=&Set Mode Settings...",

@@ -47,6 +47,7 @@ class ScriptedFileChooser : public FileChooser {
 public:
     std::deque<std::optional<QString>> openAnswers, saveAnswers;
     std::vector<FileDialogRequest> openRequests, saveRequests;
+    std::deque<int> saveFilterAnswers; // the filter chosen in each save dialog (default: as shown)
 
     std::optional<QString> GetOpenFileName(const FileDialogRequest& request) override {
         openRequests.push_back(request);
@@ -54,6 +55,13 @@ public:
     }
     std::optional<QString> GetSaveFileName(const FileDialogRequest& request) override {
         saveRequests.push_back(request);
+        if (request.selectedFilter) {
+            *request.selectedFilter = request.filterIndex;
+            if (!saveFilterAnswers.empty()) {
+                *request.selectedFilter = saveFilterAnswers.front();
+                saveFilterAnswers.pop_front();
+            }
+        }
         return next(saveAnswers);
     }
 

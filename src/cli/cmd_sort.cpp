@@ -1,0 +1,86 @@
+// de120 sort: the window's Sort Channels on an image file.
+#include "cli/cli_command.h"
+
+#include "files/image_file.h"
+#include "grid/bulk_edit.h"
+#include "grid/grid_mapping.h"
+
+#include <iostream>
+#include <optional>
+
+namespace de120::cli {
+
+namespace {
+
+int BadArgument(const std::string& message) {
+    std::cerr << "de120: " << message << '\n';
+    return kExitUsage;
+}
+
+// A row number 1..640 written in decimal digits only, or 0.
+int RowNumber(const std::string& text) {
+    if (text.empty() || text.size() > 3) return 0;
+    int value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return 0;
+        value = value * 10 + (c - '0');
+    }
+    return value <= kLastChannelRow ? value : 0;
+}
+
+} // namespace
+
+int RunSort(const Args& args) {
+    Args files;
+    std::optional<SortKey> key;
+    bool descending = false;
+    RowSpan rows{1, kLastChannelRow};
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--desc") {
+            descending = true;
+        } else if (a == "--by") {
+            if (i + 1 >= args.size()) return kExitUsage;
+            const std::string& by = args[++i];
+            if (by == "freq")
+                key = SortKey::Freq;
+            else if (by == "tag")
+                key = SortKey::Tag;
+            else if (by == "mode")
+                key = SortKey::Mode;
+            else
+                return BadArgument("unknown sort key '" + by + "' (use freq, tag or mode)");
+        } else if (a == "--rows") {
+            if (i + 1 >= args.size()) return kExitUsage;
+            const std::string& range = args[++i];
+            const auto dash = range.find('-');
+            const int first = dash == std::string::npos ? 0 : RowNumber(range.substr(0, dash));
+            const int last = dash == std::string::npos ? 0 : RowNumber(range.substr(dash + 1));
+            if (first == 0 || last == 0)
+                return BadArgument("--rows must be FIRST-LAST with rows from 1 to 640, not '" +
+                                   range + "'");
+            if (first > last)
+                return BadArgument("--rows " + range +
+                                   " is reversed: FIRST must not be after LAST");
+            rows = {first, last};
+        } else if (a.size() > 1 && a[0] == '-' && a[1] == '-') {
+            return BadArgument("unknown option '" + a + "'");
+        } else {
+            files.push_back(a);
+        }
+    }
+    if (files.size() != 2 || !key) return kExitUsage;
+
+    const Result<Image> opened = ReadImageFile(files[0]);
+    if (!opened) return Fail(opened.error().text());
+    Image mem = *opened;
+    GridData grid;
+    ImageToGrid(grid, mem);
+    SortRows(grid, rows, *key, descending);
+    GridToImage(grid, mem, true);
+    const std::string out = AddExtensionIfNoDot(files[1], ".120");
+    if (auto r = WriteImageFile(mem, out); !r) return Fail(r.error().text());
+    return kExitOk;
+}
+
+} // namespace de120::cli

@@ -1,0 +1,348 @@
+#include "editor/bulk_editing.h"
+
+#include "editor/grid_editing.h"
+#include "editor/grid_view.h"
+#include "grid/cell_edit_rules.h"
+#include "grid/grid_mapping.h"
+#include "workspace/qt_text.h"
+#include "workspace/workspace.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSpinBox>
+
+namespace de120 {
+
+namespace {
+
+QDialogButtonBox* OkCancel(QDialog* dialog) {
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    return buttons;
+}
+
+QString RowsText(RowSpan rows) {
+    return QStringLiteral("%1 to %2").arg(ToQt(RowLabel(rows.first)), ToQt(RowLabel(rows.last)));
+}
+
+} // namespace
+
+// ---- Sort Channels
+
+SortDialog::SortDialog(RowSpan rows, QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmSort"));
+    setWindowTitle(QStringLiteral("Sort Channels"));
+    keys_ = new QComboBox(this);
+    keys_->setObjectName(QStringLiteral("cboSortKey"));
+    keys_->addItems({QStringLiteral("Frequency"), QStringLiteral("Tag"), QStringLiteral("Mode")});
+    descending_ = new QCheckBox(QStringLiteral("&Descending"), this);
+    descending_->setObjectName(QStringLiteral("chkDescending"));
+    auto* form = new QFormLayout(this);
+    form->addRow(QStringLiteral("Rows:"), new QLabel(RowsText(rows), this));
+    form->addRow(QStringLiteral("Sort &by:"), keys_);
+    form->addRow(QString(), descending_);
+    form->addRow(OkCancel(this));
+}
+
+SortKey SortDialog::key() const {
+    switch (keys_->currentIndex()) {
+    case 1:
+        return SortKey::Tag;
+    case 2:
+        return SortKey::Mode;
+    default:
+        return SortKey::Freq;
+    }
+}
+
+bool SortDialog::descending() const {
+    return descending_->isChecked();
+}
+
+// ---- Fill Series
+
+FillSeriesDialog::FillSeriesDialog(Ui& ui, int firstRow, QWidget* parent)
+    : QDialog(parent), ui_(ui), firstRow_(firstRow) {
+    setObjectName(QStringLiteral("frmFillSeries"));
+    setWindowTitle(QStringLiteral("Fill Series"));
+    start = new QLineEdit(this);
+    start->setObjectName(QStringLiteral("txtStart"));
+    step = new QLineEdit(QStringLiteral("12.5"), this);
+    step->setObjectName(QStringLiteral("txtStep"));
+    count = new QSpinBox(this);
+    count->setObjectName(QStringLiteral("spnCount"));
+    count->setRange(1, kLastChannelRow);
+    count->setValue(std::min(10, kLastChannelRow - firstRow + 1));
+    prefix = new QLineEdit(this);
+    prefix->setObjectName(QStringLiteral("txtPrefix"));
+    modes = new QComboBox(this);
+    modes->setObjectName(QStringLiteral("cboMode"));
+    for (const auto& m : ListItems(ColMode))
+        modes->addItem(ToQt(m));
+    auto* form = new QFormLayout(this);
+    form->addRow(QStringLiteral("From:"), new QLabel(ToQt(RowLabel(firstRow)), this));
+    form->addRow(QStringLiteral("&Start (MHz):"), start);
+    form->addRow(QStringLiteral("S&tep (kHz):"), step);
+    form->addRow(QStringLiteral("&Count:"), count);
+    form->addRow(QStringLiteral("Tag &prefix:"), prefix);
+    form->addRow(QStringLiteral("&Mode:"), modes);
+    form->addRow(OkCancel(this));
+}
+
+QString FillSeriesDialog::mode() const {
+    return modes->currentText();
+}
+
+void FillSeriesDialog::accept() {
+    SeriesRequest request;
+    request.start = FromQt(start->text());
+    bool ok = false;
+    request.stepKHz = step->text().trimmed().toDouble(&ok);
+    if (!ok) request.stepKHz = 0;
+    request.count = count->value();
+    request.tagPrefix = FromQt(prefix->text());
+    request.mode = FromQt(mode());
+    plan_ = PlanSeries(request, firstRow_);
+    if (!plan_.problem.empty()) {
+        ui_.MsgBox(ToQt(plan_.problem), QStringLiteral("Fill Series"), MsgButtons::Ok,
+                   MsgIcon::Exclamation);
+        return;
+    }
+    QDialog::accept();
+}
+
+// ---- the find bar
+
+FindBar::FindBar(Workspace& workspace, QWidget* parent) : QWidget(parent), workspace_(workspace) {
+    setObjectName(QStringLiteral("FindBar"));
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(2, 2, 2, 2);
+    row->addWidget(new QLabel(QStringLiteral("Find:"), this));
+    text_ = new QLineEdit(this);
+    text_->setObjectName(QStringLiteral("txtFind"));
+    text_->setPlaceholderText(QStringLiteral("tag or frequency"));
+    text_->installEventFilter(this);
+    row->addWidget(text_, 1);
+    auto* previous = new QPushButton(QStringLiteral("Previous"), this);
+    previous->setObjectName(QStringLiteral("cmdFindPrevious"));
+    auto* nextButton = new QPushButton(QStringLiteral("Next"), this);
+    nextButton->setObjectName(QStringLiteral("cmdFindNext"));
+    count_ = new QLabel(this);
+    count_->setObjectName(QStringLiteral("lblFindCount"));
+    count_->setMinimumWidth(80);
+    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    close->setObjectName(QStringLiteral("cmdFindClose"));
+    row->addWidget(previous);
+    row->addWidget(nextButton);
+    row->addWidget(count_);
+    row->addWidget(close);
+    connect(text_, &QLineEdit::textChanged, this, [this] { search(); });
+    connect(text_, &QLineEdit::returnPressed, this, [this] { next(true); });
+    connect(nextButton, &QPushButton::clicked, this, [this] { next(true); });
+    connect(previous, &QPushButton::clicked, this, [this] { next(false); });
+    connect(close, &QPushButton::clicked, this, &QWidget::hide);
+    hide();
+}
+
+void FindBar::open() {
+    show();
+    text_->setFocus(Qt::ShortcutFocusReason);
+    text_->selectAll();
+    search();
+}
+
+// The matches for the text; the first at or after the current row is gone to.
+void FindBar::search() {
+    const GridData& grid = workspace_.document().grid();
+    matches_ = FindMatches(grid, FromQt(text_->text()));
+    if (matches_.empty()) {
+        count_->setText(text_->text().isEmpty() ? QString() : QStringLiteral("0 of 0"));
+        return;
+    }
+    goTo(NextMatch(matches_, grid.Row - 1, true));
+}
+
+void FindBar::next(bool forward) {
+    const GridData& grid = workspace_.document().grid();
+    // The grid may have changed since the last search.
+    matches_ = FindMatches(grid, FromQt(text_->text()));
+    if (matches_.empty()) {
+        count_->setText(text_->text().isEmpty() ? QString() : QStringLiteral("0 of 0"));
+        return;
+    }
+    goTo(NextMatch(matches_, grid.Row, forward));
+}
+
+void FindBar::goTo(int index) {
+    if (index < 0 || index >= static_cast<int>(matches_.size())) return;
+    const int row = matches_[static_cast<std::size_t>(index)];
+    GridData& grid = workspace_.document().grid();
+    if (GridEditing* editing = GridEditing::Of(workspace_)) {
+        editing->Editor->HideEditors();
+        editing->Selection = {};
+    }
+    grid.SetCurrent(row, ColTag);
+    GridView& view = workspace_.gridView();
+    view.scrollToCell(row, ColTag);
+    view.viewport()->update();
+    view.verticalHeader()->viewport()->update();
+    count_->setText(QStringLiteral("%1 of %2").arg(index + 1).arg(matches_.size()));
+}
+
+void FindBar::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        hide();
+        workspace_.gridView().setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool FindBar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == text_ && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape) {
+            keyPressEvent(key);
+            return true;
+        }
+        if (key->key() == Qt::Key_F3) {
+            next(!(key->modifiers() & Qt::ShiftModifier));
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---- the entries
+
+namespace {
+
+class BulkEditing : public QObject {
+  public:
+    explicit BulkEditing(Workspace& workspace)
+        : QObject(&workspace), workspace_(workspace), grid_(workspace.document().grid()) {
+        setObjectName(QStringLiteral("BulkEditing"));
+        find_ = new FindBar(workspace);
+        workspace.addAboveGrid(find_);
+
+        auto entry = [&](const char* name, const char* text, std::function<void()> command) {
+            return workspace.addAction(MenuSlot::EditChannels, QString::fromLatin1(name),
+                                       QString::fromLatin1(text), Needs::Image, std::move(command));
+        };
+        workspace.menu(MenuSlot::EditChannels)
+            .addSeparator()
+            ->setObjectName(QStringLiteral("mnuSepBulk1"));
+        entry("mnuSort", "&Sort Channels...", [this] { sort(); });
+        QAction* find = entry("mnuFind", "&Find...", [this] { find_->open(); });
+        find->setShortcut(QKeySequence::Find);
+        // F3 and Shift+F3 anywhere in the window while the bar is open.
+        auto* f3 = new QShortcut(QKeySequence(Qt::Key_F3), workspace.window());
+        auto* shiftF3 = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3), workspace.window());
+        connect(f3, &QShortcut::activated, this, [this] {
+            if (find_->isVisible()) find_->next(true);
+        });
+        connect(shiftF3, &QShortcut::activated, this, [this] {
+            if (find_->isVisible()) find_->next(false);
+        });
+
+        workspace.menu(MenuSlot::EditChannels)
+            .addSeparator()
+            ->setObjectName(QStringLiteral("mnuSepBulk2"));
+        QAction* setMode = entry("mnuSetMode", "Set &Mode", [] {});
+        auto* modes = new QMenu(workspace.window());
+        modes->setObjectName(QStringLiteral("mnuSetModeMenu"));
+        for (const auto& m : ListItems(ColMode)) {
+            QAction* a = modes->addAction(ToQt(m));
+            a->setObjectName(QStringLiteral("mnuSetMode") + ToQt(m));
+            connect(a, &QAction::triggered, this,
+                    [this, m] { bulk([&](RowSpan rows) { SetModeOfRows(grid_, rows, m); }); });
+        }
+        setMode->setMenu(modes);
+        QAction* setPref = entry("mnuSetPref", "Set P&ref", [] {});
+        auto* prefs = new QMenu(workspace.window());
+        prefs->setObjectName(QStringLiteral("mnuSetPrefMenu"));
+        for (const char* p : {"On", "Off"}) {
+            QAction* a = prefs->addAction(QString::fromLatin1(p));
+            a->setObjectName(QStringLiteral("mnuSetPref") + QString::fromLatin1(p));
+            const std::string pref = p;
+            connect(a, &QAction::triggered, this, [this, pref] {
+                bulk([&](RowSpan rows) { SetPrefOfRows(grid_, rows, pref); });
+            });
+        }
+        setPref->setMenu(prefs);
+        entry("mnuClearTags", "C&lear Tags",
+              [this] { bulk([&](RowSpan rows) { ClearTagsOfRows(grid_, rows); }); });
+        entry("mnuFillSeries", "Fill S&eries...", [this] { fillSeries(); });
+    }
+
+  private:
+    GridEditing* editing() { return GridEditing::Of(workspace_); }
+
+    // A bulk set on the selected rows; without a selection it says so.
+    void bulk(const std::function<void(RowSpan)>& change) {
+        GridEditing* e = editing();
+        if (!e || !workspace_.gridView().isEnabled()) return;
+        const RowSpan rows = SelectedRows(e->Selection);
+        if (rows.Empty()) {
+            workspace_.setStatus(QStringLiteral("Select the rows first (click the row numbers)."));
+            return;
+        }
+        e->runEdit(rows, [&] { change(rows); });
+    }
+
+    void sort() {
+        GridEditing* e = editing();
+        if (!e || !workspace_.gridView().isEnabled()) return;
+        e->Editor->HideEditors();
+        const RowSpan rows = BlockOrBank(grid_, e->Selection);
+        SortDialog dialog(rows, workspace_.window());
+        if (dialog.exec() != QDialog::Accepted) return;
+        e->runEdit(rows, [&] { SortRows(grid_, rows, dialog.key(), dialog.descending()); });
+        workspace_.setStatus(QStringLiteral("Sorted %1.").arg(RowsText(rows)));
+    }
+
+    void fillSeries() {
+        GridEditing* e = editing();
+        if (!e || !workspace_.gridView().isEnabled()) return;
+        e->Editor->HideEditors();
+        const int first = std::clamp(grid_.Row, 1, kLastChannelRow);
+        FillSeriesDialog dialog(workspace_.ui(), first, workspace_.window());
+        if (dialog.exec() != QDialog::Accepted) return;
+        const SeriesPlan& plan = dialog.plan();
+        if (plan.rows.empty()) return;
+        if (SeriesOverwrites(grid_, plan) &&
+            workspace_.ui().MsgBox(
+                QStringLiteral(
+                    "There are channels in use in the rows the series fills. Overwrite?"),
+                QString(), MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
+            return;
+        const std::string mode = FromQt(dialog.mode());
+        e->runEdit({plan.rows.front().row, plan.rows.back().row},
+                   [&] { WriteSeries(grid_, plan, mode); });
+        workspace_.gridView().scrollToCell(plan.rows.front().row, ColFreq);
+    }
+
+    Workspace& workspace_;
+    GridData& grid_;
+    FindBar* find_;
+};
+
+} // namespace
+
+void InstallBulkEditing(Workspace& workspace) {
+    new BulkEditing(workspace);
+}
+
+} // namespace de120

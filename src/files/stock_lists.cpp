@@ -1,0 +1,95 @@
+#include "files/stock_lists.h"
+
+#include "files/chirp_csv.h"
+#include "files/csv_format.h"
+#include "grid/bulk_edit.h"
+#include "workspace/workspace.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFormLayout>
+
+// The resources live in a static library: their registration must be asked for.
+static void InitStockListResources() {
+    Q_INIT_RESOURCE(stock_lists);
+}
+
+namespace de120 {
+
+const QList<StockList>& StockLists() {
+    static const QList<StockList> lists = {
+        {QStringLiteral("NOAA weather radio"), QStringLiteral(":/stock/noaa_weather.csv")},
+        {QStringLiteral("PMR446"), QStringLiteral(":/stock/pmr446.csv")},
+        {QStringLiteral("FRS/GMRS"), QStringLiteral(":/stock/frs_gmrs.csv")},
+        {QStringLiteral("Marine VHF (simplex)"), QStringLiteral(":/stock/marine_vhf.csv")},
+    };
+    return lists;
+}
+
+QByteArray StockListBytes(const StockList& list) {
+    static const bool registered = (InitStockListResources(), true);
+    (void)registered;
+    QFile file(list.resource);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
+}
+
+StockListDialog::StockListDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmStockList"));
+    setWindowTitle(QStringLiteral("Import Stock List"));
+    lists_ = new QComboBox(this);
+    lists_->setObjectName(QStringLiteral("cboStockList"));
+    for (const auto& list : StockLists())
+        lists_->addItem(list.title);
+    banks_ = new QComboBox(this);
+    banks_->setObjectName(QStringLiteral("cboBank"));
+    for (int b = 0; b < 10; ++b)
+        banks_->addItem(QStringLiteral("Bank %1").arg(b));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* form = new QFormLayout(this);
+    form->addRow(QStringLiteral("&List:"), lists_);
+    form->addRow(QStringLiteral("Into &bank:"), banks_);
+    form->addRow(buttons);
+}
+
+int StockListDialog::listIndex() const {
+    return lists_->currentIndex();
+}
+
+int StockListDialog::bank() const {
+    return banks_->currentIndex();
+}
+
+void ImportStockList(Workspace& workspace) {
+    Document& document = workspace.document();
+    if (!document.loaded()) return;
+    StockListDialog dialog(workspace.window());
+    if (dialog.exec() != QDialog::Accepted) return;
+    const int index = dialog.listIndex(), bank = dialog.bank();
+    if (index < 0 || index >= StockLists().size() || bank < 0 || bank > 9) return;
+    const StockList& stock = StockLists()[index];
+    std::string text = StockListBytes(stock).toStdString();
+    DecodeCsvTextInPlace(text);
+    const CsvList list = ParseChirpList(text, bank * 64 + 1);
+    const GridData& grid = document.grid();
+    bool overwrites = false;
+    for (const auto& ch : list.channels)
+        overwrites = overwrites || RowInUse(grid, ch.row);
+    if (overwrites &&
+        workspace.ui().MsgBox(
+            QStringLiteral("Bank %1 already has channels where the list goes. Overwrite?")
+                .arg(bank),
+            QString(), MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
+        return;
+    MergeCsvList(document.grid(), list);
+    document.storeGrid();
+    document.showImageInGrid();
+    workspace.gridRebuilt();
+    workspace.setStatus(QString::fromStdString(
+        CsvImportSummary(list.imported, list.skipped, stock.title.toStdString())));
+}
+
+} // namespace de120

@@ -1,0 +1,141 @@
+#include "grid/clipboard_text.h"
+
+#include "grid/bulk_edit.h"
+#include "grid/cell_edit_rules.h"
+#include "grid/delimited_text.h"
+#include "image/freq_rules.h"
+#include "image/number_value.h"
+
+#include <algorithm>
+
+namespace de120 {
+
+namespace {
+
+// A cell as one field: the separators and line breaks a cell never holds in normal use would
+// split the line, so they are written as blanks.
+void AppendField(std::string& out, const std::string& cell) {
+    for (char c : cell)
+        out.push_back(c == '\t' || c == '\r' || c == '\n' ? ' ' : c);
+}
+
+std::string UpperAscii(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return out;
+}
+
+bool IsHeader(const std::vector<std::string>& fields) {
+    static const char* const kNames[] = {"Tag", "Freq", "Mode", "Pref"};
+    if (fields.empty() || fields.size() > 4) return false;
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        if (!EqualsNoCase(TrimBlanks(fields[i]), kNames[i])) return false;
+    return true;
+}
+
+TextRow ParseRow(const std::vector<std::string>& fields) {
+    TextRow row;
+    if (fields.size() < 2) return row;
+    // The Freq box: only what its key filter lets through, at most its length limit.
+    std::string typed;
+    for (char c : fields[1]) {
+        if (typed.size() == static_cast<std::size_t>(TextMaxLength(ColFreq))) break;
+        if (const char kept = FilterKey(ColFreq, c, typed)) typed.push_back(kept);
+    }
+    const double value = NumberValue(typed);
+    if (!(value > 0 && value < 1300)) return row;
+    row.usable = true;
+    row.freq = FormatFreq(typed);
+    row.tag = FilterTag(fields[0]);
+    if (fields.size() > 2) {
+        const std::string mode = UpperAscii(TrimBlanks(fields[2]));
+        for (const auto& item : ListItems(ColMode))
+            if (mode == item) row.mode = item;
+    }
+    if (fields.size() > 3) {
+        const std::string_view pref = TrimBlanks(fields[3]);
+        for (const auto& item : ListItems(ColPref))
+            if (EqualsNoCase(pref, item)) row.pref = item;
+    }
+    return row;
+}
+
+} // namespace
+
+std::string RowsAsText(const GridData& grid, RowSpan rows) {
+    std::string out;
+    for (int r = std::max(rows.first, 1); r <= std::min(rows.last, kLastChannelRow); ++r) {
+        for (int c = ColTag; c <= ColPref; ++c) {
+            if (c != ColTag) out.push_back('\t');
+            AppendField(out, grid.TextMatrix(r, c));
+        }
+        out.push_back('\n');
+    }
+    return out;
+}
+
+std::vector<TextRow> ParseRowsText(std::string_view text) {
+    const char separator = text.find('\t') != std::string_view::npos ? '\t' : ',';
+    DelimitedReader reader(text, separator);
+    std::vector<TextRow> rows;
+    std::vector<std::string> fields;
+    bool first = true;
+    while (reader.Next(fields)) {
+        if (first && IsHeader(fields)) {
+            first = false;
+            continue;
+        }
+        first = false;
+        rows.push_back(ParseRow(fields));
+        if (rows.size() > static_cast<std::size_t>(kLastChannelRow)) break; // more never fit
+    }
+    return rows;
+}
+
+RowSpan TextPasteTargets(const GridData& grid, const std::vector<TextRow>& lines) {
+    if (lines.empty() || grid.Row < 1 || grid.Row > kLastChannelRow) return {};
+    return {grid.Row, std::min(grid.Row + static_cast<int>(lines.size()) - 1, kLastChannelRow)};
+}
+
+PasteOutcome PasteText(GridData& grid, RowSelection& sel, const std::vector<TextRow>& lines,
+                       const std::function<bool()>& confirmOverwrite) {
+    const RowSpan targets = TextPasteTargets(grid, lines);
+    if (targets.Empty()) return PasteOutcome::Nothing;
+    bool anyUsable = false, overwrites = false;
+    for (int r = targets.first; r <= targets.last; ++r) {
+        const TextRow& line = lines[static_cast<std::size_t>(r - targets.first)];
+        if (!line.usable) continue;
+        anyUsable = true;
+        if (!grid.TextMatrix(r, ColTag).empty() || !grid.TextMatrix(r, ColFreq).empty())
+            overwrites = true;
+    }
+    if (!anyUsable) return PasteOutcome::Nothing;
+    if (overwrites && !(confirmOverwrite && confirmOverwrite())) return PasteOutcome::Declined;
+    grid.Batch([&] {
+        for (int r = targets.first; r <= targets.last; ++r) {
+            const TextRow& line = lines[static_cast<std::size_t>(r - targets.first)];
+            if (!line.usable) continue;
+            // As typing the frequency: a row without a mode gets NFM and Off.
+            const bool hadMode = !grid.TextMatrix(r, ColMode).empty();
+            grid.SetTextMatrix(r, ColTag, line.tag);
+            grid.SetTextMatrix(r, ColFreq, line.freq);
+            if (!line.mode.empty())
+                grid.SetTextMatrix(r, ColMode, line.mode);
+            else if (!hadMode)
+                grid.SetTextMatrix(r, ColMode, "NFM");
+            if (!line.pref.empty())
+                grid.SetTextMatrix(r, ColPref, line.pref);
+            else if (grid.TextMatrix(r, ColPref).empty() || !hadMode)
+                grid.SetTextMatrix(r, ColPref, "Off");
+        }
+    });
+    grid.SetCurrent(targets.first, 0);
+    grid.RowSel = targets.last;
+    grid.ColSel = kGridCols - 1;
+    sel.SelStartRow = targets.first;
+    sel.SelEndRow = targets.last;
+    return PasteOutcome::Pasted;
+}
+
+} // namespace de120

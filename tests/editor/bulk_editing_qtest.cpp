@@ -1,0 +1,205 @@
+// The Edit Channels entries for many rows, the find bar and the system clipboard, driven in the
+// main window as a user drives them.
+#include "editor/bulk_editing.h"
+#include "editor/grid_editing.h"
+#include "shell/shell_fixture.h"
+#include "support/grid_cells.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+
+using namespace de120;
+using namespace de120::test;
+
+namespace {
+
+// Runs f on the next modal dialog of type D once it is shown.
+template <typename D> void OnDialog(std::function<void(D&)> f) {
+    QTimer::singleShot(0, [f] {
+        auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
+        QVERIFY(d);
+        f(*d);
+    });
+}
+
+std::vector<std::string> Column(const GridData& grid, int col, int first, int last) {
+    std::vector<std::string> out;
+    for (int r = first; r <= last; ++r)
+        out.push_back(grid.TextMatrix(r, col));
+    return out;
+}
+
+} // namespace
+
+class BulkEditingTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<Shell> s;
+    GridData& grid() { return s->form->document().grid(); }
+    GridEditing& editing() { return *GridEditing::Of(s->form->workspace()); }
+    void selectRows(int first, int last) {
+        editing().Selection = {first, last};
+        grid().SetCurrent(first, 0);
+        grid().RowSel = last;
+        editing().updateEditMenu();
+    }
+
+  private slots:
+    void init() {
+        s = std::make_unique<Shell>();
+        s->make();
+        s->form->show();
+        s->form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s->form.get()));
+        s->open(SamplePath());
+        QVERIFY(s->form->document().loaded());
+    }
+    void cleanup() { s.reset(); }
+
+    // Sort of the current bank by frequency, then one undo gives every text back.
+    void sortTheBankAndUndoInOneStep() {
+        const std::vector<std::string> before = AllCells(grid());
+        grid().SetCurrent(3, 2); // bank 0, no block
+        OnDialog<SortDialog>([](SortDialog& d) {
+            d.keys()->setCurrentIndex(0);
+            d.accept();
+        });
+        Action(*s->form, "mnuSort")->trigger();
+        QCOMPARE(Column(grid(), ColTag, 1, 9),
+                 (std::vector<std::string>{"MW", "CB", "FM RAD", "S20", "CALL", "WX1", "PMR1",
+                                           "HIGH", ""}));
+        QCOMPARE(Q(grid().TextMatrix(65, ColTag)), QStringLiteral("TOWER")); // bank 1 stays
+        Action(*s->form, "mnuUndo")->trigger();
+        QVERIFY(AllCells(grid()) == before);
+        Action(*s->form, "mnuRedo")->trigger();
+        QCOMPARE(Q(grid().TextMatrix(1, ColTag)), QStringLiteral("MW"));
+    }
+
+    void sortOfASelectedBlockDescendingByTag() {
+        selectRows(1, 4);
+        OnDialog<SortDialog>([](SortDialog& d) {
+            d.keys()->setCurrentIndex(1);
+            d.descendingBox()->setChecked(true);
+            d.accept();
+        });
+        Action(*s->form, "mnuSort")->trigger();
+        QCOMPARE(Column(grid(), ColTag, 1, 5),
+                 (std::vector<std::string>{"WX1", "PMR1", "MW", "CALL", "HIGH"}));
+    }
+
+    // Set Mode, Set Pref and Clear Tags change the rows in use of the block, one undo each.
+    void bulkSetOnTheSelectedRows() {
+        selectRows(6, 9); // rows 6, 7 and 64 of bank 0 are in use... 8, 9 are not
+        Action(*s->form, "mnuSetModeAM")->trigger();
+        Action(*s->form, "mnuSetPrefOn")->trigger();
+        Action(*s->form, "mnuClearTags")->trigger();
+        QCOMPARE(Column(grid(), ColMode, 6, 9), (std::vector<std::string>{"AM", "AM", "", ""}));
+        QCOMPARE(Column(grid(), ColPref, 6, 7), (std::vector<std::string>{"On", "On"}));
+        QCOMPARE(Column(grid(), ColTag, 6, 7), (std::vector<std::string>{"", ""}));
+        Action(*s->form, "mnuUndo")->trigger();
+        QCOMPARE(Column(grid(), ColTag, 6, 7), (std::vector<std::string>{"FM RAD", "CB"}));
+        QCOMPARE(Column(grid(), ColPref, 6, 7), (std::vector<std::string>{"On", "On"}));
+    }
+
+    // Ctrl+F opens the bar above the grid; Enter, F3 and Shift+F3 go through the matches.
+    void findBarGoesThroughTheMatches() {
+        auto* bar = Control<FindBar>(*s->form, "FindBar");
+        QVERIFY(!bar->isVisible());
+        QTest::keyClick(s->form.get(), Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(bar->isVisible());
+        QVERIFY(bar->y() < s->form->gridView().y());
+        grid().SetCurrent(1, 1);
+        QTest::keyClicks(bar->text(), "c");
+        // Tags holding "c": CALL (1), CB (7), CH16 (...); current row 1 is the first match.
+        QCOMPARE(bar->count()->text(), QStringLiteral("1 of 3"));
+        QTest::keyClick(bar->text(), Qt::Key_Return);
+        QCOMPARE(grid().Row, 7);
+        QCOMPARE(bar->count()->text(), QStringLiteral("2 of 3"));
+        QTest::keyClick(bar->text(), Qt::Key_F3);
+        QCOMPARE(Q(grid().TextMatrix(grid().Row, ColTag)), QStringLiteral("CH16"));
+        QTest::keyClick(bar->text(), Qt::Key_F3); // wraps
+        QCOMPARE(grid().Row, 1);
+        QTest::keyClick(bar->text(), Qt::Key_F3, Qt::ShiftModifier);
+        QCOMPARE(bar->count()->text(), QStringLiteral("3 of 3"));
+        // A number: frequencies.
+        bar->text()->setText(QStringLiteral("156.8"));
+        QCOMPARE(bar->count()->text(), QStringLiteral("1 of 1"));
+        QCOMPARE(Q(grid().TextMatrix(grid().Row, ColTag)), QStringLiteral("CH16"));
+        bar->text()->setText(QStringLiteral("nothing"));
+        QCOMPARE(bar->count()->text(), QStringLiteral("0 of 0"));
+        QTest::keyClick(bar->text(), Qt::Key_Escape);
+        QVERIFY(!bar->isVisible());
+    }
+
+    // Copy puts the block on the system clipboard as tab-separated text; text from elsewhere
+    // pastes from the current row down, one undo step.
+    void systemClipboardBothWays() {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        selectRows(1, 2);
+        Action(*s->form, "mnuCopy")->trigger();
+        QCOMPARE(clipboard->text(),
+                 QStringLiteral("CALL\t146.52000\tNFM\tOff\nPMR1\t446.00625\tNFM\tOn\n"));
+        // The program's own text: the row clipboard pastes (hidden fields and all).
+        grid().SetCurrent(260, 1);
+        editing().Selection = {260, 260};
+        editing().updateEditMenu();
+        Action(*s->form, "mnuPaste")->trigger();
+        QCOMPARE(Q(grid().TextMatrix(261, ColTag)), QStringLiteral("PMR1"));
+
+        const std::vector<std::string> before = AllCells(grid());
+        clipboard->setText(QStringLiteral("Tag\tFreq\tMode\tPref\nwx2\t162.4\tnfm\ton\nx\tnone\n"
+                                          "air\t118,5\tAM\n"));
+        editing().Selection = {};
+        grid().SetCurrent(270, 2);
+        editing().updateEditMenu();
+        QVERIFY(Action(*s->form, "mnuPaste")->isEnabled()); // text pastes without a block
+        Action(*s->form, "mnuPaste")->trigger();
+        QVERIFY(s->ui.shown.empty()); // rows 270..272 were empty
+        QCOMPARE(Q(grid().TextMatrix(270, ColTag)), QStringLiteral("WX2"));
+        QCOMPARE(Q(grid().TextMatrix(270, ColFreq)), QStringLiteral("162.40000"));
+        QCOMPARE(Q(grid().TextMatrix(270, ColPref)), QStringLiteral("On"));
+        QCOMPARE(Q(grid().TextMatrix(271, ColFreq)), QString());
+        QCOMPARE(Q(grid().TextMatrix(272, ColFreq)), QStringLiteral("1185.00000")); // as typed
+        Action(*s->form, "mnuUndo")->trigger();
+        QVERIFY(AllCells(grid()) == before);
+
+        // Over rows in use: the question, No keeps them.
+        grid().SetCurrent(1, 1);
+        s->ui.answer({MsgResult::No});
+        Action(*s->form, "mnuPaste")->trigger();
+        QCOMPARE(s->ui.shown.size(), std::size_t{1});
+        QVERIFY(AllCells(grid()) == before);
+    }
+
+    void fillSeriesRefusesThenWrites() {
+        grid().SetCurrent(630, 2);
+        OnDialog<FillSeriesDialog>([this](FillSeriesDialog& d) {
+            d.start->setText(QStringLiteral("446.00625"));
+            d.step->setText(QStringLiteral("12.5"));
+            d.count->setValue(20); // past row 640
+            d.accept();
+            QCOMPARE(s->ui.shown.size(), std::size_t{1});
+            QVERIFY(d.isVisible()); // refused, the dialog stays
+            d.count->setValue(8);
+            d.prefix->setText(QStringLiteral("pmr"));
+            d.accept();
+        });
+        Action(*s->form, "mnuFillSeries")->trigger();
+        QCOMPARE(Column(grid(), ColFreq, 630, 631),
+                 (std::vector<std::string>{"446.00625", "446.01875"}));
+        QCOMPARE(Q(grid().TextMatrix(637, ColTag)), QStringLiteral("PMR8"));
+        QCOMPARE(Q(grid().TextMatrix(637, ColMode)), QStringLiteral("NFM"));
+        QCOMPARE(Q(grid().TextMatrix(638, ColFreq)), QString());
+        Action(*s->form, "mnuUndo")->trigger();
+        QCOMPARE(Q(grid().TextMatrix(630, ColFreq)), QString());
+    }
+};
+
+QTEST_MAIN(BulkEditingTest)
+#include "bulk_editing_qtest.moc"
