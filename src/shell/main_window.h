@@ -10,6 +10,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -49,6 +50,15 @@ class MainWindow : public QMainWindow {
 
     // File, Open: the unsaved-changes question first, then the Open dialog.
     void openImage();
+    // File, Open of a named file (the command line, a dropped file, Recent Files): the
+    // unsaved-changes question first, then the read; a failure is shown in the error form and
+    // leaves everything as it was. True when the image was loaded.
+    bool openFile(const QString& path);
+    // File, Recent Files: the images last opened or saved, newest first (at most 8).
+    QStringList recentFiles() const;
+    static constexpr int kRecentFilesKept = 8;
+    // The status line's text until something is loaded.
+    static QString firstStartStatus();
     // File, Save: to the current file, or Save As when there is none.
     SaveOutcome saveImage();
     // File, Save As: asks for a name (".120" added when it has no dot) and whether to replace
@@ -73,6 +83,8 @@ class MainWindow : public QMainWindow {
   protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     bool event(QEvent* event) override;
 
   private:
@@ -107,6 +119,16 @@ class MainWindow : public QMainWindow {
     Image imageToSave(const std::optional<Image>& image);
     void recordSaved(const Image& image);
     void showStatusWindow(bool shown);
+    // A transfer's or command's final status text goes at the next edit or file command; the
+    // first-start hint stays until something is loaded.
+    void clearFinalStatus();
+    void rememberRecent(const QString& path);
+    void setRecentFiles(const QStringList& paths);
+    void rebuildRecentMenu();
+    void openRecent(const QString& path);
+    void openDropped(const QString& path);
+    bool readImageFile(const QString& path);
+    void updateMinimumSize();
     void writeWindowSettings();
 
     Ui& ui_;
@@ -119,6 +141,7 @@ class MainWindow : public QMainWindow {
     QString startFolder_; // the "FilePath" setting as read at start-up
     QString caption_;
     bool markedModified_ = false;
+    bool replacingImage_ = false; // the grid is being rebuilt from an image, not edited
     double dpi_ = 96.0;
 
     GridView* gridView_ = nullptr;       // MSFlexGrid1
@@ -129,6 +152,7 @@ class MainWindow : public QMainWindow {
     QMenu *fileMenu_ = nullptr, *editMenu_ = nullptr, *settingsMenu_ = nullptr,
           *radioMenu_ = nullptr, *transferMenu_ = nullptr, *helpMenu_ = nullptr;
     QAction *exchangeEnd_ = nullptr, *printEnd_ = nullptr; // the File menu's separators
+    QMenu* recentMenu_ = nullptr;
     QAction *saveAction_ = nullptr, *saveAsAction_ = nullptr, *statusWindowAction_ = nullptr;
     std::vector<FeatureAction> featureActions_;
 };

@@ -95,7 +95,8 @@ void MainWindowTest::firstStartShowsTheNothingLoadedState() {
     QVERIFY(Action(f, "mnuShwDbg")->isChecked());
     QVERIFY(!Control<QPlainTextEdit>(f, "Text1")->isHidden()); // the status window is shown while "DebugWin" is on
     QVERIFY(Control<QPlainTextEdit>(f, "Text1")->isReadOnly());
-    QVERIFY(StatusLine(f).isEmpty());
+    QCOMPARE(StatusLine(f), QStringLiteral("Open an image (File, Open) or read your VR-120 "
+                                           "(Transfer, Read from VR-120)."));
     QVERIFY(!f.document().loaded());
     QVERIFY(!IsChanged(f));
     QVERIFY(f.currentFilePath().isEmpty());
@@ -103,7 +104,7 @@ void MainWindowTest::firstStartShowsTheNothingLoadedState() {
     QStringList enabledInFile;
     for (QAction* a : Menu(f, "mnuFile")->actions())
         if (!a->isSeparator() && a->isEnabled()) enabledInFile << a->objectName();
-    QCOMPARE(enabledInFile, QStringList({"mnuOpen", "mnuexit"}));
+    QCOMPARE(enabledInFile, QStringList({"mnuOpen", "mnuRecentAction", "mnuexit"}));
     QVERIFY(Menu(f, "mnuFile")->menuAction()->isEnabled());
     QVERIFY(Menu(f, "mnuTransfer")->menuAction()->isEnabled());
     QVERIFY(!Menu(f, "mnuDE120Settings")->menuAction()->isEnabled());
@@ -144,8 +145,9 @@ void MainWindowTest::menusHaveTheirNamesAndCaptions() {
     QCOMPARE(entries(Menu(f, "mnuFile")),
              QStringList({"mnuOpen=&Open", "mnuSaveOnly=&Save", "mnuSave=Save &As...", "mnuSep1=-",
                           "mnuImport=&Import From .CSV...", "mnuExport=&Export To .CSV...",
-                          "mnusepa=-", "mnuPrint=&Print", "mnuExportPdf=Export To P&DF...",
-                          "mnusepq=-", "mnuexit=E&xit"}));
+                          "mnusepa=-", "mnuPrint=&Print", "mnuPrintPreview=Print Pre&view...",
+                          "mnuExportPdf=Export To P&DF...", "mnusepq=-",
+                          "mnuRecentAction=Recent &Files", "mnusepr=-", "mnuexit=E&xit"}));
     QCOMPARE(entries(Menu(f, "mnuEdit")), QStringList({"mnuCut=Cu&t", "mnuCopy=&Copy", "mnuPaste=&Paste",
                                               "mnuUndo=&Undo", "mnuRedo=&Redo"}));
     QCOMPARE(entries(Menu(f, "mnuOptions")),
