@@ -403,8 +403,10 @@ void MainWindow::startUp() {
 // The smallest window at which the grid still shows 8 whole rows and its four edited columns.
 void MainWindow::updateMinimumSize() {
     const int frame = 2 * gridView_->frameWidth();
-    const int rows = gridView_->horizontalHeader()->sizeHint().height() +
-                     8 * gridView_->verticalHeader()->defaultSectionSize() +
+    const int rowHeight = gridView_->verticalHeader()->defaultSectionSize();
+    // Half a row to spare for the rounding of the twips layout.
+    const int rows = gridView_->horizontalHeader()->sizeHint().height() + 8 * rowHeight +
+                     rowHeight / 2 +
                      gridView_->horizontalScrollBar()->sizeHint().height() + frame;
     int columns = gridView_->verticalHeader()->sizeHint().width() +
                   gridView_->verticalScrollBar()->sizeHint().width() + frame;

@@ -27,7 +27,8 @@ class DrawnIconEngine : public QIconEngine {
 
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
                          qreal scale) override {
-        const QSize device = (QSizeF(size) * scale).toSize();
+        // size is in device pixels already (as QIcon::pixmap asks for them).
+        const QSize device = size;
         QPixmap pm(device.isEmpty() ? QSize(1, 1) : device);
         pm.fill(Qt::transparent);
         {
