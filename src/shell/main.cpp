@@ -8,6 +8,8 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 
+#include <cstdio>
+
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("DE120"));
@@ -15,7 +17,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(de120::ProgramVersion());
     // No display name: the platform would add it to every window's title, and the captions
     // ("VR-120 Norvane v1.0 - radio.120", "Comm Port", "Error") are to show as they are.
-    QGuiApplication::setDesktopFileName(QStringLiteral("DE120_Norvane"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.de120.Norvane"));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -28,11 +30,11 @@ int main(int argc, char* argv[]) {
                                  QStringLiteral("[file]"));
     parser.process(app); // --help and --version print and exit; an unknown option is an error
     const QStringList files = parser.positionalArguments();
-    if (files.size() > 1) {
-        fprintf(stderr, "%s\n", qPrintable(QStringLiteral("Give one file to open, not %1.")
-                                               .arg(files.size())));
-        parser.showHelp(2);
-    }
+    // The desktop may pass several files (Exec=DE120_Norvane %F): the window holds one image.
+    if (files.size() > 1)
+        fprintf(stderr, "%s\n",
+                qPrintable(QStringLiteral("Opening %1; one image is open at a time.")
+                               .arg(files.front())));
     // Before the window exists: it changes to the folder last used.
     const QString file = files.isEmpty() ? QString() : QFileInfo(files.front()).absoluteFilePath();
 

@@ -16,9 +16,6 @@ check "--version shows 1.0" grep -qx "DE120 1.0" "$work/version"
 QT_QPA_PLATFORM=offscreen "$app" --help >"$work/help" 2>&1
 check "--help exits 0" test $? -eq 0
 check "--help names the file argument" grep -q "\[file\]" "$work/help"
-QT_QPA_PLATFORM=offscreen "$app" a.120 b.120 >"$work/two" 2>&1
-check "two files are refused" test $? -eq 2
-check "two files: says why" grep -q "Give one file to open" "$work/two"
 QT_QPA_PLATFORM=offscreen "$app" --no-such-option >"$work/bad" 2>&1
 check "an unknown option is refused" test $? -ne 0
 
