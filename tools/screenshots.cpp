@@ -83,8 +83,7 @@ int main(int argc, char* argv[]) {
     de120::QtFileChooser files;
     bool ok = true;
     for (bool dark : {false, true}) {
-        QApplication::setPalette(dark ? DarkPalette()
-                                      : QApplication::style()->standardPalette());
+        QApplication::setPalette(dark ? DarkPalette() : QApplication::style()->standardPalette());
         {
             Scratch settings;
             de120::MainWindow empty(ui, files, settings);

@@ -11,8 +11,10 @@ namespace de120 {
 inline std::string JoinSentences(std::initializer_list<std::string_view> parts) {
     std::string out;
     for (std::string_view part : parts) {
-        while (!part.empty() && (part.back() == ' ' || part.back() == '.')) part.remove_suffix(1);
-        while (!part.empty() && part.front() == ' ') part.remove_prefix(1);
+        while (!part.empty() && (part.back() == ' ' || part.back() == '.'))
+            part.remove_suffix(1);
+        while (!part.empty() && part.front() == ' ')
+            part.remove_prefix(1);
         if (part.empty()) continue;
         if (!out.empty()) out += ". ";
         out += part;

@@ -6,11 +6,11 @@
 #include "workspace/qt_text.h"
 #include "workspace/workspace.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QAction>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -194,14 +194,14 @@ void PrintPreview(Workspace& workspace) {
 }
 
 void InstallPrintCommands(Workspace& workspace) {
-    QAction* print = workspace.addAction(
-        MenuSlot::FilePrint, QStringLiteral("mnuPrint"), QStringLiteral("&Print"), Needs::Image,
-        [&workspace] { PrintToDefaultPrinter(workspace); });
+    QAction* print = workspace.addAction(MenuSlot::FilePrint, QStringLiteral("mnuPrint"),
+                                         QStringLiteral("&Print"), Needs::Image,
+                                         [&workspace] { PrintToDefaultPrinter(workspace); });
     print->setShortcuts(QKeySequence::keyBindings(QKeySequence::Print));
     print->setIcon(DrawnIcon(DrawnIconKind::Print));
-    QAction* preview = workspace.addAction(
-        MenuSlot::FilePrint, QStringLiteral("mnuPrintPreview"),
-        QStringLiteral("Print Pre&view..."), Needs::Image, [&workspace] { PrintPreview(workspace); });
+    QAction* preview = workspace.addAction(MenuSlot::FilePrint, QStringLiteral("mnuPrintPreview"),
+                                           QStringLiteral("Print Pre&view..."), Needs::Image,
+                                           [&workspace] { PrintPreview(workspace); });
     preview->setIcon(DrawnIcon(DrawnIconKind::PrintPreview));
     workspace.addAction(MenuSlot::FilePrint, QStringLiteral("mnuExportPdf"),
                         QStringLiteral("Export To P&DF..."), Needs::Image,

@@ -22,10 +22,10 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QScrollBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <algorithm>
@@ -406,8 +406,7 @@ void MainWindow::updateMinimumSize() {
     const int rowHeight = gridView_->verticalHeader()->defaultSectionSize();
     // Half a row to spare for the rounding of the twips layout.
     const int rows = gridView_->horizontalHeader()->sizeHint().height() + 8 * rowHeight +
-                     rowHeight / 2 +
-                     gridView_->horizontalScrollBar()->sizeHint().height() + frame;
+                     rowHeight / 2 + gridView_->horizontalScrollBar()->sizeHint().height() + frame;
     int columns = gridView_->verticalHeader()->sizeHint().width() +
                   gridView_->verticalScrollBar()->sizeHint().width() + frame;
     for (int c = 0; c < 4 && c < gridView_->model()->columnCount(); ++c)
@@ -566,7 +565,8 @@ void MainWindow::rememberRecent(const QString& path) {
     QStringList paths = recentFiles();
     paths.removeAll(full);
     paths.prepend(full);
-    while (paths.size() > kRecentFilesKept) paths.removeLast();
+    while (paths.size() > kRecentFilesKept)
+        paths.removeLast();
     setRecentFiles(paths);
 }
 
@@ -579,7 +579,8 @@ void MainWindow::rebuildRecentMenu() {
         QAction* a = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
         a->setObjectName(QStringLiteral("mnuRecent%1").arg(i + 1));
         const QString path = paths[i];
-        connect(a, &QAction::triggered, this, [this, path] { runCommand([this, path] { openRecent(path); }); });
+        connect(a, &QAction::triggered, this,
+                [this, path] { runCommand([this, path] { openRecent(path); }); });
     }
     recentMenu_->addSeparator();
     QAction* clear = recentMenu_->addAction(QStringLiteral("Clear List"));

@@ -192,12 +192,12 @@ class GuiTransfer : public QObject {
                 const std::string stopped =
                     kind_ == Kind::Read ? "The read was stopped and the image was left as it was"
                                         : std::string();
-                message = ErrorText(Error{
-                    e.number, JoinSentences({"The connection to the VR-120 was lost",
-                                             e.description, partial, stopped})});
+                message = ErrorText(
+                    Error{e.number, JoinSentences({"The connection to the VR-120 was lost",
+                                                   e.description, partial, stopped})});
             } else {
-                message = ToQt(JoinSentences({m.message(), FromQt(framesSent ? kPartialImage
-                                                                             : QString())}));
+                message = ToQt(
+                    JoinSentences({m.message(), FromQt(framesSent ? kPartialImage : QString())}));
             }
             form_.appendLog(QStringLiteral("Failed: ") + message);
             form_.setStatus(statusName() + QStringLiteral(" failed."));

@@ -42,8 +42,8 @@ class DrawnIconEngine : public QIconEngine {
     void paint(QPainter* p, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
         const QPalette pal = QGuiApplication::palette();
         const bool off = mode == QIcon::Disabled;
-        const QColor ink = pal.color(off ? QPalette::Disabled : QPalette::Active,
-                                     QPalette::WindowText);
+        const QColor ink =
+            pal.color(off ? QPalette::Disabled : QPalette::Active, QPalette::WindowText);
         QColor accent = off ? ink : pal.color(QPalette::Active, QPalette::Highlight);
         const double s = std::min(rect.width(), rect.height());
         p->save();

@@ -14,13 +14,13 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QTimer>
 #include <QtTest>
 
@@ -481,8 +481,8 @@ void PrintDialogTest::previewShowsThePagesPrintWouldPrint() {
     Window w;
     // Rows 1 to 130 of the sample: the pages the PDF of the same job has.
     QByteArray pdf;
-    const PrintOutcome expected = RenderPdf(pdf, w.form.document().grid(),
-                                            GridPrintJob(w.workspace(), 1, 130));
+    const PrintOutcome expected =
+        RenderPdf(pdf, w.form.document().grid(), GridPrintJob(w.workspace(), 1, 130));
     QVERIFY(expected.ok() && expected.pages > 1);
     OnFrmPrint range([](PrintRangeDialog& d) {
         SetRange(d, QStringLiteral("1"), QStringLiteral("130"));

@@ -158,7 +158,8 @@ void ConveniencesTest::droppedImageOpensAfterTheQuestion() {
     QTRY_COMPARE(f.currentFilePath(), first);
     // With changes: the question first; Cancel keeps everything.
     int row = 1;
-    while (f.document().grid().TextMatrix(row, ColFreq).empty()) ++row; // a channel in use
+    while (f.document().grid().TextMatrix(row, ColFreq).empty())
+        ++row; // a channel in use
     f.document().grid().SetTextMatrix(row, ColTag, "EDITED");
     QVERIFY(IsChanged(f));
     s.ui.answer({MsgResult::Cancel});
@@ -292,11 +293,12 @@ void ConveniencesTest::minimumSizeShowsEightRows() {
 void ConveniencesTest::iconsAndAccessibleNames() {
     Shell s;
     MainWindow& f = s.make();
-    for (const char* name : {"mnuOpen", "mnuSaveOnly", "mnuPrint", "mnuPrintPreview", "mnuRead",
-                             "mnuWrite"}) {
+    for (const char* name :
+         {"mnuOpen", "mnuSaveOnly", "mnuPrint", "mnuPrintPreview", "mnuRead", "mnuWrite"}) {
         const QIcon icon = Action(f, name)->icon();
         QVERIFY2(!icon.isNull(), name);
-        for (int size : {16, 22, 48, 256}) QVERIFY2(Painted(icon, size), name);
+        for (int size : {16, 22, 48, 256})
+            QVERIFY2(Painted(icon, size), name);
         QVERIFY2(Painted(icon, 16, QIcon::Disabled), name);
     }
     // Each kind is its own drawing.

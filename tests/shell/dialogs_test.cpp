@@ -126,7 +126,8 @@ void DialogsTest::portDialogTakesATypedDevice_data() {
                                        << "/dev/ttyUSB0";
     QTest::newRow("beyond COM 12") << "COM15"
                                    << "COM15";
-    QTest::newRow("nothing") << "" << "";
+    QTest::newRow("nothing") << ""
+                             << "";
 }
 
 void DialogsTest::portDialogTakesATypedDevice() {
