@@ -2,7 +2,9 @@
 // until the grid is painted, and the resident memory afterwards. Run by scripts/shell-timing,
 // which passes the moment it started this process.
 //
-//   shell_timing [--launched-ns N] [--open FILE] [--shot FILE.png]
+//   shell_timing [--launched-ns N] [--open FILE] [--start-with FILE] [--shot FILE.png]
+// --start-with opens FILE as the program does for a file on its command line: shown, then read
+// before the first paint; shown_ms is then the time to the grid painted with the image.
 #include "editor/grid_view.h"
 #include "shell/main_window.h"
 #include "workspace/qt_seams.h"
@@ -68,12 +70,13 @@ int main(int argc, char* argv[]) {
     const long long mainNs = NowNs();
     QApplication app(argc, argv);
     long long launchedNs = 0;
-    QString open, shot;
+    QString open, shot, startWith;
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); i += 2) {
         if (args[i] == "--launched-ns") launchedNs = args[i + 1].toLongLong();
         if (args[i] == "--open") open = args[i + 1];
         if (args[i] == "--shot") shot = args[i + 1];
+        if (args[i] == "--start-with") startWith = args[i + 1];
     }
     if (launchedNs == 0) launchedNs = mainNs;
 
@@ -84,6 +87,7 @@ int main(int argc, char* argv[]) {
     PaintWatch watch;
     window.gridView().viewport()->installEventFilter(&watch);
     window.show();
+    if (!startWith.isEmpty() && !window.openFile(startWith)) return 1;
     while (watch.paintedNs == 0)
         app.processEvents(QEventLoop::WaitForMoreEvents, 50);
     std::printf("shown_ms %.1f\n", (watch.paintedNs - launchedNs) / 1e6);

@@ -167,9 +167,11 @@ GridEditing::GridEditing(Workspace& workspace)
     const QColor arrow = view_->palette().color(QPalette::ButtonText);
     QPushButton* up = SideButton("Command2", "Move", "Move the selected rows up");
     up->setIcon(ArrowIcon(true, arrow));
+    up->setAccessibleName(QStringLiteral("Move Up"));
     workspace.addSideButton(up, QRect(135, 315, 1320, 375));
     QPushButton* down = SideButton("Command1", "Move", "Move the selected rows down");
     down->setIcon(ArrowIcon(false, arrow));
+    down->setAccessibleName(QStringLiteral("Move Down"));
     workspace.addSideButton(down, QRect(135, 855, 1320, 375));
     QPushButton* remove = SideButton("Command3", "Delete", "Delete the selected rows");
     workspace.addSideButton(remove, QRect(135, 2115, 1320, 375));

@@ -39,7 +39,13 @@ void ImportCsv(Workspace& workspace) {
     if (!document.loaded()) return;
     const auto chosen = workspace.fileChooser().GetOpenFileName(CsvDialog(QStringLiteral("Import CSV")));
     if (!chosen || chosen->isEmpty()) return;
+    ImportCsvFile(workspace, *chosen);
+}
 
+void ImportCsvFile(Workspace& workspace, const QString& path) {
+    Document& document = workspace.document();
+    if (!document.loaded()) return;
+    const QString* chosen = &path;
     // The whole file is read and parsed before the grid is touched.
     Result<std::string> read = ReadCsvFile(PathToCore(*chosen));
     if (!read) {

@@ -2,13 +2,16 @@
 
 #include "files/image_file.h"
 #include "printing/print_range_dialog.h"
+#include "workspace/drawn_icons.h"
 #include "workspace/qt_text.h"
 #include "workspace/workspace.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -169,9 +172,37 @@ void ExportPdf(Workspace& workspace) {
                      kExportTitle, MsgButtons::Ok, MsgIcon::Information);
 }
 
+void PrintPreview(Workspace& workspace) {
+    const auto range = AskRange(workspace, QStringLiteral("Print Preview..."));
+    if (!range) return;
+    const PrintJob job = GridPrintJob(workspace, range->first, range->second);
+    QPrintPreviewDialog dialog(workspace.window());
+    dialog.setObjectName(QStringLiteral("PrintPreview"));
+    dialog.setWindowTitle(QStringLiteral("Print Preview"));
+    const GridData& grid = workspace.document().grid();
+    QString failure;
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&](QPrinter* printer) {
+                         const PrintOutcome outcome = PrintGrid(*printer, grid, job);
+                         if (!outcome.ok()) failure = outcome.error;
+                     });
+    dialog.exec();
+    if (!failure.isEmpty())
+        workspace.ui().MsgBox(QStringLiteral("The preview could not be made: ") + failure,
+                              QStringLiteral("Print Preview"), MsgButtons::Ok,
+                              MsgIcon::Exclamation);
+}
+
 void InstallPrintCommands(Workspace& workspace) {
-    workspace.addAction(MenuSlot::FilePrint, QStringLiteral("mnuPrint"), QStringLiteral("&Print"),
-                        Needs::Image, [&workspace] { PrintToDefaultPrinter(workspace); });
+    QAction* print = workspace.addAction(MenuSlot::FilePrint, QStringLiteral("mnuPrint"),
+                                         QStringLiteral("&Print"), Needs::Image,
+                                         [&workspace] { PrintToDefaultPrinter(workspace); });
+    print->setShortcuts(QKeySequence::keyBindings(QKeySequence::Print));
+    print->setIcon(DrawnIcon(DrawnIconKind::Print));
+    QAction* preview = workspace.addAction(MenuSlot::FilePrint, QStringLiteral("mnuPrintPreview"),
+                                           QStringLiteral("Print Pre&view..."), Needs::Image,
+                                           [&workspace] { PrintPreview(workspace); });
+    preview->setIcon(DrawnIcon(DrawnIconKind::PrintPreview));
     workspace.addAction(MenuSlot::FilePrint, QStringLiteral("mnuExportPdf"),
                         QStringLiteral("Export To P&DF..."), Needs::Image,
                         [&workspace] { ExportPdf(workspace); });

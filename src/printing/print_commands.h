@@ -17,6 +17,9 @@ void InstallPrintCommands(Workspace& workspace);
 // The commands behind the entries.
 void PrintToDefaultPrinter(Workspace& workspace);
 void ExportPdf(Workspace& workspace);
+// "Print Pre&view...": the range dialog, then the pages Print would print, in a preview window
+// that can print them.
+void PrintPreview(Workspace& workspace);
 
 // The job for rows sStart to sEnd of the grid, landscape, under the title "VR-120 Norvane".
 PrintJob GridPrintJob(Workspace& workspace, int sStart, int sEnd);

@@ -2,11 +2,17 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 
 class QLabel;
 class QPushButton;
 
 namespace de120 {
+
+// "1.0": the version the About box, the title and --version show.
+inline QString ProgramVersion() {
+    return QStringLiteral("%1.%2").arg(DE120_VERSION_MAJOR).arg(DE120_VERSION_MINOR);
+}
 
 class AboutDialog : public QDialog {
     Q_OBJECT

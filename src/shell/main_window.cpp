@@ -1,23 +1,32 @@
 #include "shell/main_window.h"
 
+#include "base/sentences.h"
 #include "editor/grid_view.h"
 #include "files/backup_commands.h"
+#include "files/csv_commands.h"
 #include "files/image_file.h"
 #include "shell/about_dialog.h"
 #include "shell/features.h"
 #include "shell/port_dialog.h"
+#include "workspace/drawn_icons.h"
 #include "workspace/qt_text.h"
 #include "workspace/workspace.h"
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <algorithm>
@@ -51,6 +60,26 @@ QFont StatusFont() {
     if (!QFontDatabase::families().contains(font.family(), Qt::CaseInsensitive))
         font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     return font;
+}
+
+// The first standard binding of key, or fallback where the platform has none (Save As and Quit
+// on Windows).
+QList<QKeySequence> StandardKeys(QKeySequence::StandardKey key, const QKeySequence& fallback) {
+    QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    if (keys.isEmpty()) keys.append(fallback);
+    return keys;
+}
+
+QString RecentKey(int n) {
+    return QStringLiteral("RecentFile%1").arg(n);
+}
+
+// The local file of a drag with exactly one, or nothing.
+QString DroppedFile(const QMimeData* data) {
+    if (!data || !data->hasUrls()) return {};
+    const QList<QUrl> urls = data->urls();
+    if (urls.size() != 1 || !urls.front().isLocalFile()) return {};
+    return urls.front().toLocalFile();
 }
 
 void SetMenuEnabled(QMenu* menu, bool on) {
@@ -95,7 +124,10 @@ class MainWindow::WindowWorkspace : public Workspace {
     bool saveOrDiscardChanges() override { return w_.saveOrDiscardChanges(); }
     void openImageFile(const QString& path) override { w_.openImageFile(path); }
     void replaceImage(const Image& image) override {
+        w_.replacingImage_ = true;
         w_.document_.load(image);
+        w_.replacingImage_ = false;
+        if (w_.statusLine_->text() == firstStartStatus()) w_.setStatus(QString());
         w_.applyMode();
         emit imageReplaced();
         w_.scheduleModifiedCheck();
@@ -171,6 +203,10 @@ void MainWindow::createControls() {
     gridView_->setGeometry(px(1575), px(180), px(8205), px(3975));
     connect(gridView_->gridModel(), &QAbstractItemModel::dataChanged, modifiedCheck_,
             qOverload<>(&QTimer::start));
+    // An edit of a cell clears a final status text (a rebuild from an image is no edit).
+    connect(gridView_->gridModel(), &QAbstractItemModel::dataChanged, this, [this] {
+        if (!replacingImage_ && !document_.transferring()) clearFinalStatus();
+    });
     connect(gridView_->gridModel(), &QAbstractItemModel::headerDataChanged, modifiedCheck_,
             qOverload<>(&QTimer::start));
 
@@ -213,7 +249,18 @@ void MainWindow::createMenus() {
     separator(fileMenu_, "mnuSep1");
     exchangeEnd_ = separator(fileMenu_, "mnusepa");
     printEnd_ = separator(fileMenu_, "mnusepq");
+    recentMenu_ = fileMenu_->addMenu(QStringLiteral("Recent &Files"));
+    recentMenu_->setObjectName(QStringLiteral("mnuRecent"));
+    recentMenu_->menuAction()->setObjectName(QStringLiteral("mnuRecentAction"));
+    separator(fileMenu_, "mnusepr");
     QAction* exit = entry(fileMenu_, "mnuexit", "E&xit");
+    open->setShortcuts(QKeySequence::keyBindings(QKeySequence::Open));
+    saveAction_->setShortcuts(QKeySequence::keyBindings(QKeySequence::Save));
+    saveAsAction_->setShortcuts(
+        StandardKeys(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
+    exit->setShortcuts(StandardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
+    open->setIcon(DrawnIcon(DrawnIconKind::Open));
+    saveAction_->setIcon(DrawnIcon(DrawnIconKind::Save));
 
     editMenu_ = menu("mnuEdit", "&Edit Channels");
 
@@ -232,6 +279,7 @@ void MainWindow::createMenus() {
         connect(action, &QAction::triggered, this, [this, command] { runCommand(command); });
     };
     on(open, [this] { openImage(); });
+    connect(recentMenu_, &QMenu::aboutToShow, this, &MainWindow::rebuildRecentMenu);
     on(saveAction_, [this] { saveImage(); });
     on(saveAsAction_, [this] { saveImageAs(); });
     connect(exit, &QAction::triggered, this, [this] { close(); });
@@ -291,6 +339,7 @@ QAction* MainWindow::addFeatureAction(MenuSlot slot, const QString& objectName,
 // Each command, then a re-check of the unsaved-changes mark once the event loop runs again
 // (the settings dialogs change the image in place, outside the grid).
 void MainWindow::runCommand(const std::function<void()>& command) {
+    clearFinalStatus();
     command();
     scheduleModifiedCheck();
 }
@@ -311,11 +360,14 @@ void MainWindow::startUp() {
     if (auto on = StoredBool(settings_.get(QStringLiteral("DebugWin"), QStringLiteral("1"))))
         statusWindowAction_->setChecked(*on);
     statusWindow_->setVisible(statusWindowAction_->isChecked());
+    updateMinimumSize(); // the restored size below must not be held to the other layout's minimum
     // 6. Start folder.
     startFolder_ = settings_.get(QStringLiteral("FilePath"), QString());
     if (!startFolder_.isEmpty()) QDir::setCurrent(startFolder_); // a missing folder is skipped
-    // 7, 8. Status line; the document starts with the empty grid.
-    statusLine_->clear();
+    // 7, 8. Status line (how to begin); the document starts with the empty grid.
+    statusLine_->setText(firstStartStatus());
+    rebuildRecentMenu();
+    setAcceptDrops(true);
     // 9. Window state.
     if (auto state =
             StoredNumber(settings_.get(QStringLiteral("WindowState"), QStringLiteral("0")))) {
@@ -357,7 +409,23 @@ void MainWindow::startUp() {
     layoutControls();
 }
 
+// The smallest window at which the grid still shows 8 whole rows and its four edited columns.
+void MainWindow::updateMinimumSize() {
+    const int frame = 2 * gridView_->frameWidth();
+    const int rowHeight = gridView_->verticalHeader()->defaultSectionSize();
+    // Half a row to spare for the rounding of the twips layout.
+    const int rows = gridView_->horizontalHeader()->sizeHint().height() + 8 * rowHeight +
+                     rowHeight / 2 + gridView_->horizontalScrollBar()->sizeHint().height() + frame;
+    int columns = gridView_->verticalHeader()->sizeHint().width() +
+                  gridView_->verticalScrollBar()->sizeHint().width() + frame;
+    for (int c = 0; c < 4 && c < gridView_->model()->columnCount(); ++c)
+        columns += gridView_->columnWidth(c);
+    const double below = statusWindowAction_->isChecked() ? 3200 : 1300;
+    setMinimumSize(px(twips(columns) + 1800), px(twips(rows) + below));
+}
+
 void MainWindow::layoutControls() {
+    updateMinimumSize();
     if (windowState() & Qt::WindowMinimized) return;
     const double H = twips(height()), W = twips(width());
     const int gridH = px(H - (statusWindowAction_->isChecked() ? 3200 : 1300));
@@ -440,6 +508,7 @@ QString MainWindow::currentFilePath() const {
 void MainWindow::showImageFile(const QString& path) {
     document_.setPath(PathToCore(path));
     setCaption(baseTitle_ + QStringLiteral(" - ") + currentFilePath());
+    rememberRecent(path);
 }
 
 bool MainWindow::saveOrDiscardChanges() {
@@ -477,19 +546,125 @@ void MainWindow::openImage() {
 }
 
 void MainWindow::openImageFile(const QString& path) {
-    if (!saveOrDiscardChanges()) return;
-    readImageFile(path);
+    openFile(path);
 }
 
-void MainWindow::readImageFile(const QString& chosen) {
+bool MainWindow::openFile(const QString& path) {
+    if (!saveOrDiscardChanges()) return false;
+    return readImageFile(path);
+}
+
+bool MainWindow::readImageFile(const QString& path) {
     // Read first: a file that cannot be read leaves the image, grid, file and caption as they were.
-    const Result<Image> loaded = ReadImageFile(PathToCore(chosen));
+    const Result<Image> loaded = ReadImageFile(PathToCore(path));
     if (!loaded) {
         ShowError(ui_, loaded.error());
+        return false;
+    }
+    showImageFile(path);
+    workspace_->replaceImage(*loaded);
+    return true;
+}
+
+QString MainWindow::firstStartStatus() {
+    return QStringLiteral(
+        "Open an image (File, Open) or read your VR-120 (Transfer, Read from VR-120).");
+}
+
+void MainWindow::clearFinalStatus() {
+    if (statusLine_->text() != firstStartStatus()) statusLine_->clear();
+}
+
+QStringList MainWindow::recentFiles() const {
+    QStringList paths;
+    for (int n = 1; n <= kRecentFilesKept; ++n) {
+        const QString p = settings_.get(RecentKey(n), QString());
+        if (!p.isEmpty() && !paths.contains(p)) paths.append(p);
+    }
+    return paths;
+}
+
+void MainWindow::setRecentFiles(const QStringList& paths) {
+    for (int n = 1; n <= kRecentFilesKept; ++n)
+        settings_.set(RecentKey(n), n <= paths.size() ? paths[n - 1] : QString());
+    rebuildRecentMenu();
+}
+
+void MainWindow::rememberRecent(const QString& path) {
+    const QString full = QFileInfo(path).absoluteFilePath();
+    QStringList paths = recentFiles();
+    paths.removeAll(full);
+    paths.prepend(full);
+    while (paths.size() > kRecentFilesKept)
+        paths.removeLast();
+    setRecentFiles(paths);
+}
+
+void MainWindow::rebuildRecentMenu() {
+    recentMenu_->clear();
+    const QStringList paths = recentFiles();
+    for (int i = 0; i < paths.size(); ++i) {
+        QString shown = QDir::toNativeSeparators(paths[i]);
+        shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* a = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
+        a->setObjectName(QStringLiteral("mnuRecent%1").arg(i + 1));
+        const QString path = paths[i];
+        connect(a, &QAction::triggered, this,
+                [this, path] { runCommand([this, path] { openRecent(path); }); });
+    }
+    recentMenu_->addSeparator();
+    QAction* clear = recentMenu_->addAction(QStringLiteral("Clear List"));
+    clear->setObjectName(QStringLiteral("mnuRecentClear"));
+    clear->setEnabled(!paths.isEmpty());
+    // Deferred: the menu is not to be rebuilt while it is handling this very entry.
+    connect(clear, &QAction::triggered, this,
+            [this] { QTimer::singleShot(0, this, [this] { setRecentFiles({}); }); });
+}
+
+void MainWindow::openRecent(const QString& path) {
+    if (!FileExists(PathToCore(path))) {
+        QStringList paths = recentFiles();
+        paths.removeAll(path);
+        QTimer::singleShot(0, this, [this, paths] { setRecentFiles(paths); });
+        ShowErrorText(ui_, PathFromCore(JoinSentences(
+                               {Error{53, "File not found: " + PathToCore(path)}.text(),
+                                "It was removed from the Recent Files list"})));
         return;
     }
-    showImageFile(chosen);
-    workspace_->replaceImage(*loaded);
+    openFile(path);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (mode() != Mode::Transferring && !DroppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QString path = DroppedFile(event->mimeData());
+    if (path.isEmpty() || mode() == Mode::Transferring) return;
+    event->acceptProposedAction();
+    // The questions come once the drag has ended, not inside the drop.
+    QTimer::singleShot(0, this, [this, path] { runCommand([this, path] { openDropped(path); }); });
+}
+
+void MainWindow::openDropped(const QString& path) {
+    if (mode() == Mode::Transferring) return;
+    if (QFileInfo(path).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) != 0) {
+        openFile(path);
+        return;
+    }
+    const QString name = QFileInfo(path).fileName();
+    if (mode() == Mode::Empty) {
+        ui_.MsgBox(QStringLiteral("%1 is a channel list. Open an image or read your VR-120 first, "
+                                  "then import the list into it.")
+                       .arg(name),
+                   QStringLiteral("Import CSV"), MsgButtons::Ok, MsgIcon::Information);
+        return;
+    }
+    if (ui_.MsgBox(QStringLiteral("Import the channels of %1 into the image?").arg(name),
+                   QStringLiteral("Import CSV"), MsgButtons::YesNo,
+                   MsgIcon::Question) == MsgResult::Yes)
+        ImportCsvFile(*workspace_, path);
 }
 
 Image MainWindow::imageToSave(const std::optional<Image>& image) {

@@ -11,6 +11,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -52,6 +53,15 @@ class MainWindow : public QMainWindow {
     void openImage();
     // Opens the image file at path as Open does once a file was chosen, question first.
     void openImageFile(const QString& path);
+    // File, Open of a named file (the command line, a dropped file, Recent Files): the
+    // unsaved-changes question first, then the read; a failure is shown in the error form and
+    // leaves everything as it was. True when the image was loaded.
+    bool openFile(const QString& path);
+    // File, Recent Files: the images last opened or saved, newest first (at most 8).
+    QStringList recentFiles() const;
+    static constexpr int kRecentFilesKept = 8;
+    // The status line's text until something is loaded.
+    static QString firstStartStatus();
     // File, Save: to the current file, or Save As when there is none.
     SaveOutcome saveImage();
     // File, Save As: asks for a name (".120" added when it has no dot) and whether to replace
@@ -76,6 +86,8 @@ class MainWindow : public QMainWindow {
   protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     bool event(QEvent* event) override;
 
   private:
@@ -105,7 +117,6 @@ class MainWindow : public QMainWindow {
     void updateModifiedMark();
     void setCaption(const QString& text);
     void showImageFile(const QString& path);
-    void readImageFile(const QString& path);
     // Writes image (the document's own when none is given) to the current file or a new one.
     SaveOutcome save(const std::optional<Image>& image);
     SaveOutcome saveAs(const std::optional<Image>& image);
@@ -114,6 +125,16 @@ class MainWindow : public QMainWindow {
     Status writeImage(const Image& bytes, const std::string& path);
     void recordSaved(const Image& image);
     void showStatusWindow(bool shown);
+    // A transfer's or command's final status text goes at the next edit or file command; the
+    // first-start hint stays until something is loaded.
+    void clearFinalStatus();
+    void rememberRecent(const QString& path);
+    void setRecentFiles(const QStringList& paths);
+    void rebuildRecentMenu();
+    void openRecent(const QString& path);
+    void openDropped(const QString& path);
+    bool readImageFile(const QString& path);
+    void updateMinimumSize();
     void writeWindowSettings();
 
     Ui& ui_;
@@ -126,6 +147,7 @@ class MainWindow : public QMainWindow {
     QString startFolder_; // the "FilePath" setting as read at start-up
     QString caption_;
     bool markedModified_ = false;
+    bool replacingImage_ = false; // the grid is being rebuilt from an image, not edited
     double dpi_ = 96.0;
 
     GridView* gridView_ = nullptr;       // MSFlexGrid1
@@ -137,6 +159,7 @@ class MainWindow : public QMainWindow {
     QMenu *fileMenu_ = nullptr, *editMenu_ = nullptr, *settingsMenu_ = nullptr,
           *radioMenu_ = nullptr, *transferMenu_ = nullptr, *helpMenu_ = nullptr;
     QAction *exchangeEnd_ = nullptr, *printEnd_ = nullptr; // the File menu's separators
+    QMenu* recentMenu_ = nullptr;
     QAction *saveAction_ = nullptr, *saveAsAction_ = nullptr, *statusWindowAction_ = nullptr;
     std::vector<FeatureAction> featureActions_;
 };

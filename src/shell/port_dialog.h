@@ -8,6 +8,7 @@
 #include <optional>
 
 class QComboBox;
+class QLabel;
 class QPushButton;
 
 namespace de120 {
@@ -16,7 +17,11 @@ namespace de120 {
 struct SystemPort {
     QString location;    // "/dev/ttyUSB0", "COM15"
     QString description; // "USB-Serial Controller"
+    QString manufacturer = {}; // "FTDI", where the system knows it
 };
+
+// How a system port is listed: "/dev/ttyUSB0 (FT232R USB UART, FTDI)", "/dev/ttyS4".
+QString SystemPortText(const SystemPort& port);
 
 // The ports QSerialPortInfo reports, in its order.
 QList<SystemPort> AvailableSystemPorts();
@@ -30,9 +35,10 @@ class PortDialog : public QDialog {
 
     QComboBox* Combo1 = nullptr;
     QPushButton* Command1 = nullptr; // "&OK"
+    QLabel* hint = nullptr;          // on Linux: how COM n and USB cables are named
 
-    // The "CommPort" value for the entry shown now: "1".."12" for "COM 1".."COM 12", else the
-    // device path of a system port.
+    // The "CommPort" value for the text shown now: "1".."12" for "COM 1".."COM 12", the device
+    // path of a listed system port, or the device path the user typed.
     QString chosenValue() const;
 
   private:

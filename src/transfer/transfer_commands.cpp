@@ -1,10 +1,12 @@
 #include "transfer/transfer_commands.h"
 
+#include "base/sentences.h"
 #include "compare/image_compare.h"
 #include "files/backup_commands.h"
 #include "transfer/clone_session.h"
 #include "transfer/port_name.h"
 #include "transfer/qt_serial_line.h"
+#include "workspace/drawn_icons.h"
 #include "workspace/qt_text.h"
 #include "workspace/workspace.h"
 
@@ -211,12 +213,22 @@ class GuiTransfer : public QObject {
         }
         default: {
             const bool portFailed = m.portError().has_value();
-            QString message = portFailed ? ErrorText(*m.portError()) : ToQt(m.message());
-            if (framesSent) message += QStringLiteral(" ") + kPartialImage;
-            // The port's own failure says nothing of the image; the read's do.
-            if (reads() && portFailed)
-                message +=
-                    QStringLiteral(" The read was stopped and the image was left as it was.");
+            QString message;
+            if (portFailed) {
+                // What happened in plain words first, then the system's own text; the port's
+                // failure says nothing of the image, so the read's outcome is added.
+                const Error& e = *m.portError();
+                const std::string partial = framesSent ? FromQt(kPartialImage) : std::string();
+                const std::string stopped =
+                    reads() ? "The read was stopped and the image was left as it was"
+                                        : std::string();
+                message = ErrorText(
+                    Error{e.number, JoinSentences({"The connection to the VR-120 was lost",
+                                                   e.description, partial, stopped})});
+            } else {
+                message = ToQt(
+                    JoinSentences({m.message(), FromQt(framesSent ? kPartialImage : QString())}));
+            }
             form_.appendLog(QStringLiteral("Failed: ") + message);
             form_.setStatus(statusName() + QStringLiteral(" failed."));
             form_.endTransfer();
@@ -252,10 +264,14 @@ TransferCommands* TransferCommands::Of(Workspace& workspace) {
 TransferCommands::TransferCommands(Workspace& workspace)
     : QObject(&workspace), workspace_(workspace), lineFactory_(MakeQtSerialLine) {
     setObjectName(QStringLiteral("TransferCommands"));
-    workspace.addAction(MenuSlot::Transfer, QStringLiteral("mnuRead"),
-                        QStringLiteral("&Read from VR-120"), Needs::Nothing, [this] { read(); });
-    workspace.addAction(MenuSlot::Transfer, QStringLiteral("mnuWrite"),
-                        QStringLiteral("&Write To VR-120"), Needs::Image, [this] { write(); });
+    workspace
+        .addAction(MenuSlot::Transfer, QStringLiteral("mnuRead"),
+                   QStringLiteral("&Read from VR-120"), Needs::Nothing, [this] { read(); })
+        ->setIcon(DrawnIcon(DrawnIconKind::Read));
+    workspace
+        .addAction(MenuSlot::Transfer, QStringLiteral("mnuWrite"),
+                   QStringLiteral("&Write To VR-120"), Needs::Image, [this] { write(); })
+        ->setIcon(DrawnIcon(DrawnIconKind::Write));
     workspace.addAction(MenuSlot::Transfer, QStringLiteral("mnuVerify"),
                         QStringLiteral("Verify VR-120..."), Needs::Image, [this] { verify(); });
 }

@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -121,6 +123,7 @@ class PrintDialogTest : public QObject {
     void exportAsksBeforeReplacing();
     void exportCancelledWritesNothing();
     void exportFailureIsReported();
+    void previewShowsThePagesPrintWouldPrint();
 };
 
 void PrintDialogTest::opensWithTheDefaultRange() {
@@ -472,6 +475,52 @@ void PrintDialogTest::exportFailureIsReported() {
     QCOMPARE(w.ui.shown.size(), size_t(1));
     QVERIFY(w.ui.shown[0].text.startsWith(QStringLiteral("Error ")));
     QCOMPARE(w.ui.shown[0].title, QStringLiteral("Error"));
+}
+
+void PrintDialogTest::previewShowsThePagesPrintWouldPrint() {
+    Window w;
+    // Rows 1 to 130 of the sample: the pages the PDF of the same job has.
+    QByteArray pdf;
+    const PrintOutcome expected =
+        RenderPdf(pdf, w.form.document().grid(), GridPrintJob(w.workspace(), 1, 130));
+    QVERIFY(expected.ok() && expected.pages > 1);
+    OnFrmPrint range([](PrintRangeDialog& d) {
+        SetRange(d, QStringLiteral("1"), QStringLiteral("130"));
+        QTest::mouseClick(d.Command1, Qt::LeftButton);
+    });
+    int previewPages = -1;
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        if (!d) return;
+        auto* view = d->findChild<QPrintPreviewWidget*>();
+        if (!view || view->pageCount() == 0) return;
+        watch.stop();
+        previewPages = view->pageCount();
+        d->reject();
+    });
+    watch.start();
+    Action(w.form, "mnuPrintPreview")->trigger();
+    QVERIFY(range.ran);
+    QCOMPARE(previewPages, expected.pages);
+    QVERIFY(w.ui.shown.empty());
+
+    // Cancelled in the range dialog: no preview.
+    OnFrmPrint cancel([](PrintRangeDialog& d) { QTest::mouseClick(d.Command2, Qt::LeftButton); });
+    bool previewShown = false;
+    QTimer watch2;
+    watch2.setInterval(10);
+    QObject::connect(&watch2, &QTimer::timeout, [&] {
+        if (auto* d = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget())) {
+            previewShown = true;
+            d->reject();
+        }
+    });
+    watch2.start();
+    Action(w.form, "mnuPrintPreview")->trigger();
+    QVERIFY(cancel.ran);
+    QVERIFY(!previewShown);
 }
 
 QTEST_MAIN(PrintDialogTest)

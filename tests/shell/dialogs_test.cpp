@@ -27,6 +27,9 @@ class DialogsTest : public QObject {
     void portDialogOkStoresTheChoice_data();
     void portDialogOkStoresTheChoice();
     void portDialogClosedByItsFrameStoresNothing();
+    void portDialogTakesATypedDevice_data();
+    void portDialogTakesATypedDevice();
+    void portDialogNamesTheMakerAndTheLinuxDevices();
     void aboutBoxShowsNameAndVersion();
     void nameFilters();
     void settingsStoreUsesTheSettingsGroup();
@@ -109,6 +112,60 @@ void DialogsTest::portDialogClosedByItsFrameStoresNothing() {
     dialog.Combo1->setCurrentIndex(dialog.Combo1->findText("COM 9"));
     dialog.close();
     QCOMPARE(settings.values.value("CommPort"), QStringLiteral("3"));
+}
+
+void DialogsTest::portDialogTakesATypedDevice_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored"); // empty: OK keeps the dialog open, nothing stored
+    QTest::newRow("device path") << "/dev/ttyACM0"
+                                 << "/dev/ttyACM0";
+    QTest::newRow("spaces around it") << "  /dev/ttyUSB3 "
+                                      << "/dev/ttyUSB3";
+    QTest::newRow("port number typed") << "com 3"
+                                       << "3";
+    QTest::newRow("listed text typed") << "/dev/ttyUSB0 (USB-Serial Controller)"
+                                       << "/dev/ttyUSB0";
+    QTest::newRow("beyond COM 12") << "COM15"
+                                   << "COM15";
+    QTest::newRow("nothing") << ""
+                             << "";
+}
+
+void DialogsTest::portDialogTakesATypedDevice() {
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    MemorySettingsStore settings;
+    PortDialog dialog(settings, nullptr, kPorts);
+    dialog.show();
+    QVERIFY(dialog.Combo1->isEditable());
+    dialog.Combo1->setEditText(typed);
+    QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+    QCOMPARE(settings.values.value("CommPort"), stored);
+    QCOMPARE(dialog.isVisible(), stored.isEmpty());
+}
+
+void DialogsTest::portDialogNamesTheMakerAndTheLinuxDevices() {
+    QCOMPARE(SystemPortText({"/dev/ttyUSB0", "FT232R USB UART", "FTDI"}),
+             QStringLiteral("/dev/ttyUSB0 (FT232R USB UART, FTDI)"));
+    QCOMPARE(SystemPortText({"/dev/ttyUSB1", "FTDI USB Serial", "FTDI"}),
+             QStringLiteral("/dev/ttyUSB1 (FTDI USB Serial)")); // the maker is not said twice
+    QCOMPARE(SystemPortText({"/dev/ttyACM0", "", "Arduino"}),
+             QStringLiteral("/dev/ttyACM0 (Arduino)"));
+    QCOMPARE(SystemPortText({"/dev/ttyS0", ""}), QStringLiteral("/dev/ttyS0"));
+    MemorySettingsStore settings;
+    PortDialog dialog(settings, nullptr, kPorts);
+#ifdef Q_OS_LINUX
+    QVERIFY(dialog.hint);
+    QVERIFY(dialog.hint->text().contains(QStringLiteral("/dev/ttyS(n-1)")));
+    QVERIFY(dialog.hint->text().contains(QStringLiteral("/dev/ttyUSBn")));
+    QVERIFY(dialog.hint->text().contains(QStringLiteral("/dev/ttyACMn")));
+    // Nothing overlaps: the hint is under the list and above OK, all inside the dialog.
+    QVERIFY(dialog.hint->geometry().top() >= dialog.Combo1->geometry().bottom());
+    QVERIFY(dialog.Command1->geometry().top() >= dialog.hint->geometry().bottom());
+    QVERIFY(dialog.rect().contains(dialog.Command1->geometry()));
+#else
+    QVERIFY(!dialog.hint);
+#endif
 }
 
 void DialogsTest::aboutBoxShowsNameAndVersion() {

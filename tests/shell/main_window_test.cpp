@@ -99,7 +99,8 @@ void MainWindowTest::firstStartShowsTheNothingLoadedState() {
     QVERIFY(Action(f, "mnuShwDbg")->isChecked());
     QVERIFY(!Control<QPlainTextEdit>(f, "Text1")->isHidden()); // the status window is shown while "DebugWin" is on
     QVERIFY(Control<QPlainTextEdit>(f, "Text1")->isReadOnly());
-    QVERIFY(StatusLine(f).isEmpty());
+    QCOMPARE(StatusLine(f), QStringLiteral("Open an image (File, Open) or read your VR-120 "
+                                           "(Transfer, Read from VR-120)."));
     QVERIFY(!f.document().loaded());
     QVERIFY(!IsChanged(f));
     QVERIFY(f.currentFilePath().isEmpty());
@@ -107,7 +108,7 @@ void MainWindowTest::firstStartShowsTheNothingLoadedState() {
     QStringList enabledInFile;
     for (QAction* a : Menu(f, "mnuFile")->actions())
         if (!a->isSeparator() && a->isEnabled()) enabledInFile << a->objectName();
-    QCOMPARE(enabledInFile, QStringList({"mnuOpen", "mnuBackups", "mnuexit"}));
+    QCOMPARE(enabledInFile, QStringList({"mnuOpen", "mnuBackups", "mnuRecentAction", "mnuexit"}));
     QVERIFY(Menu(f, "mnuFile")->menuAction()->isEnabled());
     QVERIFY(Menu(f, "mnuTransfer")->menuAction()->isEnabled());
     QVERIFY(!Menu(f, "mnuDE120Settings")->menuAction()->isEnabled());
@@ -150,7 +151,9 @@ void MainWindowTest::menusHaveTheirNamesAndCaptions() {
                           "mnuImport=&Import From .CSV...", "mnuExport=&Export To .CSV...",
                           "mnuImportStock=Import Stock List", "mnuBackups=Backups...",
                           "mnuCompare=Compare With...", "mnusepa=-", "mnuPrint=&Print",
-                          "mnuExportPdf=Export To P&DF...", "mnusepq=-", "mnuexit=E&xit"}));
+                          "mnuPrintPreview=Print Pre&view...", "mnuExportPdf=Export To P&DF...",
+                          "mnusepq=-", "mnuRecentAction=Recent &Files", "mnusepr=-",
+                          "mnuexit=E&xit"}));
     QCOMPARE(entries(Menu(f, "mnuEdit")),
              QStringList({"mnuCut=Cu&t", "mnuCopy=&Copy", "mnuPaste=&Paste", "mnuUndo=&Undo",
                           "mnuRedo=&Redo", "mnuSepBulk1=-", "mnuSort=&Sort Channels...",

@@ -188,7 +188,7 @@ class TransferGuiTest : public QObject {
             {"port lost",
              {},
              false,
-             QStringLiteral("Error 8020: "),
+             QStringLiteral("Error 8020: The connection to the VR-120 was lost. The port "),
              QStringLiteral("Read from VR-120 failed."),
              true},
         };
@@ -396,7 +396,9 @@ class TransferGuiTest : public QObject {
         const QStringList texts = ui.texts();
         QCOMPARE(texts.size(), 3);
         QVERIFY(texts[1].startsWith(QStringLiteral("No echo")));
-        QCOMPARE(texts[2], QStringLiteral("Error 8020: The port failed."));
+        QCOMPARE(
+            texts[2],
+            QStringLiteral("Error 8020: The connection to the VR-120 was lost. The port failed."));
         QCOMPARE(StatusLine(*form), QStringLiteral("Write To VR-120 failed."));
         QVERIFY(form->mode() == MainWindow::Mode::Loaded);
     }

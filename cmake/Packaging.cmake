@@ -1,0 +1,70 @@
+# Installing and packaging: `cmake --install` puts the programs, the desktop entry, the icons,
+# the AppStream data, the image MIME type and the manual pages under the prefix; CPack builds a
+# Debian package of them (scripts/package).
+include(GNUInstallDirs)
+
+set(DE120_APP_ID org.de120.Norvane)
+set(DE120_DATA ${PROJECT_SOURCE_DIR}/data)
+set(DE120_PACKAGE_NAME de120-norvane)
+
+install(TARGETS DE120_Norvane de120 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Gantrel installs Windows components: elsewhere it has nothing to install, so it is not packaged.
+if(WIN32 AND TARGET Gantrel)
+  install(TARGETS Gantrel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+
+install(FILES ${DE120_DATA}/${DE120_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${DE120_DATA}/${DE120_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${DE120_DATA}/${DE120_APP_ID}.mime.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME ${DE120_APP_ID}.xml)
+install(FILES ${DE120_DATA}/icons/${DE120_APP_ID}.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+foreach(size 16 22 24 32 48 64 128 256)
+  install(FILES ${DE120_DATA}/icons/${DE120_APP_ID}-${size}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+          RENAME ${DE120_APP_ID}.png)
+endforeach()
+
+# Manual pages and the package's changelog, compressed as Debian wants them (no name or time
+# stamp in the gzip header, so the package is the same at every build).
+find_program(GZIP_PROGRAM gzip REQUIRED)
+set(compressed)
+foreach(source man/de120.1 man/DE120_Norvane.1 debian/changelog)
+  get_filename_component(name ${source} NAME)
+  set(out ${CMAKE_BINARY_DIR}/package-files/${name}.gz)
+  add_custom_command(OUTPUT ${out}
+                     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/package-files
+                     COMMAND ${GZIP_PROGRAM} -9nc ${DE120_DATA}/${source} > ${out}
+                     DEPENDS ${DE120_DATA}/${source} VERBATIM)
+  list(APPEND compressed ${out})
+endforeach()
+add_custom_target(de120_package_files ALL DEPENDS ${compressed})
+install(FILES ${CMAKE_BINARY_DIR}/package-files/de120.1.gz
+              ${CMAKE_BINARY_DIR}/package-files/DE120_Norvane.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${CMAKE_BINARY_DIR}/package-files/changelog.gz ${DE120_DATA}/debian/copyright
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${DE120_PACKAGE_NAME})
+
+# The Debian package.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME ${DE120_PACKAGE_NAME})
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "DE120 Norvane developers")
+set(CPACK_PACKAGE_CONTACT "DE120 Norvane developers <de120-norvane@users.noreply.github.com>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "memory editor for the VR-120 wide-band receiver")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "DE120_Norvane reads the clone memory of a VR-120 receiver over a serial\n\
+cable, edits its 640 channels, set-mode options and search-band memories,\n\
+keeps images as .120 files, exchanges channel lists as CSV, prints the list\n\
+and sends the image back. The de120 tool does the same from the command line.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+include(CPack)

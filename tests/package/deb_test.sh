@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build tree into a scratch folder, checks it with lintian
+# (no errors; warnings listed), unpacks it with dpkg -x and runs the programs from there.
+#   deb_test.sh CPackConfig.cmake
+set -u
+config=$1
+work_prefix=de120deb
+source "$(dirname "$0")/../support/cli_checks.sh"
+for tool in cpack dpkg-deb dpkg-shlibdeps; do
+  command -v "$tool" >/dev/null || { echo "skipped: $tool is missing (scripts/install-deps)"; exit 77; }
+done
+
+cpack --config "$config" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1
+check "cpack builds the package" test $? -eq 0
+deb=$(ls "$work"/out/de120-norvane_*.deb 2>/dev/null | head -1)
+check "the package is there" test -n "$deb"
+[ -n "$deb" ] || { cat "$work/cpack.log"; finish; exit 1; }
+
+dpkg-deb -f "$deb" Section >"$work/section"
+check "section hamradio" grep -qx hamradio "$work/section"
+dpkg-deb -f "$deb" Depends >"$work/depends"
+check "dependencies from dpkg-shlibdeps" grep -q 'libqt6widgets6' "$work/depends"
+check "the serial library is a dependency" grep -q 'libqt6serialport6' "$work/depends"
+
+if command -v lintian >/dev/null; then
+  lintian --no-tag-display-limit "$deb" >"$work/lintian" 2>&1
+  check "lintian finds no errors" bash -c "! grep -q '^E:' '$work/lintian'"
+  grep -E '^[EW]:' "$work/lintian" | sed 's/^/lintian: /'
+else
+  echo "lintian part skipped: lintian is missing"
+fi
+
+root=$work/root
+dpkg -x "$deb" "$root"
+id=org.de120.Norvane
+for f in usr/bin/DE120_Norvane usr/bin/de120 \
+  usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
+  usr/share/mime/packages/$id.xml usr/share/icons/hicolor/scalable/apps/$id.svg \
+  usr/share/man/man1/de120.1.gz usr/share/man/man1/DE120_Norvane.1.gz \
+  usr/share/doc/de120-norvane/copyright usr/share/doc/de120-norvane/changelog.gz; do
+  check "holds /$f" test -s "$root/$f"
+done
+for size in 16 22 24 32 48 64 128 256; do
+  check "holds the ${size} px icon" test -s "$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
+done
+check "no Gantrel on Linux" bash -c "! find '$root' -iname 'gantrel*' | grep -q ."
+check "no test or benchmark programs" bash -c "[ \$(ls '$root/usr/bin' | wc -l) -eq 2 ]"
+
+# Run from the unpacked tree, as the menu entry's Exec line starts it.
+exec_line=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/$id.desktop")
+program=${exec_line%% *}
+check "Exec names an installed program" test -x "$root/usr/bin/$program"
+export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work"
+chmod 700 "$work"
+QT_QPA_PLATFORM=offscreen "$root/usr/bin/$program" --version >"$work/version" 2>&1
+check "the packaged window program runs" grep -qx "DE120 1.0" "$work/version"
+"$root/usr/bin/de120" --help >"$work/help" 2>&1
+check "the packaged de120 runs" grep -q "de120 resave" "$work/help"
+[ "$failed" -eq 0 ] || cat "$work/cpack.log"
+finish
