@@ -68,7 +68,8 @@ void PrintUsage(std::ostream& out) {
            "Edits VR-120 clone memory images (.120 files) from the command line.\n\n"
            "Commands:\n";
     for (const auto& c : kCommands)
-        out << "  de120 " << c.name << ' ' << c.usage << "\n      " << c.summary << '\n';
+        out << "  de120 " << c.name << (*c.usage ? " " : "") << c.usage << "\n      " << c.summary
+            << '\n';
     out << "  de120 --help\n      show this help\n\n"
            "Exit status: 0 on success, 1 on failure, 2 for bad arguments.\n";
 }
@@ -99,7 +100,7 @@ int main(int argc, char** argv) {
         }
         if (status == kExitTrouble) return kExitUsage;
         if (status == kExitUsage)
-            std::cerr << "Usage: de120 " << c.name << ' ' << c.usage << "\n"
+            std::cerr << "Usage: de120 " << c.name << (*c.usage ? " " : "") << c.usage << "\n"
                       << "Try 'de120 --help' for more information.\n";
         return status;
     }
