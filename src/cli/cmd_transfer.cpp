@@ -98,7 +98,16 @@ bool FolderExists(const std::string& path) {
 
 } // namespace
 
-int RunRead(const Args& args) {
+int RunRead(const Args& given) {
+    // --fast: the fast read of Transfer > Fast Read.
+    Args args;
+    ReadPacing pacing = ReadPacing::Standard;
+    for (const std::string& a : given) {
+        if (a == "--fast")
+            pacing = ReadPacing::Fast;
+        else
+            args.push_back(a);
+    }
     if (args.size() != 2) return kExitUsage;
     const std::string out = AddExtensionIfNoDot(args[1], ".120");
     // Found out before the receiver is set up, not after a half-minute read.
@@ -109,9 +118,11 @@ int RunRead(const Args& args) {
            "1. Hold down [Func] + [Band] on the VR-120 and power it on. It should say RX TX.\n"
            "2. Press [Mode] on the VR-120 to start the read (Ctrl+C stops waiting).\n"
         << std::flush;
-    auto reader = std::make_unique<CloneReader>(CommandTiming());
+    auto reader = std::make_unique<CloneReader>(CommandTiming(), pacing);
     CloneReader& machine = *reader;
     CloneSession session(std::move(reader), std::make_unique<QtSerialLine>());
+    QObject::connect(&session, &CloneSession::note,
+                     [](const QString& text) { std::cerr << FromQt(text) << std::endl; });
     if (!RunSession(session, args[0])) return kExitFailure;
 
     switch (machine.phase()) {
@@ -126,6 +137,13 @@ int RunRead(const Args& args) {
     if (auto r = WriteImageFile(machine.staging(), out); !r) return Fail(r.error().text());
     std::cout << "Read " << kImageSize << " bytes from " << FromQt(session.device()) << " into "
               << out << " in " << session.elapsedMs() / 1000.0 << " s.\n";
+    if (pacing == ReadPacing::Fast) {
+        std::cout << "Fast read: quiet time G " << machine.quietMs() << " ms, "
+                  << session.elapsedMs() / 1000.0 << " s";
+        if (machine.standardFromExchange() > 0)
+            std::cout << ", standard pace from block " << machine.standardFromExchange();
+        std::cout << ".\n";
+    }
     return kExitOk;
 }
 

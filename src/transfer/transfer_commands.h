@@ -1,4 +1,4 @@
-// The Transfer menu: "&Read from VR-120" and "&Write To VR-120".
+// The Transfer menu: "&Read from VR-120", "&Write To VR-120" and the "Fast Read" option.
 #pragma once
 
 #include "transfer/serial_line.h"
@@ -26,6 +26,8 @@ class TransferCommands : public QObject {
     void read();
     void write();
     bool running() const;
+    // Transfer > Fast Read: the reads pace the receiver at the wire's pace ("FastRead").
+    bool fastRead() const;
 
   private:
     void startRead();
