@@ -153,7 +153,8 @@ void MainWindowTest::menusHaveTheirNamesAndCaptions() {
     QCOMPARE(entries(Menu(f, "mnuDE120Settings")), QStringList({"mnuMiscSettings=&Set Mode Settings...",
                                                        "mnuSearchBandMem=&Search Band Memories"}));
     QCOMPARE(entries(Menu(f, "mnuTransfer")),
-             QStringList({"mnuRead=&Read from VR-120", "mnuWrite=&Write To VR-120"}));
+             QStringList({"mnuRead=&Read from VR-120", "mnuWrite=&Write To VR-120",
+                          "mnuFastRead=Fast Read"}));
     QCOMPARE(entries(Menu(f, "mnuHelp")), QStringList({"mnuabout=&About..."}));
     // The controls carry their names.
     for (const char* name : {"MSFlexGrid1", "Command1", "Command2", "Command3", "Text1", "Label1"})

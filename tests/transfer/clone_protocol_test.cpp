@@ -822,8 +822,8 @@ TEST(FastRead, TheFirstAnomalyReturnsTheReadToTheStandardPace) {
         ASSERT_EQ(run.reader.phase(), TransferPhase::Done)
             << c.name << ": " << run.reader.message();
         EXPECT_EQ(run.reader.staging(), ExpectedImage()) << c.name;
-        // From the anomaly on, each request follows the answer's 11th byte by 0.1 s.
-        const std::size_t k = static_cast<std::size_t>(c.fromExchange) + 5;
+        // After the anomaly each request follows the answer's 11th byte by 0.1 s.
+        const std::size_t k = static_cast<std::size_t>(c.fromExchange);
         EXPECT_GE(run.requestTimes[k + 1] - run.requestTimes[k], 100) << c.name;
     }
 }
