@@ -113,11 +113,15 @@ bool FolderExists(const std::string& path) {
 } // namespace
 
 int RunRead(const Args& given) {
+    // --fast: the fast read of Transfer > Fast Read; --no-backup: no automatic backup.
     Args args;
     bool backup = true;
+    ReadPacing pacing = ReadPacing::Standard;
     for (const std::string& a : given) {
         if (a == "--no-backup")
             backup = false;
+        else if (a == "--fast")
+            pacing = ReadPacing::Fast;
         else
             args.push_back(a);
     }
@@ -127,9 +131,11 @@ int RunRead(const Args& given) {
     if (!FolderExists(out)) return Fail("Error 76: Path not found: " + out);
 
     std::cout << "Read From VR-120\n" << kReadInstructions << std::flush;
-    auto reader = std::make_unique<CloneReader>(CommandTiming());
+    auto reader = std::make_unique<CloneReader>(CommandTiming(), pacing);
     CloneReader& machine = *reader;
     CloneSession session(std::move(reader), std::make_unique<QtSerialLine>());
+    QObject::connect(&session, &CloneSession::note,
+                     [](const QString& text) { std::cerr << FromQt(text) << std::endl; });
     if (!RunSession(session, args[0])) return kExitFailure;
 
     switch (machine.phase()) {
@@ -146,6 +152,13 @@ int RunRead(const Args& given) {
     if (auto r = WriteImageFile(machine.staging(), out); !r) return Fail(r.error().text());
     std::cout << "Read " << kImageSize << " bytes from " << FromQt(session.device()) << " into "
               << out << " in " << session.elapsedMs() / 1000.0 << " s.\n";
+    if (pacing == ReadPacing::Fast) {
+        std::cout << "Fast read: quiet time G " << machine.quietMs() << " ms, "
+                  << session.elapsedMs() / 1000.0 << " s";
+        if (machine.standardFromExchange() > 0)
+            std::cout << ", standard pace from block " << machine.standardFromExchange();
+        std::cout << ".\n";
+    }
     return kExitOk;
 }
 

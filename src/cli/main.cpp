@@ -35,10 +35,11 @@ const CliCommand kCommands[] = {
      "write the printed channel list of IMAGE, rows START to END (default all 640), to PDF "
      "(\".pdf\" added when PDF has no \".\")",
      RunPrint},
-    {"read", "[--no-backup] PORT OUT",
+    {"read", "[--fast] [--no-backup] PORT OUT",
      "clone read: receive the VR-120's memory over PORT (\"1\"..\"12\" or a device name) and "
      "save it as OUT exactly as received (\".120\" added when OUT has no \".\"); a backup is "
-     "kept too unless --no-backup is given",
+     "kept too unless --no-backup is given; --fast: at the wire's pace, back to the standard "
+     "pace on the first anomaly",
      RunRead},
     {"write", "PORT IMAGE",
      "clone write: send IMAGE in normal form to the VR-120 waiting in clone mode on PORT",

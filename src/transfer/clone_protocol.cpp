@@ -20,6 +20,10 @@ std::string Hex2(int value) {
     return text;
 }
 
+std::string ByteCount(std::size_t n) {
+    return std::to_string(n) + (n == 1 ? " byte" : " bytes");
+}
+
 const std::string kImageLeftAsItWas = "The read was stopped and the image was left as it was.";
 
 } // namespace
@@ -45,9 +49,15 @@ std::string BuildBlockFrame(const Image& mem, int n) {
 void CloneMachine::Feed(std::string_view bytes, std::int64_t nowMs) {
     if (bytes.empty()) return;
     bytesReceived_ += bytes.size();
+    const std::int64_t previous = lastByteAtMs_;
     lastByteAtMs_ = nowMs;
-    if (!finished()) inBuffer_.append(bytes);
+    if (finished()) return;
+    const std::size_t before = inBuffer_.size();
+    inBuffer_.append(bytes);
+    Arrived(before, previous, nowMs);
 }
+
+void CloneMachine::Arrived(std::size_t, std::int64_t, std::int64_t) {}
 
 std::string CloneMachine::TakeToSend() {
     std::string out;
@@ -58,6 +68,12 @@ std::string CloneMachine::TakeToSend() {
 std::vector<std::string> CloneMachine::TakeStatusTexts() {
     std::vector<std::string> out;
     out.swap(statuses_);
+    return out;
+}
+
+std::vector<std::string> CloneMachine::TakeNotes() {
+    std::vector<std::string> out;
+    out.swap(notes_);
     return out;
 }
 
@@ -84,6 +100,10 @@ void CloneMachine::Send(std::string_view bytes) {
 
 void CloneMachine::SetStatus(std::string text) {
     statuses_.push_back(std::move(text));
+}
+
+void CloneMachine::Note(std::string text) {
+    notes_.push_back(std::move(text));
 }
 
 std::string CloneMachine::TakeAll() {
@@ -113,19 +133,85 @@ void CloneMachine::Resume() {
 
 // ---- CloneReader --------------------------------------------------------------------------
 
-CloneReader::CloneReader(TransferTiming timing) : timing_(timing) {}
+CloneReader::CloneReader(TransferTiming timing, ReadPacing pacing)
+    : timing_(timing), pacing_(pacing), fast_(pacing == ReadPacing::Fast) {}
 
 void CloneReader::Start(std::int64_t nowMs) {
     if (step_ != Step::Idle || finished()) return;
     startedAtMs_ = nowMs;
     step_ = Step::Opening;
     SetStatus("Listening...");
+    if (fast_)
+        Note("Fast read: quiet time G " + std::to_string(quietMs_) +
+             " ms until the line has been measured.");
     Advance(nowMs);
+}
+
+void CloneReader::Arrived(std::size_t sizeBefore, std::int64_t previousByteAtMs,
+                          std::int64_t nowMs) {
+    if (!fast_ || measuredBlocks_ >= kQuietMeasureBlocks) return;
+    // Gaps inside one message only: the wait for the opening message and the receiver's time
+    // between the echo of a request and its answer say nothing of how the line delivers.
+    const bool inside =
+        (step_ == Step::Opening && sizeBefore > 0 && sizeBefore < kOpeningMessageSize) ||
+        (step_ == Step::Answer && sizeBefore > kReadRequest.size());
+    if (inside) largestGapMs_ = std::max(largestGapMs_, static_cast<int>(nowMs - previousByteAtMs));
+}
+
+void CloneReader::ToStandardPacing(const std::string& why) {
+    if (!fast_) return;
+    fast_ = false;
+    standardFrom_ = std::max(exchange_, 1);
+    Note("Fast read: " + why + " at block " + std::to_string(standardFrom_) + " of " +
+         std::to_string(kCloneBlocks) + "; the rest of the read runs at the standard pace.");
+}
+
+void CloneReader::BlockTakenFast() {
+    if (measuredBlocks_ >= kQuietMeasureBlocks) return;
+    if (++measuredBlocks_ < kQuietMeasureBlocks) return;
+    quietMs_ = std::clamp(2 * largestGapMs_, kQuietMinMs, kQuietMaxMs);
+    Note("Fast read: quiet time G " + std::to_string(quietMs_) + " ms (largest gap between bytes " +
+         std::to_string(largestGapMs_) + " ms).");
+}
+
+std::string CloneReader::AnswerAnomaly(std::string_view answer) const {
+    auto hex = [&](std::size_t first, std::size_t count) {
+        std::string text;
+        for (std::size_t i = first; i < first + count; ++i)
+            text += (text.empty() ? "" : " ") + Hex2(static_cast<unsigned char>(answer[i]));
+        return text;
+    };
+    if (answer.substr(0, 3) != kReadRequest)
+        return "the answer began " + hex(0, 3) + ", not the echo 03 06 09";
+    if (answer.substr(3, 4) != std::string_view("\x03\x03\x00\x00", 4))
+        return "a block answer began " + hex(3, 4) + ", not 03 03 00 00";
+    const int number = static_cast<unsigned char>(answer[7]);
+    if (number != exchange_ - 1)
+        return "block " + std::to_string(number) + " came where block " +
+               std::to_string(exchange_ - 1) + " was due";
+    // A stored block with a bad checksum stops the read (TakeBlock); a dropped one is no
+    // reason to stop, but the line is not to be trusted at the fast pace.
+    if (number >= kImageBlocks &&
+        ChecksumValue(answer, 3, 39) != static_cast<unsigned char>(answer[40]))
+        return "block " + std::to_string(number) + " has a bad checksum";
+    return {};
 }
 
 void CloneReader::SendRequest(std::int64_t nowMs) {
     Send(kReadRequest);
     waitSinceMs_ = nowMs;
+}
+
+void CloneReader::Request(std::int64_t nowMs, Step next) {
+    elevenAtMs_.reset();
+    if (fast_) {
+        settleNext_ = next;
+        settleSinceMs_ = nowMs;
+        step_ = Step::Settling;
+        return;
+    }
+    step_ = next;
+    SendRequest(nowMs);
 }
 
 bool CloneReader::SilenceExpired(std::int64_t nowMs) const {
@@ -159,11 +245,10 @@ void CloneReader::AfterExchanges(std::int64_t nowMs) {
     shortAnswers_ = 0;
     if (exchange_ < kCloneBlocks) {
         ++exchange_;
-        step_ = Step::Answer;
+        Request(nowMs, Step::Answer);
     } else {
-        step_ = Step::Final;
+        Request(nowMs, Step::Final);
     }
-    SendRequest(nowMs);
 }
 
 void CloneReader::Advance(std::int64_t nowMs) {
@@ -175,12 +260,18 @@ void CloneReader::Advance(std::int64_t nowMs) {
             return;
         case Step::Opening:
             if (InBufferCount() >= kOpeningMessageSize) {
+                if (fast_ && InBufferCount() > kOpeningMessageSize)
+                    ToStandardPacing(ByteCount(InBufferCount() - kOpeningMessageSize) +
+                                     " came after the opening message");
+                if (fast_ && !Quiet(nowMs)) {
+                    wakeAt_ = lastByteAtMs_ + quietMs_;
+                    return;
+                }
                 // The opening message is taken whole and not looked at; anything after it
                 // belongs to the first answer.
                 Drop(kOpeningMessageSize);
                 exchange_ = 1;
-                step_ = Step::Answer;
-                SendRequest(nowMs);
+                Request(nowMs, Step::Answer);
                 continue;
             }
             if (nowMs - startedAtMs_ >= timing_.openingTimeoutMs) {
@@ -193,6 +284,46 @@ void CloneReader::Advance(std::int64_t nowMs) {
             wakeAt_ = startedAtMs_ + timing_.openingTimeoutMs;
             return;
         case Step::Answer:
+            if (fast_ && InBufferCount() >= kShortAnswerSize) {
+                // A block answer is taken once it is whole and the line has been quiet for G;
+                // anything shorter keeps the standard pause.
+                if (!elevenAtMs_) elevenAtMs_ = nowMs;
+                pauseEndMs_ = *elevenAtMs_ + timing_.pauseMs;
+                const std::int64_t giveUpMs = pauseEndMs_ + quietMs_;
+                if (InBufferCount() >= kBlockAnswerSize) {
+                    if (Quiet(nowMs)) {
+                        const std::string anomaly = AnswerAnomaly(Peek());
+                        if (anomaly.empty()) {
+                            TakeBlock(TakeAll());
+                            if (finished()) return;
+                            BlockTakenFast();
+                            AfterExchanges(nowMs);
+                            continue;
+                        }
+                        ToStandardPacing(anomaly);
+                        step_ = Step::Pausing;
+                        continue;
+                    }
+                    if (nowMs >= giveUpMs) {
+                        ToStandardPacing("bytes were still arriving " +
+                                         std::to_string(nowMs - *elevenAtMs_) +
+                                         " ms into an answer");
+                        step_ = Step::Pausing;
+                        continue;
+                    }
+                    wakeAt_ = std::min(lastByteAtMs_ + quietMs_, giveUpMs);
+                    return;
+                }
+                if (nowMs >= pauseEndMs_) {
+                    if (InBufferCount() > kShortAnswerSize)
+                        ToStandardPacing("an answer of " + std::to_string(InBufferCount()) +
+                                         " bytes");
+                    step_ = Step::Pausing;
+                    continue;
+                }
+                wakeAt_ = pauseEndMs_;
+                return;
+            }
             if (InBufferCount() >= kShortAnswerSize) {
                 pauseEndMs_ = nowMs + timing_.pauseMs;
                 step_ = Step::Pausing;
@@ -216,8 +347,7 @@ void CloneReader::Advance(std::int64_t nowMs) {
                     return;
                 }
                 // An answer without a block: ask again, the exchange does not count.
-                step_ = Step::Answer;
-                SendRequest(nowMs);
+                Request(nowMs, Step::Answer);
                 continue;
             }
             if (answer.size() < kBlockAnswerSize) {
@@ -241,8 +371,37 @@ void CloneReader::Advance(std::int64_t nowMs) {
                 continue;
             }
             break;
+        case Step::Settling:
+            // Before a request the receive buffer is empty and the line quiet for G: a byte
+            // still arriving would meet the request on the single wire.
+            if (InBufferCount() > 0) {
+                const std::size_t late = TakeAll().size();
+                ToStandardPacing(ByteCount(late) + " came after an answer was taken");
+            }
+            if (Quiet(nowMs)) {
+                step_ = settleNext_;
+                SendRequest(nowMs);
+                continue;
+            }
+            if (nowMs - settleSinceMs_ >= timing_.silenceTimeoutMs) {
+                Fail("The VR-120 kept sending for " +
+                     std::to_string(timing_.silenceTimeoutMs / 1000) +
+                     " seconds after an answer. " + kImageLeftAsItWas);
+                return;
+            }
+            wakeAt_ = std::min(lastByteAtMs_ + quietMs_, settleSinceMs_ + timing_.silenceTimeoutMs);
+            return;
         case Step::Final:
             if (InBufferCount() >= kShortAnswerSize) {
+                if (fast_) {
+                    // The last request too waits for a quiet line, at most the standard pause.
+                    if (!elevenAtMs_) elevenAtMs_ = nowMs;
+                    const std::int64_t until = *elevenAtMs_ + timing_.pauseMs;
+                    if (!Quiet(nowMs) && nowMs < until) {
+                        wakeAt_ = std::min(lastByteAtMs_ + quietMs_, until);
+                        return;
+                    }
+                }
                 TakeAll();
                 Send(kReadRequest);
                 step_ = Step::Finished;

@@ -46,6 +46,21 @@ struct TransferTiming {
     int silenceTimeoutMs = 5'000;   // any later wait for an answer
 };
 
+// How the read paces the receiver. Standard: each answer is taken a fixed pause after its first
+// 11 bytes. Fast: a block answer is taken as soon as it is whole and the line has gone quiet
+// for the quiet time G, every answer is checked, and the first anomaly returns the rest of the
+// read to the standard pacing.
+enum class ReadPacing { Standard, Fast };
+
+// The fast read's quiet time G, in milliseconds: the start value (safe behind USB-serial
+// adapters, which deliver bytes in bursts up to 16 ms apart), then twice the largest gap
+// between bytes measured in the opening message and the first block answers, within bounds.
+inline constexpr int kQuietStartMs = 25;
+inline constexpr int kQuietMinMs = 5;
+inline constexpr int kQuietMaxMs = 25;
+// Block answers, after the opening message, whose gaps between bytes set G.
+inline constexpr int kQuietMeasureBlocks = 4;
+
 enum class TransferPhase {
     Running,
     AwaitingConfirm, // the machine asks a yes/no question (confirmQuestion()) and waits
@@ -72,6 +87,8 @@ class CloneMachine {
     std::string TakeToSend();
     // Status-line texts set since the last call, in order (emptied by the call).
     std::vector<std::string> TakeStatusTexts();
+    // Notes for the transfer log since the last call, in order (emptied by the call).
+    std::vector<std::string> TakeNotes();
 
     // The user or the program ends the transfer.
     void Cancel();
@@ -97,9 +114,14 @@ class CloneMachine {
   protected:
     void Send(std::string_view bytes);
     void SetStatus(std::string text);
+    void Note(std::string text);
+    // Called by Feed once bytes arrived: the receive buffer held sizeBefore bytes, the byte before
+    // them had arrived at previousByteAtMs.
+    virtual void Arrived(std::size_t sizeBefore, std::int64_t previousByteAtMs, std::int64_t nowMs);
     // Takes everything in the receive buffer.
     std::string TakeAll();
     std::size_t InBufferCount() const { return inBuffer_.size(); }
+    std::string_view Peek() const { return inBuffer_; }
     // Drops the first n bytes of the receive buffer.
     void Drop(std::size_t n) { inBuffer_.erase(0, n); }
     void Finish(TransferPhase phase, std::string message = {});
@@ -112,7 +134,7 @@ class CloneMachine {
 
   private:
     std::string inBuffer_, outBox_;
-    std::vector<std::string> statuses_;
+    std::vector<std::string> statuses_, notes_;
     TransferPhase phase_ = TransferPhase::Running;
     std::string message_, question_;
     std::optional<Error> portError_;
@@ -124,7 +146,7 @@ class CloneMachine {
 // read is Done.
 class CloneReader : public CloneMachine {
   public:
-    explicit CloneReader(TransferTiming timing = {});
+    explicit CloneReader(TransferTiming timing = {}, ReadPacing pacing = ReadPacing::Standard);
     void Start(std::int64_t nowMs) override;
     void Advance(std::int64_t nowMs) override;
 
@@ -132,12 +154,34 @@ class CloneReader : public CloneMachine {
     int storedBlocks() const { return stored_; }
     int exchange() const { return exchange_; } // 1..240 while blocks are read
 
+    // The pacing asked for, and whether the read still runs at the fast pace.
+    ReadPacing pacing() const { return pacing_; }
+    bool fastPacing() const { return fast_; }
+    // The fast read's quiet time G in use, in milliseconds.
+    int quietMs() const { return quietMs_; }
+    // The exchange (1..240) at which an anomaly returned a fast read to the standard pacing,
+    // 0 while it has not.
+    int standardFromExchange() const { return standardFrom_; }
+
+  protected:
+    void Arrived(std::size_t sizeBefore, std::int64_t previousByteAtMs,
+                 std::int64_t nowMs) override;
+
   private:
-    enum class Step { Idle, Opening, Answer, Pausing, Completing, Final, Finished };
+    enum class Step { Idle, Opening, Answer, Pausing, Completing, Settling, Final, Finished };
     void SendRequest(std::int64_t nowMs);
     void TakeBlock(const std::string& answer);
     void AfterExchanges(std::int64_t nowMs);
+    // Sends the next request and goes on with step next; at the fast pace, once the receive
+    // buffer is empty and the line has been quiet for G.
+    void Request(std::int64_t nowMs, Step next);
     bool SilenceExpired(std::int64_t nowMs) const;
+    bool Quiet(std::int64_t nowMs) const { return nowMs - lastByteAtMs_ >= quietMs_; }
+    // What is wrong with a whole block answer taken at the fast pace; empty when nothing is.
+    std::string AnswerAnomaly(std::string_view answer) const;
+    // The rest of the read runs at the standard pace.
+    void ToStandardPacing(const std::string& why);
+    void BlockTakenFast();
 
     TransferTiming timing_;
     Step step_ = Step::Idle;
@@ -147,6 +191,16 @@ class CloneReader : public CloneMachine {
     int shortAnswers_ = 0; // in a row, for the current block
     std::int64_t startedAtMs_ = 0, waitSinceMs_ = 0, pauseEndMs_ = 0;
     std::string answer_; // a block answer being completed
+
+    ReadPacing pacing_;
+    bool fast_ = false;
+    int quietMs_ = kQuietStartMs;
+    int largestGapMs_ = 0;
+    int measuredBlocks_ = 0;
+    int standardFrom_ = 0;
+    std::optional<std::int64_t> elevenAtMs_; // when the answer awaited had 11 bytes
+    Step settleNext_ = Step::Answer;
+    std::int64_t settleSinceMs_ = 0;
 };
 
 // The clone write: the program sends an opening message, 240 paced block frames and the closing

@@ -72,6 +72,8 @@ void CloneSession::pump() {
     if (!out.empty()) line_->send(QByteArray(out.data(), static_cast<qsizetype>(out.size())));
     for (const auto& text : machine_->TakeStatusTexts())
         emit statusText(ToQt(text));
+    for (const auto& text : machine_->TakeNotes())
+        emit note(ToQt(text));
     if (machine_->percent() != lastPercent_) {
         lastPercent_ = machine_->percent();
         emit progress(lastPercent_);

@@ -46,6 +46,8 @@ class CloneSession : public QObject {
   signals:
     void statusText(const QString& text);
     void progress(int percent);
+    // A note of the machine for the transfer log.
+    void note(const QString& text);
     // The machine asks a yes/no question; the exchange waits until answer() is called.
     void question(const QString& text);
     // Emitted once, when the port has been closed. machine().phase() holds the outcome.

@@ -38,6 +38,7 @@ constexpr int kDifferencesShown = 20;
 std::string Bytes(const Image& image) {
     return std::string(reinterpret_cast<const char*>(image.data()), image.size());
 }
+const QString kFastReadKey = QStringLiteral("FastRead");
 const QString kPartialImage =
     QStringLiteral("The VR-120 holds a partial image. Run the write again.");
 
@@ -129,6 +130,8 @@ class GuiTransfer : public QObject {
         connect(session_, &CloneSession::progress, bar_->progress, &QProgressBar::setValue);
         connect(session_, &CloneSession::statusText, this,
                 [this](const QString& text) { form_.setStatus(text); });
+        connect(session_, &CloneSession::note, this,
+                [this](const QString& text) { form_.appendLog(text); });
         connect(session_, &CloneSession::finished, this, &GuiTransfer::Finished);
         connect(session_, &CloneSession::question, this, &GuiTransfer::Ask);
         connect(&form_, &Workspace::closing, this, [this] {
@@ -152,6 +155,18 @@ class GuiTransfer : public QObject {
                                       : QStringLiteral("Verify VR-120");
     }
     bool reads() const { return kind_ != Kind::Write; }
+
+    // The quiet time G of a fast read and its time.
+    void LogFastRead(const CloneReader& reader) {
+        if (reader.pacing() != ReadPacing::Fast) return;
+        QString line = QStringLiteral("Fast read: quiet time G %1 ms, %2 s")
+                           .arg(reader.quietMs())
+                           .arg(session_->elapsedMs() / 1000.0, 0, 'f', 1);
+        if (reader.standardFromExchange() > 0)
+            line +=
+                QStringLiteral(", standard pace from block %1").arg(reader.standardFromExchange());
+        form_.appendLog(line + QStringLiteral("."));
+    }
 
     // The machine's question, in a box. The transfer may end while the box is open (the line
     // fails, the window closes); its end is then told once the box is closed.
@@ -178,6 +193,7 @@ class GuiTransfer : public QObject {
                             .arg(session_->elapsedMs() / 1000.0, 0, 'f', 1)
                             .arg(m.bytesSent())
                             .arg(m.bytesReceived()));
+        if (kind_ == Kind::Read) LogFastRead(static_cast<CloneReader&>(m));
         if (bar_) bar_->deleteLater();
         bar_ = nullptr;
         switch (m.phase()) {
@@ -274,6 +290,22 @@ TransferCommands::TransferCommands(Workspace& workspace)
         ->setIcon(DrawnIcon(DrawnIconKind::Write));
     workspace.addAction(MenuSlot::Transfer, QStringLiteral("mnuVerify"),
                         QStringLiteral("Verify VR-120..."), Needs::Image, [this] { verify(); });
+    // The fast read: an option kept in the settings, off unless chosen.
+    QAction* fast = workspace.addAction(MenuSlot::Transfer, QStringLiteral("mnuFastRead"),
+                                        QStringLiteral("Fast Read"), Needs::Nothing, nullptr);
+    fast->setCheckable(true);
+    fast->setChecked(fastRead());
+    connect(fast, &QAction::toggled, this, [this](bool on) {
+        workspace_.settings().set(kFastReadKey,
+                                  on ? QStringLiteral("True") : QStringLiteral("False"));
+    });
+}
+
+bool TransferCommands::fastRead() const {
+    return workspace_.settings()
+               .get(kFastReadKey, QStringLiteral("False"))
+               .trimmed()
+               .compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
 }
 
 bool TransferCommands::running() const {
@@ -291,8 +323,9 @@ void TransferCommands::startRead() {
         return;
     }
     form.beginTransfer();
+    const ReadPacing pacing = fastRead() ? ReadPacing::Fast : ReadPacing::Standard;
     auto* transfer = new GuiTransfer(form, GuiTransfer::Kind::Read,
-                                     std::make_unique<CloneReader>(CommandTiming()),
+                                     std::make_unique<CloneReader>(CommandTiming(), pacing),
                                      lineFactory_(), this);
     if (!transfer->Begin()) delete transfer;
 }

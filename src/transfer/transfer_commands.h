@@ -1,4 +1,4 @@
-// The Transfer menu: "&Read from VR-120" and "&Write To VR-120".
+// The Transfer menu: "&Read from VR-120", "&Write To VR-120" and the "Fast Read" option.
 #pragma once
 
 #include "image/image.h"
@@ -29,6 +29,8 @@ class TransferCommands : public QObject {
     // Transfer > "Verify VR-120...": reads the receiver and compares with the current image.
     void verify();
     bool running() const;
+    // Transfer > Fast Read: the reads pace the receiver at the wire's pace ("FastRead").
+    bool fastRead() const;
 
   private:
     void startRead();

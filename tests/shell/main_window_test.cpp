@@ -166,7 +166,7 @@ void MainWindowTest::menusHaveTheirNamesAndCaptions() {
                                                        "mnuSearchBandMem=&Search Band Memories"}));
     QCOMPARE(entries(Menu(f, "mnuTransfer")),
              QStringList({"mnuRead=&Read from VR-120", "mnuWrite=&Write To VR-120",
-                          "mnuVerify=Verify VR-120..."}));
+                          "mnuVerify=Verify VR-120...", "mnuFastRead=Fast Read"}));
     QCOMPARE(entries(Menu(f, "mnuHelp")), QStringList({"mnuabout=&About..."}));
     // The controls carry their names.
     for (const char* name : {"MSFlexGrid1", "Command1", "Command2", "Command3", "Text1", "Label1"})

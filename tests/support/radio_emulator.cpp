@@ -107,30 +107,52 @@ void RadioEmulator::Queue(const std::string& bytes, double nowMs) {
 }
 
 void RadioEmulator::Flush(double nowMs) {
-    std::size_t due = 0;
-    while (due < outQueue_.size() && outQueue_[due].first <= nowMs)
-        ++due;
-    if (due == 0) return;
-    std::string chunk;
-    for (std::size_t i = 0; i < due; ++i)
-        chunk.push_back(outQueue_[i].second);
-    const ssize_t n = ::write(master_, chunk.data(), chunk.size());
-    if (n > 0) outQueue_.erase(outQueue_.begin(), outQueue_.begin() + n);
+    if (faults_.burstMs <= 0) {
+        std::size_t due = 0;
+        while (due < outQueue_.size() && outQueue_[due].first <= nowMs)
+            ++due;
+        if (due == 0) return;
+        std::string chunk;
+        for (std::size_t i = 0; i < due; ++i)
+            chunk.push_back(outQueue_[i].second);
+        const ssize_t n = ::write(master_, chunk.data(), chunk.size());
+        if (n > 0) outQueue_.erase(outQueue_.begin(), outQueue_.begin() + n);
+        return;
+    }
+    // The adapter: the first byte off the wire starts its timer; when it runs out, every byte
+    // off the wire by then is handed over at once.
+    std::size_t off = 0;
+    while (off < outQueue_.size() && outQueue_[off].first <= nowMs) {
+        if (hold_.empty()) holdFlushAtMs_ = outQueue_[off].first + faults_.burstMs;
+        if (outQueue_[off].first > holdFlushAtMs_) break;
+        hold_.push_back(outQueue_[off].second);
+        ++off;
+    }
+    outQueue_.erase(outQueue_.begin(), outQueue_.begin() + static_cast<std::ptrdiff_t>(off));
+    if (hold_.empty() || nowMs < holdFlushAtMs_) return;
+    const ssize_t n = ::write(master_, hold_.data(), hold_.size());
+    if (n > 0) hold_.erase(0, static_cast<std::size_t>(n));
 }
 
 void RadioEmulator::Answer(double nowMs) {
     // Answers that are due, in order.
+    if (!pendingAnswers_.empty() && pendingAnswers_.front().first <= nowMs)
+        messageOnWireUntilMs_ = -1; // set again once the answers are queued
     while (!pendingAnswers_.empty() && pendingAnswers_.front().first <= nowMs) {
         const int k = static_cast<int>(pendingAnswers_.front().second);
         pendingAnswers_.erase(pendingAnswers_.begin());
         if (faults_.stallAt >= 0 && k >= faults_.stallAt) continue;
-        if (k == faults_.shortAnswerAt) {
+        const bool shortEvery = faults_.shortAnswerEvery > 0 &&
+                                (k + 1) % faults_.shortAnswerEvery == 0 && blockSent_ < kBlocks;
+        if (k == faults_.shortAnswerAt || shortEvery) {
             Queue(kShort, nowMs);
         } else if (blockSent_ < kBlocks) {
             const int n = blockSent_++;
             std::string f = Frame(n, memory_.substr(static_cast<std::size_t>(n) * 32, 32));
             if (n == faults_.badChecksumBlock) f.back() = static_cast<char>(f.back() + 1);
-            if (k == faults_.longAnswerAt) f += std::string(19, '\x5A');
+            if (k == faults_.longAnswerAt ||
+                (faults_.longAnswerEvery > 0 && (n + 1) % faults_.longAnswerEvery == 0))
+                f += std::string(19, '\x5A');
             Queue(f, nowMs);
         } else if (blockSent_ == kBlocks) {
             ++blockSent_;
@@ -142,6 +164,7 @@ void RadioEmulator::Answer(double nowMs) {
             finished_ = true;
         }
     }
+    if (messageOnWireUntilMs_ < 0) messageOnWireUntilMs_ = faults_.lineRate ? lineFreeAtMs_ : nowMs;
 }
 
 void RadioEmulator::OnBytes(const std::string& bytes, double nowMs) {
@@ -157,6 +180,9 @@ void RadioEmulator::OnBytes(const std::string& bytes, double nowMs) {
             }
         }
     }
+    if (mode_ == Mode::Send && openingSent_ &&
+        (nowMs < messageOnWireUntilMs_ || !pendingAnswers_.empty()))
+        ++busyWireSends_;
     if (faults_.echo) Queue(bytes, nowMs);
     if (mode_ != Mode::Send || !openingSent_) return;
     for (char c : bytes) {
@@ -185,6 +211,7 @@ void RadioEmulator::Run() {
                     openingAtMs_ = now;
                 }
                 Queue(kOpening + faults_.afterOpening, now);
+                messageOnWireUntilMs_ = faults_.lineRate ? lineFreeAtMs_ : now;
             }
         }
         if (mode_ == Mode::Receive && !settingsSeen_ && PortConfigured()) settingsSeen_ = true;
@@ -194,6 +221,7 @@ void RadioEmulator::Run() {
         // watched by looking).
         double wait = 2.0;
         if (!outQueue_.empty()) wait = std::min(wait, outQueue_.front().first - now);
+        if (!hold_.empty()) wait = std::min(wait, holdFlushAtMs_ - now);
         if (!pendingAnswers_.empty()) wait = std::min(wait, pendingAnswers_.front().first - now);
         wait = std::max(wait, 0.0);
         pollfd p{master_, POLLIN, 0};

@@ -33,6 +33,11 @@ struct RadioFaults {
     bool lineRate = false;     // bytes leave at 11 bit times each at 9600 baud
     int answerDelayMs = 0;     // the receiver's time before each answer
     bool sendOpening = true;   // false: the clone send never starts
+    int shortAnswerEvery = 0;  // every n-th request (n, 2n, ...) gets an 8-byte answer
+    int longAnswerEvery = 0;   // every n-th block answer gets 19 extra bytes (1: all)
+    // Delivery as behind a USB-serial adapter: bytes off the wire are held and handed over
+    // together this many ms after the first of them came (its latency timer); 0: at once.
+    int burstMs = 0;
 };
 
 class RadioEmulator {
@@ -61,6 +66,10 @@ class RadioEmulator {
     // What the program did.
     std::string received() const;              // every byte the program sent
     int requests() const { return requests_; } // Send mode: requests 03 06 09 seen
+    // Send mode: bytes from the program that came while the receiver's message (the opening
+    // message or an answer) was still on the wire or about to be sent: on the single wire of
+    // the clone cable they would have collided with it.
+    int busyWireSends() const { return busyWireSends_; }
     // 9600 baud, 8 data bits, 1 stop bit set on the port (a pseudo-terminal keeps no parity).
     bool lineSettingsSeen() const { return settingsSeen_; }
     // Milliseconds from the opening message (sent in Send mode, received in Receive mode) to
@@ -93,7 +102,10 @@ class RadioEmulator {
     std::string devicePath_;
     std::thread thread_;
     std::atomic<bool> stop_{false}, finished_{false}, settingsSeen_{false};
-    std::atomic<int> requests_{0};
+    std::atomic<int> requests_{0}, busyWireSends_{0};
+    double messageOnWireUntilMs_ = -1; // when the last byte of it leaves
+    std::string hold_;                 // bytes held for a burst
+    double holdFlushAtMs_ = 0;
     bool openingSent_ = false;
     std::string pendingRequest_;
     std::vector<std::pair<double, char>> outQueue_; // (time it is due, byte)

@@ -5,6 +5,7 @@
 //                                             231..239 hold a filler pattern) - for a read
 //   radio_emulator receive [options]          the receiver takes a write
 // options: --line-rate  --no-echo  --short-at K  --long-at K  --bad-checksum N  --stall-at K
+//          --short-every K  --long-every K  --burst MS  --delay MS (before each answer)
 //          --out FILE (receive: the image received)  --wait SECONDS (default 300)
 //
 // Prints the device to open on its first line, then a report when the exchange is over.
@@ -42,6 +43,14 @@ int main(int argc, char** argv) {
             faults.longAnswerAt = next();
         else if (a == "--bad-checksum")
             faults.badChecksumBlock = next();
+        else if (a == "--short-every")
+            faults.shortAnswerEvery = next();
+        else if (a == "--long-every")
+            faults.longAnswerEvery = next();
+        else if (a == "--burst")
+            faults.burstMs = next();
+        else if (a == "--delay")
+            faults.answerDelayMs = next();
         else if (a == "--stall-at")
             faults.stallAt = next();
         else if (a == "--wait")
@@ -81,6 +90,7 @@ int main(int argc, char** argv) {
               << '\n';
     if (send) {
         std::cout << "requests: " << radio.requests() << '\n';
+        std::cout << "sent on a busy wire: " << radio.busyWireSends() << '\n';
         return 0;
     }
     const auto report = radio.ParseWrite();

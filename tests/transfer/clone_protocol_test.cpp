@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <deque>
 #include <functional>
 #include <map>
@@ -56,7 +57,8 @@ struct ReadRun {
     std::vector<std::int64_t> elevenBytesAt; // when each answer's 11th byte arrived
     std::int64_t endMs = 0;
 
-    explicit ReadRun(TransferTiming timing = {}) : reader(timing) {}
+    explicit ReadRun(TransferTiming timing = {}, ReadPacing pacing = ReadPacing::Standard)
+        : reader(timing, pacing) {}
 
     void Run(const std::function<std::string(int)>& answer, std::string opening = kOpening,
              std::int64_t openingAtMs = 50, std::int64_t latencyMs = 2,
@@ -576,4 +578,309 @@ TEST(CloneReader, CancelStopsTheReadAtOnce) {
     EXPECT_TRUE(run.reader.TakeToSend().empty());
     EXPECT_FALSE(run.reader.WakeAt());
     EXPECT_GT(k, 10);
+}
+
+// ---- fast read ------------------------------------------------------------------------------
+
+namespace {
+
+constexpr double kByteMs = 11.0 * 1000.0 / 9600.0;
+
+// How the line and the receiver behave in a fast read.
+struct LineModel {
+    int burstMs = 0;    // 0: bytes delivered as they come off the wire; else held up to this long
+    int latencyMs = 0;  // the receiver's time between a request and its answer
+    int longEvery = 0;  // every n-th block answer carries 19 extra bytes
+    int shortEvery = 0; // every n-th request gets an 8-byte answer instead of its block
+    // Changes the answer to request k (echo included) before it goes on the wire.
+    std::function<void(int k, std::string& reply)> change;
+    int strayAfter = -1; // one stray byte comes 15 ms after the answer to this request
+};
+
+// A fast (or standard) read against a receiver modelled byte by byte on the wire: each byte
+// takes 11 bit times at 9600 baud, the cable echoes the program's requests onto the same wire,
+// and an adapter delivers the bytes either as they come or in bursts (its latency timer starts
+// with the first byte it holds). Counts the requests that went out while an answer was still
+// on the wire.
+struct FastRun {
+    CloneReader reader;
+    LineModel line;
+    std::multimap<std::int64_t, char> deliveries;
+    double lineFreeAt = 0, answerEndsAt = 0, holdFlushAt = -1;
+    int blocksSent = 0, collisions = 0;
+    std::vector<std::int64_t> requestTimes;
+    std::vector<std::string> notes;
+    std::int64_t endMs = 0;
+
+    FastRun(LineModel model, ReadPacing pacing = ReadPacing::Fast, TransferTiming timing = {})
+        : reader(timing, pacing), line(std::move(model)) {}
+
+    void Put(const std::string& bytes, double startAt) {
+        double t = std::max(startAt, lineFreeAt);
+        for (char c : bytes) {
+            t += kByteMs;
+            double at = t;
+            if (line.burstMs > 0) {
+                if (holdFlushAt < 0 || t > holdFlushAt) holdFlushAt = t + line.burstMs;
+                at = holdFlushAt;
+            }
+            deliveries.emplace(static_cast<std::int64_t>(std::ceil(at)), c);
+        }
+        lineFreeAt = t;
+    }
+
+    void Request(std::int64_t t) {
+        const int k = static_cast<int>(requestTimes.size());
+        requestTimes.push_back(t);
+        if (answerEndsAt > t) ++collisions;
+        std::string answer;
+        if (line.shortEvery > 0 && k % line.shortEvery == line.shortEvery - 1 &&
+            blocksSent < kCloneBlocks)
+            answer = kShort;
+        else if (blocksSent < kCloneBlocks) {
+            answer = RadioFrame(blocksSent, BlockData(blocksSent));
+            if (line.longEvery > 0 && blocksSent % line.longEvery == line.longEvery - 1)
+                answer += std::string(19, '\x5A');
+            ++blocksSent;
+        } else if (blocksSent == kCloneBlocks) {
+            answer = kShort;
+            ++blocksSent;
+        }
+        std::string reply = std::string(kReadRequest) + answer;
+        if (line.change) line.change(k, reply);
+        Put(reply.substr(0, 3), static_cast<double>(t)); // the echo
+        if (reply.size() > 3) {
+            Put(reply.substr(3, 38), lineFreeAt + line.latencyMs);
+            if (reply.size() > 41) Put(reply.substr(41), lineFreeAt);
+            answerEndsAt = lineFreeAt;
+        }
+        if (k == line.strayAfter) Put("\x5A", lineFreeAt + 15);
+    }
+
+    void Run(std::int64_t limitMs = 1'000'000) {
+        std::int64_t t = 0;
+        reader.Start(t);
+        Put(kOpening, 30);
+        Collect(t);
+        while (!reader.finished() && t < limitMs) {
+            std::int64_t next = limitMs;
+            if (!deliveries.empty()) next = std::min(next, deliveries.begin()->first);
+            if (auto w = reader.WakeAt()) next = std::min(next, *w);
+            t = std::max(t, next);
+            std::string chunk;
+            while (!deliveries.empty() && deliveries.begin()->first <= t) {
+                chunk.push_back(deliveries.begin()->second);
+                deliveries.erase(deliveries.begin());
+            }
+            reader.Feed(chunk, t);
+            reader.Advance(t);
+            Collect(t);
+        }
+        endMs = t;
+    }
+
+    void Collect(std::int64_t t) {
+        const std::string sent = reader.TakeToSend();
+        for (std::size_t i = 0; i < sent.size(); i += 3)
+            Request(t);
+        for (auto& n : reader.TakeNotes())
+            notes.push_back(n);
+        reader.TakeStatusTexts();
+    }
+
+    bool NoteHas(const std::string& part) const {
+        for (const auto& n : notes)
+            if (n.find(part) != std::string::npos) return true;
+        return false;
+    }
+};
+
+// The wire's minimum for a read: 240 block answers of 41 bytes and the opening message.
+constexpr double kWireMinimumMs = (240 * 41 + 8) * kByteMs;
+
+} // namespace
+
+TEST(FastRead, EachLineGivesTheImageWithoutARequestOnABusyWire) {
+    struct Case {
+        const char* name;
+        LineModel line;
+        int quietMs; // G after the first blocks
+    };
+    const Case cases[] = {
+        {"steady delivery", {}, 5},
+        {"16 ms bursts", {16}, 25},
+        {"8 ms bursts", {8}, 16},
+        {"60-byte answers", {0, 0, 1}, 5},
+        {"60-byte answers in bursts", {16, 0, 1}, 25},
+        {"a short answer every 7 requests", {0, 0, 0, 7}, 5},
+        {"short answers in bursts", {16, 0, 0, 5}, 25},
+        {"reply latency 20 ms", {0, 20}, 5},
+        {"reply latency 20 ms in bursts, every 3rd answer long", {16, 20, 3}, 25},
+    };
+    for (const auto& c : cases) {
+        FastRun run(c.line);
+        run.Run();
+        ASSERT_EQ(run.reader.phase(), TransferPhase::Done)
+            << c.name << ": " << run.reader.message();
+        EXPECT_EQ(run.reader.staging(), ExpectedImage()) << c.name;
+        EXPECT_EQ(run.collisions, 0) << c.name;
+        EXPECT_TRUE(run.reader.fastPacing()) << c.name;
+        EXPECT_EQ(run.reader.standardFromExchange(), 0) << c.name;
+        EXPECT_EQ(run.reader.quietMs(), c.quietMs) << c.name;
+        EXPECT_TRUE(run.NoteHas("quiet time G " + std::to_string(c.quietMs) + " ms (largest gap"))
+            << c.name;
+        EXPECT_EQ(run.reader.bytesSent() % 3, 0u);
+    }
+}
+
+TEST(FastRead, TakesABlockAnswerOnceQuietForG) {
+    // Steady delivery, no reply latency: after the first blocks each request follows the last
+    // byte of the block answer by G, and the whole read comes close to the wire's minimum.
+    FastRun run({});
+    run.Run();
+    ASSERT_EQ(run.reader.phase(), TransferPhase::Done);
+    ASSERT_EQ(run.requestTimes.size(), 242u);
+    const double perBlock =
+        static_cast<double>(run.requestTimes[200] - run.requestTimes[100]) / 100;
+    EXPECT_GE(perBlock, 41 * kByteMs + 5);
+    EXPECT_LE(perBlock, 41 * kByteMs + 5 + 1);
+    // The first blocks are taken with G at its start value of 25 ms.
+    EXPECT_GE(run.requestTimes[2] - run.requestTimes[1], 41 * kByteMs + 25);
+    EXPECT_LT(run.endMs, 1.15 * kWireMinimumMs);
+
+    // The standard read on the same line waits 0.1 s after each answer's 11th byte.
+    FastRun standard({}, ReadPacing::Standard);
+    standard.Run();
+    ASSERT_EQ(standard.reader.phase(), TransferPhase::Done);
+    EXPECT_EQ(standard.reader.staging(), ExpectedImage());
+    EXPECT_TRUE(standard.notes.empty());
+    EXPECT_FALSE(standard.reader.fastPacing());
+    EXPECT_GT(standard.endMs, 240 * 100);
+}
+
+TEST(FastRead, TheFirstAnomalyReturnsTheReadToTheStandardPace) {
+    struct Case {
+        const char* name;
+        LineModel line;
+        std::string note;
+        int fromExchange;
+        bool done; // false: the answer leads the standard pace to a failure
+    };
+    auto change = [](int at, std::function<void(std::string&)> f) {
+        return [at, f](int k, std::string& reply) {
+            if (k == at) f(reply);
+        };
+    };
+    const Case cases[] = {
+        {"a wrong echo",
+         {0, 0, 0, 0, change(30, [](std::string& r) { r[1] = '\x07'; })},
+         "the answer began 03 07 09, not the echo 03 06 09 at block 31 of 240",
+         31,
+         true},
+        // The receiver numbers block 40 as 41: stored in arrival order, as at the standard pace.
+        {"an unexpected block number",
+         {0, 0, 0, 0,
+          change(40,
+                 [](std::string& r) {
+                     r = std::string(kReadRequest) + RadioFrame(41, BlockData(40));
+                 })},
+         "block 41 came where block 40 was due",
+         41,
+         true},
+        {"a bad checksum in a dropped block",
+         {0, 0, 0, 0, change(235, [](std::string& r) { r[40] = static_cast<char>(r[40] + 1); })},
+         "block 235 has a bad checksum",
+         236,
+         true},
+        // An answer that goes on past the standard wait is taken then, as at the standard
+        // pace; its rest spoils the next answer, whose checksum stops the read.
+        {"an answer still arriving",
+         {16, 0, 0, 0, change(2, [](std::string& r) { r += std::string(300, '\x5A'); })},
+         "bytes were still arriving",
+         3,
+         false},
+        // Waited on until complete, as at the standard pace: nothing completes it.
+        {"an answer of 30 bytes",
+         {0, 0, 0, 0, change(60, [](std::string& r) { r.resize(30); })},
+         "an answer of 30 bytes",
+         61,
+         false},
+    };
+    for (const auto& c : cases) {
+        FastRun run(c.line);
+        run.Run();
+        EXPECT_FALSE(run.reader.fastPacing()) << c.name;
+        EXPECT_EQ(run.reader.standardFromExchange(), c.fromExchange) << c.name;
+        EXPECT_TRUE(run.NoteHas(c.note))
+            << c.name << ": " << (run.notes.empty() ? "" : run.notes.back());
+        EXPECT_TRUE(run.NoteHas("the rest of the read runs at the standard pace")) << c.name;
+        if (!c.done) {
+            EXPECT_EQ(run.reader.phase(), TransferPhase::Failed) << c.name;
+            EXPECT_NE(run.reader.message().find("image was left as it was"), std::string::npos);
+            continue;
+        }
+        ASSERT_EQ(run.reader.phase(), TransferPhase::Done)
+            << c.name << ": " << run.reader.message();
+        EXPECT_EQ(run.reader.staging(), ExpectedImage()) << c.name;
+        // After the anomaly each request follows the answer's 11th byte by 0.1 s.
+        const std::size_t k = static_cast<std::size_t>(c.fromExchange);
+        EXPECT_GE(run.requestTimes[k + 1] - run.requestTimes[k], 100) << c.name;
+    }
+}
+
+TEST(FastRead, ABadChecksumStopsTheRead) {
+    LineModel line;
+    line.change = [](int k, std::string& reply) {
+        if (k == 5) reply[40] = static_cast<char>(reply[40] + 1);
+    };
+    FastRun run(line);
+    run.Run();
+    EXPECT_EQ(run.reader.phase(), TransferPhase::Failed);
+    EXPECT_NE(run.reader.message().find("Block 5 from the VR-120 has a bad checksum"),
+              std::string::npos)
+        << run.reader.message();
+    EXPECT_EQ(run.requestTimes.size(), 6u);
+}
+
+TEST(FastRead, ARequestWaitsForAnEmptyQuietLine) {
+    // The opening message and each answer are followed by G of quiet before a request. With a
+    // pause shorter than G, a short answer is taken before that: a byte after it is dropped,
+    // and the request waits until the line has been quiet for G again.
+    CloneReader reader(TransferTiming{10, 120'000, 5'000}, ReadPacing::Fast);
+    reader.Start(0);
+    reader.Feed(kOpening, 10);
+    reader.Advance(10);
+    EXPECT_TRUE(reader.TakeToSend().empty());
+    EXPECT_EQ(reader.WakeAt(), 10 + kQuietStartMs);
+    reader.Advance(35);
+    EXPECT_EQ(reader.TakeToSend(), std::string(kReadRequest));
+    reader.Feed(std::string(kReadRequest) + kShort, 40);
+    reader.Advance(40);
+    EXPECT_EQ(reader.WakeAt(), 50);
+    reader.Advance(50);
+    EXPECT_TRUE(reader.TakeToSend().empty());
+    EXPECT_EQ(reader.WakeAt(), 65);
+    reader.Feed("\x5A", 55);
+    reader.Advance(55);
+    EXPECT_TRUE(reader.TakeToSend().empty());
+    EXPECT_EQ(reader.WakeAt(), 80);
+    reader.Advance(79);
+    EXPECT_TRUE(reader.TakeToSend().empty());
+    reader.Advance(80);
+    EXPECT_EQ(reader.TakeToSend(), std::string(kReadRequest));
+    EXPECT_FALSE(reader.fastPacing());
+    const auto notes = reader.TakeNotes();
+    ASSERT_EQ(notes.size(), 2u);
+    EXPECT_EQ(notes[0], "Fast read: quiet time G 25 ms until the line has been measured.");
+    EXPECT_EQ(notes[1], "Fast read: 1 byte came after an answer was taken at block 1 of 240; "
+                        "the rest of the read runs at the standard pace.");
+
+    // The opening message followed by more bytes: kept for the first answer, as at the
+    // standard pace.
+    ReadRun opening(TransferTiming{}, ReadPacing::Fast);
+    opening.Run([](int k) { return k == 0 ? std::string() : NormalAnswer(k - 1); },
+                kOpening + kShort);
+    ASSERT_EQ(opening.reader.phase(), TransferPhase::Done) << opening.reader.message();
+    EXPECT_EQ(opening.reader.staging(), ExpectedImage());
+    EXPECT_EQ(opening.reader.standardFromExchange(), 1);
 }

@@ -118,6 +118,7 @@ TEST(CliRead, FullReadWritesTheImageAsReceived) {
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(radio.lineSettingsSeen());
     EXPECT_EQ(radio.requests(), 243);
+    EXPECT_EQ(radio.busyWireSends(), 0);
     // ".120" added to a name without a dot; the image exactly as the receiver holds it.
     EXPECT_EQ(ReadBytes(dir.file("radio.120")), RadioMemory().substr(0, 7392));
     const auto lines = run.errLines();
@@ -280,3 +281,58 @@ TEST(CliWrite, NoEchoStopsAfterTheOpeningMessage) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(radio.received(), std::string("\x0C\x01\x41\x31\x38\x12\x00\xC9", 8));
 }
+
+// de120 read --fast against the emulator at the line rate: each line gives the image byte for
+// byte, and no request goes out while an answer is still on the wire.
+struct FastReadCase {
+    const char* name;
+    RadioFaults faults;
+    int quietMs;  // G after the first blocks
+    int requests; // seen by the receiver
+};
+
+void PrintTo(const FastReadCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class CliFastRead : public testing::TestWithParam<FastReadCase> {};
+
+TEST_P(CliFastRead, GivesTheImageByteForByte) {
+    const FastReadCase& c = GetParam();
+    TempDir dir;
+    RadioFaults faults = c.faults;
+    faults.lineRate = true;
+    RadioEmulator radio(RadioEmulator::Mode::Send, RadioMemory(), faults);
+    ASSERT_TRUE(radio.Start());
+    const ToolRun run = RunDe120(dir, {"read", "--fast", radio.devicePath(), dir.file("fast")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(ReadBytes(dir.file("fast.120")), RadioMemory().substr(0, 7392));
+    EXPECT_EQ(radio.busyWireSends(), 0);
+    EXPECT_EQ(radio.requests(), c.requests);
+    EXPECT_TRUE(Contains(run.err, "Fast read: quiet time G " + std::to_string(c.quietMs) +
+                                      " ms (largest gap between bytes"))
+        << run.err;
+    EXPECT_FALSE(Contains(run.err, "standard pace")) << run.err;
+    EXPECT_TRUE(Contains(run.out, "Fast read: quiet time G " + std::to_string(c.quietMs) + " ms, "))
+        << run.out;
+    EXPECT_TRUE(Contains(run.err, "Read from VR-120 complete.\n"));
+}
+
+RadioFaults Faults(int burstMs, int delayMs, int longEvery, int shortEvery) {
+    RadioFaults f;
+    f.burstMs = burstMs;
+    f.answerDelayMs = delayMs;
+    f.longAnswerEvery = longEvery;
+    f.shortAnswerEvery = shortEvery;
+    return f;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, CliFastRead,
+    testing::Values(FastReadCase{"Steady", Faults(0, 0, 0, 0), 5, 242},
+                    FastReadCase{"Bursts16ms", Faults(16, 0, 0, 0), 25, 242},
+                    FastReadCase{"Answers60Bytes", Faults(0, 0, 1, 0), 5, 242},
+                    // Every 7th request is answered short: 39 short answers among the 279
+                    // requests for the 240 blocks, then the two closing requests.
+                    FastReadCase{"ShortEvery7Latency20msBursts", Faults(16, 20, 0, 7), 25, 281}),
+    [](const testing::TestParamInfo<FastReadCase>& info) { return std::string(info.param.name); });

@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSerialPort>
 #include <QTableView>
 #include <QTest>
@@ -164,6 +165,56 @@ class TransferGuiTest : public QObject {
         QVERIFY2(log.contains(QString::fromStdString(radio->devicePath())), qPrintable(log));
         QVERIFY(log.contains(QStringLiteral("726 bytes sent")));
         QVERIFY(log.contains(QStringLiteral("Complete.")));
+    }
+
+    void fastReadIsAnOptionKeptInTheSettings() {
+        // Off unless chosen; the entry's check is the stored "FastRead".
+        makeWindow();
+        QAction* fast = Action(*form, "mnuFastRead");
+        QVERIFY(fast);
+        QCOMPARE(fast->text(), QStringLiteral("Fast Read"));
+        QVERIFY(fast->isCheckable());
+        QVERIFY(!fast->isChecked());
+        QVERIFY(fast->isEnabled());
+        QVERIFY(Menu(*form, "mnuTransfer")->actions().contains(fast));
+        fast->trigger();
+        QCOMPARE(settings.values.value(QStringLiteral("FastRead")), QStringLiteral("True"));
+
+        // A new window starts with it checked; the read runs at the fast pace and logs G.
+        makeWindow();
+        QVERIFY(Action(*form, "mnuFastRead")->isChecked());
+        startRadio(RadioEmulator::Mode::Send, RadioMemory(Sample()));
+        ui.answer({MsgResult::Ok});
+        Action(*form, "mnuRead")->trigger();
+        waitForEnd();
+        QCOMPARE(ImageText(form->document().image()), Sample());
+        QCOMPARE(StatusLine(*form), QStringLiteral("Read from VR-120 complete."));
+        QCOMPARE(radio->busyWireSends(), 0);
+        const QString log = StatusLog(*form);
+        QVERIFY2(log.contains(QStringLiteral(
+                     "Fast read: quiet time G 25 ms until the line has been measured.")),
+                 qPrintable(log));
+        // The measured quiet time: 5 ms on a line this quick, more when the machine is busy,
+        // never outside 5 to 25 ms.
+        const QRegularExpressionMatch measured =
+            QRegularExpression(QStringLiteral("Fast read: quiet time G ([0-9]+) ms \\(largest gap"))
+                .match(log);
+        QVERIFY2(measured.hasMatch(), qPrintable(log));
+        const int g = measured.captured(1).toInt();
+        QVERIFY2(g >= 5 && g <= 25, qPrintable(log));
+        QVERIFY2(log.contains(QRegularExpression(
+                     QStringLiteral("Fast read: quiet time G %1 ms, [0-9]+\\.[0-9] s\\.").arg(g))),
+                 qPrintable(log));
+
+        // Unchecked again: stored, and the next read is the standard one.
+        Action(*form, "mnuFastRead")->trigger();
+        QCOMPARE(settings.values.value(QStringLiteral("FastRead")), QStringLiteral("False"));
+        startRadio(RadioEmulator::Mode::Send, RadioMemory(OtherImage()));
+        ui.answer({MsgResult::Ok});
+        Action(*form, "mnuRead")->trigger();
+        waitForEnd();
+        QCOMPARE(ImageText(form->document().image()), OtherImage());
+        QVERIFY(!StatusLog(*form).contains(QStringLiteral("Fast read")));
     }
 
     void failedOrCancelledReadKeepsTheImage() {
