@@ -220,12 +220,17 @@ TEST(CliRead, FailuresEndWithAMessageAndNoFile) {
         std::string message;
         int interruptAfterMs;
     };
-    RadioFaults badChecksum, stall, normal;
+    RadioFaults badChecksum, stall, onlyShort, normal;
     badChecksum.badChecksumBlock = 3;
     stall.stallAt = 2;
+    onlyShort.shortAnswerEvery = 1; // every request gets a short answer, endlessly
     const Case cases[] = {
         {"bad checksum", badChecksum, "Block 3 from the VR-120 has a bad checksum", -1},
         {"stall", stall, "The VR-120 did not answer for 5 seconds (at block 3 of 240)", -1},
+        {"only short answers", onlyShort,
+         "The VR-120 answered 20 times without sending block 1. The read was stopped; the image "
+         "was left as it was.",
+         -1},
         {"Ctrl+C", normal, "The read was cancelled; nothing was written.", 1500},
     };
     for (const auto& c : cases) {
