@@ -150,7 +150,6 @@ CsvLayout DetectCsvLayout(std::string_view text) {
 
 CsvList ParseChirpList(std::string_view text, int firstRow) {
     CsvList list;
-    std::vector<int> entry(kGridRows, -1);
     DelimitedReader reader(text, ',');
     std::vector<std::string> fields;
     if (!reader.Next(fields)) return list;
@@ -162,14 +161,7 @@ CsvList ParseChirpList(std::string_view text, int firstRow) {
             ++list.skipped;
             continue;
         }
-        ++list.imported;
-        int& index = entry[static_cast<std::size_t>(ch.row)];
-        if (index < 0) {
-            index = static_cast<int>(list.channels.size());
-            list.channels.push_back(std::move(ch));
-        } else {
-            list.channels[static_cast<std::size_t>(index)] = std::move(ch);
-        }
+        list.keep(std::move(ch));
     }
     return list;
 }

@@ -166,10 +166,20 @@ void DecodeCsvTextInPlace(std::string& bytes) {
     bytes.resize(out);
 }
 
+void CsvList::keep(CsvChannel channel) {
+    ++imported;
+    if (rowEntry_.empty()) rowEntry_.assign(kGridRows, -1);
+    int& index = rowEntry_[static_cast<std::size_t>(channel.row)];
+    if (index < 0) {
+        index = static_cast<int>(channels.size());
+        channels.push_back(std::move(channel));
+    } else {
+        channels[static_cast<std::size_t>(index)] = std::move(channel);
+    }
+}
+
 CsvList ParseCsvList(std::string_view text) {
     CsvList list;
-    // Index of each row's entry in list.channels, or -1.
-    std::vector<int> entry(kGridRows, -1);
     bool header = true;
     std::size_t pos = 0;
     while (pos < text.size()) {
@@ -190,14 +200,7 @@ CsvList ParseCsvList(std::string_view text) {
             ++list.skipped;
             continue;
         }
-        ++list.imported;
-        int& index = entry[static_cast<std::size_t>(ch.row)];
-        if (index < 0) {
-            index = static_cast<int>(list.channels.size());
-            list.channels.push_back(std::move(ch));
-        } else {
-            list.channels[static_cast<std::size_t>(index)] = std::move(ch);
-        }
+        list.keep(std::move(ch));
     }
     return list;
 }

@@ -57,6 +57,12 @@ struct CsvList {
     std::vector<CsvChannel> channels;
     int imported = 0; // lines after the header that were used, repeats of a row included
     int skipped = 0;  // lines after the header that could not be used
+
+    // Takes a usable line's channel: it replaces an earlier one for the same row.
+    void keep(CsvChannel channel);
+
+  private:
+    std::vector<int> rowEntry_; // per grid row, its entry in channels, or -1
 };
 
 // Parses decoded import text. Lines end at CR LF, a lone CR or a lone LF; the first line (the

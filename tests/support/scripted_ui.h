@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -24,9 +25,12 @@ public:
     std::deque<MsgResult> answers; // next answers; when empty, the default below is used
     MsgResult defaultAnswer = MsgResult::Ok;
     std::vector<Shown> shown;
+    // Runs while a box is "open", as a real modal box runs the event loop meanwhile.
+    std::function<void(const QString& text)> whileShown;
 
     MsgResult MsgBox(const QString& text, const QString& title, MsgButtons buttons,
                      MsgIcon icon) override {
+        if (whileShown) whileShown(text);
         shown.push_back({text, title, buttons, icon});
         if (answers.empty()) return defaultAnswer;
         MsgResult r = answers.front();

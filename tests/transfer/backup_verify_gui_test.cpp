@@ -53,22 +53,12 @@ std::vector<std::string> Files(const std::string& folder) {
     return out;
 }
 
-class HookedUi : public ScriptedUi {
-  public:
-    std::function<void(const QString& text)> whileShown;
-    MsgResult MsgBox(const QString& text, const QString& title, MsgButtons buttons,
-                     MsgIcon icon) override {
-        if (whileShown) whileShown(text);
-        return ScriptedUi::MsgBox(text, title, buttons, icon);
-    }
-};
-
 } // namespace
 
 class BackupVerifyGuiTest : public QObject {
     Q_OBJECT
 
-    HookedUi ui;
+    ScriptedUi ui;
     ScriptedFileChooser files;
     MemorySettingsStore settings;
     std::unique_ptr<TempDir> dir;
@@ -112,7 +102,7 @@ class BackupVerifyGuiTest : public QObject {
         dir = std::make_unique<TempDir>();
         settings.values.clear();
         settings.values[QStringLiteral("BackupFolder")] = QString::fromStdString(backups());
-        ui = HookedUi();
+        ui = ScriptedUi();
         files = ScriptedFileChooser();
     }
     void cleanup() {

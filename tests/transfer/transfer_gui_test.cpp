@@ -60,31 +60,19 @@ std::string OtherImage() {
     return s;
 }
 
-// Scripted boxes that can also run something while a box is "open", as a real modal box runs
-// the event loop.
-class HookedUi : public ScriptedUi {
-  public:
-    std::function<void(const QString& text)> whileShown;
-    MsgResult MsgBox(const QString& text, const QString& title, MsgButtons buttons,
-                     MsgIcon icon) override {
-        if (whileShown) whileShown(text);
-        return ScriptedUi::MsgBox(text, title, buttons, icon);
-    }
-};
-
 } // namespace
 
 class TransferGuiTest : public QObject {
     Q_OBJECT
 
-    HookedUi ui;
+    ScriptedUi ui;
     ScriptedFileChooser files;
     MemorySettingsStore settings;
     std::unique_ptr<MainWindow> form;
     std::unique_ptr<RadioEmulator> radio;
 
     void makeWindow() {
-        ui = HookedUi();
+        ui = ScriptedUi();
         form = std::make_unique<MainWindow>(ui, files, settings);
         form->resize(800, 600);
         form->show();
