@@ -3,20 +3,16 @@
 // moment scripts/shell-timing started it to the table's first paint.
 //
 //   bare_qt_window [--launched-ns N]
+#include "first_paint.h"
+
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QTableView>
-#include <chrono>
 #include <cstdio>
 
 namespace {
-
-long long NowNs() {
-    using namespace std::chrono;
-    return duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count();
-}
 
 class TextModel : public QAbstractTableModel {
   public:
@@ -25,16 +21,6 @@ class TextModel : public QAbstractTableModel {
     QVariant data(const QModelIndex& index, int role) const override {
         if (role != Qt::DisplayRole) return {};
         return QStringLiteral("%1.%2").arg(index.row()).arg(index.column());
-    }
-};
-
-class PaintWatch : public QObject {
-  public:
-    long long paintedNs = 0;
-    bool eventFilter(QObject* o, QEvent* e) override {
-        const bool r = QObject::eventFilter(o, e);
-        if (e->type() == QEvent::Paint && paintedNs == 0) paintedNs = NowNs();
-        return r;
     }
 };
 

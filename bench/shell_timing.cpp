@@ -5,6 +5,8 @@
 //   shell_timing [--launched-ns N] [--open FILE] [--start-with FILE] [--shot FILE.png]
 // --start-with opens FILE as the program does for a file on its command line: shown, then read
 // before the first paint; shown_ms is then the time to the grid painted with the image.
+#include "first_paint.h"
+
 #include "editor/grid_view.h"
 #include "shell/main_window.h"
 #include "workspace/qt_seams.h"
@@ -15,16 +17,10 @@
 #include <QPixmap>
 #include <QTableView>
 #include <QTimer>
-#include <chrono>
 #include <cstdio>
 #include <optional>
 
 namespace {
-
-long long NowNs() {
-    using namespace std::chrono;
-    return duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count();
-}
 
 long ResidentKb() {
     QFile f(QStringLiteral("/proc/self/status"));
@@ -51,17 +47,6 @@ class NoSettings : public de120::SettingsStore {
   public:
     QString get(const QString&, const QString& def) const override { return def; }
     void set(const QString&, const QString&) override {}
-};
-
-// Notes the end of the first paint of a widget.
-class PaintWatch : public QObject {
-  public:
-    long long paintedNs = 0;
-    bool eventFilter(QObject* o, QEvent* e) override {
-        const bool r = QObject::eventFilter(o, e);
-        if (e->type() == QEvent::Paint && paintedNs == 0) paintedNs = NowNs();
-        return r;
-    }
 };
 
 } // namespace

@@ -23,14 +23,9 @@ BackupStore CliBackupStore() {
 
 void KeepCliBackup(BackupKind kind, const Image& image) {
     BackupStore store = CliBackupStore();
-    const std::string bytes(reinterpret_cast<const char*>(image.data()), image.size());
-    const Result<BackupWritten> kept = store.keep(kind, "VR-120", bytes);
-    if (!kept)
-        std::cerr << "de120: Backup not written: " << kept.error().text() << '\n';
-    else if (kept->duplicate)
-        std::cout << "Backup: the newest one holds the same image.\n";
-    else
-        std::cout << "Backup: " << kept->path << '\n';
+    const Result<BackupWritten> kept = store.keep(kind, "VR-120", ImageBytes(image));
+    // A backup that could not be written is a warning, on the error stream.
+    (kept ? std::cout : std::cerr) << (kept ? "" : "de120: ") << BackupOutcomeText(kept) << '\n';
 }
 
 int RunBackups(const Args& args) {
@@ -39,9 +34,7 @@ int RunBackups(const Args& args) {
     const Result<std::vector<BackupEntry>> listed = store.list();
     if (!listed) return Fail(listed.error().text());
     for (const BackupEntry& e : *listed) {
-        std::string when = e.stamp;
-        if (when.size() == 19) when[13] = when[16] = ':';
-        std::cout << when << "  " << (e.name ? BackupKindText(e.name->kind) : "-") << "  "
+        std::cout << ShownStamp(e.stamp) << "  " << (e.name ? BackupKindText(e.name->kind) : "-") << "  "
                   << (e.isImage ? std::to_string(e.channelsInUse) : std::string("not an image"))
                   << "  " << e.path << '\n';
     }

@@ -18,11 +18,7 @@ namespace {
 Result<Image> ResavedImage(const std::string& image) {
     const Result<Image> opened = ReadImageFile(image);
     if (!opened) return opened.error();
-    Image mem = *opened;
-    GridData grid;
-    ImageToGrid(grid, mem);
-    GridToImage(grid, mem, true);
-    return mem;
+    return NormalForm(*opened);
 }
 
 int ResaveOne(const std::string& image, const std::string& outName) {

@@ -92,14 +92,6 @@ bool RunSession(CloneSession& session, const std::string& port) {
     return true;
 }
 
-// The image in its normal form, as the window's write sends it after GridToImage.
-Image NormalForm(Image mem) {
-    GridData grid;
-    ImageToGrid(grid, mem);
-    GridToImage(grid, mem, true);
-    return mem;
-}
-
 constexpr const char* kReadInstructions =
     "1. Hold down [Func] + [Band] on the VR-120 and power it on. It should say RX TX.\n"
     "2. Press [Mode] on the VR-120 to start the read (Ctrl+C stops waiting).\n";

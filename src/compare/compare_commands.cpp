@@ -1,8 +1,10 @@
 #include "compare/compare_commands.h"
 
+#include "editor/grid_editing.h"
 #include "editor/grid_view.h"
 #include "files/image_file.h"
 #include "grid/grid_mapping.h"
+#include "workspace/list_table.h"
 #include "workspace/qt_text.h"
 #include "workspace/workspace.h"
 
@@ -20,9 +22,7 @@ namespace {
 void CompareWith(Workspace& workspace) {
     FileDialogRequest request;
     request.title = QStringLiteral("Compare With");
-    request.filters = {
-        {QStringLiteral("VR-120 Files (*.120 *.tk1)"), QStringLiteral("*.120;*.tk1")},
-        {QStringLiteral("All Files (*.*)"), QStringLiteral("*.*")}};
+    request.filters = ImageOpenFilters();
     request.filterIndex = 1;
     const std::optional<QString> chosen = workspace.fileChooser().GetOpenFileName(request);
     if (!chosen || chosen->isEmpty()) return;
@@ -37,12 +37,8 @@ void CompareWith(Workspace& workspace) {
                                      workspace.window());
     window->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(window, &CompareWindow::channelChosen, &workspace, [&workspace](int row) {
-        if (workspace.transferRunning()) return;
-        GridData& grid = workspace.document().grid();
-        grid.SetCurrent(row, ColTag);
-        grid.RowSel = row;
-        grid.ColSel = ColPref;
-        workspace.gridView().scrollToCell(row, ColTag);
+        if (workspace.document().transferring()) return;
+        if (GridEditing* editing = GridEditing::Of(workspace)) editing->goToRow(row);
         workspace.gridView().setFocus();
     });
     // Closed with the window, and when the image it compares is replaced.
@@ -63,15 +59,8 @@ CompareWindow::CompareWindow(const ImageDifferences& d, const QString& otherName
     setObjectName(QStringLiteral("CompareWindow"));
     setWindowTitle(QStringLiteral("Compare With ") + otherName);
 
-    table_ = new QTableWidget(0, 3, this);
+    table_ = MakeListTable({QString(), QStringLiteral("This image"), otherName}, this);
     table_->setObjectName(QStringLiteral("CompareTable"));
-    table_->setHorizontalHeaderLabels({QString(), QStringLiteral("This image"), otherName});
-    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table_->setSelectionMode(QAbstractItemView::SingleSelection);
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->verticalHeader()->hide();
-    table_->horizontalHeader()->setStretchLastSection(true);
-    table_->setWordWrap(false);
 
     auto add = [this](const QString& what, const QString& left, const QString& right,
                       int channelRow) {

@@ -37,9 +37,8 @@ Image Document::pendingImage() const {
     return pending;
 }
 
-bool Document::modified() const {
-    const Image pending = pendingImage();
-    return !AllZero(pending) && pending != savedImage_;
+bool Document::differsFromSaved(const Image& image) const {
+    return !AllZero(image) && image != savedImage_;
 }
 
 void Document::beginTransfer() {

@@ -40,7 +40,9 @@ class Document {
     Image pendingImage() const;
     // The pending image differs from the copy last opened, received or saved (an all-zero image
     // never counts as a change).
-    bool modified() const;
+    bool modified() const { return differsFromSaved(pendingImage()); }
+    // Whether image (a pending image already worked out) differs from that copy.
+    bool differsFromSaved(const Image& image) const;
     // The given image is now what the file holds.
     void markSaved(const Image& saved) { savedImage_ = saved; }
     void markSaved() { markSaved(pendingImage()); }

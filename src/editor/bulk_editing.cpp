@@ -165,39 +165,25 @@ void FindBar::open() {
 
 // The matches for the text; the first at or after the current row is gone to.
 void FindBar::search() {
-    const GridData& grid = workspace_.document().grid();
-    matches_ = FindMatches(grid, FromQt(text_->text()));
-    if (matches_.empty()) {
-        count_->setText(text_->text().isEmpty() ? QString() : QStringLiteral("0 of 0"));
-        return;
-    }
-    goTo(NextMatch(matches_, grid.Row - 1, true));
+    if (findMatches()) goTo(NextMatch(matches_, workspace_.document().grid().Row - 1, true));
 }
 
 void FindBar::next(bool forward) {
-    const GridData& grid = workspace_.document().grid();
     // The grid may have changed since the last search.
-    matches_ = FindMatches(grid, FromQt(text_->text()));
-    if (matches_.empty()) {
-        count_->setText(text_->text().isEmpty() ? QString() : QStringLiteral("0 of 0"));
-        return;
-    }
-    goTo(NextMatch(matches_, grid.Row, forward));
+    if (findMatches()) goTo(NextMatch(matches_, workspace_.document().grid().Row, forward));
+}
+
+bool FindBar::findMatches() {
+    matches_ = FindMatches(workspace_.document().grid(), FromQt(text_->text()));
+    if (!matches_.empty()) return true;
+    count_->setText(text_->text().isEmpty() ? QString() : QStringLiteral("0 of 0"));
+    return false;
 }
 
 void FindBar::goTo(int index) {
     if (index < 0 || index >= static_cast<int>(matches_.size())) return;
-    const int row = matches_[static_cast<std::size_t>(index)];
-    GridData& grid = workspace_.document().grid();
-    if (GridEditing* editing = GridEditing::Of(workspace_)) {
-        editing->Editor->HideEditors();
-        editing->Selection = {};
-    }
-    grid.SetCurrent(row, ColTag);
-    GridView& view = workspace_.gridView();
-    view.scrollToCell(row, ColTag);
-    view.viewport()->update();
-    view.verticalHeader()->viewport()->update();
+    if (GridEditing* editing = GridEditing::Of(workspace_))
+        editing->goToRow(matches_[static_cast<std::size_t>(index)]);
     count_->setText(QStringLiteral("%1 of %2").arg(index + 1).arg(matches_.size()));
 }
 

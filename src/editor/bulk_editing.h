@@ -76,6 +76,8 @@ class FindBar : public QWidget {
 
   private:
     void search();
+    // Finds the matches of the text; false (and "0 of 0" shown) when there are none.
+    bool findMatches();
     void goTo(int index);
     Workspace& workspace_;
     QLineEdit* text_;

@@ -3,6 +3,7 @@
 #include "editor/grid_view.h"
 #include "grid/clipboard_text.h"
 #include "workspace/qt_text.h"
+#include "workspace/drawn_icons.h"
 #include "workspace/workspace.h"
 
 #include <QAbstractButton>
@@ -15,7 +16,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QUuid>
@@ -31,31 +31,6 @@ constexpr int kLastEditCol = ColPref;   // 4
 
 int ButtonOf(Qt::MouseButton b) {
     return b == Qt::LeftButton ? LeftButton : b == Qt::RightButton ? RightButton : 0;
-}
-
-// The Move buttons' arrows, drawn: the icon theme's search costs more than the whole window.
-QIcon ArrowIcon(bool up, const QColor& colour) {
-    QIcon icon;
-    for (int size : {16, 24, 32}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter p(&pixmap);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(colour);
-        const double s = size;
-        QPolygonF arrow;
-        if (up)
-            arrow << QPointF(s * 0.5, s * 0.2) << QPointF(s * 0.85, s * 0.7)
-                  << QPointF(s * 0.15, s * 0.7);
-        else
-            arrow << QPointF(s * 0.15, s * 0.3) << QPointF(s * 0.85, s * 0.3)
-                  << QPointF(s * 0.5, s * 0.8);
-        p.drawPolygon(arrow);
-        p.end();
-        icon.addPixmap(pixmap);
-    }
-    return icon;
 }
 
 // The system clipboard's mark of rows this program put there: the text is then the program's
@@ -160,17 +135,19 @@ GridEditing::GridEditing(Workspace& workspace)
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     menu_ = &workspace.menu(MenuSlot::EditChannels);
     if (QClipboard* clipboard = QGuiApplication::clipboard())
-        connect(clipboard, &QClipboard::dataChanged, this, &GridEditing::updateActions);
+        connect(clipboard, &QClipboard::dataChanged, this, [this] {
+            foreignText_.reset();
+            updateActions();
+        });
     connect(menu_, &QMenu::aboutToShow, this, &GridEditing::updateEditMenu);
 
     // In the window's tab order: Move up, Move down, Delete.
-    const QColor arrow = view_->palette().color(QPalette::ButtonText);
     QPushButton* up = SideButton("Command2", "Move", "Move the selected rows up");
-    up->setIcon(ArrowIcon(true, arrow));
+    up->setIcon(DrawnIcon(DrawnIconKind::MoveUp));
     up->setAccessibleName(QStringLiteral("Move Up"));
     workspace.addSideButton(up, QRect(135, 315, 1320, 375));
     QPushButton* down = SideButton("Command1", "Move", "Move the selected rows down");
-    down->setIcon(ArrowIcon(false, arrow));
+    down->setIcon(DrawnIcon(DrawnIconKind::MoveDown));
     down->setAccessibleName(QStringLiteral("Move Down"));
     workspace.addSideButton(down, QRect(135, 855, 1320, 375));
     QPushButton* remove = SideButton("Command3", "Delete", "Delete the selected rows");
@@ -188,12 +165,7 @@ bool GridEditing::gridUsable() const {
 }
 
 void GridEditing::runCommand(EditCommand command, const std::function<void()>& body) {
-    Editor->HideEditors();
-    History.Begin(grid_, RowsTouched(command, grid_, Selection, Clipboard), Selection);
-    body();
-    History.Commit(grid_, Selection);
-    repaint();
-    updateActions();
+    runEdit(RowsTouched(command, grid_, Selection, Clipboard), body);
 }
 
 void GridEditing::runEdit(RowSpan rows, const std::function<void()>& body) {
@@ -206,10 +178,20 @@ void GridEditing::runEdit(RowSpan rows, const std::function<void()>& body) {
 }
 
 bool GridEditing::clipboardHasForeignText() const {
-    const QClipboard* clipboard = QGuiApplication::clipboard();
-    const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
-    if (!data || !data->hasText() || data->text().isEmpty()) return false;
-    return data->data(kRowsMime) != ProcessMark();
+    if (!foreignText_) {
+        const QClipboard* clipboard = QGuiApplication::clipboard();
+        const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
+        foreignText_ = data && data->hasText() && !data->text().isEmpty() &&
+                       data->data(kRowsMime) != ProcessMark();
+    }
+    return *foreignText_;
+}
+
+void GridEditing::goToRow(int row) {
+    Editor->HideEditors();
+    Selection = {};
+    moveCurrent(row, ColTag);
+    updateActions();
 }
 
 bool GridEditing::confirmOverwrite() {
@@ -273,20 +255,17 @@ void GridEditing::deleteRows() {
 }
 
 void GridEditing::undo() {
-    if (!gridUsable()) return;
-    Editor->HideEditors();
-    if (History.Undo(grid_, Selection) == EditHistory::Result::Stale)
-        workspace_.setStatus(
-            QStringLiteral("The grid was changed elsewhere; the undo history was cleared."));
-    view_->scrollToCell(grid_.Row, grid_.Col);
-    repaint();
-    updateActions();
+    step(&EditHistory::Undo);
 }
 
 void GridEditing::redo() {
+    step(&EditHistory::Redo);
+}
+
+void GridEditing::step(EditHistory::Result (EditHistory::*move)(GridData&, RowSelection&)) {
     if (!gridUsable()) return;
     Editor->HideEditors();
-    if (History.Redo(grid_, Selection) == EditHistory::Result::Stale)
+    if ((History.*move)(grid_, Selection) == EditHistory::Result::Stale)
         workspace_.setStatus(
             QStringLiteral("The grid was changed elsewhere; the undo history was cleared."));
     view_->scrollToCell(grid_.Row, grid_.Col);
@@ -299,7 +278,8 @@ void GridEditing::updateEditMenu() {
     for (QAction* a : {cut_, copy_})
         a->setEnabled(enabled);
     // Text from another program pastes at the current row, block or not.
-    paste_->setEnabled(enabled || (grid_.Row >= 1 && clipboardHasForeignText()));
+    paste_->setEnabled(enabled ||
+                       (gridUsable() && grid_.Row >= 1 && clipboardHasForeignText()));
     undo_->setEnabled(History.CanUndo() || History.InStep());
     redo_->setEnabled(History.CanRedo());
 }

@@ -12,6 +12,8 @@
 #include <QObject>
 #include <QPoint>
 
+#include <optional>
+
 class QAction;
 class QKeyEvent;
 class QMenu;
@@ -54,8 +56,11 @@ class GridEditing : public QObject {
     // Runs a change of the grid as one undo step over rows (the editors closed first, the grid
     // repainted and the entries updated after).
     void runEdit(RowSpan rows, const std::function<void()>& body);
-    // Whether the system clipboard holds text this program did not put there.
+    // Whether the system clipboard holds text this program did not put there. Asked of the
+    // clipboard once after each change of it, not at every click (another program may own it).
     bool clipboardHasForeignText() const;
+    // Makes row current (its Tag cell) and shows it, the editors closed and any row block let go.
+    void goToRow(int row);
     // The question before a paste overwrites rows in use.
     bool confirmOverwrite();
 
@@ -69,6 +74,7 @@ class GridEditing : public QObject {
     void release(int button, int row, int col);
     QPair<int, int> cellUnder(QObject* watched, const QPoint& pos, bool clamp) const;
     void runCommand(EditCommand command, const std::function<void()>& body);
+    void step(EditHistory::Result (EditHistory::*move)(GridData&, RowSelection&));
     void moveCurrent(int row, int col);
     void showBlock(int first, int last);
     void repaint();
@@ -81,6 +87,7 @@ class GridEditing : public QObject {
     QAction *cut_ = nullptr, *copy_ = nullptr, *paste_ = nullptr, *undo_ = nullptr,
             *redo_ = nullptr;
     QMenu* menu_ = nullptr;
+    mutable std::optional<bool> foreignText_; // clipboardHasForeignText(), until the clipboard changes
     int pressedButton_ = 0; // the button of the press being followed, 0 when none
     bool rowDrag_ = false;  // a press in the number column is being dragged
 };

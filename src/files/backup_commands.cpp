@@ -1,13 +1,11 @@
 #include "files/backup_commands.h"
 
 #include "files/backup_location.h"
-
 #include "files/backups_dialog.h"
 #include "files/image_file.h"
 #include "workspace/qt_text.h"
 #include "workspace/settings_store.h"
 #include "workspace/workspace.h"
-
 
 namespace de120 {
 
@@ -32,15 +30,7 @@ void InstallBackupCommands(Workspace& workspace) {
 void KeepBackup(Workspace& workspace, BackupKind kind, const std::string& source,
                 const std::string& bytes) {
     BackupStore store = MakeBackupStore(workspace.settings());
-    const Result<BackupWritten> kept = store.keep(kind, source, bytes);
-    if (!kept) {
-        workspace.appendLog(QStringLiteral("Backup not written: ") + ErrorText(kept.error()));
-        return;
-    }
-    if (kept->duplicate)
-        workspace.appendLog(QStringLiteral("Backup: the newest one holds the same image."));
-    else
-        workspace.appendLog(QStringLiteral("Backup: ") + PathFromCore(kept->path));
+    workspace.appendLog(PathFromCore(BackupOutcomeText(store.keep(kind, source, bytes))));
 }
 
 void KeepBackupBeforeSave(Workspace& workspace, const std::string& path) {

@@ -108,6 +108,12 @@ std::string StampText(const LocalTime& t) {
     return text;
 }
 
+std::string ShownStamp(const std::string& stamp) {
+    std::string text = stamp;
+    if (text.size() == kStampLength) text[13] = text[16] = ':';
+    return text;
+}
+
 std::optional<BackupName> ParseBackupName(const std::string& fileName) {
     std::string_view s = fileName;
     if (!EndsWith(s, kExtension)) return std::nullopt;
@@ -261,6 +267,12 @@ Result<std::vector<BackupEntry>> BackupStore::list() const {
         return a.fileName < b.fileName;
     });
     return entries;
+}
+
+std::string BackupOutcomeText(const Result<BackupWritten>& kept) {
+    if (!kept) return "Backup not written: " + kept.error().text();
+    if (kept->duplicate) return "Backup: the newest one holds the same image.";
+    return "Backup: " + kept->path;
 }
 
 } // namespace de120

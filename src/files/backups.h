@@ -27,6 +27,8 @@ using BackupClock = std::function<LocalTime()>;
 
 // "YYYY-MM-DD HH-MM-SS", as in the file names.
 std::string StampText(const LocalTime& time);
+// A stamp as lists show it: "2024-05-01 10-00-00" as "2024-05-01 10:00:00".
+std::string ShownStamp(const std::string& stamp);
 
 // What a backup's file name says.
 struct BackupName {
@@ -80,6 +82,10 @@ class BackupStore {
     BackupClock clock_;
     int keep_;
 };
+
+// What keep() did, as the transfer log and de120 tell it: "Backup: <path>", "Backup: the newest
+// one holds the same image." or "Backup not written: Error N: ...".
+std::string BackupOutcomeText(const Result<BackupWritten>& kept);
 
 // The source of a "before save" backup of the file at path: its file name without the extension.
 std::string BackupSourceOf(const std::string& path);

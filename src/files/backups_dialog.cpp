@@ -1,5 +1,6 @@
 #include "files/backups_dialog.h"
 
+#include "workspace/list_table.h"
 #include "workspace/qt_text.h"
 
 #include <QDesktopServices>
@@ -14,20 +15,6 @@
 
 namespace de120 {
 
-namespace {
-
-// "2024-05-01 10-00-00" as "2024-05-01 10:00:00".
-QString ShownStamp(const std::string& stamp) {
-    QString text = QString::fromLatin1(stamp.c_str());
-    if (text.size() == 19) {
-        text[13] = QLatin1Char(':');
-        text[16] = QLatin1Char(':');
-    }
-    return text;
-}
-
-} // namespace
-
 BackupsDialog::BackupsDialog(BackupStore store, std::function<void(const QString&)> open,
                              QWidget* parent)
     : QDialog(parent), store_(std::move(store)), open_(std::move(open)) {
@@ -38,17 +25,10 @@ BackupsDialog::BackupsDialog(BackupStore store, std::function<void(const QString
     folderLabel_->setObjectName(QStringLiteral("BackupFolderLabel"));
     folderLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    table_ = new QTableWidget(0, 4, this);
+    table_ = MakeListTable({QStringLiteral("Date and time"), QStringLiteral("Kind"),
+                            QStringLiteral("Channels in use"), QStringLiteral("File name")},
+                           this);
     table_->setObjectName(QStringLiteral("BackupsTable"));
-    table_->setHorizontalHeaderLabels({QStringLiteral("Date and time"), QStringLiteral("Kind"),
-                                       QStringLiteral("Channels in use"),
-                                       QStringLiteral("File name")});
-    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table_->setSelectionMode(QAbstractItemView::SingleSelection);
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->verticalHeader()->hide();
-    table_->horizontalHeader()->setStretchLastSection(true);
-    table_->setWordWrap(false);
 
     openButton_ = new QPushButton(QStringLiteral("&Open"), this);
     openButton_->setObjectName(QStringLiteral("BackupsOpen"));
@@ -89,7 +69,7 @@ void BackupsDialog::reload() {
     auto item = [](const QString& text) { return new QTableWidgetItem(text); };
     for (int r = 0; r < static_cast<int>(entries_.size()); ++r) {
         const BackupEntry& e = entries_[static_cast<std::size_t>(r)];
-        table_->setItem(r, 0, item(ShownStamp(e.stamp)));
+        table_->setItem(r, 0, item(QString::fromLatin1(ShownStamp(e.stamp).c_str())));
         table_->setItem(
             r, 1, item(e.name ? QString::fromLatin1(BackupKindText(e.name->kind)) : QString()));
         table_->setItem(

@@ -56,19 +56,6 @@ int LocationNumber(std::string_view text) {
     return value;
 }
 
-bool IsDecimalNumber(std::string_view text) {
-    bool digit = false, point = false;
-    for (char c : text) {
-        if (c >= '0' && c <= '9')
-            digit = true;
-        else if (c == '.' && !point)
-            point = true;
-        else
-            return false;
-    }
-    return digit;
-}
-
 // The grid's mode for a mode field, or empty when the receiver has none like it.
 std::string GridMode(std::string_view field, bool haveColumn) {
     if (!haveColumn) return "NFM";
@@ -102,10 +89,7 @@ bool ParseRecord(const std::vector<std::string>& fields, const Columns& cols, in
     ch.freq.assign(freq);
     ch.mode = std::move(mode);
     ch.pref = EqualsNoCase(TrimBlanks(Field(fields, cols.skip)), "P") ? "On" : "Off";
-    std::string upper = Field(fields, cols.name);
-    for (char& c : upper)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    ch.tag = FilterTag(upper);
+    ch.tag = FilterTag(UpperAscii(Field(fields, cols.name)));
     return true;
 }
 

@@ -4,7 +4,7 @@
 #include "files/csv_format.h"
 #include "files/image_file.h"
 #include "files/stock_lists.h"
-#include "image/number_value.h"
+#include "grid/grid_mapping.h"
 #include "workspace/qt_text.h"
 #include "workspace/workspace.h"
 
@@ -43,11 +43,9 @@ void ImportCsv(Workspace& workspace) {
 }
 
 void ImportCsvFile(Workspace& workspace, const QString& path) {
-    Document& document = workspace.document();
-    if (!document.loaded()) return;
-    const QString* chosen = &path;
+    if (!workspace.document().loaded()) return;
     // The whole file is read and parsed before the grid is touched.
-    Result<std::string> read = ReadCsvFile(PathToCore(*chosen));
+    Result<std::string> read = ReadCsvFile(PathToCore(path));
     if (!read) {
         ShowError(workspace.ui(), read.error());
         return;
@@ -57,14 +55,18 @@ void ImportCsvFile(Workspace& workspace, const QString& path) {
     // The layout is told by the header: the multi-radio layout names Location and Frequency.
     const CsvList list = ParseAnyCsvList(bytes);
     bytes = std::string();
+    MergeIntoDocument(workspace, list, QFileInfo(path).fileName());
+}
+
+void MergeIntoDocument(Workspace& workspace, const CsvList& list, const QString& sourceName) {
+    Document& document = workspace.document();
     MergeCsvList(document.grid(), list);
     document.storeGrid();
     document.showImageInGrid();
     workspace.gridRebuilt();
     // No saved state is recorded: the imported data counts as changed.
-    workspace.setStatus(QStringLiteral("Imported %1 from %2; %3 skipped.")
-                            .arg(Plural(list.imported, "channel", "channels"),
-                            QFileInfo(*chosen).fileName(), Plural(list.skipped, "line", "lines")));
+    workspace.setStatus(
+        PathFromCore(CsvImportSummary(list.imported, list.skipped, PathToCore(sourceName))));
 }
 
 void ExportCsv(Workspace& workspace) {
@@ -88,7 +90,7 @@ void ExportCsv(Workspace& workspace) {
     }
     int channels = 0;
     for (int row = 1; row < document.grid().Rows(); ++row)
-        if (NumberValue(document.grid().TextMatrix(row, ColFreq)) != 0) ++channels;
+        if (RowInUse(document.grid(), row)) ++channels;
     workspace.setStatus(QStringLiteral("Exported %1 to %2.")
                        .arg(Plural(channels, "channel", "channels"), QFileInfo(path).fileName()));
 }

@@ -11,6 +11,8 @@
 
 #ifndef _WIN32
 #include <climits>
+#include <csignal>
+#include <pthread.h>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -53,6 +55,26 @@ void ClearPending(int slot) {
 }
 
 #ifndef _WIN32
+// Holds back the signals that end a program (Ctrl+C, kill, a closed terminal) while a temporary
+// file is created and registered: a signal between the two would leave a file the handler cannot
+// know of. A held signal arrives once the scope ends.
+class EndingSignalsHeld {
+  public:
+    EndingSignalsHeld() {
+        sigset_t held;
+        sigemptyset(&held);
+        for (int s : {SIGINT, SIGTERM, SIGHUP})
+            sigaddset(&held, s);
+        pthread_sigmask(SIG_BLOCK, &held, &previous_);
+    }
+    ~EndingSignalsHeld() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+    EndingSignalsHeld(const EndingSignalsHeld&) = delete;
+    EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
+
+  private:
+    sigset_t previous_;
+};
+
 // Follows the symbolic links at requested one at a time under the rule the kernel applies with
 // fs.protected_symlinks: a link in a sticky folder that everyone may write is followed only when
 // the user running the program or the folder's owner owns it, so a link planted there by another
@@ -375,13 +397,18 @@ Status PrepareWrite(const std::string& requested, const std::string& bytes, bool
     }
     if (temp.empty()) return Error{75, "Path/File access error: " + requested};
 
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) return FileErrorFrom(LastError(), requested);
-    w.fd = fd;
-    w.temp = std::make_unique<char[]>(temp.size() + 1);
-    std::copy(temp.begin(), temp.end(), w.temp.get());
-    w.temp[temp.size()] = '\0';
-    w.slot = MarkPending(w.temp.get());
+    auto name = std::make_unique<char[]>(temp.size() + 1);
+    std::copy(temp.begin(), temp.end(), name.get());
+    name[temp.size()] = '\0';
+    int fd = -1;
+    {
+        const EndingSignalsHeld held;
+        fd = ::open(name.get(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) return FileErrorFrom(LastError(), requested);
+        w.fd = fd;
+        w.temp = std::move(name);
+        w.slot = MarkPending(w.temp.get());
+    }
     std::size_t written = 0;
     while (written < bytes.size()) {
         ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
@@ -539,7 +566,7 @@ Status ImageFileBatch::add(const Image& mem, const std::string& path) {
     auto w = std::make_unique<PreparedWrite>();
     // An existing longer file keeps its bytes from offset 7392 on.
     if (auto r = PrepareWrite(
-            path, std::string(reinterpret_cast<const char*>(mem.data()), kImageSize), true, *w);
+            path, ImageBytes(mem), true, *w);
         !r)
         return r;
     pending_.push_back(std::move(w));
@@ -627,7 +654,7 @@ std::vector<Status> ImageFileBatch::commit() {
 
 Status WriteImageFile(const Image& mem, const std::string& path) {
     // An existing longer file keeps its bytes from offset 7392 on.
-    return WriteAtomically(path, std::string(reinterpret_cast<const char*>(mem.data()), kImageSize),
+    return WriteAtomically(path, ImageBytes(mem),
                            true);
 }
 

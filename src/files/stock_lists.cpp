@@ -2,7 +2,8 @@
 
 #include "files/chirp_csv.h"
 #include "files/csv_format.h"
-#include "grid/bulk_edit.h"
+#include "files/csv_commands.h"
+#include "grid/grid_mapping.h"
 #include "workspace/workspace.h"
 
 #include <QComboBox>
@@ -84,12 +85,7 @@ void ImportStockList(Workspace& workspace) {
                 .arg(bank),
             QString(), MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
         return;
-    MergeCsvList(document.grid(), list);
-    document.storeGrid();
-    document.showImageInGrid();
-    workspace.gridRebuilt();
-    workspace.setStatus(QString::fromStdString(
-        CsvImportSummary(list.imported, list.skipped, stock.title.toStdString())));
+    MergeIntoDocument(workspace, list, stock.title);
 }
 
 } // namespace de120

@@ -2,6 +2,7 @@
 
 #include "grid/cell_edit_rules.h"
 #include "grid/delimited_text.h"
+#include "grid/grid_mapping.h"
 #include "image/freq_rules.h"
 #include "image/number_value.h"
 
@@ -12,10 +13,6 @@
 #include <numeric>
 
 namespace de120 {
-
-bool RowInUse(const GridData& grid, int row) {
-    return NumberValue(grid.TextMatrix(row, ColFreq)) != 0;
-}
 
 RowSpan SelectedRows(const RowSelection& sel) {
     if (sel.SelStartRow == 0 && sel.SelEndRow == 0) return {};
@@ -109,33 +106,10 @@ namespace {
 // The text's value when it is digits with at most one point.
 std::optional<double> PlainNumber(std::string_view text) {
     text = TrimBlanks(text);
-    bool digit = false, point = false;
-    for (char c : text) {
-        if (c >= '0' && c <= '9')
-            digit = true;
-        else if (c == '.' && !point)
-            point = true;
-        else
-            return std::nullopt;
-    }
-    if (!digit) return std::nullopt;
+    if (!IsDecimalNumber(text)) return std::nullopt;
     return NumberValue(text);
 }
 
-char Upper(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-bool ContainsNoCase(std::string_view hay, std::string_view needle) {
-    if (needle.size() > hay.size()) return false;
-    for (std::size_t i = 0; i + needle.size() <= hay.size(); ++i) {
-        std::size_t k = 0;
-        while (k < needle.size() && Upper(hay[i + k]) == Upper(needle[k]))
-            ++k;
-        if (k == needle.size()) return true;
-    }
-    return false;
-}
 
 } // namespace
 

@@ -14,9 +14,6 @@
 
 namespace de120 {
 
-// A channel is in use when its Freq cell has a non-zero number value.
-bool RowInUse(const GridData& grid, int row);
-
 // The rows a command on "the selected rows or else the current bank" works on: the selected
 // block (row 0 left out), or the 64 rows of the bank holding the current row.
 RowSpan BlockOrBank(const GridData& grid, const RowSelection& sel);

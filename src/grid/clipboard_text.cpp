@@ -19,13 +19,6 @@ void AppendField(std::string& out, const std::string& cell) {
         out.push_back(c == '\t' || c == '\r' || c == '\n' ? ' ' : c);
 }
 
-std::string UpperAscii(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return out;
-}
-
 bool IsHeader(const std::vector<std::string>& fields) {
     static const char* const kNames[] = {"Tag", "Freq", "Mode", "Pref"};
     if (fields.empty() || fields.size() > 4) return false;

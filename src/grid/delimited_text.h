@@ -33,7 +33,11 @@ class DelimitedReader {
 // Blanks (space, tab) removed from both ends.
 std::string_view TrimBlanks(std::string_view s);
 
-// ASCII case-insensitive equality.
+// ASCII case-insensitive equality, and whether hay holds needle ignoring ASCII case.
 bool EqualsNoCase(std::string_view a, std::string_view b);
+bool ContainsNoCase(std::string_view hay, std::string_view needle);
+
+// The text with ASCII letters upper-cased.
+std::string UpperAscii(std::string_view s);
 
 } // namespace de120

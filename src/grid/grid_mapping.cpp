@@ -17,6 +17,10 @@ std::string RowLabel(int row) {
     return "Bank " + std::to_string(RowBank(row)) + " - " + std::to_string(RowMemnumber(row));
 }
 
+bool RowInUse(const GridData& grid, int row) {
+    return NumberValue(grid.TextMatrix(row, ColFreq)) != 0;
+}
+
 void ResetGrid(GridData& grid) {
     grid.Batch([&] {
         grid.Clear();
@@ -62,6 +66,13 @@ void GridToImage(const GridData& grid, Image& mem, bool dataLoaded) {
             ClearMem(mem, b, m);
         }
     }
+}
+
+Image NormalForm(Image mem) {
+    GridData grid;
+    ImageToGrid(grid, mem);
+    GridToImage(grid, mem, true);
+    return mem;
 }
 
 } // namespace de120

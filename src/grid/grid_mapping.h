@@ -18,6 +18,9 @@ inline int RowMemnumber(int row) {
     return (row - 1) % 64;
 }
 
+// A channel is in use when its Freq cell has a non-zero number value.
+bool RowInUse(const GridData& grid, int row);
+
 // Empties the grid and puts back the headers, row labels, widths, heights and alignments.
 void ResetGrid(GridData& grid);
 // Rebuilds the grid from the image.
@@ -25,5 +28,8 @@ void ImageToGrid(GridData& grid, const Image& mem);
 // Writes the grid's channel rows into the image. Does nothing unless data has been loaded
 // (an empty grid never overwrites the all-zero image).
 void GridToImage(const GridData& grid, Image& mem, bool dataLoaded);
+// The image as Open followed by Save writes it: the grid rebuilt from it and written back, so
+// every channel is in its normal form.
+Image NormalForm(Image mem);
 
 } // namespace de120

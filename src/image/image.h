@@ -35,4 +35,9 @@ std::string BitsToDecimal(std::string_view bin);
 // Byte sum of the whole image as unsigned values.
 std::int32_t ImageByteSum(const Image& mem);
 
+// The image's 7392 bytes as a byte string (for writing to a file or comparing with one).
+inline std::string ImageBytes(const Image& mem) {
+    return std::string(reinterpret_cast<const char*>(mem.data()), mem.size());
+}
+
 } // namespace de120

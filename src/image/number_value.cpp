@@ -127,4 +127,17 @@ std::string ShortestDecimal(double value) {
     return std::string(buffer, end);
 }
 
+bool IsDecimalNumber(std::string_view text) {
+    bool digit = false, point = false;
+    for (char c : text) {
+        if (c >= '0' && c <= '9')
+            digit = true;
+        else if (c == '.' && !point)
+            point = true;
+        else
+            return false;
+    }
+    return digit;
+}
+
 } // namespace de120

@@ -13,6 +13,10 @@ namespace de120 {
 // double saturate at +/- the largest finite double; the result is never NaN or infinite.
 double NumberValue(std::string_view text);
 
+// True when the text is decimal digits with at most one point and at least one digit ("146.52",
+// ".5", "7."), nothing else: no blanks, sign or exponent.
+bool IsDecimalNumber(std::string_view text);
+
 // The shortest plain decimal text of a finite value: no exponent, no trailing zeros after the
 // point, no point at all for a whole number (146.52 -> "146.52", 146.0 -> "146").
 std::string ShortestDecimal(double value);

@@ -4,6 +4,7 @@
 #include "editor/grid_view.h"
 #include "files/backup_commands.h"
 #include "files/csv_commands.h"
+#include "files/file_error.h"
 #include "files/image_file.h"
 #include "shell/about_dialog.h"
 #include "shell/features.h"
@@ -122,7 +123,7 @@ class MainWindow::WindowWorkspace : public Workspace {
         w_.layoutControls();
     }
     bool saveOrDiscardChanges() override { return w_.saveOrDiscardChanges(); }
-    void openImageFile(const QString& path) override { w_.openImageFile(path); }
+    void openImageFile(const QString& path) override { w_.openFile(path); }
     void replaceImage(const Image& image) override {
         w_.replacingImage_ = true;
         w_.document_.load(image);
@@ -146,7 +147,6 @@ class MainWindow::WindowWorkspace : public Workspace {
         w_.applyMode();
         w_.scheduleModifiedCheck();
     }
-    bool transferRunning() const override { return w_.document_.transferring(); }
 
   private:
     MainWindow& w_;
@@ -409,6 +409,12 @@ void MainWindow::startUp() {
     layoutControls();
 }
 
+// Twips of the window's height that are not the grid's: the status line, and the status window
+// when it is shown.
+double MainWindow::belowGrid() const {
+    return statusWindowAction_->isChecked() ? 3200 : 1300;
+}
+
 // The smallest window at which the grid still shows 8 whole rows and its four edited columns.
 void MainWindow::updateMinimumSize() {
     const int frame = 2 * gridView_->frameWidth();
@@ -420,15 +426,14 @@ void MainWindow::updateMinimumSize() {
                   gridView_->verticalScrollBar()->sizeHint().width() + frame;
     for (int c = 0; c < 4 && c < gridView_->model()->columnCount(); ++c)
         columns += gridView_->columnWidth(c);
-    const double below = statusWindowAction_->isChecked() ? 3200 : 1300;
-    setMinimumSize(px(twips(columns) + 1800), px(twips(rows) + below));
+    setMinimumSize(px(twips(columns) + 1800), px(twips(rows) + belowGrid()));
 }
 
 void MainWindow::layoutControls() {
     updateMinimumSize();
     if (windowState() & Qt::WindowMinimized) return;
     const double H = twips(height()), W = twips(width());
-    const int gridH = px(H - (statusWindowAction_->isChecked() ? 3200 : 1300));
+    const int gridH = px(H - belowGrid());
     const int gridW = px(W - 1800);
     if (gridH > 0) gridView_->resize(gridView_->width(), gridH);
     if (gridW > 0) gridView_->resize(gridW, gridView_->height());
@@ -515,8 +520,8 @@ bool MainWindow::saveOrDiscardChanges() {
     // During a transfer the image may be half received: the question and the save are about the
     // data as it was when the transfer began, with the grid's channels, never the half image.
     if (!document_.transferring()) document_.storeGrid();
-    if (!document_.modified()) return true;
     const Image asked = document_.pendingImage();
+    if (!document_.differsFromSaved(asked)) return true;
     switch (ui_.MsgBox(kChangedPrompt, QStringLiteral("DE120 Norvane"), MsgButtons::YesNoCancel,
                        MsgIcon::Exclamation)) {
     case MsgResult::No:
@@ -535,18 +540,12 @@ void MainWindow::openImage() {
     if (!saveOrDiscardChanges()) return;
     FileDialogRequest request;
     request.title = QStringLiteral("Open File");
-    request.filters = {
-        {QStringLiteral("VR-120 Files (*.120 *.tk1)"), QStringLiteral("*.120;*.tk1")},
-        {QStringLiteral("All Files (*.*)"), QStringLiteral("*.*")}};
+    request.filters = ImageOpenFilters();
     request.filterIndex = 1;
     request.initialDir = startFolder_;
     const std::optional<QString> chosen = files_.GetOpenFileName(request);
     if (!chosen || chosen->isEmpty()) return;
     readImageFile(*chosen);
-}
-
-void MainWindow::openImageFile(const QString& path) {
-    openFile(path);
 }
 
 bool MainWindow::openFile(const QString& path) {
@@ -626,9 +625,10 @@ void MainWindow::openRecent(const QString& path) {
         QStringList paths = recentFiles();
         paths.removeAll(path);
         QTimer::singleShot(0, this, [this, paths] { setRecentFiles(paths); });
+        const Error missing = FileErrorFrom(
+            std::make_error_code(std::errc::no_such_file_or_directory), PathToCore(path));
         ShowErrorText(ui_, PathFromCore(JoinSentences(
-                               {Error{53, "File not found: " + PathToCore(path)}.text(),
-                                "It was removed from the Recent Files list"})));
+                               {missing.text(), "It was removed from the Recent Files list"})));
         return;
     }
     openFile(path);

@@ -51,9 +51,7 @@ class MainWindow : public QMainWindow {
 
     // File, Open: the unsaved-changes question first, then the Open dialog.
     void openImage();
-    // Opens the image file at path as Open does once a file was chosen, question first.
-    void openImageFile(const QString& path);
-    // File, Open of a named file (the command line, a dropped file, Recent Files): the
+    // File, Open of a named file (the command line, a dropped file, Recent Files, a backup): the
     // unsaved-changes question first, then the read; a failure is shown in the error form and
     // leaves everything as it was. True when the image was loaded.
     bool openFile(const QString& path);
@@ -134,6 +132,7 @@ class MainWindow : public QMainWindow {
     void openRecent(const QString& path);
     void openDropped(const QString& path);
     bool readImageFile(const QString& path);
+    double belowGrid() const;
     void updateMinimumSize();
     void writeWindowSettings();
 

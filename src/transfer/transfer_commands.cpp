@@ -35,9 +35,6 @@ const QString kReadInstructions =
 // Lines of differences a box lists before "... and N more".
 constexpr int kDifferencesShown = 20;
 
-std::string Bytes(const Image& image) {
-    return std::string(reinterpret_cast<const char*>(image.data()), image.size());
-}
 const QString kFastReadKey = QStringLiteral("FastRead");
 const QString kPartialImage =
     QStringLiteral("The VR-120 holds a partial image. Run the write again.");
@@ -203,7 +200,7 @@ class GuiTransfer : public QObject {
                 const Image received = static_cast<CloneReader&>(m).staging();
                 // Kept exactly as received before it is shown; only a whole read replaces the
                 // image.
-                KeepBackup(form_, BackupKind::Read, "VR-120", Bytes(received));
+                KeepBackup(form_, BackupKind::Read, "VR-120", ImageBytes(received));
                 form_.endTransfer();
                 form_.replaceImage(received);
             } else {
@@ -312,21 +309,27 @@ bool TransferCommands::running() const {
     return findChild<QObject*>(QStringLiteral("GuiTransfer"), Qt::FindDirectChildrenOnly);
 }
 
-void TransferCommands::startRead() {
+// A clone read after the read's instructions: into the document (Read), or into the machine's
+// staging image only, compared with what was sent (Verify). Both follow the Fast Read option.
+void TransferCommands::startRead(const std::optional<Image>& expected) {
     Workspace& form = workspace_;
     form.clearLog();
     form.setStatus(QString());
     const MsgResult answer =
         form.ui().MsgBox(kReadInstructions, kReadTitle, MsgButtons::OkCancel, MsgIcon::None);
-    if (answer != MsgResult::Ok) {
-        form.setStatus(QString());
-        return;
-    }
+    if (answer != MsgResult::Ok) return;
     form.beginTransfer();
     const ReadPacing pacing = fastRead() ? ReadPacing::Fast : ReadPacing::Standard;
-    auto* transfer = new GuiTransfer(form, GuiTransfer::Kind::Read,
-                                     std::make_unique<CloneReader>(CommandTiming(), pacing),
-                                     lineFactory_(), this);
+    auto machine = std::make_unique<CloneReader>(CommandTiming(), pacing);
+    GuiTransfer* transfer = nullptr;
+    if (expected)
+        transfer = new GuiTransfer(form, GuiTransfer::Kind::Verify, std::move(machine),
+                                   lineFactory_(), this, [this, sent = *expected](const Image& got) {
+                                       showVerifyResult(sent, got);
+                                   });
+    else
+        transfer = new GuiTransfer(form, GuiTransfer::Kind::Read, std::move(machine),
+                                   lineFactory_(), this);
     if (!transfer->Begin()) delete transfer;
 }
 
@@ -345,7 +348,7 @@ void TransferCommands::startWrite(const Image& image) {
         form.endTransfer();
         return;
     }
-    KeepBackup(form, BackupKind::Write, "VR-120", Bytes(image));
+    KeepBackup(form, BackupKind::Write, "VR-120", ImageBytes(image));
     auto* transfer = new GuiTransfer(
         form, GuiTransfer::Kind::Write, std::make_unique<CloneWriter>(image, CommandTiming()),
         lineFactory_(), this, [this, image](const Image&) { askVerify(image); });
@@ -358,23 +361,7 @@ void TransferCommands::askVerify(const Image& sent) {
         QStringLiteral("Verify the write now? Put the VR-120 in clone send mode as for a read, "
                        "then click Yes."),
         kVerifyTitle, MsgButtons::YesNo, MsgIcon::Question);
-    if (answer == MsgResult::Yes) startVerify(sent);
-}
-
-void TransferCommands::startVerify(const Image& expected) {
-    Workspace& form = workspace_;
-    form.clearLog();
-    form.setStatus(QString());
-    const MsgResult answer =
-        form.ui().MsgBox(kReadInstructions, kReadTitle, MsgButtons::OkCancel, MsgIcon::None);
-    if (answer != MsgResult::Ok) return;
-    form.beginTransfer();
-    // The read goes into the machine's staging image only: the document is not touched.
-    auto* transfer = new GuiTransfer(
-        form, GuiTransfer::Kind::Verify, std::make_unique<CloneReader>(CommandTiming()),
-        lineFactory_(), this,
-        [this, expected](const Image& received) { showVerifyResult(expected, received); });
-    if (!transfer->Begin()) delete transfer;
+    if (answer == MsgResult::Yes) startRead(sent);
 }
 
 void TransferCommands::showVerifyResult(const Image& expected, const Image& received) {
@@ -406,7 +393,7 @@ void TransferCommands::showVerifyResult(const Image& expected, const Image& rece
 void TransferCommands::read() {
     if (running()) return;
     if (!workspace_.saveOrDiscardChanges()) return;
-    startRead();
+    startRead(std::nullopt);
 }
 
 void TransferCommands::write() {
@@ -419,7 +406,7 @@ void TransferCommands::write() {
 void TransferCommands::verify() {
     if (running()) return;
     workspace_.document().storeGrid();
-    startVerify(workspace_.document().image());
+    startRead(workspace_.document().image());
 }
 
 } // namespace de120

@@ -6,6 +6,8 @@
 
 #include <QObject>
 
+#include <optional>
+
 namespace de120 {
 
 class Workspace;
@@ -33,11 +35,11 @@ class TransferCommands : public QObject {
     bool fastRead() const;
 
   private:
-    void startRead();
+    // Runs a clone read; with expected, a verify of the receiver against it.
+    void startRead(const std::optional<Image>& expected);
     void startWrite(const Image& image);
     // After a completed write: the question whether to verify it now.
     void askVerify(const Image& sent);
-    void startVerify(const Image& expected);
     void showVerifyResult(const Image& expected, const Image& received);
 
     Workspace& workspace_;

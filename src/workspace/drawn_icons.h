@@ -13,7 +13,7 @@
 
 namespace de120 {
 
-enum class DrawnIconKind { Open, Save, Print, PrintPreview, Read, Write };
+enum class DrawnIconKind { Open, Save, Print, PrintPreview, Read, Write, MoveUp, MoveDown };
 
 class DrawnIconEngine : public QIconEngine {
   public:
@@ -114,6 +114,18 @@ class DrawnIconEngine : public QIconEngine {
                 arrow << QPointF(9.5, 8.5) << QPointF(12, 8.5) << QPointF(12, 6.5)
                       << QPointF(15.5, 10) << QPointF(12, 13.5) << QPointF(12, 11.5)
                       << QPointF(9.5, 11.5);
+            p->drawPolygon(arrow);
+            break;
+        }
+        case DrawnIconKind::MoveUp:
+        case DrawnIconKind::MoveDown: {
+            p->setBrush(ink);
+            p->setPen(Qt::NoPen);
+            QPolygonF arrow;
+            if (kind_ == DrawnIconKind::MoveUp)
+                arrow << QPointF(8, 3.2) << QPointF(13.6, 11.2) << QPointF(2.4, 11.2);
+            else
+                arrow << QPointF(2.4, 4.8) << QPointF(13.6, 4.8) << QPointF(8, 12.8);
             p->drawPolygon(arrow);
             break;
         }

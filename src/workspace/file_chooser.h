@@ -21,6 +21,12 @@ struct FileDialogRequest {
     int* selectedFilter = nullptr; // when set, receives the 1-based filter the user chose
 };
 
+// The filters of a dialog that opens an image: VR-120 files (.120, .tk1), then all files.
+inline QList<FileFilter> ImageOpenFilters() {
+    return {{QStringLiteral("VR-120 Files (*.120 *.tk1)"), QStringLiteral("*.120;*.tk1")},
+            {QStringLiteral("All Files (*.*)"), QStringLiteral("*.*")}};
+}
+
 class FileChooser {
 public:
     virtual ~FileChooser() = default;

@@ -88,10 +88,10 @@ class Workspace : public QObject {
     // The image was edited in place (a settings dialog): the unsaved-changes mark is checked again.
     virtual void imageEdited() = 0;
 
-    // A clone transfer runs: every menu and the grid are unavailable until it ends.
+    // A clone transfer runs: every menu and the grid are unavailable until it ends (the
+    // document says whether one runs).
     virtual void beginTransfer() = 0;
     virtual void endTransfer() = 0;
-    virtual bool transferRunning() const = 0;
 
   signals:
     // After the image was replaced as a whole and the grid rebuilt (Open, clone read, import).

@@ -1,0 +1,23 @@
+// A read-only table for listing things (backups, differences): whole rows selected one at a
+// time, no editing, no row numbers, the last column taking the rest of the width.
+#pragma once
+
+#include <QHeaderView>
+#include <QStringList>
+#include <QTableWidget>
+
+namespace de120 {
+
+inline QTableWidget* MakeListTable(const QStringList& headers, QWidget* parent) {
+    auto* table = new QTableWidget(0, static_cast<int>(headers.size()), parent);
+    table->setHorizontalHeaderLabels(headers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->setWordWrap(false);
+    return table;
+}
+
+} // namespace de120
