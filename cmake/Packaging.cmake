@@ -8,6 +8,8 @@ set(DE120_DATA ${PROJECT_SOURCE_DIR}/data)
 set(DE120_PACKAGE_NAME de120-norvane)
 
 install(TARGETS DE120_Norvane de120 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# de120 print runs it; no command of its own for users.
+install(TARGETS de120-print RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/de120-norvane)
 # Gantrel installs Windows components: elsewhere it has nothing to install, so it is not packaged.
 if(WIN32 AND TARGET Gantrel)
   install(TARGETS Gantrel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

@@ -55,7 +55,14 @@ int RunPrint(const Args& args) {
 #ifndef _WIN32
     const std::filesystem::path folder = ExecutableFolder();
     if (folder.empty()) return Fail("cannot find the folder of the running de120");
-    const std::string helper = (folder / kPrintHelper).string();
+    // Beside de120 in the build tree; in its libexec folder once installed.
+    std::filesystem::path path = folder / kPrintHelper;
+    const std::filesystem::path installed =
+        (folder / DE120_PRINT_HELPER_INSTALLED / kPrintHelper).lexically_normal();
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec) && std::filesystem::exists(installed, ec))
+        path = installed;
+    const std::string helper = path.string();
 
     std::vector<std::string> words{helper};
     words.insert(words.end(), args.begin(), args.end());

@@ -79,6 +79,9 @@ void BackupsDialog::reload() {
     }
     table_->setUpdatesEnabled(true);
     table_->resizeColumnToContents(0);
+    // Its title is wider than its numbers (sized by the title alone: measuring every row would
+    // cost more than the list).
+    table_->setColumnWidth(2, table_->horizontalHeader()->sectionSizeHint(2));
     if (!entries_.empty()) table_->selectRow(0);
     updateButtons();
 }

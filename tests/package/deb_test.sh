@@ -37,7 +37,8 @@ for f in usr/bin/DE120_Norvane usr/bin/de120 \
   usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
   usr/share/mime/packages/$id.xml usr/share/icons/hicolor/scalable/apps/$id.svg \
   usr/share/man/man1/de120.1.gz usr/share/man/man1/DE120_Norvane.1.gz \
-  usr/share/doc/de120-norvane/copyright usr/share/doc/de120-norvane/changelog.gz; do
+  usr/share/doc/de120-norvane/copyright usr/share/doc/de120-norvane/changelog.gz \
+  usr/libexec/de120-norvane/de120-print; do
   check "holds /$f" test -s "$root/$f"
 done
 for size in 16 22 24 32 48 64 128 256; do
@@ -56,5 +57,7 @@ QT_QPA_PLATFORM=offscreen "$root/usr/bin/$program" --version >"$work/version" 2>
 check "the packaged window program runs" grep -qx "DE120 1.0" "$work/version"
 "$root/usr/bin/de120" --help >"$work/help" 2>&1
 check "the packaged de120 runs" grep -q "de120 resave" "$work/help"
+"$root/usr/bin/de120" print "$(dirname "$0")/../data/sample.120" "$work/list.pdf" >"$work/print" 2>&1
+check "the packaged de120 print finds its helper and writes the PDF" test -s "$work/list.pdf"
 [ "$failed" -eq 0 ] || cat "$work/cpack.log"
 finish
