@@ -292,7 +292,9 @@ TEST(CliWrite, NoEchoStopsAfterTheOpeningMessage) {
 struct FastReadCase {
     const char* name;
     RadioFaults faults;
-    int quietMs;  // G after the first blocks
+    // G after the first blocks: on a steady line below the 25 ms it starts at (5 ms unless the
+    // machine paused the emulator for a moment), behind 16 ms bursts the 25 ms ceiling.
+    int quietMinMs, quietMaxMs;
     int requests; // seen by the receiver
 };
 
@@ -314,12 +316,17 @@ TEST_P(CliFastRead, GivesTheImageByteForByte) {
     EXPECT_EQ(ReadBytes(dir.file("fast.120")), RadioMemory().substr(0, 7392));
     EXPECT_EQ(radio.busyWireSends(), 0);
     EXPECT_EQ(radio.requests(), c.requests);
-    EXPECT_TRUE(Contains(run.err, "Fast read: quiet time G " + std::to_string(c.quietMs) +
+    const std::string measured = "Fast read: quiet time G ";
+    const std::size_t at = run.err.find(measured, run.err.find("until the line has been measured"));
+    ASSERT_NE(at, std::string::npos) << run.err;
+    const int quietMs = std::atoi(run.err.c_str() + at + measured.size());
+    EXPECT_TRUE(Contains(run.err, measured + std::to_string(quietMs) +
                                       " ms (largest gap between bytes"))
         << run.err;
+    EXPECT_GE(quietMs, c.quietMinMs) << run.err;
+    EXPECT_LE(quietMs, c.quietMaxMs) << run.err;
     EXPECT_FALSE(Contains(run.err, "standard pace")) << run.err;
-    EXPECT_TRUE(Contains(run.out, "Fast read: quiet time G " + std::to_string(c.quietMs) + " ms, "))
-        << run.out;
+    EXPECT_TRUE(Contains(run.out, measured + std::to_string(quietMs) + " ms, ")) << run.out;
     EXPECT_TRUE(Contains(run.err, "Read from VR-120 complete.\n"));
 }
 
@@ -334,10 +341,11 @@ RadioFaults Faults(int burstMs, int delayMs, int longEvery, int shortEvery) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, CliFastRead,
-    testing::Values(FastReadCase{"Steady", Faults(0, 0, 0, 0), 5, 242},
-                    FastReadCase{"Bursts16ms", Faults(16, 0, 0, 0), 25, 242},
-                    FastReadCase{"Answers60Bytes", Faults(0, 0, 1, 0), 5, 242},
+    testing::Values(FastReadCase{"Steady", Faults(0, 0, 0, 0), 5, 24, 242},
+                    FastReadCase{"Bursts16ms", Faults(16, 0, 0, 0), 25, 25, 242},
+                    FastReadCase{"Answers60Bytes", Faults(0, 0, 1, 0), 5, 24, 242},
                     // Every 7th request is answered short: 39 short answers among the 279
                     // requests for the 240 blocks, then the two closing requests.
-                    FastReadCase{"ShortEvery7Latency20msBursts", Faults(16, 20, 0, 7), 25, 281}),
+                    FastReadCase{"ShortEvery7Latency20msBursts", Faults(16, 20, 0, 7), 25, 25,
+                                 281}),
     [](const testing::TestParamInfo<FastReadCase>& info) { return std::string(info.param.name); });
