@@ -142,6 +142,14 @@ class GuiTransfer : public QObject {
     }
 
   private:
+    // "COM 5" for the port numbers, else the device as set ("/dev/ttyUSB0").
+    QString shownPort() const {
+        const QString port =
+            form_.settings().get(QStringLiteral("CommPort"), QStringLiteral("1")).trimmed();
+        bool number = false;
+        const int n = port.toInt(&number);
+        return number && n >= 1 && n <= 12 ? QStringLiteral("COM %1").arg(n) : port;
+    }
     QString title() const {
         return kind_ == Kind::Read ? kReadTitle : kind_ == Kind::Write ? kWriteTitle : kVerifyTitle;
     }
@@ -202,7 +210,10 @@ class GuiTransfer : public QObject {
                 // image.
                 KeepBackup(form_, BackupKind::Read, "VR-120", ImageBytes(received));
                 form_.endTransfer();
-                form_.replaceImage(received);
+                // The received image belongs to no file: Save asks for a name.
+                form_.replaceImage(received, QStringLiteral("read from %1 at %2")
+                                                 .arg(shownPort(), session_->endedAt().toString(
+                                                                       QStringLiteral("HH:mm"))));
             } else {
                 form_.endTransfer();
             }
@@ -313,11 +324,12 @@ bool TransferCommands::running() const {
 // staging image only, compared with what was sent (Verify). Both follow the Fast Read option.
 void TransferCommands::startRead(const std::optional<Image>& expected) {
     Workspace& form = workspace_;
-    form.clearLog();
     form.setStatus(QString());
     const MsgResult answer =
         form.ui().MsgBox(kReadInstructions, kReadTitle, MsgButtons::OkCancel, MsgIcon::None);
+    // Cancelled in the instructions: the log of the last transfer stays.
     if (answer != MsgResult::Ok) return;
+    form.clearLog();
     form.beginTransfer();
     const ReadPacing pacing = fastRead() ? ReadPacing::Fast : ReadPacing::Standard;
     auto machine = std::make_unique<CloneReader>(CommandTiming(), pacing);

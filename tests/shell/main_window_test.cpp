@@ -137,7 +137,8 @@ void MainWindowTest::menusHaveTheirNamesAndCaptions() {
     QStringList top;
     for (QAction* a : f.menuBar()->actions())
         top << a->menu()->objectName() + "=" + a->text();
-    QCOMPARE(top, QStringList({"mnuFile=&File", "mnuEdit=&Edit Channels", "mnuOptions=&Settings",
+    QCOMPARE(top, QStringList({"mnuFile=&File", "mnuEdit=&Edit Channels", "mnuView=&View",
+                               "mnuOptions=&Settings",
                                "mnuDE120Settings=&DE120 Settings", "mnuTransfer=&Transfer",
                                "mnuHelp=&Help"}));
     auto entries = [](QMenu* m) {
@@ -160,6 +161,7 @@ void MainWindowTest::menusHaveTheirNamesAndCaptions() {
                           "mnuFind=&Find...", "mnuSepBulk2=-", "mnuSetMode=Set &Mode",
                           "mnuSetPref=Set P&ref", "mnuClearTags=C&lear Tags",
                           "mnuFillSeries=Fill S&eries..."}));
+    QCOMPARE(entries(Menu(f, "mnuView")), QStringList({"mnuShwDbg=&Show Status Window"}));
     QCOMPARE(entries(Menu(f, "mnuOptions")),
              QStringList({"mnuPort=&Port...", "mnuShwDbg=&Show Status Window"}));
     QCOMPARE(entries(Menu(f, "mnuDE120Settings")), QStringList({"mnuMiscSettings=&Set Mode Settings...",
