@@ -168,7 +168,12 @@ class BulkEditingTest : public QObject {
         QCOMPARE(Q(grid().TextMatrix(270, ColFreq)), QStringLiteral("162.40000"));
         QCOMPARE(Q(grid().TextMatrix(270, ColPref)), QStringLiteral("On"));
         QCOMPARE(Q(grid().TextMatrix(271, ColFreq)), QString());
-        QCOMPARE(Q(grid().TextMatrix(272, ColFreq)), QStringLiteral("1185.00000")); // as typed
+        QCOMPARE(Q(grid().TextMatrix(272, ColFreq)), QStringLiteral("118.50000")); // decimal comma
+        // What was skipped is told in the status line and the log.
+        const QString report =
+            QStringLiteral("Pasted 2 rows; 1 line skipped: line 3 has no frequency.");
+        QCOMPARE(StatusLine(*s->form), report);
+        QVERIFY(StatusLog(*s->form).endsWith(report));
         Action(*s->form, "mnuUndo")->trigger();
         QVERIFY(AllCells(grid()) == before);
 
