@@ -150,7 +150,7 @@ void MainWindowTest::menusHaveTheirNamesAndCaptions() {
     QCOMPARE(entries(Menu(f, "mnuFile")),
              QStringList({"mnuOpen=&Open", "mnuSaveOnly=&Save", "mnuSave=Save &As...", "mnuSep1=-",
                           "mnuImport=&Import From .CSV...", "mnuExport=&Export To .CSV...",
-                          "mnuImportStock=Import Stock List", "mnuBackups=Backups...",
+                          "mnuImportStock=Import S&tock List...", "mnuBackups=Backups...",
                           "mnuCompare=Compare With...", "mnusepa=-", "mnuPrint=&Print",
                           "mnuPrintPreview=Print Pre&view...", "mnuExportPdf=Export To P&DF...",
                           "mnusepq=-", "mnuRecentAction=Recent &Files", "mnusepr=-",

@@ -9,7 +9,10 @@
 #include "transfer/clone_session.h"
 #include "workspace/qt_text.h"
 
+#include <QClipboard>
+#include <QDir>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -150,6 +153,32 @@ class BackupVerifyGuiTest : public QObject {
         QCOMPARE(Files(backups()).size(), std::size_t(2));
         QCOMPARE(ReadBytes(olderPath), Sample());
         QCOMPARE(form->currentFilePath(), QString::fromStdString(dir->file("mine.120")));
+    }
+
+    // Show Folder without a file manager says where the folder is and copies its path.
+    void showFolderWithoutAFileManagerSaysWhere() {
+        makeWindow();
+        read(Sample());
+        Action(*form, "mnuBackups")->trigger();
+        auto* dialog = form->findChild<BackupsDialog*>(QStringLiteral("BackupsDialog"));
+        QVERIFY(dialog);
+        const QString folder = QDir::toNativeSeparators(QString::fromStdString(backups()));
+        for (bool managed : {false, true}) {
+            QString asked;
+            dialog->setFolderOpener([&](const QString& f) {
+                asked = f;
+                return managed;
+            });
+            QGuiApplication::clipboard()->clear();
+            Control<QPushButton>(*dialog, "BackupsShowFolder")->click();
+            QCOMPARE(asked, folder);
+            QCOMPARE(dialog->folderNote().isVisible(), !managed);
+            if (managed) continue;
+            QVERIFY(dialog->folderNote().text().contains(folder));
+            QVERIFY(dialog->folderNote().text().contains(QStringLiteral("copied")));
+            QCOMPARE(QGuiApplication::clipboard()->text(), folder);
+        }
+        dialog->close();
     }
 
     void aBackupFolderThatCannotBeMadeLeavesTheReadGoingOn() {
