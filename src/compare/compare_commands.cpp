@@ -51,7 +51,7 @@ void CompareWith(Workspace& workspace) {
 
 void InstallCompareCommands(Workspace& workspace) {
     workspace.addAction(MenuSlot::FileExchange, QStringLiteral("mnuCompare"),
-                        QStringLiteral("Compare With..."), Needs::Image,
+                        QStringLiteral("Co&mpare With..."), Needs::Image,
                         [&workspace] { CompareWith(workspace); });
 }
 

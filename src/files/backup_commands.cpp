@@ -25,7 +25,7 @@ void ShowBackups(Workspace& workspace) {
 
 void InstallBackupCommands(Workspace& workspace) {
     workspace.addAction(MenuSlot::FileExchange, QStringLiteral("mnuBackups"),
-                        QStringLiteral("Backups..."), Needs::Nothing,
+                        QStringLiteral("&Backups..."), Needs::Nothing,
                         [&workspace] { ShowBackups(workspace); });
 }
 

@@ -297,10 +297,10 @@ TransferCommands::TransferCommands(Workspace& workspace)
                    QStringLiteral("&Write To VR-120"), Needs::Image, [this] { write(); })
         ->setIcon(DrawnIcon(DrawnIconKind::Write));
     workspace.addAction(MenuSlot::Transfer, QStringLiteral("mnuVerify"),
-                        QStringLiteral("Verify VR-120..."), Needs::Image, [this] { verify(); });
+                        QStringLiteral("&Verify VR-120..."), Needs::Image, [this] { verify(); });
     // The fast read: an option kept in the settings, off unless chosen.
     QAction* fast = workspace.addAction(MenuSlot::Transfer, QStringLiteral("mnuFastRead"),
-                                        QStringLiteral("Fast Read"), Needs::Nothing, nullptr);
+                                        QStringLiteral("&Fast Read"), Needs::Nothing, nullptr);
     fast->setCheckable(true);
     fast->setChecked(fastRead());
     connect(fast, &QAction::toggled, this, [this](bool on) {

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QtTest>
@@ -108,7 +109,7 @@ void MainWindowTest::firstStartShowsTheNothingLoadedState() {
     QStringList enabledInFile;
     for (QAction* a : Menu(f, "mnuFile")->actions())
         if (!a->isSeparator() && a->isEnabled()) enabledInFile << a->objectName();
-    QCOMPARE(enabledInFile, QStringList({"mnuOpen", "mnuBackups", "mnuRecentAction", "mnuexit"}));
+    QCOMPARE(enabledInFile, QStringList({"mnuNew", "mnuOpen", "mnuBackups", "mnuRecentAction", "mnuexit"}));
     QVERIFY(Menu(f, "mnuFile")->menuAction()->isEnabled());
     QVERIFY(Menu(f, "mnuTransfer")->menuAction()->isEnabled());
     QVERIFY(!Menu(f, "mnuDE120Settings")->menuAction()->isEnabled());
@@ -148,10 +149,10 @@ void MainWindowTest::menusHaveTheirNamesAndCaptions() {
         return out;
     };
     QCOMPARE(entries(Menu(f, "mnuFile")),
-             QStringList({"mnuOpen=&Open", "mnuSaveOnly=&Save", "mnuSave=Save &As...", "mnuSep1=-",
+             QStringList({"mnuNew=&New", "mnuOpen=&Open", "mnuSaveOnly=&Save", "mnuSave=Save &As...", "mnuSep1=-",
                           "mnuImport=&Import From .CSV...", "mnuExport=&Export To .CSV...",
-                          "mnuImportStock=Import S&tock List...", "mnuBackups=Backups...",
-                          "mnuCompare=Compare With...", "mnusepa=-", "mnuPrint=&Print",
+                          "mnuImportStock=Import S&tock List...", "mnuBackups=&Backups...",
+                          "mnuCompare=Co&mpare With...", "mnusepa=-", "mnuPrint=&Print",
                           "mnuPrintPreview=Print Pre&view...", "mnuExportPdf=Export To P&DF...",
                           "mnusepq=-", "mnuRecentAction=Recent &Files", "mnusepr=-",
                           "mnuexit=E&xit"}));
@@ -161,15 +162,35 @@ void MainWindowTest::menusHaveTheirNamesAndCaptions() {
                           "mnuFind=&Find...", "mnuSepBulk2=-", "mnuSetMode=Set &Mode",
                           "mnuSetPref=Set P&ref", "mnuClearTags=C&lear Tags",
                           "mnuFillSeries=Fill S&eries..."}));
-    QCOMPARE(entries(Menu(f, "mnuView")), QStringList({"mnuShwDbg=&Show Status Window"}));
+    QCOMPARE(entries(Menu(f, "mnuView")),
+             QStringList({"mnuShwDbg=&Show Status Window", "mnuSepView=-",
+                          "mnuColoursAction=&Colours"}));
+    QCOMPARE(entries(Menu(f, "mnuColours")),
+             QStringList({"mnuColourLight=&Light", "mnuColourDark=&Dark",
+                          "mnuColourSystem=&System"}));
     QCOMPARE(entries(Menu(f, "mnuOptions")),
              QStringList({"mnuPort=&Port...", "mnuShwDbg=&Show Status Window"}));
     QCOMPARE(entries(Menu(f, "mnuDE120Settings")), QStringList({"mnuMiscSettings=&Set Mode Settings...",
                                                        "mnuSearchBandMem=&Search Band Memories"}));
     QCOMPARE(entries(Menu(f, "mnuTransfer")),
              QStringList({"mnuRead=&Read from VR-120", "mnuWrite=&Write To VR-120",
-                          "mnuVerify=Verify VR-120...", "mnuFastRead=Fast Read"}));
-    QCOMPARE(entries(Menu(f, "mnuHelp")), QStringList({"mnuabout=&About..."}));
+                          "mnuVerify=&Verify VR-120...", "mnuFastRead=&Fast Read"}));
+    QCOMPARE(entries(Menu(f, "mnuHelp")),
+             QStringList({"mnuGuide=&User Guide", "mnuabout=&About..."}));
+    // In these menus every entry that is no separator has an access key of its own.
+    for (const char* name : {"mnuFile", "mnuView", "mnuColours", "mnuTransfer", "mnuHelp",
+                             "mnuOptions"}) {
+        QMenu* m = Menu(f, name);
+        QSet<QChar> keys;
+        for (QAction* a : m->actions()) {
+            if (a->isSeparator() || a->objectName().startsWith("mnuRecent")) continue;
+            const qsizetype amp = a->text().indexOf(QLatin1Char('&'));
+            QVERIFY2(amp >= 0 && amp + 1 < a->text().size(), qPrintable(a->text()));
+            const QChar key = a->text().at(amp + 1).toLower();
+            QVERIFY2(!keys.contains(key), qPrintable(m->objectName() + ": " + a->text()));
+            keys.insert(key);
+        }
+    }
     // The controls carry their names.
     for (const char* name : {"MSFlexGrid1", "Command1", "Command2", "Command3", "Text1", "Label1"})
         QVERIFY2(f.findChild<QWidget*>(QString::fromLatin1(name)), name);
