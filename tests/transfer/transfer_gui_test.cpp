@@ -196,7 +196,7 @@ class TransferGuiTest : public QObject {
         makeWindow();
         QAction* fast = Action(*form, "mnuFastRead");
         QVERIFY(fast);
-        QCOMPARE(fast->text(), QStringLiteral("Fast Read"));
+        QCOMPARE(fast->text(), QStringLiteral("&Fast Read"));
         QVERIFY(fast->isCheckable());
         QVERIFY(!fast->isChecked());
         QVERIFY(fast->isEnabled());
