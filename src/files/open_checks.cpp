@@ -20,9 +20,10 @@ OpenCheck CheckOpenedFile(Ui& ui, const QString& path, const Image& image) {
 }
 
 MsgResult AskSaveIntoOtherFile(Ui& ui, const QString& path) {
-    return ui.MsgBox(QStringLiteral("%1 is not a VR-120 image file (.120). Save the image into it?")
+    return ui.MsgBox(QStringLiteral("%1 is not a VR-120 image file (.120). Save the image into it? "
+                                    "No chooses another name.")
                          .arg(QFileInfo(path).fileName()),
-                     QStringLiteral("Save"), MsgButtons::YesNoCancel, MsgIcon::Exclamation);
+                     QStringLiteral("Save"), MsgButtons::YesNoDefaultNo, MsgIcon::Exclamation);
 }
 
 } // namespace de120

@@ -20,8 +20,8 @@ enum class OpenCheck {
 OpenCheck CheckOpenedFile(Ui& ui, const QString& path, const Image& image);
 
 // Before Save writes into a file whose name does not end in .120 or .tk1: "radio.csv is not a
-// VR-120 image file (.120). Save the image into it?". Yes writes, No asks for another name (Save
-// As), Cancel saves nothing.
+// VR-120 image file (.120). Save the image into it? No chooses another name." Yes writes, No (the
+// default) asks for another name (Save As).
 MsgResult AskSaveIntoOtherFile(Ui& ui, const QString& path);
 
 } // namespace de120

@@ -735,10 +735,8 @@ MainWindow::SaveOutcome MainWindow::save(const std::optional<Image>& image,
         case MsgResult::Yes:
             otherFileAsked_ = true;
             break;
-        case MsgResult::No:
-            return saveAs(image);
         default:
-            return SaveOutcome::Cancelled;
+            return saveAs(image);
         }
     }
     const Image bytes = imageToSave(image);

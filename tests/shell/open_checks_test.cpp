@@ -96,7 +96,6 @@ void OpenChecksTest::saveIntoAnotherFileAsksOnce_data() {
     QTest::newRow(".TK1: not asked") << "RADIO.TK1" << int(MsgResult::Yes) << false;
     QTest::newRow(".bin, Yes") << "radio.bin" << int(MsgResult::Yes) << true;
     QTest::newRow(".bin, No: Save As") << "radio.bin" << int(MsgResult::No) << true;
-    QTest::newRow(".bin, Cancel") << "radio.bin" << int(MsgResult::Cancel) << true;
 }
 
 void OpenChecksTest::saveIntoAnotherFileAsksOnce() {
@@ -114,13 +113,14 @@ void OpenChecksTest::saveIntoAnotherFileAsksOnce() {
     const QString other = Q(dir.file("other.120"));
     s.files.saveAnswers.push_back(other);
     const MainWindow::SaveOutcome first = f.saveImage();
-    const QString question = QStringLiteral(
-        "%1 is not a VR-120 image file (.120). Save the image into it?").arg(name);
+    const QString question = QStringLiteral("%1 is not a VR-120 image file (.120). Save the image "
+                                            "into it? No chooses another name.")
+                                 .arg(name);
     QCOMPARE(s.ui.texts(), asked ? QStringList({question}) : QStringList());
+    if (asked) QCOMPARE(s.ui.shown[0].buttons, MsgButtons::YesNoDefaultNo);
     const bool written = !asked || MsgResult(answer) == MsgResult::Yes;
     const bool savedAs = asked && MsgResult(answer) == MsgResult::No;
-    QCOMPARE(first, written || savedAs ? MainWindow::SaveOutcome::Saved
-                                       : MainWindow::SaveOutcome::Cancelled);
+    QCOMPARE(first, MainWindow::SaveOutcome::Saved);
     QCOMPARE(ReadBytes(path.toStdString()) != ReadBytes(SamplePath().toStdString()), written);
     QCOMPARE(QFile::exists(other), savedAs);
     QCOMPARE(f.currentFilePath(), savedAs ? other : path);
