@@ -347,7 +347,6 @@ void TransferCommands::startRead(const std::optional<Image>& expected) {
 
 void TransferCommands::startWrite(const Image& image) {
     Workspace& form = workspace_;
-    form.clearLog();
     form.setStatus(QString());
     form.beginTransfer();
     const MsgResult answer = form.ui().MsgBox(
@@ -358,8 +357,9 @@ void TransferCommands::startWrite(const Image& image) {
     if (answer != MsgResult::Ok) {
         form.setStatus(QString());
         form.endTransfer();
-        return;
+        return; // the log of the last transfer stays
     }
+    form.clearLog();
     KeepBackup(form, BackupKind::Write, "VR-120", ImageBytes(image));
     auto* transfer = new GuiTransfer(
         form, GuiTransfer::Kind::Write, std::make_unique<CloneWriter>(image, CommandTiming()),

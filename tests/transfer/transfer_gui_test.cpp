@@ -182,13 +182,19 @@ class TransferGuiTest : public QObject {
         QCOMPARE(ReadBytes(mine), Sample());
     }
 
-    // Cancelling the read's instructions leaves the status window's log of the last transfer.
+    // Cancelling the read's or the write's instructions leaves the status window's log of the
+    // last transfer.
     void cancelledInstructionsKeepTheLog() {
         makeWindow();
-        form->workspace().appendLog(QStringLiteral("Ended 14:02:11 (12.7 s)"));
-        ui.answer({MsgResult::Cancel});
-        Action(*form, "mnuRead")->trigger();
-        QCOMPARE(StatusLog(*form), QStringLiteral("Ended 14:02:11 (12.7 s)"));
+        openSample();
+        for (const char* entry : {"mnuRead", "mnuWrite"}) {
+            form->workspace().clearLog();
+            form->workspace().appendLog(QStringLiteral("Ended 14:02:11 (12.7 s)"));
+            ui.answer({MsgResult::Cancel});
+            Action(*form, entry)->trigger();
+            QCOMPARE(StatusLog(*form), QStringLiteral("Ended 14:02:11 (12.7 s)"));
+            QVERIFY(!running());
+        }
     }
 
     void fastReadIsAnOptionKeptInTheSettings() {
