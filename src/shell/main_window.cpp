@@ -779,8 +779,13 @@ MainWindow::SaveOutcome MainWindow::saveAs(const std::optional<Image>& image) {
             ShowError(ui_, written.error());
             return SaveOutcome::Failed;
         }
-        showImageFile(shown);
-        otherFileAsked_ = true; // the name was chosen here
+        // The image shown takes the name only when it is what was written: a read that ended
+        // while the dialog was open leaves its image untitled (the file holds the data asked
+        // about).
+        if (!image || document_.pendingImage() == bytes) {
+            showImageFile(shown);
+            otherFileAsked_ = true; // the name was chosen here
+        }
         recordSaved(bytes);
         return SaveOutcome::Saved;
     }

@@ -834,6 +834,8 @@ void MainWindowTest::closeDuringAReadThatEndsMeanwhileSavesWhatWasAsked() {
     QCOMPARE(ui.texts(), QStringList({kChanged}));
     // What was asked about is what is written: the user's data, not the receiver's.
     QCOMPARE(ReadImage(currentFile ? path : target), users);
+    // The receiver's image stays untitled: no later Save puts it over the user's file.
+    QVERIFY(f.currentFilePath().isEmpty());
 }
 
 void MainWindowTest::startUpSkipsBadSettings() {
