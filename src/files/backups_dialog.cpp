@@ -3,8 +3,8 @@
 #include "workspace/list_table.h"
 #include "workspace/qt_text.h"
 
-#include <QDesktopServices>
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QDir>
 #include <QGuiApplication>
 #include <QHBoxLayout>

@@ -49,9 +49,10 @@ bool IsText(std::string_view head) {
             ++i;
             continue;
         }
-        std::size_t length = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3
-                           : c >= 0xF0 && c <= 0xF4                       ? 4
-                                                                          : 0;
+        std::size_t length = c >= 0xC2 && c <= 0xDF   ? 2
+                             : c >= 0xE0 && c <= 0xEF ? 3
+                             : c >= 0xF0 && c <= 0xF4 ? 4
+                                                      : 0;
         if (length == 0) return false;
         // U+0080..U+009F are control characters.
         if (c == 0xC2 && i + 1 < head.size() && static_cast<unsigned char>(head[i + 1]) < 0xA0)
@@ -76,8 +77,7 @@ std::string NotAnImageReason(std::string_view head) {
 }
 
 std::string NotAnImageSentence(std::string_view name, std::string_view reason) {
-    return std::string(name) + " does not look like a VR-120 image (" + std::string(reason) +
-           ").";
+    return std::string(name) + " does not look like a VR-120 image (" + std::string(reason) + ").";
 }
 
 bool HasImageExtension(std::string_view path) {

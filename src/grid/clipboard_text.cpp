@@ -116,12 +116,11 @@ std::string PasteReport(const std::vector<TextRow>& lines, RowSpan targets, bool
         if (reasons.size() < kReasonsTold)
             reasons.push_back("line " + std::to_string(line.line) + " " + line.skipped);
     }
-    std::string out = pasted && written > 0 ? "Pasted " + std::to_string(written) +
-                                                  (written == 1 ? " row" : " rows")
-                                            : std::string("Nothing pasted");
+    std::string out = pasted && written > 0
+                          ? "Pasted " + std::to_string(written) + (written == 1 ? " row" : " rows")
+                          : std::string("Nothing pasted");
     if (skipped > 0) {
-        out += "; " + std::to_string(skipped) + (skipped == 1 ? " line" : " lines") +
-               " skipped: ";
+        out += "; " + std::to_string(skipped) + (skipped == 1 ? " line" : " lines") + " skipped: ";
         for (std::size_t i = 0; i < reasons.size(); ++i)
             out += (i ? ", " : "") + reasons[i];
         if (skipped > reasons.size())

@@ -169,10 +169,11 @@ void ExportPdf(Workspace& workspace) {
         return;
     }
     // Told in the status line and the log: nothing waits for the user.
-    const QString done = QStringLiteral("Exported %1 %2 to %3.")
-                             .arg(outcome.pages)
-                             .arg(outcome.pages == 1 ? QStringLiteral("page") : QStringLiteral("pages"))
-                             .arg(QDir::toNativeSeparators(*path));
+    const QString done =
+        QStringLiteral("Exported %1 %2 to %3.")
+            .arg(outcome.pages)
+            .arg(outcome.pages == 1 ? QStringLiteral("page") : QStringLiteral("pages"))
+            .arg(QDir::toNativeSeparators(*path));
     workspace.setStatus(done);
     workspace.appendLog(done);
 }

@@ -74,9 +74,9 @@ void ShowUserGuide(Workspace& workspace, const QString& path) {
 }
 
 void InstallDesktopCommands(Workspace& workspace) {
-    QAction* created = workspace.addAction(MenuSlot::FileNew, QStringLiteral("mnuNew"),
-                                           QStringLiteral("&New"), Needs::Nothing,
-                                           [&workspace] { NewImage(workspace); });
+    QAction* created =
+        workspace.addAction(MenuSlot::FileNew, QStringLiteral("mnuNew"), QStringLiteral("&New"),
+                            Needs::Nothing, [&workspace] { NewImage(workspace); });
     created->setShortcuts(QKeySequence::keyBindings(QKeySequence::New));
     QAction* guide = workspace.addAction(
         MenuSlot::Help, QStringLiteral("mnuGuide"), QStringLiteral("&User Guide"), Needs::Nothing,

@@ -163,8 +163,9 @@ class MainWindow : public QMainWindow {
     QLabel* statusLine_ = nullptr;       // Label1
     QTimer* modifiedCheck_ = nullptr;    // coalesces re-checks of the unsaved-changes mark
     std::vector<QMenu*> menus_;          // the six top-level menus, in menu-bar order
-    QMenu *fileMenu_ = nullptr, *editMenu_ = nullptr, *viewMenu_ = nullptr, *settingsMenu_ = nullptr,
-          *radioMenu_ = nullptr, *transferMenu_ = nullptr, *helpMenu_ = nullptr;
+    QMenu *fileMenu_ = nullptr, *editMenu_ = nullptr, *viewMenu_ = nullptr,
+          *settingsMenu_ = nullptr, *radioMenu_ = nullptr, *transferMenu_ = nullptr,
+          *helpMenu_ = nullptr;
     QAction *exchangeEnd_ = nullptr, *printEnd_ = nullptr; // the File menu's separators
     QMenu* recentMenu_ = nullptr;
     QAction *saveAction_ = nullptr, *saveAsAction_ = nullptr, *statusWindowAction_ = nullptr;

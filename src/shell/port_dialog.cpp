@@ -63,9 +63,9 @@ PortDialog::PortDialog(SettingsStore& settings, QWidget* parent, std::optional<Q
         for (qsizetype i = 0; i < system.size(); ++i) {
             if (system[i].location != device) continue;
             // Where the device is named "COM1" the name says nothing new; its description does.
-            const QString about =
-                device.startsWith(QLatin1Char('/')) ? SystemPortText(system[i])
-                                                    : system[i].description.trimmed();
+            const QString about = device.startsWith(QLatin1Char('/'))
+                                      ? SystemPortText(system[i])
+                                      : system[i].description.trimmed();
             if (!about.isEmpty()) text += QStringLiteral(" (%1)").arg(about);
             system.removeAt(i);
             break;
@@ -137,7 +137,8 @@ void PortDialog::showProblem(const QString& text) {
     problem->setText(text);
     problem->adjustSize();
     problem->show();
-    const int shift = problem->height() + TwipsToPixels(120, logicalDpiY() > 0 ? logicalDpiY() : 96.0);
+    const int shift =
+        problem->height() + TwipsToPixels(120, logicalDpiY() > 0 ? logicalDpiY() : 96.0);
     const int buttonsTop = problemTop_ + shift;
     if (Command1->y() < buttonsTop) {
         const int by = buttonsTop - Command1->y();

@@ -85,8 +85,8 @@ void ApplyColourScheme(ColourScheme scheme) {
     }
     if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setPalette(scheme == ColourScheme::Dark ? DarkPalette()
-                                                         : QApplication::style()->standardPalette());
+    QApplication::setPalette(
+        scheme == ColourScheme::Dark ? DarkPalette() : QApplication::style()->standardPalette());
 }
 
 void InstallViewMenu(Workspace& workspace) {
@@ -99,9 +99,9 @@ void InstallViewMenu(Workspace& workspace) {
     auto* group = new QActionGroup(colours);
     const ColourScheme stored =
         ColourSchemeFrom(workspace.settings().get(kSchemeKey, QStringLiteral("System")));
-    const std::pair<ColourScheme, const char*> entries[] = {
-        {ColourScheme::Light, "&Light"}, {ColourScheme::Dark, "&Dark"},
-        {ColourScheme::System, "&System"}};
+    const std::pair<ColourScheme, const char*> entries[] = {{ColourScheme::Light, "&Light"},
+                                                            {ColourScheme::Dark, "&Dark"},
+                                                            {ColourScheme::System, "&System"}};
     for (const auto& [scheme, text] : entries) {
         QAction* a = colours->addAction(QString::fromLatin1(text));
         a->setObjectName(QStringLiteral("mnuColour") + ColourSchemeName(scheme));

@@ -26,15 +26,15 @@ class GridView;
 
 // Where a feature's menu entries go. The File menu has its groups between separators.
 enum class MenuSlot {
-    FileNew,      // File, before Open
-    FileExchange, // File, after Save As: the CSV exchange
-    FilePrint,    // File, before Exit: printing
-    EditChannels, // Edit Channels
-    View,         // View
-    Settings,     // Settings
+    FileNew,       // File, before Open
+    FileExchange,  // File, after Save As: the CSV exchange
+    FilePrint,     // File, before Exit: printing
+    EditChannels,  // Edit Channels
+    View,          // View
+    Settings,      // Settings
     RadioSettings, // DE120 Settings
-    Transfer,     // Transfer
-    Help,         // Help, before About
+    Transfer,      // Transfer
+    Help,          // Help, before About
 };
 
 // When an entry can be chosen, besides never during a transfer.

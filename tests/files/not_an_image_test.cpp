@@ -39,7 +39,9 @@ TEST(NotAnImage, ToldByHeaderOrByHoldingOnlyText) {
         {"own CSV in Latin-1", Repeated(csv + "1,146.52000,NFM,Off,CAF\xC9\r\n"),
          "it is a CSV channel list"},
         {"own CSV, lower case, BOM, binary after",
-         "\xEF\xBB\xBF" "ch,mhz,mode,pref,label\n" + std::string(8000, '\xFF'),
+         "\xEF\xBB\xBF"
+         "ch,mhz,mode,pref,label\n" +
+             std::string(8000, '\xFF'),
          "it is a CSV channel list"},
         {"CHIRP CSV", "Location,Name,Frequency,Duplex\n" + std::string(7392, '\x01'),
          "it is a CSV channel list"},
@@ -72,7 +74,7 @@ TEST(NotAnImage, SentenceNamesTheFileAndTheReason) {
 
 TEST(NotAnImage, ImageExtensions) {
     const std::pair<const char*, bool> cases[] = {
-        {"radio.120", true}, {"/a/b/RADIO.TK1", true}, {"x.Tk1", true}, {"radio.csv", false},
+        {"radio.120", true}, {"/a/b/RADIO.TK1", true}, {"x.Tk1", true},   {"radio.csv", false},
         {"radio", false},    {".12", false},           {"a.1200", false}, {"120", false},
     };
     for (const auto& [path, image] : cases)

@@ -93,13 +93,19 @@ TEST(PasteReport, CountsRowsAndNamesSkippedLines) {
          "Pasted 2 rows; 2 lines skipped: line 3 has no frequency, line 6 has a frequency of "
          "1300 MHz or more."},
         {"a\t100\n", {1, 1}, true, "Pasted 1 row."},
-        {"a\nb\n", {1, 2}, false,
+        {"a\nb\n",
+         {1, 2},
+         false,
          "Nothing pasted; 2 lines skipped: line 1 has no frequency, line 2 has no frequency."},
-        {"a\nb\nc\nd\ne\nf\ng\t100\n", {1, 7}, true,
+        {"a\nb\nc\nd\ne\nf\ng\t100\n",
+         {1, 7},
+         true,
          "Pasted 1 row; 6 lines skipped: line 1 has no frequency, line 2 has no frequency, line 3 "
          "has no frequency, line 4 has no frequency, line 5 has no frequency and 1 more."},
         // Pasted at row 639: two lines fit.
-        {"a\t100\nb\t101\nc\t102\nd\n", {639, 640}, true,
+        {"a\t100\nb\t101\nc\t102\nd\n",
+         {639, 640},
+         true,
          "Pasted 2 rows; 1 line past row 640 left out."},
     };
     for (const Case& c : cases)

@@ -388,8 +388,8 @@ void PrintDialogTest::exportWritesThePagesToPdf() {
     QCOMPARE(PdfPages(out), 19);
     // Told in the status line and the log, no box to close.
     QVERIFY(w.ui.shown.empty());
-    const QString done =
-        QStringLiteral("Exported 19 pages to ") + QDir::toNativeSeparators(out) + QStringLiteral(".");
+    const QString done = QStringLiteral("Exported 19 pages to ") + QDir::toNativeSeparators(out) +
+                         QStringLiteral(".");
     QCOMPARE(test::StatusLine(w.form), done);
     QVERIFY(test::StatusLog(w.form).endsWith(done));
     const QString text = PdfText(out);

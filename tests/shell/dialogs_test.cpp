@@ -65,7 +65,8 @@ void DialogsTest::portDialogOpensOnTheStoredPort_data() {
                              << "COM 12";
     QTest::newRow("system port") << "/dev/ttyUSB0"
                                  << "/dev/ttyUSB0 (USB-Serial Controller)";
-    QTest::newRow("port without description") << "/dev/ttyS4" << (kCom5 == "COM 5" ? "/dev/ttyS4" : kCom5);
+    QTest::newRow("port without description")
+        << "/dev/ttyS4" << (kCom5 == "COM 5" ? "/dev/ttyS4" : kCom5);
     QTest::newRow("unknown value") << "/dev/ttyACM3"
                                    << "/dev/ttyACM3";
 }
@@ -202,10 +203,14 @@ void DialogsTest::portDialogCancelStoresNothing() {
 void DialogsTest::portDialogRefusesAFileWhenOkIsPressed_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("problem"); // empty: taken
-    QTest::newRow("regular file") << "file" << "is a file, not a serial port.";
-    QTest::newRow("folder") << "folder" << "is a folder, not a serial port.";
-    QTest::newRow("missing device") << "missing" << "";
-    QTest::newRow("device node") << "device" << "";
+    QTest::newRow("regular file") << "file"
+                                  << "is a file, not a serial port.";
+    QTest::newRow("folder") << "folder"
+                            << "is a folder, not a serial port.";
+    QTest::newRow("missing device") << "missing"
+                                    << "";
+    QTest::newRow("device node") << "device"
+                                 << "";
 }
 
 // A path that cannot be a port is told at OK, in the dialog, which stays open.

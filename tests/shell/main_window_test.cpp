@@ -6,7 +6,6 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
-#include <QTimer>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -15,6 +14,7 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QTimer>
 #include <QtTest>
 #include <filesystem>
 #include <functional>
@@ -109,7 +109,8 @@ void MainWindowTest::firstStartShowsTheNothingLoadedState() {
     QStringList enabledInFile;
     for (QAction* a : Menu(f, "mnuFile")->actions())
         if (!a->isSeparator() && a->isEnabled()) enabledInFile << a->objectName();
-    QCOMPARE(enabledInFile, QStringList({"mnuNew", "mnuOpen", "mnuBackups", "mnuRecentAction", "mnuexit"}));
+    QCOMPARE(enabledInFile,
+             QStringList({"mnuNew", "mnuOpen", "mnuBackups", "mnuRecentAction", "mnuexit"}));
     QVERIFY(Menu(f, "mnuFile")->menuAction()->isEnabled());
     QVERIFY(Menu(f, "mnuTransfer")->menuAction()->isEnabled());
     QVERIFY(!Menu(f, "mnuDE120Settings")->menuAction()->isEnabled());
@@ -139,23 +140,22 @@ void MainWindowTest::menusHaveTheirNamesAndCaptions() {
     for (QAction* a : f.menuBar()->actions())
         top << a->menu()->objectName() + "=" + a->text();
     QCOMPARE(top, QStringList({"mnuFile=&File", "mnuEdit=&Edit Channels", "mnuView=&View",
-                               "mnuOptions=&Settings",
-                               "mnuDE120Settings=&DE120 Settings", "mnuTransfer=&Transfer",
-                               "mnuHelp=&Help"}));
+                               "mnuOptions=&Settings", "mnuDE120Settings=&DE120 Settings",
+                               "mnuTransfer=&Transfer", "mnuHelp=&Help"}));
     auto entries = [](QMenu* m) {
         QStringList out;
         for (QAction* a : m->actions())
             out << (a->isSeparator() ? a->objectName() + "=-" : a->objectName() + "=" + a->text());
         return out;
     };
-    QCOMPARE(entries(Menu(f, "mnuFile")),
-             QStringList({"mnuNew=&New", "mnuOpen=&Open", "mnuSaveOnly=&Save", "mnuSave=Save &As...", "mnuSep1=-",
-                          "mnuImport=&Import From .CSV...", "mnuExport=&Export To .CSV...",
-                          "mnuImportStock=Import S&tock List...", "mnuBackups=&Backups...",
-                          "mnuCompare=Co&mpare With...", "mnusepa=-", "mnuPrint=&Print",
-                          "mnuPrintPreview=Print Pre&view...", "mnuExportPdf=Export To P&DF...",
-                          "mnusepq=-", "mnuRecentAction=Recent &Files", "mnusepr=-",
-                          "mnuexit=E&xit"}));
+    QCOMPARE(
+        entries(Menu(f, "mnuFile")),
+        QStringList({"mnuNew=&New", "mnuOpen=&Open", "mnuSaveOnly=&Save", "mnuSave=Save &As...",
+                     "mnuSep1=-", "mnuImport=&Import From .CSV...", "mnuExport=&Export To .CSV...",
+                     "mnuImportStock=Import S&tock List...", "mnuBackups=&Backups...",
+                     "mnuCompare=Co&mpare With...", "mnusepa=-", "mnuPrint=&Print",
+                     "mnuPrintPreview=Print Pre&view...", "mnuExportPdf=Export To P&DF...",
+                     "mnusepq=-", "mnuRecentAction=Recent &Files", "mnusepr=-", "mnuexit=E&xit"}));
     QCOMPARE(entries(Menu(f, "mnuEdit")),
              QStringList({"mnuCut=Cu&t", "mnuCopy=&Copy", "mnuPaste=&Paste", "mnuUndo=&Undo",
                           "mnuRedo=&Redo", "mnuSepBulk1=-", "mnuSort=&Sort Channels...",
@@ -163,11 +163,11 @@ void MainWindowTest::menusHaveTheirNamesAndCaptions() {
                           "mnuSetPref=Set P&ref", "mnuClearTags=C&lear Tags",
                           "mnuFillSeries=Fill S&eries..."}));
     QCOMPARE(entries(Menu(f, "mnuView")),
-             QStringList({"mnuShwDbg=&Show Status Window", "mnuSepView=-",
-                          "mnuColoursAction=&Colours"}));
-    QCOMPARE(entries(Menu(f, "mnuColours")),
-             QStringList({"mnuColourLight=&Light", "mnuColourDark=&Dark",
-                          "mnuColourSystem=&System"}));
+             QStringList(
+                 {"mnuShwDbg=&Show Status Window", "mnuSepView=-", "mnuColoursAction=&Colours"}));
+    QCOMPARE(
+        entries(Menu(f, "mnuColours")),
+        QStringList({"mnuColourLight=&Light", "mnuColourDark=&Dark", "mnuColourSystem=&System"}));
     QCOMPARE(entries(Menu(f, "mnuOptions")),
              QStringList({"mnuPort=&Port...", "mnuShwDbg=&Show Status Window"}));
     QCOMPARE(entries(Menu(f, "mnuDE120Settings")), QStringList({"mnuMiscSettings=&Set Mode Settings...",
@@ -178,8 +178,8 @@ void MainWindowTest::menusHaveTheirNamesAndCaptions() {
     QCOMPARE(entries(Menu(f, "mnuHelp")),
              QStringList({"mnuGuide=&User Guide", "mnuabout=&About..."}));
     // In these menus every entry that is no separator has an access key of its own.
-    for (const char* name : {"mnuFile", "mnuView", "mnuColours", "mnuTransfer", "mnuHelp",
-                             "mnuOptions"}) {
+    for (const char* name :
+         {"mnuFile", "mnuView", "mnuColours", "mnuTransfer", "mnuHelp", "mnuOptions"}) {
         QMenu* m = Menu(f, name);
         QSet<QChar> keys;
         for (QAction* a : m->actions()) {
