@@ -6,6 +6,7 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QTimer>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -14,7 +15,6 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTableView>
-#include <QTimer>
 #include <QtTest>
 #include <filesystem>
 #include <functional>
