@@ -61,8 +61,11 @@ int RunExport(const Args& all) {
     return kExitOk;
 }
 
-int RunImport(const Args& args) {
+int RunImport(const Args& given) {
+    Args args = given;
+    const bool force = TakeForce(args);
     if (args.size() != 3) return kExitUsage;
+    if (!force && RefuseNotAnImage(args[0])) return kExitTrouble;
     Image mem{};
     GridData grid;
     if (!OpenIntoGrid(args[0], mem, grid)) return kExitFailure;

@@ -73,8 +73,8 @@ void PrintUsage(std::ostream& out) {
             << '\n';
     out << "  de120 --help\n      show this help\n"
            "  de120 --version\n      show the version\n\n"
-           "diff, export and resave refuse a file that plainly is not an image (a CSV list, a\n"
-           "PDF, text) unless --force is given.\n\n"
+           "A command refuses an IMAGE that plainly is not an image (a CSV list, a PDF, text)\n"
+           "unless --force is given.\n\n"
            "Exit status: 0 on success, 1 on failure, 2 for bad arguments.\n";
 }
 

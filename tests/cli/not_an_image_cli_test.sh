@@ -33,6 +33,14 @@ run "resave" resave "$work/radio.csv" "$work/r1"
 run "resave, second pair" resave "$data/sample.120" "$work/r2" "$work/radio.csv" "$work/r3"
 check "resave wrote nothing" [ ! -e "$work/r1.120" ] && [ ! -e "$work/r2.120" ] && [ ! -e "$work/r3.120" ]
 
+# The other commands that take an IMAGE: nothing is sent to a receiver from such a file (the port
+# is never opened), nothing written.
+run "write" write /dev/null "$work/radio.csv"
+run "verify" verify /dev/null "$work/radio.csv"
+run "import" import "$work/radio.csv" "$data/sample.csv" "$work/i1"
+run "sort" sort "$work/radio.csv" "$work/s1" --by freq
+check "import and sort wrote nothing" [ ! -e "$work/i1.120" ] && [ ! -e "$work/s1.120" ]
+
 "$de120" export "$work/list.pdf" "$work/pdf.csv" 2>"$work/err"
 check "PDF refused" [ $? -eq 2 ]
 check "PDF named" grep -qF "list.pdf does not look like a VR-120 image (it is a PDF document)." "$work/err"
@@ -44,6 +52,8 @@ check "resave --force" [ $? -eq 0 ] && [ "$(stat -c %s "$work/forced.120")" -eq 
 check "export --force" [ $? -eq 0 ] && [ -f "$work/forced.csv" ]
 "$de120" diff --force "$work/radio.csv" "$work/forced.120" >/dev/null
 check "diff --force runs" [ $? -le 1 ]
+"$de120" sort --force "$work/radio.csv" "$work/sorted" --by tag
+check "sort --force" [ $? -eq 0 ] && [ -f "$work/sorted.120" ]
 
 # Images are not refused.
 "$de120" diff "$data/sample.120" "$data/sample.120" >/dev/null
