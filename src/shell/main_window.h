@@ -162,7 +162,7 @@ class MainWindow : public QMainWindow {
     QPlainTextEdit* statusWindow_ = nullptr; // Text1
     QLabel* statusLine_ = nullptr;       // Label1
     QTimer* modifiedCheck_ = nullptr;    // coalesces re-checks of the unsaved-changes mark
-    std::vector<QMenu*> menus_;          // the six top-level menus, in menu-bar order
+    std::vector<QMenu*> menus_;          // the top-level menus, in menu-bar order
     QMenu *fileMenu_ = nullptr, *editMenu_ = nullptr, *viewMenu_ = nullptr,
           *settingsMenu_ = nullptr, *radioMenu_ = nullptr, *transferMenu_ = nullptr,
           *helpMenu_ = nullptr;
