@@ -1,12 +1,11 @@
 #include "shell/port_dialog.h"
 
 #include "transfer/port_name.h"
-#include "workspace/qt_text.h"
 #include "workspace/twips.h"
 
-#include <QFileInfo>
-
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
