@@ -39,6 +39,18 @@ const QString kFastReadKey = QStringLiteral("FastRead");
 const QString kPartialImage =
     QStringLiteral("The VR-120 holds a partial image. Run the write again.");
 
+// How an image just read is named in the title: "read from COM 5 at 14:02" ("COM n" for the
+// port numbers, else the device as set, "/dev/ttyUSB0").
+QString ReceivedImageName(Workspace& workspace, const QDateTime& ended) {
+    const QString port =
+        workspace.settings().get(QStringLiteral("CommPort"), QStringLiteral("1")).trimmed();
+    bool number = false;
+    const int n = port.toInt(&number);
+    return QStringLiteral("read from %1 at %2")
+        .arg(number && n >= 1 && n <= 12 ? QStringLiteral("COM %1").arg(n) : port,
+             ended.toString(QStringLiteral("HH:mm")));
+}
+
 // The progress bar and Cancel button shown at the right end of the status line while a
 // transfer runs; Escape cancels too.
 class TransferBar : public QWidget {
@@ -142,14 +154,6 @@ class GuiTransfer : public QObject {
     }
 
   private:
-    // "COM 5" for the port numbers, else the device as set ("/dev/ttyUSB0").
-    QString shownPort() const {
-        const QString port =
-            form_.settings().get(QStringLiteral("CommPort"), QStringLiteral("1")).trimmed();
-        bool number = false;
-        const int n = port.toInt(&number);
-        return number && n >= 1 && n <= 12 ? QStringLiteral("COM %1").arg(n) : port;
-    }
     QString title() const {
         return kind_ == Kind::Read ? kReadTitle : kind_ == Kind::Write ? kWriteTitle : kVerifyTitle;
     }
@@ -211,9 +215,7 @@ class GuiTransfer : public QObject {
                 KeepBackup(form_, BackupKind::Read, "VR-120", ImageBytes(received));
                 form_.endTransfer();
                 // The received image belongs to no file: Save asks for a name.
-                form_.replaceImage(received, QStringLiteral("read from %1 at %2")
-                                                 .arg(shownPort(), session_->endedAt().toString(
-                                                                       QStringLiteral("HH:mm"))));
+                form_.replaceImage(received, ReceivedImageName(form_, session_->endedAt()));
             } else {
                 form_.endTransfer();
             }
