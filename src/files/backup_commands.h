@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace de120 {
 
 class SettingsStore;
@@ -19,6 +21,13 @@ void InstallBackupCommands(Workspace& workspace);
 // written is reported there and nothing else: the read, save or write it belongs to goes on.
 void KeepBackup(Workspace& workspace, BackupKind kind, const std::string& source,
                 const std::string& bytes);
+// The backups folder is written by the backup store alone. A file in it opens as an untitled
+// copy: the name it is shown under ("copy of read 2026-12-31 14-02-00.120"), or nothing when path
+// is not in the folder.
+std::optional<QString> BackupCopyName(SettingsStore& settings, const QString& path);
+// True when a save to path would put a file into the backups folder.
+bool InBackupFolder(SettingsStore& settings, const QString& path);
+
 // Before a save replaces the image file at path (file system encoding): keeps its bytes.
 // Nothing is kept when there is no file there yet.
 void KeepBackupBeforeSave(Workspace& workspace, const std::string& path);
