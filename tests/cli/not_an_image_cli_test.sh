@@ -45,7 +45,7 @@ check "import and sort wrote nothing" [ ! -e "$work/i1.120" ] && [ ! -e "$work/s
 check "PDF refused" [ $? -eq 2 ]
 check "PDF named" grep -qF "list.pdf does not look like a VR-120 image (it is a PDF document)." "$work/err"
 
-# --force takes the first 7392 bytes as the specification's loading does.
+# --force takes the first 7392 bytes as an ordinary open of any file does.
 "$de120" resave --force "$work/radio.csv" "$work/forced"
 check "resave --force" [ $? -eq 0 ] && [ "$(stat -c %s "$work/forced.120")" -eq 7392 ]
 "$de120" export "$work/radio.csv" "$work/forced.csv" --force
