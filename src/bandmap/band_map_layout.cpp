@@ -200,7 +200,7 @@ BandMapLayout LayoutBandMap(const Image& mem, double width, double height,
         const std::string low = ReadLimitFreq(mem, LimitOffset(LimitLeftIndex(r)));
         const std::string high = ReadLimitFreq(mem, LimitOffset(LimitRightIndex(r)));
         const double a = NumberValue(low), b = NumberValue(high);
-        if (low.empty() || high.empty() || a <= 0 || b <= 0) continue;
+        if (!IsDecimalNumber(low) || !IsDecimalNumber(high) || a <= 0 || b <= 0) continue;
         BandMapSpan span;
         span.searchRow = r;
         span.reversed = a > b;

@@ -19,6 +19,9 @@ struct BandMapView {
 };
 inline constexpr double kBandMapLowMHz = 0.1;
 inline constexpr double kBandMapHighMHz = 1300.0;
+// The size of the map de120 bandmap writes, in pixels.
+inline constexpr double kBandMapFileWidth = 1200;
+inline constexpr double kBandMapFileHeight = 440;
 
 enum class MarkMode { NFM, WFM, AM, None };
 

@@ -142,7 +142,8 @@ std::vector<Finding> CheckChannels(const Image& mem) {
     for (int r = 0; r < kLimitRowCount; ++r) {
         const std::string low = ReadLimitFreq(mem, LimitOffset(LimitLeftIndex(r)));
         const std::string high = ReadLimitFreq(mem, LimitOffset(LimitRightIndex(r)));
-        if (low.empty() || high.empty()) continue;
+        // An empty limit, or one whose digits are not decimal, bounds nothing.
+        if (!IsDecimalNumber(low) || !IsDecimalNumber(high)) continue;
         if (NumberValue(low) > NumberValue(high))
             findings.push_back({FindingKind::ReversedSearchBand,
                                 0,

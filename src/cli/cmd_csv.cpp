@@ -60,6 +60,8 @@ int RunExport(const Args& all) {
 }
 
 int RunImport(const Args& args) {
+    bool table = false; // a table in neither layout, or the table options given
+    if (const int status = RunTableImport(args, table); table) return status;
     if (args.size() != 3) return kExitUsage;
     Image mem{};
     GridData grid;

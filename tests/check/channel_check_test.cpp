@@ -107,6 +107,10 @@ const Planted kPlanted[] = {
          WriteLimitFreq(m, LimitOffset(LimitRightIndex(3)), "150");
          WriteLimitFreq(m, LimitOffset(LimitLeftIndex(4)), "150");
          WriteLimitFreq(m, LimitOffset(LimitRightIndex(4)), "174");
+         // Digits that are not decimal bound nothing (images from elsewhere hold such bytes).
+         WriteLimitFreq(m, LimitOffset(LimitLeftIndex(5)), "174");
+         WriteLimitFreq(m, LimitOffset(LimitRightIndex(5)), "150");
+         m[LimitOffset(LimitRightIndex(5)) + 1] = 0x0F; // reads 150.F0000
      },
      {"Search band L03: lower limit 174.00000 lies above the upper limit 150.00000"}},
     {"worst_first",
