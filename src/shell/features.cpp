@@ -1,5 +1,7 @@
 #include "shell/features.h"
 
+#include "bandmap/band_map_widget.h"
+#include "check/check_window.h"
 #include "compare/compare_commands.h"
 #include "editor/bulk_editing.h"
 #include "editor/grid_editing.h"
@@ -7,6 +9,7 @@
 #include "files/csv_commands.h"
 #include "printing/print_commands.h"
 #include "settings/settings_commands.h"
+#include "tables/table_import_dialog.h"
 #include "transfer/transfer_commands.h"
 
 namespace de120 {
@@ -16,11 +19,14 @@ void InstallFeatures(Workspace& workspace) {
     InstallGridEditing(workspace);     // Edit Channels, the Move and Delete buttons
     InstallBulkEditing(workspace);     // Edit Channels: Sort, Find, Set Mode/Pref, Fill Series
     InstallCsvCommands(workspace);     // File: Import From .CSV..., Export To .CSV...
+    InstallTableImport(workspace);     // File: Import Channels...
     InstallPrintCommands(workspace);   // File: Print, Export To PDF...
     InstallSettingsCommands(workspace); // DE120 Settings: Set Mode Settings..., Search Band Memories
     InstallTransferCommands(workspace); // Transfer: Read from VR-120, Write To VR-120, Verify
     InstallBackupCommands(workspace);   // File: Backups...
     InstallCompareCommands(workspace);  // File: Compare With...
+    InstallCheckCommands(workspace);    // Edit Channels: Check Channels...
+    InstallBandMap(workspace);          // View: Band Map
 }
 
 } // namespace de120

@@ -39,10 +39,12 @@ ImportPlan PlanImport(const Image& mem, const TableReading& reading, const Impor
     }
     std::vector<bool> taken(kChannels + 1, false); // rows the plan writes
     int next = plan.firstRow > 0 ? plan.firstRow : kChannels + 1;
+    plan.notes.resize(reading.channels.size());
     for (std::size_t i = 0; i < reading.channels.size(); ++i) {
         const TableChannel& ch = reading.channels[i];
         if (!options.chosen.empty() && (i >= options.chosen.size() || !options.chosen[i])) {
             ++plan.notChosen;
+            plan.notes[i].fate = LineFate::NotChosen;
             continue;
         }
         switch (ch.outcome) {
@@ -50,15 +52,19 @@ ImportPlan PlanImport(const Image& mem, const TableReading& reading, const Impor
             break;
         case LineOutcome::UnsupportedMode:
             ++plan.skippedModes;
+            plan.notes[i].fate = LineFate::Mode;
             continue;
         default:
             ++plan.skippedFrequency;
+            plan.notes[i].fate = LineFate::Frequency;
             continue;
         }
         int row = 0;
         if (const auto found = held.find(ch.freq); found != held.end()) {
             if (options.duplicates == Duplicates::Skip) {
                 ++plan.duplicatesSkipped;
+                plan.notes[i].fate = LineFate::Duplicate;
+                plan.notes[i].row = found->second;
                 continue;
             }
             if (options.duplicates == Duplicates::Replace) row = found->second;
@@ -66,10 +72,12 @@ ImportPlan PlanImport(const Image& mem, const TableReading& reading, const Impor
         if (row == 0) {
             if (next > kChannels) {
                 ++plan.noRoom;
+                plan.notes[i].fate = LineFate::NoRoom;
                 continue;
             }
             row = next++;
         }
+        plan.notes[i].row = row;
         // A later line for the same channel wins; the earlier one drops out of the plan.
         if (taken[static_cast<std::size_t>(row)]) {
             for (PlannedChannel& p : plan.channels)

@@ -30,15 +30,23 @@ struct PlannedChannel {
     bool replacesInUse = false; // the row held a channel in use that this replaces
 };
 
+// What became of one line of the table.
+enum class LineFate { Placed, NotChosen, Mode, Frequency, Duplicate, NoRoom };
+struct LineNote {
+    LineFate fate = LineFate::Placed;
+    int row = 0; // the grid row, for a placed line
+};
+
 struct ImportPlan {
     int firstRow = 0; // the row the block starts at (0 when the image has no empty channel)
     std::vector<PlannedChannel> channels;
-    int replaced = 0;          // channels in use that will be written over
-    int duplicatesSkipped = 0; // lines left out: their frequency is in the image already
-    int skippedModes = 0;      // lines left out: a mode the VR-120 cannot receive
-    int skippedFrequency = 0;  // lines left out: no frequency, or one the VR-120 cannot tune
-    int notChosen = 0;         // lines the user left out
-    int noRoom = 0;            // lines past the last channel
+    int replaced = 0;            // channels in use that will be written over
+    int duplicatesSkipped = 0;   // lines left out: their frequency is in the image already
+    int skippedModes = 0;        // lines left out: a mode the VR-120 cannot receive
+    int skippedFrequency = 0;    // lines left out: no frequency, or one the VR-120 cannot tune
+    int notChosen = 0;           // lines the user left out
+    int noRoom = 0;              // lines past the last channel
+    std::vector<LineNote> notes; // one per line of the reading
 };
 
 // The first channel not in use (grid row), or 0 when every channel is in use.

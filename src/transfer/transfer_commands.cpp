@@ -1,6 +1,7 @@
 #include "transfer/transfer_commands.h"
 
 #include "base/sentences.h"
+#include "check/write_preview_commands.h"
 #include "compare/image_compare.h"
 #include "files/backup_commands.h"
 #include "transfer/clone_session.h"
@@ -201,6 +202,7 @@ class GuiTransfer : public QObject {
                 // Kept exactly as received before it is shown; only a whole read replaces the
                 // image.
                 KeepBackup(form_, BackupKind::Read, "VR-120", ImageBytes(received));
+                NoteReadForWritePreview(form_); // a later write is previewed against it
                 form_.endTransfer();
                 form_.replaceImage(received);
             } else {
@@ -400,6 +402,7 @@ void TransferCommands::write() {
     if (running()) return;
     // The image as the grid shows it.
     workspace_.document().storeGrid();
+    if (!ConfirmWritePreview(workspace_, workspace_.document().image())) return;
     startWrite(workspace_.document().image());
 }
 

@@ -33,6 +33,7 @@ enum class MenuSlot {
     RadioSettings, // DE120 Settings
     Transfer,     // Transfer
     Help,         // Help
+    View,         // View
 };
 
 // When an entry can be chosen, besides never during a transfer.

@@ -137,7 +137,8 @@ void MainWindowTest::menusHaveTheirNamesAndCaptions() {
     QStringList top;
     for (QAction* a : f.menuBar()->actions())
         top << a->menu()->objectName() + "=" + a->text();
-    QCOMPARE(top, QStringList({"mnuFile=&File", "mnuEdit=&Edit Channels", "mnuOptions=&Settings",
+    QCOMPARE(top, QStringList({"mnuFile=&File", "mnuEdit=&Edit Channels", "mnuView=&View",
+                               "mnuOptions=&Settings",
                                "mnuDE120Settings=&DE120 Settings", "mnuTransfer=&Transfer",
                                "mnuHelp=&Help"}));
     auto entries = [](QMenu* m) {
@@ -149,7 +150,8 @@ void MainWindowTest::menusHaveTheirNamesAndCaptions() {
     QCOMPARE(entries(Menu(f, "mnuFile")),
              QStringList({"mnuOpen=&Open", "mnuSaveOnly=&Save", "mnuSave=Save &As...", "mnuSep1=-",
                           "mnuImport=&Import From .CSV...", "mnuExport=&Export To .CSV...",
-                          "mnuImportStock=Import Stock List", "mnuBackups=Backups...",
+                          "mnuImportStock=Import Stock List",
+                          "mnuImportChannels=Import &Channels...", "mnuBackups=Backups...",
                           "mnuCompare=Compare With...", "mnusepa=-", "mnuPrint=&Print",
                           "mnuPrintPreview=Print Pre&view...", "mnuExportPdf=Export To P&DF...",
                           "mnusepq=-", "mnuRecentAction=Recent &Files", "mnusepr=-",
@@ -159,7 +161,8 @@ void MainWindowTest::menusHaveTheirNamesAndCaptions() {
                           "mnuRedo=&Redo", "mnuSepBulk1=-", "mnuSort=&Sort Channels...",
                           "mnuFind=&Find...", "mnuSepBulk2=-", "mnuSetMode=Set &Mode",
                           "mnuSetPref=Set P&ref", "mnuClearTags=C&lear Tags",
-                          "mnuFillSeries=Fill S&eries..."}));
+                          "mnuFillSeries=Fill S&eries...", "mnuCheckChannels=C&heck Channels..."}));
+    QCOMPARE(entries(Menu(f, "mnuView")), QStringList({"mnuBandMap=&Band Map"}));
     QCOMPARE(entries(Menu(f, "mnuOptions")),
              QStringList({"mnuPort=&Port...", "mnuShwDbg=&Show Status Window"}));
     QCOMPARE(entries(Menu(f, "mnuDE120Settings")), QStringList({"mnuMiscSettings=&Set Mode Settings...",

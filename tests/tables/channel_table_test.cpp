@@ -160,6 +160,10 @@ TEST(ImportPlan, FirstEmptyChannelAndSummary) {
     EXPECT_FALSE(plan.channels[0].replacesInUse);
     EXPECT_EQ(plan.channels[1].row, 4);
     EXPECT_TRUE(plan.channels[1].replacesInUse);
+    ASSERT_EQ(plan.notes.size(), 4u);
+    EXPECT_EQ(plan.notes[1].fate, LineFate::Mode);
+    EXPECT_EQ(plan.notes[3].fate, LineFate::Mode);
+    EXPECT_EQ(plan.notes[2].row, 4);
     EXPECT_EQ(ImportSummaryLines(plan, "list.csv", false),
               std::vector<std::string>(
                   {"Will import 2 channels from list.csv into Bank 0 - 2 to Bank 0 - 3; 1 "
@@ -205,6 +209,13 @@ TEST(ImportPlan, DuplicatesSkipKeepReplace) {
         EXPECT_EQ(rows, c.rows) << static_cast<int>(c.d);
         EXPECT_EQ(tags, c.tags) << static_cast<int>(c.d);
         EXPECT_EQ(plan.duplicatesSkipped, c.skipped) << static_cast<int>(c.d);
+        ASSERT_EQ(plan.notes.size(), 3u);
+        if (c.d == Duplicates::Skip) {
+            EXPECT_EQ(plan.notes[0].fate, LineFate::Duplicate);
+            EXPECT_EQ(plan.notes[0].row, 10);
+            EXPECT_EQ(plan.notes[2].fate, LineFate::Duplicate); // of line 2, now in row 1
+            EXPECT_EQ(plan.notes[2].row, 1);
+        }
     }
 }
 
@@ -220,6 +231,11 @@ TEST(ImportPlan, FirstRowChosenLinesAndNoRoom) {
     EXPECT_EQ(plan.channels[1].channel.freq, "1.30000");
     EXPECT_EQ(plan.noRoom, 1);
     EXPECT_EQ(plan.notChosen, 1);
+    ASSERT_EQ(plan.notes.size(), 4u);
+    EXPECT_EQ(plan.notes[0].row, 639);
+    EXPECT_EQ(plan.notes[1].fate, LineFate::NotChosen);
+    EXPECT_EQ(plan.notes[2].row, 640);
+    EXPECT_EQ(plan.notes[3].fate, LineFate::NoRoom);
     const std::vector<std::string> lines = ImportSummaryLines(plan, "t.csv", true);
     EXPECT_EQ(lines[1], "1 line skipped: no channel left after Bank 9 - 63");
     EXPECT_EQ(lines[2], "1 line left out by choice");
