@@ -14,7 +14,12 @@ namespace de120 {
 
 namespace {
 
-constexpr double kLeftMargin = 64, kRightMargin = 12, kTopMargin = 22, kBottomMargin = 24;
+constexpr double kLeftMargin = 64, kRightMargin = 12, kBottomMargin = 24;
+// The band names: three rows of 11 px above the lanes; a name is about 6 px a character wide
+// in the 10 px font (an estimate: the layout knows no font).
+constexpr int kNameRows = 3;
+constexpr double kNameRowHeight = 11, kNameCharWidth = 6;
+constexpr double kTopMargin = kNameRows * kNameRowHeight + 4;
 constexpr double kMarkPad = 2;
 constexpr double kMarkHitDistance = 4;
 
@@ -149,15 +154,15 @@ BandMapLayout LayoutBandMap(const Image& mem, double width, double height,
     layout.plotRight = std::max(kLeftMargin + 1, width - kRightMargin);
     layout.plotTop = kTopMargin;
     layout.plotBottom = std::max(kTopMargin + 11, height - kBottomMargin);
-    layout.bandNameY = kTopMargin - 7;
     layout.tickTextY = layout.plotBottom + 16;
 
-    const int laneCount = kBanks + 1;
-    const double laneHeight = (layout.plotBottom - layout.plotTop) / laneCount;
-    for (int i = 0; i < laneCount; ++i)
-        layout.lanes.push_back({layout.plotTop + i * laneHeight,
-                                layout.plotTop + (i + 1) * laneHeight,
-                                i < kBanks ? "Bank " + std::to_string(i) : "Search"});
+    // Ten bank lanes, then the search bands' lane, twice as high for its nine rows.
+    const double laneHeight = (layout.plotBottom - layout.plotTop) / (kBanks + 2);
+    for (int i = 0; i <= kBanks; ++i)
+        layout.lanes.push_back(
+            {layout.plotTop + i * laneHeight,
+             i < kBanks ? layout.plotTop + (i + 1) * laneHeight : layout.plotBottom,
+             i < kBanks ? "Bank " + std::to_string(i) : "Search"});
 
     // Channels.
     struct Entry {
@@ -218,13 +223,34 @@ BandMapLayout LayoutBandMap(const Image& mem, double width, double height,
     }
 
     // Band names and ticks.
+    std::vector<BandMapBandName> named;
     for (const Band& band : BandPlan()) {
         if (band.mapName.empty() || band.highMHz < view.lowMHz || band.lowMHz > view.highMHz)
             continue;
-        layout.bands.push_back({BandMapX(layout, std::max(band.lowMHz, view.lowMHz)),
-                                BandMapX(layout, std::min(band.highMHz, view.highMHz)),
-                                std::string(band.mapName)});
+        named.push_back({BandMapX(layout, std::max(band.lowMHz, view.lowMHz)),
+                         BandMapX(layout, std::min(band.highMHz, view.highMHz)),
+                         std::string(band.mapName), 0});
     }
+    std::sort(named.begin(), named.end(),
+              [](const auto& a, const auto& b) { return a.left + a.right < b.left + b.right; });
+    // Each name in the lowest row where it clears the names before it.
+    double rowEnd[kNameRows];
+    std::fill(std::begin(rowEnd), std::end(rowEnd), -1e9);
+    for (BandMapBandName& band : named) {
+        const double half = band.name.size() * kNameCharWidth / 2 + 2;
+        const double mid = (band.left + band.right) / 2;
+        for (int row = kNameRows - 1; row >= 0; --row) {
+            if (mid - half < rowEnd[row]) continue;
+            rowEnd[row] = mid + half;
+            band.nameY = (row + 1) * kNameRowHeight;
+            break;
+        }
+        layout.bands.push_back(band);
+    }
+    const std::pair<MarkMode, const char*> keys[] = {
+        {MarkMode::NFM, "NFM"}, {MarkMode::WFM, "WFM"}, {MarkMode::AM, "AM"}};
+    for (int i = 0; i < 3; ++i)
+        layout.legend.push_back({4, 2 + i * kNameRowHeight, keys[i].first, keys[i].second});
     const bool wide = view.highMHz / view.lowMHz > 50;
     for (int k = -1; k <= 3; ++k) {
         double decade = std::pow(10.0, k);
@@ -277,9 +303,16 @@ std::string BandMapSvg(const BandMapLayout& layout, const BandMapPalette& p) {
              "\" width=\"" + Num(std::max(band.right - band.left, 1.0)) + "\" height=\"" +
              Num(layout.plotBottom - layout.plotTop) + "\" fill=\"" + Hex(p.bandShade) +
              "\" fill-opacity=\"0.6\"/>\n";
-        s += "<text x=\"" + Num((band.left + band.right) / 2) + "\" y=\"" + Num(layout.bandNameY) +
-             "\" text-anchor=\"middle\" fill=\"" + Hex(p.text) + "\">" + Xml(band.name) +
-             "</text>\n";
+        if (band.nameY > 0)
+            s += "<text x=\"" + Num((band.left + band.right) / 2) + "\" y=\"" + Num(band.nameY) +
+                 "\" text-anchor=\"middle\" fill=\"" + Hex(p.text) + "\">" + Xml(band.name) +
+                 "</text>\n";
+    }
+    for (const BandMapLegendItem& key : layout.legend) {
+        s += "<rect x=\"" + Num(key.x) + "\" y=\"" + Num(key.y) +
+             "\" width=\"8\" height=\"8\" fill=\"" + Hex(MarkColour(p, key.mode)) + "\"/>\n";
+        s += "<text x=\"" + Num(key.x + 12) + "\" y=\"" + Num(key.y + 8) + "\" fill=\"" +
+             Hex(p.text) + "\">" + Xml(key.text) + "</text>\n";
     }
     for (const BandMapTick& tick : layout.ticks) {
         s += "<line x1=\"" + Num(tick.x) + "\" y1=\"" + Num(layout.plotTop) + "\" x2=\"" +

@@ -43,11 +43,19 @@ struct BandMapSpan {
 struct BandMapBandName {
     double left = 0, right = 0;
     std::string name; // "aviation"
+    double nameY = 0; // baseline of its name, centred over the band; 0: no room for it
 };
 
 struct BandMapTick {
     double x = 0;
     std::string text; // "100 MHz", empty for a minor tick
+};
+
+// A key to the mark colours, in the corner above the lane names.
+struct BandMapLegendItem {
+    double x = 0, y = 0; // the swatch's top left, 8 x 8 px; its text follows at x + 12
+    MarkMode mode = MarkMode::None;
+    std::string text; // "NFM"
 };
 
 struct BandMapLane {
@@ -58,14 +66,16 @@ struct BandMapLane {
 struct BandMapLayout {
     double width = 0, height = 0;
     double plotLeft = 0, plotRight = 0, plotTop = 0, plotBottom = 0;
-    double bandNameY = 0; // baseline of the band names
     double tickTextY = 0; // baseline of the tick texts
     BandMapView view;
     std::vector<BandMapLane> lanes; // ten banks, then the search bands
     std::vector<BandMapMark> marks; // in grid order
     std::vector<BandMapSpan> spans;
-    std::vector<BandMapBandName> bands; // those at least partly in view
+    // Those at least partly in view; a name that finds no room in the name rows is left out
+    // until the view is zoomed in.
+    std::vector<BandMapBandName> bands;
     std::vector<BandMapTick> ticks;
+    std::vector<BandMapLegendItem> legend;
     int channelsInUse = 0;
 };
 

@@ -41,9 +41,16 @@ void PaintBandMap(QPainter& p, const BandMapLayout& l, const BandMapPalette& pal
         p.fillRect(QRectF(band.left, l.plotTop, std::max(band.right - band.left, 1.0),
                           l.plotBottom - l.plotTop),
                    shade);
+        if (band.nameY <= 0) continue;
         const double mid = (band.left + band.right) / 2;
-        p.drawText(QRectF(mid - 60, 0, 120, l.plotTop), Qt::AlignHCenter | Qt::AlignBottom,
+        p.drawText(QRectF(mid - 80, band.nameY - 12, 160, 14), Qt::AlignHCenter | Qt::AlignBottom,
                    Latin1(band.name));
+    }
+    for (const BandMapLegendItem& key : l.legend) {
+        p.fillRect(QRectF(key.x, key.y, 8, 8), Colour(MarkColour(palette, key.mode)));
+        p.setPen(Colour(palette.text));
+        p.drawText(QRectF(key.x + 12, key.y - 3, 48, 14), Qt::AlignLeft | Qt::AlignVCenter,
+                   Latin1(key.text));
     }
     for (const BandMapTick& tick : l.ticks) {
         p.setPen(QPen(Colour(palette.grid), tick.text.empty() ? 0.5 : 1));

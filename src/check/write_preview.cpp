@@ -42,12 +42,20 @@ WritePreview PreviewWrite(const std::optional<Image>& received, const Image& sen
                         (n == 1 ? " channel changes in " : " channels change in ") +
                         BankListText({banks.begin(), banks.end()}));
     }
-    if (!diff.settings.empty()) {
-        std::string labels;
-        for (const SettingDifference& s : diff.settings)
-            labels += (labels.empty() ? "" : ", ") + s.label;
-        parts.push_back(labels + (diff.settings.size() == 1 ? " changes" : " change"));
+    // Set-mode options by name; search-band limits by count.
+    std::string labels;
+    int limits = 0;
+    for (const SettingDifference& d : diff.settings) {
+        if (d.label.rfind("Search band", 0) == 0) {
+            ++limits;
+            continue;
+        }
+        labels += (labels.empty() ? "" : ", ") + d.label;
     }
+    if (!labels.empty()) parts.push_back(labels + " changed");
+    if (limits > 0)
+        parts.push_back(std::to_string(limits) + (limits == 1 ? " search-band limit changes"
+                                                              : " search-band limits change"));
     if (!diff.otherBytes.empty())
         parts.push_back(std::to_string(diff.otherBytes.size()) + (diff.otherBytes.size() == 1
                                                                       ? " other byte changes"

@@ -14,7 +14,7 @@ namespace de120 {
 struct WritePreview {
     bool haveReceiverImage = false; // an earlier read to compare with
     bool identical = false;         // the receiver holds exactly what is sent
-    // "37 channels change in banks 2 and 5; Set mode: Scan Resume, Search band L03 upper
+    // "37 channels change in banks 2 and 5; Set mode: Scan Resume changed; 2 search-band limits
     // change." or "No earlier read of the VR-120: what it holds now is not known."
     std::string summary;
     std::vector<std::string> differences; // as the compare window lists them

@@ -64,7 +64,12 @@ bool ConfirmWritePreview(Workspace& workspace, const Image& image) {
         });
         return true;
     }
-    const WritePreview preview = PreviewWrite(received, image);
+    return workspace.ui().MsgBox(WritePreviewText(PreviewWrite(received, image)),
+                                 QStringLiteral("Write Preview"), MsgButtons::OkCancel,
+                                 MsgIcon::Question) == MsgResult::Ok;
+}
+
+QString WritePreviewText(const WritePreview& preview) {
     QString text = ToQt(preview.summary) + QStringLiteral("\r\n");
     if (!preview.differences.empty()) {
         text += QStringLiteral("\r\n");
@@ -77,8 +82,7 @@ bool ConfirmWritePreview(Workspace& workspace, const Image& image) {
         findings.push_back(f.line());
     AddLines(text, findings);
     text += QStringLiteral("\r\nWrite this image to the VR-120?");
-    return workspace.ui().MsgBox(text, QStringLiteral("Write Preview"), MsgButtons::OkCancel,
-                                 MsgIcon::Question) == MsgResult::Ok;
+    return text;
 }
 
 } // namespace de120

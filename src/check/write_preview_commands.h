@@ -3,7 +3,10 @@
 // and the channel check's findings; Write (OK) or Cancel.
 #pragma once
 
+#include "check/write_preview.h"
 #include "image/image.h"
+
+#include <QString>
 
 #include <optional>
 
@@ -17,6 +20,9 @@ void NoteReadForWritePreview(Workspace& workspace);
 
 // The newest read backup, when the last completed read was on the port now chosen.
 std::optional<Image> ImageLastReadOnThisPort(Workspace& workspace);
+
+// The preview's box text: the summary, the differences, the check's findings, the question.
+QString WritePreviewText(const WritePreview& preview);
 
 // Shows the preview of sending image; true when the write is to go ahead. Without an earlier
 // read on this port nothing is shown and the write goes ahead (the status window says so).

@@ -106,6 +106,30 @@ TEST(BandMapLayout, ZoomKeepsThePointerAndTheLimits) {
     EXPECT_EQ(narrow.channelsInUse, 4);
 }
 
+// Names that share a row never overlap (at about 6 px a character); zoomed in, each has room.
+TEST(BandMapLayout, BandNamesDoNotOverlap) {
+    const BandMapView views[] = {{}, {100, 180}, {400, 470}};
+    for (const BandMapView& view : views) {
+        const BandMapLayout l = LayoutBandMap(EmptyImage(), 900, 300, view);
+        int named = 0;
+        for (std::size_t i = 0; i < l.bands.size(); ++i) {
+            const BandMapBandName& a = l.bands[i];
+            if (a.nameY <= 0) continue;
+            ++named;
+            EXPECT_LT(a.nameY, l.plotTop);
+            for (std::size_t j = i + 1; j < l.bands.size(); ++j) {
+                const BandMapBandName& b = l.bands[j];
+                if (b.nameY != a.nameY) continue;
+                const double ha = a.name.size() * 3.0, hb = b.name.size() * 3.0;
+                const double ma = (a.left + a.right) / 2, mb = (b.left + b.right) / 2;
+                EXPECT_GE(std::abs(ma - mb), ha + hb) << a.name << " / " << b.name;
+            }
+        }
+        EXPECT_GE(named, 2) << view.lowMHz;
+        if (view.lowMHz == 100) EXPECT_EQ(named, static_cast<int>(l.bands.size()));
+    }
+}
+
 TEST(BandMapSvg, OneRectPerMarkEscapedTitles) {
     const BandMapLayout l = LayoutBandMap(Sample(), 800, 300);
     const std::string svg = BandMapSvg(l, DarkBandMapPalette());

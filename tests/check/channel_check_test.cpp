@@ -185,6 +185,12 @@ TEST(WritePreview, SummaryFromTheLastRead) {
     const WritePreview preview = PreviewWrite(received, sent);
     EXPECT_TRUE(preview.haveReceiverImage);
     EXPECT_EQ(preview.summary, "4 channels change in banks 2 and 5.");
+    Image settings = sent;
+    WriteLimitFreq(settings, LimitOffset(LimitLeftIndex(0)), "118");
+    WriteLimitFreq(settings, LimitOffset(LimitRightIndex(0)), "137");
+    settings[6900] ^= 0x01; // a byte no channel or setting shows
+    EXPECT_EQ(PreviewWrite(sent, settings).summary,
+              "2 search-band limits change; 1 other byte changes.");
     ASSERT_EQ(preview.differences.size(), 4u);
     EXPECT_EQ(preview.differences[0], "Bank 2 - 1: CALL 146.52000 NFM Off -> P 446.10000 NFM Off");
     ASSERT_FALSE(preview.findings.empty());
