@@ -11,11 +11,14 @@
 #include "tables/table_import_dialog.h"
 #include "workspace/qt_text.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDockWidget>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <fstream>
@@ -94,6 +97,29 @@ class ListsChecksWindowTest : public QObject {
         QVERIFY(StatusLine(f).startsWith(QStringLiteral("Imported 1 channel from rr.csv")));
         f.document().undo();
         QVERIFY(f.document().image() == before);
+    }
+
+    // A table copied from a web page: tab-separated, chosen from the menu entry's dialog.
+    void importDialogTakesAPastedTableFromTheMenu() {
+        MainWindow& f = open();
+        QApplication::clipboard()->setText(
+            QStringLiteral("Name\tFrequency (kHz)\tMode\nRadio One\t810\tAM\n"));
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = f.findChild<TableImportDialog*>(QStringLiteral("TableImportDialog"));
+            QVERIFY(dialog);
+            Control<QPushButton>(*dialog, "ImportPaste")->click();
+            QCOMPARE(dialog->summary(), QStringLiteral("Will import 1 channel from the pasted "
+                                                       "table into Bank 0 - 7."));
+            seen = true;
+            Control<QPushButton>(*dialog, "ImportButton")->click();
+        });
+        Action(f, "mnuImportChannels")->trigger();
+        QVERIFY(seen);
+        QCOMPARE(GetMemFreq(f.document().image(), 0, 7), std::string("0.81000"));
+        QCOMPARE(GetMemTag(f.document().image(), 0, 7), std::string("RADIO"));
+        QCOMPARE(GetMode(f.document().image(), 0, 7), std::string("AM"));
+        QCOMPARE(f.document().undoName(), std::string("Import the pasted table"));
     }
 
     void importDialogLeavesOwnLayoutToItsImport() {
