@@ -257,7 +257,10 @@ TableReading ReadTableChannels(const ChannelTable& table, const TableColumns& co
             ch.outcome = LineOutcome::Blocked;
         } else {
             ch.freq = FormatFreq(FrequencyDigits(mhz));
-            if (Trim(ch.sourceMode).empty()) {
+            if (NumberValue(ch.freq) == 0) {
+                // Below the receiver's steps (under 1 kHz): it would store an empty channel.
+                ch.outcome = LineOutcome::NoFrequency;
+            } else if (Trim(ch.sourceMode).empty()) {
                 ch.mode = std::string(ExpectedMode(NumberValue(ch.freq)));
             } else {
                 ch.mode = MapTableMode(ch.sourceMode);

@@ -88,6 +88,8 @@ const TableCase kTables[] = {
     // Frequencies the receiver cannot take.
     {"blocked", "Frequency,Mode\n870,FM\n", LineOutcome::Blocked, "", "", "", false},
     {"above_range", "Frequency,Mode\n1300,FM\n", LineOutcome::OutOfRange, "", "", "", false},
+    {"below_the_steps", "Frequency (Hz),Mode\n100,AM\n", LineOutcome::NoFrequency, "", "", "",
+     false},
     {"not_a_number", "Frequency,Mode\nn/a,FM\n", LineOutcome::NoFrequency, "", "", "", false},
     {"odd_step_cut", "Frequency\n146.52512\n", LineOutcome::Usable, "146.52500", "NFM", "", false},
     // Tags.
