@@ -40,7 +40,7 @@ struct Window {
         form.show();
         if (!QTest::qWaitForWindowExposed(&form)) qWarning("typing_bench: window not exposed");
         form.workspace().replaceImage(image);
-        editing = GridEditing::Of(form.workspace());
+        editing = form.workspace().findChild<GridEditing*>();
         QApplication::processEvents();
     }
 };

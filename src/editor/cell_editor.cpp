@@ -162,8 +162,11 @@ void CellEditor::HideEditors() {
 
 void CellEditor::txtChanged(const QString& text) {
     if (EditorLoading || TxtGrid->isHidden()) return;
-    const BoxText box =
-        TextBoxChanged(data_, editRow_, editCol_, FromQt(text), TxtGrid->cursorPosition());
+    BoxText box;
+    const int caret = TxtGrid->cursorPosition();
+    write([&](GridData& data) {
+        box = TextBoxChanged(data, editRow_, editCol_, FromQt(text), caret);
+    });
     if (box.changed) {
         EditorLoading = true;
         TxtGrid->setText(ToQt(box.text));
@@ -174,7 +177,15 @@ void CellEditor::txtChanged(const QString& text) {
 
 void CellEditor::cboChanged(int index) {
     if (EditorLoading || CboGrid->isHidden() || index < 0) return;
-    data_.SetTextMatrix(editRow_, editCol_, FromQt(CboGrid->itemText(index)));
+    const std::string chosen = FromQt(CboGrid->itemText(index));
+    write([&](GridData& data) { data.SetTextMatrix(editRow_, editCol_, chosen); });
+}
+
+void CellEditor::write(const std::function<void(GridData&)>& change) {
+    if (hooks_.write)
+        hooks_.write(editRow_, change);
+    else
+        change(data_);
 }
 
 bool CellEditor::eventFilter(QObject* watched, QEvent* event) {

@@ -43,6 +43,9 @@ class CellEditor : public QObject {
         std::function<QRect(int row, int col)> cellRect;
         // Makes (row, col) the grid's current cell and scrolls it into view.
         std::function<void(int row, int col)> moveCurrent;
+        // Makes the editor's write-back, a change of the edited cell's row; without it the change
+        // is made on the data directly.
+        std::function<void(int row, const std::function<void(GridData&)>& change)> write;
     };
 
     // The editors are created hidden as children of the grid's viewport.
@@ -76,6 +79,7 @@ class CellEditor : public QObject {
   private:
     void txtChanged(const QString& text);
     void cboChanged(int index);
+    void write(const std::function<void(GridData&)>& change);
     bool textKey(QKeyEvent* key);
     bool listKey(QKeyEvent* key);
     void navigate(NavKey key);

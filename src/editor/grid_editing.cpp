@@ -1,6 +1,7 @@
 #include "editor/grid_editing.h"
 
 #include "editor/grid_view.h"
+#include "document/document.h"
 #include "grid/clipboard_text.h"
 #include "workspace/qt_text.h"
 #include "workspace/drawn_icons.h"
@@ -16,6 +17,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QUuid>
@@ -51,6 +53,38 @@ void PutRowsOnClipboard(const GridData& grid, RowSpan rows) {
     clipboard->setMimeData(data);
 }
 
+// The name of the undo step of an edit in a column ("Edit Freq").
+std::string EditName(int col) {
+    static const char* const kNames[] = {"", "Tag", "Freq", "Mode", "Pref"};
+    return std::string("Edit ") + (col >= ColTag && col <= ColPref ? kNames[col] : "Cells");
+}
+
+std::string CommandName(EditCommand command) {
+    switch (command) {
+    case EditCommand::Cut:
+        return "Cut";
+    case EditCommand::Copy:
+        return "Copy";
+    case EditCommand::Paste:
+        return "Paste";
+    case EditCommand::MoveDown:
+        return "Move Down";
+    case EditCommand::MoveUp:
+        return "Move Up";
+    case EditCommand::Delete:
+        return "Delete";
+    }
+    return {};
+}
+
+// "&Undo" alone, or "&Undo Import aviation.csv" (an ampersand of the name shown as itself).
+QString StepText(const char* entry, const std::string& name) {
+    QString text = QString::fromLatin1(entry);
+    if (!name.empty())
+        text += QLatin1Char(' ') + ToQt(name).replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return text;
+}
+
 QPushButton* SideButton(const char* name, const char* text, const char* tip) {
     auto* b = new QPushButton(QString::fromLatin1(text));
     b->setObjectName(QString::fromLatin1(name));
@@ -66,12 +100,9 @@ void InstallGridEditing(Workspace& workspace) {
     new GridEditing(workspace);
 }
 
-GridEditing* GridEditing::Of(Workspace& workspace) {
-    return workspace.findChild<GridEditing*>(QString(), Qt::FindDirectChildrenOnly);
-}
-
 GridEditing::GridEditing(Workspace& workspace)
-    : QObject(&workspace), workspace_(workspace), grid_(workspace.document().grid()),
+    : QObject(&workspace), Selection(workspace.gridView().rowSelection()), workspace_(workspace),
+      document_(workspace.document()), grid_(workspace.document().grid()),
       view_(&workspace.gridView()) {
     setObjectName(QStringLiteral("GridEditing"));
     CellEditor::Hooks hooks;
@@ -79,11 +110,26 @@ GridEditing::GridEditing(Workspace& workspace)
         return view_->cellRect(row, col).translated(-view_->viewport()->geometry().topLeft());
     };
     hooks.moveCurrent = [this](int row, int col) { moveCurrent(row, col); };
+    hooks.write = [this](int row, const std::function<void(GridData&)>& change) {
+        document_.editRows(EditName(Editor->EditCol()), {row, row}, change);
+    };
     Editor = new CellEditor(view_, grid_, hooks, this);
+    view_->setEditing(this);
+
+    // Undo and redo put back the current cell and the chosen rows of each step.
+    document_.setPlaceKeeper([this] { return EditPlace{GridCursor::Of(grid_), Selection}; },
+                             [this](const EditPlace& place) {
+                                 place.cursor.ApplyTo(grid_);
+                                 Selection = place.rows;
+                             });
+    // Any change of the document (an import, a settings dialog) may offer Undo.
+    document_.addListener([self = QPointer<GridEditing>(this)](RowSpan) {
+        if (self) self->updateActions();
+    });
 
     // One undo step per editing session of a cell: the row it may change (a frequency sets the
     // mode and preference too).
-    connect(Editor, &CellEditor::sessionStarted, this, [this](int row, int) {
+    connect(Editor, &CellEditor::sessionStarted, this, [this](int row, int col) {
         // Typing into a cell lets a chosen row block go (it can be left chosen by Cut): the row
         // buttons must not act on rows the editor's moves no longer show highlighted.
         if (Selection != RowSelection{}) {
@@ -92,11 +138,11 @@ GridEditing::GridEditing(Workspace& workspace)
             grid_.ColSel = grid_.Col;
             repaint();
         }
-        History.Begin(grid_, {row, row}, Selection);
+        document_.beginGroup(EditName(col), {row, row});
         updateActions();
     });
     connect(Editor, &CellEditor::sessionEnded, this, [this] {
-        History.Commit(grid_, Selection);
+        document_.endGroup();
         updateActions();
     });
 
@@ -110,10 +156,9 @@ GridEditing::GridEditing(Workspace& workspace)
     connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, this, hide);
     connect(view_->horizontalScrollBar(), &QScrollBar::valueChanged, this, hide);
 
-    // A new image (Open, clone read) starts a new history.
+    // A new image (Open, clone read) starts a new history (the document's).
     connect(&workspace, &Workspace::imageReplaced, this, [this] {
         Editor->HideEditors();
-        History.Clear();
         updateActions();
     });
 
@@ -165,14 +210,13 @@ bool GridEditing::gridUsable() const {
 }
 
 void GridEditing::runCommand(EditCommand command, const std::function<void()>& body) {
-    runEdit(RowsTouched(command, grid_, Selection, Clipboard), body);
+    runEdit(CommandName(command), RowsTouched(command, grid_, Selection, Clipboard), body);
 }
 
-void GridEditing::runEdit(RowSpan rows, const std::function<void()>& body) {
+void GridEditing::runEdit(const std::string& name, RowSpan rows,
+                          const std::function<void()>& body) {
     Editor->HideEditors();
-    History.Begin(grid_, rows, Selection);
-    body();
-    History.Commit(grid_, Selection);
+    document_.editRows(name, rows, [&](GridData&) { body(); });
     repaint();
     updateActions();
 }
@@ -225,7 +269,7 @@ void GridEditing::paste() {
         // Text from a spreadsheet or an editor: read as rows of Tag, Freq, Mode, Pref.
         const std::vector<TextRow> lines =
             ParseRowsText(FromQt(QGuiApplication::clipboard()->text()));
-        runEdit(TextPasteTargets(grid_, lines), [&] {
+        runEdit(CommandName(EditCommand::Paste), TextPasteTargets(grid_, lines), [&] {
             PasteText(grid_, Selection, lines, [this] { return confirmOverwrite(); });
             view_->scrollToCell(grid_.RowSel, 1);
             view_->scrollToCell(grid_.Row, 1);
@@ -255,17 +299,18 @@ void GridEditing::deleteRows() {
 }
 
 void GridEditing::undo() {
-    step(&EditHistory::Undo);
+    step(true);
 }
 
 void GridEditing::redo() {
-    step(&EditHistory::Redo);
+    step(false);
 }
 
-void GridEditing::step(EditHistory::Result (EditHistory::*move)(GridData&, RowSelection&)) {
+void GridEditing::step(bool backwards) {
     if (!gridUsable()) return;
     Editor->HideEditors();
-    if ((History.*move)(grid_, Selection) == EditHistory::Result::Stale)
+    const Document::StepResult result = backwards ? document_.undoStep() : document_.redoStep();
+    if (result == Document::StepResult::Stale)
         workspace_.setStatus(
             QStringLiteral("The grid was changed elsewhere; the undo history was cleared."));
     view_->scrollToCell(grid_.Row, grid_.Col);
@@ -280,8 +325,10 @@ void GridEditing::updateEditMenu() {
     // Text from another program pastes at the current row, block or not.
     paste_->setEnabled(enabled ||
                        (gridUsable() && grid_.Row >= 1 && clipboardHasForeignText()));
-    undo_->setEnabled(History.CanUndo() || History.InStep());
-    redo_->setEnabled(History.CanRedo());
+    undo_->setEnabled(document_.canUndo());
+    redo_->setEnabled(document_.canRedo());
+    undo_->setText(StepText("&Undo", document_.undoName()));
+    redo_->setText(StepText("&Redo", document_.redoName()));
 }
 
 // The entries follow the selection at all times, so that their shortcuts obey the same rule as
@@ -383,11 +430,13 @@ void GridEditing::press(int button, int row, int col, const QPoint& globalPos) {
     Editor->HideEditors();
     view_->setFocus(Qt::MouseFocusReason);
     const int copyRow = RowTouchedByPress(Mouse, button, row, col);
-    History.Begin(grid_, {copyRow, copyRow}, Selection);
-    const PressAction action = MouseDown(grid_, Mouse, button, row, col);
-    // A press on a data cell ends with no row block (the release clears it): a redo of the copy
-    // must not bring back a block that is no longer highlighted.
-    History.Commit(grid_, action == PressAction::CopiedCell ? RowSelection{} : Selection);
+    PressAction action = PressAction::MovedCurrent;
+    document_.editRows(EditName(col), {copyRow, copyRow}, [&](GridData& grid) {
+        action = MouseDown(grid, Mouse, button, row, col);
+        // A press on a data cell ends with no row block (the release clears it): a redo of the
+        // copy must not bring back a block that is no longer highlighted.
+        if (action == PressAction::CopiedCell) Selection = {};
+    });
     repaint();
     updateActions();
     if (action == PressAction::OpenEditMenu) {

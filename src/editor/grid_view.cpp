@@ -1,5 +1,6 @@
 #include "editor/grid_view.h"
 
+#include "editor/grid_editing.h"
 #include "workspace/qt_text.h"
 
 #include <QAbstractButton>
@@ -296,6 +297,19 @@ QPair<int, int> GridView::cellAt(const QPoint& pos) const {
 void GridView::scrollToCell(int row, int col) {
     const int r = std::max(row, 1), c = std::max(col, 1);
     if (QModelIndex i = model_->indexOfCell(r, c); i.isValid()) scrollTo(i);
+}
+
+RowSpan GridView::chosenRows() const {
+    if (rowSelection_.SelEndRow == 0) return {};
+    return {std::max(rowSelection_.SelStartRow, 1), rowSelection_.SelEndRow};
+}
+
+void GridView::goToRow(int row) {
+    if (editing_) editing_->goToRow(row);
+}
+
+void GridView::closeEditor() {
+    if (editing_) editing_->Editor->HideEditors();
 }
 
 } // namespace de120

@@ -6,6 +6,7 @@
 // Editing is not done here: Qt's own editors are switched off, and the cell editors sit on top.
 #pragma once
 
+#include "grid/edit_commands.h"
 #include "grid/grid_data.h"
 #include "workspace/twips.h"
 
@@ -57,6 +58,8 @@ class GridModel : public QAbstractTableModel, private GridData::Listener {
     GridData& grid_;
 };
 
+class GridEditing;
+
 class GridView : public QTableView {
     Q_OBJECT
   public:
@@ -80,12 +83,26 @@ class GridView : public QTableView {
     // The screen's logical DPI the widths are converted with.
     double dpi() const;
 
+    // The block of rows chosen in the number column (both 0 when none), which the row commands
+    // act on, and those rows as a span (empty when none; row 0 left out).
+    RowSelection& rowSelection() { return rowSelection_; }
+    RowSpan chosenRows() const;
+    // Makes row current (its Tag cell) and shows it, an open editor closed and any row block let
+    // go.
+    void goToRow(int row);
+    // Closes an open cell editor (before a dialog of a command).
+    void closeEditor();
+    // The editing that works on this view (installed once).
+    void setEditing(GridEditing* editing) { editing_ = editing; }
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     GridModel* model_;
     QWidget* corner_ = nullptr; // the top-left cell (row 0, column 0)
+    RowSelection rowSelection_;
+    GridEditing* editing_ = nullptr;
 };
 
 } // namespace de120

@@ -133,11 +133,6 @@ class MainWindow::WindowWorkspace : public Workspace {
         emit imageReplaced();
         w_.scheduleModifiedCheck();
     }
-    void gridRebuilt() override {
-        emit imageReplaced();
-        w_.scheduleModifiedCheck();
-    }
-    void imageEdited() override { w_.scheduleModifiedCheck(); }
     void beginTransfer() override {
         w_.document_.beginTransfer();
         w_.applyMode();
@@ -162,6 +157,9 @@ MainWindow::MainWindow(Ui& ui, FileChooser& files, SettingsStore& settings, QWid
     modifiedCheck_->setSingleShot(true);
     modifiedCheck_->setInterval(0);
     connect(modifiedCheck_, &QTimer::timeout, this, &MainWindow::updateModifiedMark);
+
+    // Every change of the document (an edit, undo, redo, an import) checks the mark again.
+    document_.addListener([this](RowSpan) { modifiedCheck_->start(); });
 
     workspace_ = new WindowWorkspace(*this);
     createControls();

@@ -399,13 +399,11 @@ void TransferCommands::read() {
 void TransferCommands::write() {
     if (running()) return;
     // The image as the grid shows it.
-    workspace_.document().storeGrid();
     startWrite(workspace_.document().image());
 }
 
 void TransferCommands::verify() {
     if (running()) return;
-    workspace_.document().storeGrid();
     startRead(workspace_.document().image());
 }
 

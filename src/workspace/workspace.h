@@ -83,10 +83,6 @@ class Workspace : public QObject {
     // The image was replaced as a whole from outside a file (a completed clone read): the grid
     // is rebuilt, it counts as saved and every command becomes available.
     virtual void replaceImage(const Image& image) = 0;
-    // The grid was rebuilt from the image after an edit of the image (a CSV import).
-    virtual void gridRebuilt() = 0;
-    // The image was edited in place (a settings dialog): the unsaved-changes mark is checked again.
-    virtual void imageEdited() = 0;
 
     // A clone transfer runs: every menu and the grid are unavailable until it ends (the
     // document says whether one runs).
@@ -94,7 +90,7 @@ class Workspace : public QObject {
     virtual void endTransfer() = 0;
 
   signals:
-    // After the image was replaced as a whole and the grid rebuilt (Open, clone read, import).
+    // After the image was replaced as a whole and the grid rebuilt (Open, clone read).
     void imageReplaced();
     // The window is closing for good (the close was not cancelled).
     void closing();

@@ -108,7 +108,7 @@ class GridEditingTest : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         LoadAsRead(*form, EmptyChannels()); // an image loaded, as after an Open
         QCOMPARE(form->mode(), MainWindow::Mode::Loaded);
-        editing = GridEditing::Of(form->workspace());
+        editing = form->workspace().findChild<GridEditing*>();
         QVERIFY(editing);
         view = &form->gridView();
         QVERIFY(view->isEnabled());

@@ -425,7 +425,8 @@ void MainWindowTest::changeTrackingComparesTheWholeImage() {
     // A menu command that changes the image itself (as the settings dialogs do) is noticed
     // once it returns.
     QTimer::singleShot(0, [&] {
-        f.document().image()[kImageSize - 1] ^= 0x01;
+        f.document().edit("Set Mode Settings",
+                          [](Image& image) { image[kImageSize - 1] ^= 0x01; });
         if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
     });
     Action(f, "mnuPort")->trigger();
@@ -731,15 +732,12 @@ void MainWindowTest::closeDuringATransferSavesTheUsersDataNotTheHalfImage() {
     f.document().storeGrid();
     const Image users = f.document().image();
     f.workspace().beginTransfer();
-    // The receiver's blocks arrive into the image while the grid still shows the user's data.
-    std::fill_n(f.document().image().begin(), 1000, std::uint8_t(0x77));
-    std::fill_n(f.document().image().end() - 500, 500, std::uint8_t(0x77)); // beyond the channel records
-    const Image half = f.document().image();
+    // The receiver's blocks arrive into the reader's own image, never into the document's.
 
     s.ui.answer({MsgResult::Cancel});
     QVERIFY(!f.close());
     QCOMPARE(s.ui.texts(), QStringList({kChanged}));
-    QCOMPARE(f.document().image(), half); // the transfer goes on with its image
+    QCOMPARE(f.document().image(), users); // the transfer goes on
 
     s.ui.answer({MsgResult::Yes});
     QVERIFY(f.close());
