@@ -190,13 +190,13 @@ GridEditing::GridEditing(Workspace& workspace)
     QPushButton* up = SideButton("Command2", "Move", "Move the selected rows up");
     up->setIcon(DrawnIcon(DrawnIconKind::MoveUp));
     up->setAccessibleName(QStringLiteral("Move Up"));
-    workspace.addSideButton(up, QRect(135, 315, 1320, 375));
+    workspace.addSideButton(up, SidePlace::RowMoves, 0);
     QPushButton* down = SideButton("Command1", "Move", "Move the selected rows down");
     down->setIcon(DrawnIcon(DrawnIconKind::MoveDown));
     down->setAccessibleName(QStringLiteral("Move Down"));
-    workspace.addSideButton(down, QRect(135, 855, 1320, 375));
+    workspace.addSideButton(down, SidePlace::RowMoves, 1);
     QPushButton* remove = SideButton("Command3", "Delete", "Delete the selected rows");
-    workspace.addSideButton(remove, QRect(135, 2115, 1320, 375));
+    workspace.addSideButton(remove, SidePlace::RowEdits, 0);
     connect(down, &QPushButton::clicked, this, &GridEditing::moveDown);
     connect(up, &QPushButton::clicked, this, &GridEditing::moveUp);
     connect(remove, &QPushButton::clicked, this, &GridEditing::deleteRows);

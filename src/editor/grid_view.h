@@ -77,8 +77,13 @@ class GridView : public QTableView {
     // Scrolls so that grid cell (row, col) is visible.
     void scrollToCell(int row, int col);
 
-    // Applies GridData's column widths, row heights and alignments.
+    // Applies GridData's column widths, row heights and alignments. The shown columns keep the
+    // widths' proportions and fill the view's width when it is wider than they are.
     void applyGeometry();
+
+    // Room for 16 rows and the shown columns at their widths; at least 8 rows and the columns.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
     // The screen's logical DPI the widths are converted with.
     double dpi() const;
@@ -97,8 +102,12 @@ class GridView : public QTableView {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
+    QSize sizeFor(int rows) const;
+    void fitColumns();
+
     GridModel* model_;
     QWidget* corner_ = nullptr; // the top-left cell (row 0, column 0)
     RowSelection rowSelection_;

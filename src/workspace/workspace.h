@@ -10,7 +10,6 @@
 #include "workspace/ui.h"
 
 #include <QObject>
-#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -33,6 +32,14 @@ enum class MenuSlot {
     RadioSettings, // DE120 Settings
     Transfer,     // Transfer
     Help,         // Help
+};
+
+// The groups of buttons on the window's left side, from the top; a gap parts each group from the
+// next.
+enum class SidePlace {
+    RowMoves, // Move up, Move down
+    RowEdits, // Delete
+    Tools,    // a feature's own buttons
 };
 
 // When an entry can be chosen, besides never during a transfer.
@@ -67,8 +74,8 @@ class Workspace : public QObject {
     virtual QAction* addAction(MenuSlot slot, const QString& objectName, const QString& text,
                                Needs needs, std::function<void()> command) = 0;
     virtual QMenu& menu(MenuSlot slot) = 0;
-    // Puts a button on the window's left side at the given place in twips (1440 an inch).
-    virtual void addSideButton(QPushButton* button, const QRect& twips) = 0;
+    // Puts a button on the window's left side in its group, at order within it (lower first).
+    virtual void addSideButton(QPushButton* button, SidePlace place, int order) = 0;
     // Puts a bar (a find bar) across the top of the grid, over the grid's full width; the grid
     // makes room for it while it is shown.
     virtual void addAboveGrid(QWidget* bar) = 0;
