@@ -53,10 +53,11 @@ void PutRowsOnClipboard(const GridData& grid, RowSpan rows) {
     clipboard->setMimeData(data);
 }
 
+const char* const kColumnNames[] = {"", "Tag", "Freq", "Mode", "Pref"};
+
 // The name of the undo step of an edit in a column ("Edit Freq").
 std::string EditName(int col) {
-    static const char* const kNames[] = {"", "Tag", "Freq", "Mode", "Pref"};
-    return std::string("Edit ") + (col >= ColTag && col <= ColPref ? kNames[col] : "Cells");
+    return std::string("Edit ") + (col >= ColTag && col <= ColPref ? kColumnNames[col] : "Cells");
 }
 
 std::string CommandName(EditCommand command) {
@@ -404,6 +405,14 @@ bool GridEditing::mouseEvent(QObject* watched, QMouseEvent* event) {
             Editor->HideEditors();
             return true;
         }
+        // Shift+click extends a row block from the current row to the clicked one.
+        if (button == LeftButton && (event->modifiers() & Qt::ShiftModifier) && cell.first >= 1 &&
+            grid_.Row >= 1) {
+            const int anchor = grid_.Row;
+            view_->setFocus(Qt::MouseFocusReason);
+            selectRows(std::min(anchor, cell.first), std::max(anchor, cell.first), anchor);
+            return true;
+        }
         press(button, cell.first, cell.second, event->globalPosition().toPoint());
         return true;
     }
@@ -461,10 +470,65 @@ void GridEditing::release(int button, int row, int col) {
     updateActions();
 }
 
+// Chooses rows first..last as the row block, the current cell in the number column of current.
+void GridEditing::selectRows(int first, int last, int current) {
+    Editor->HideEditors();
+    Selection = {first, last};
+    grid_.SetCurrent(current, 0);
+    showBlock(first, last);
+    updateActions();
+}
+
+void GridEditing::copyOrCutCell(bool cut) {
+    const int row = grid_.Row, col = grid_.Col;
+    if (row < 1 || col < ColTag || col > ColPref) return;
+    Editor->HideEditors();
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        clipboard->setText(ToQt(grid_.TextMatrix(row, col)));
+    if (!cut) return;
+    document_.editRows(std::string("Cut ") + kColumnNames[col], {row, row},
+                       [&](GridData& grid) { grid.SetTextMatrix(row, col, std::string()); });
+    updateActions();
+}
+
 // ---- keys on the grid itself (no editor open)
 
 bool GridEditing::gridKey(QKeyEvent* key) {
     const auto mods = key->modifiers() & ~Qt::KeypadModifier;
+    // Select All: every channel row.
+    if (key->matches(QKeySequence::SelectAll)) {
+        selectRows(1, kLastChannelRow, 1);
+        return true;
+    }
+    // Copy and Cut without a row block act on the current cell's text.
+    if (Selection.SelStartRow == 0 &&
+        (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Cut))) {
+        copyOrCutCell(key->matches(QKeySequence::Cut));
+        return true;
+    }
+    const bool verticalKey = key->key() == Qt::Key_Up || key->key() == Qt::Key_Down ||
+                             key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown ||
+                             ((key->key() == Qt::Key_Home || key->key() == Qt::Key_End) &&
+                              (mods & Qt::ControlModifier));
+    // Shift with a key that changes the row, on a data cell: the row block starts at the current
+    // row, as in the number column.
+    if (grid_.Col != 0 && (mods & Qt::ShiftModifier) && verticalKey && grid_.Row >= 1) {
+        Editor->HideEditors();
+        selectRows(grid_.Row, grid_.Row, grid_.Row);
+    }
+    // Tab and Shift+Tab on the cells move as they do in the editor, without opening it.
+    if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && grid_.Col != 0 &&
+        !(mods & (Qt::ControlModifier | Qt::AltModifier))) {
+        const bool back = key->key() == Qt::Key_Backtab || (mods & Qt::ShiftModifier);
+        const NavMove m =
+            Navigate(back ? NavKey::BackTab : NavKey::Tab, grid_.Row, grid_.Col, 0, 0);
+        if (m.handled) {
+            Selection = {};
+            moveCurrent(m.row, m.col);
+            updateActions();
+        }
+        return true;
+    }
     const bool inNumberCol = grid_.Col == 0;
     const bool extend = inNumberCol && (mods & Qt::ShiftModifier);
     // In the number column the keys choose rows; with Shift the far end of the block moves.

@@ -74,6 +74,8 @@ class GridEditing : public QObject {
     void step(bool backwards);
     void moveCurrent(int row, int col);
     void showBlock(int first, int last);
+    void selectRows(int first, int last, int current);
+    void copyOrCutCell(bool cut);
     void repaint();
     void updateActions();
     bool gridUsable() const;
