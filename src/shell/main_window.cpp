@@ -11,6 +11,7 @@
 #include "shell/port_dialog.h"
 #include "workspace/drawn_icons.h"
 #include "workspace/qt_text.h"
+#include "workspace/setting_values.h"
 #include "workspace/workspace.h"
 
 #include <QCloseEvent>
@@ -41,22 +42,10 @@ namespace {
 const QString kChangedPrompt =
     QStringLiteral("The DE120 data has changed.\r\nDo you want to save the changes?");
 
-// A stored number ("9990", "9990.5"); nothing when the text is not one.
-std::optional<double> StoredNumber(const QString& text) {
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    if (!ok) return std::nullopt;
-    return v;
-}
-
-// "True"/"False" as written, or a number (non-zero is true) as a first start's default.
-std::optional<bool> StoredBool(const QString& text) {
-    const QString t = text.trimmed();
-    if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) return true;
-    if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) return false;
-    if (auto n = StoredNumber(t)) return *n != 0;
-    return std::nullopt;
-}
+// The window's settings. The status window is shown unless turned off; the window's place and
+// size are twips.
+constexpr FlagSetting kStatusWindowShown{"DebugWin", true};
+constexpr NumberSetting kWindowState{"WindowState"};
 
 QFont StatusFont() {
     QFont font(QStringLiteral("Fixedsys"));
@@ -383,8 +372,7 @@ void MainWindow::startUp() {
     statusWindow_->setReadOnly(true);
     applyMode();
     // 5. The status window follows "DebugWin" and is shown when it is on.
-    if (auto on = StoredBool(settings_.get(QStringLiteral("DebugWin"), QStringLiteral("1"))))
-        statusWindowAction_->setChecked(*on);
+    statusWindowAction_->setChecked(kStatusWindowShown.read(settings_));
     statusWindow_->setVisible(statusWindowAction_->isChecked());
     // The layout's minimum (8 rows of the grid) holds before the stored size is applied.
     layout()->activate();
@@ -396,8 +384,7 @@ void MainWindow::startUp() {
     rebuildRecentMenu();
     setAcceptDrops(true);
     // 9. Window state.
-    if (auto state =
-            StoredNumber(settings_.get(QStringLiteral("WindowState"), QStringLiteral("0")))) {
+    if (auto state = kWindowState.read(settings_, 0)) {
         if (*state == 2)
             setWindowState(Qt::WindowMaximized);
         else if (*state == 1)
@@ -410,9 +397,7 @@ void MainWindow::startUp() {
         QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
         const QRect desk = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
         auto restore = [&](const char* key, double def, auto apply) {
-            if (auto v =
-                    StoredNumber(settings_.get(QString::fromLatin1(key), QString::number(def))))
-                apply(*v);
+            if (auto v = NumberSetting{key}.read(settings_, def)) apply(*v);
         };
         // The size first, so that the default position centres the window by its real size.
         // The default height is 7050 twips, or more when 16 rows of the grid need more.
@@ -717,8 +702,7 @@ void MainWindow::clearLog() {
 
 void MainWindow::showStatusWindow(bool shown) {
     statusWindow_->setVisible(shown);
-    settings_.set(QStringLiteral("DebugWin"),
-                  shown ? QStringLiteral("True") : QStringLiteral("False"));
+    kStatusWindowShown.write(settings_, shown);
 }
 
 void MainWindow::writeWindowSettings() {
@@ -726,12 +710,9 @@ void MainWindow::writeWindowSettings() {
     const Qt::WindowStates state = windowState();
     if (state & Qt::WindowMinimized) return;
     const bool maximised = state & (Qt::WindowMaximized | Qt::WindowFullScreen);
-    settings_.set(QStringLiteral("WindowState"),
-                  maximised ? QStringLiteral("2") : QStringLiteral("0"));
+    kWindowState.write(settings_, maximised ? 2 : 0);
     if (maximised) return;
-    auto store = [&](const char* key, int pixels) {
-        settings_.set(QString::fromLatin1(key), QString::number(qRound(twips(pixels))));
-    };
+    auto store = [&](const char* key, int pixels) { NumberSetting{key}.write(settings_, twips(pixels)); };
     store("Width", width());
     store("Height", height());
     store("Left", x());
