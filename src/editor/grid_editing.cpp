@@ -583,12 +583,12 @@ bool GridEditing::gridKey(QKeyEvent* key) {
             return false;
         if (EditorFor(grid_.Row, grid_.Col) == EditorKind::None) return true;
         Editor->Open();
-        if (!Editor->TxtGrid->isHidden()) {
-            Editor->TxtGrid->selectAll();
-            Editor->TxtGrid->TypeFiltered(text, grid_.Col);
-        } else if (!Editor->CboGrid->isHidden()) {
+        if (!Editor->textBox->isHidden()) {
+            Editor->textBox->selectAll();
+            Editor->textBox->TypeFiltered(text, grid_.Col);
+        } else if (!Editor->listBox->isHidden()) {
             QKeyEvent copy(QEvent::KeyPress, key->key(), key->modifiers(), text);
-            QCoreApplication::sendEvent(Editor->CboGrid, &copy);
+            QCoreApplication::sendEvent(Editor->listBox, &copy);
         }
         return true;
     }

@@ -52,8 +52,8 @@ class GridEditingTest : public QObject {
     QMenu* editMenu() { return Menu(*form, "mnuEdit"); }
     QPushButton* button(const char* name) { return Control<QPushButton>(*form, name); }
 
-    GridTextBox* txt() { return editing->Editor->TxtGrid; }
-    QComboBox* cbo() { return editing->Editor->CboGrid; }
+    GridTextBox* txt() { return editing->Editor->textBox; }
+    QComboBox* cbo() { return editing->Editor->listBox; }
 
     // The widget that shows grid cell (row, col) and the cell's centre in it.
     QWidget* at(int row, int col, QPoint& pos) {

@@ -55,8 +55,8 @@ void SettingsCommandsTest::setModeSettingsFromTheMenu() {
     WhenOpen<SetModeDialog>(
         [&](SetModeDialog& d) {
             QCOMPARE(d.parentWidget(), &form);
-            d.Combo2->setCurrentIndex(d.Combo2->findText(QStringLiteral("Off")));
-            QTest::mouseClick(d.Command2, Qt::LeftButton); // Cancel
+            d.batterySave->setCurrentIndex(d.batterySave->findText(QStringLiteral("Off")));
+            QTest::mouseClick(d.cancelButton, Qt::LeftButton); // Cancel
         },
         seen);
     Action(form, "mnuMiscSettings")->trigger();
@@ -66,8 +66,8 @@ void SettingsCommandsTest::setModeSettingsFromTheMenu() {
 
     WhenOpen<SetModeDialog>(
         [&](SetModeDialog& d) {
-            d.Combo2->setCurrentIndex(d.Combo2->findText(QStringLiteral("9 Sec")));
-            QTest::mouseClick(d.Command1, Qt::LeftButton); // OK
+            d.batterySave->setCurrentIndex(d.batterySave->findText(QStringLiteral("9 Sec")));
+            QTest::mouseClick(d.okButton, Qt::LeftButton); // OK
         },
         seen);
     Action(form, "mnuMiscSettings")->trigger();
