@@ -115,7 +115,6 @@ void CheckWindow::fixChosen() {
     if (chosen.empty()) return;
     Document& document = workspace_.document();
     document.edit("Fix Channels", [&chosen](Image& image) { ApplyFixes(chosen, image); });
-    workspace_.imageEdited();
     workspace_.setStatus(QStringLiteral("Fixed %1 of the findings.").arg(chosen.size()));
     refresh();
 }

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "grid/edit_commands.h"
-#include "grid/edit_history.h"
+#include "grid/grid_cursor.h"
 #include "grid/grid_data.h"
 #include "image/image.h"
 
@@ -31,8 +31,7 @@ class Document {
   public:
     Document();
 
-    // The image as it stands; the grid's channel edits reach it through storeGrid().
-    Image& image() { return image_; }
+    // The image as it stands: every edit through the document is written through at once.
     const Image& image() const { return image_; }
     GridData& grid() { return grid_; }
     const GridData& grid() const { return grid_; }
@@ -46,10 +45,11 @@ class Document {
 
     // Replaces the image as a whole (Open, a completed clone read): the grid is rebuilt from it,
     // it counts as saved, the undo history starts afresh and the listeners hear of every row.
+    // The image stays byte for byte as given; a save writes its normal form (pendingImage()).
     void load(const Image& image);
-    // Rebuilds the grid from the image (after an edit that went into the image first).
+    // Rebuilds the grid from the image, and writes the grid's channels into the image once an
+    // image is loaded. Edits through the document need neither: they keep both current.
     void showImageInGrid();
-    // Writes the grid's channels into the image, once an image is loaded.
     void storeGrid();
 
     // ---- edits
@@ -73,6 +73,8 @@ class Document {
     void endGroup();
     bool inGroup() const { return group_.open; }
 
+    // At most this many steps are kept; the oldest go first.
+    void setHistoryLimit(std::size_t steps) { maxSteps_ = steps; }
     bool canUndo() const { return !undo_.empty() || groupChanged(); }
     bool canRedo() const { return !redo_.empty(); }
     // The name of the step undo or redo would take back or do again ("" when none).
@@ -125,6 +127,10 @@ class Document {
     bool transferring() const { return transferring_; }
 
   private:
+    struct CellChange {
+        int row = 0, col = 0;
+        std::string before, after;
+    };
     struct ByteChange {
         std::uint16_t offset;
         std::uint8_t before, after;

@@ -344,7 +344,6 @@ void TableImportDialog::accept() {
     const ImportPlan plan = plan_;
     workspace_.document().edit("Import " + FromQt(name_),
                                [&plan](Image& image) { ApplyImport(plan, image); });
-    workspace_.imageEdited();
     QStringList lines;
     for (const std::string& line : ImportSummaryLines(plan, FromQt(name_), true))
         lines << ToQt(line);

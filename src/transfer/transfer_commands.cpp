@@ -9,6 +9,7 @@
 #include "transfer/qt_serial_line.h"
 #include "workspace/drawn_icons.h"
 #include "workspace/qt_text.h"
+#include "workspace/setting_values.h"
 #include "workspace/workspace.h"
 
 #include <QAction>
@@ -36,7 +37,7 @@ const QString kReadInstructions =
 // Lines of differences a box lists before "... and N more".
 constexpr int kDifferencesShown = 20;
 
-const QString kFastReadKey = QStringLiteral("FastRead");
+constexpr FlagSetting kFastRead{"FastRead", false};
 const QString kPartialImage =
     QStringLiteral("The VR-120 holds a partial image. Run the write again.");
 
@@ -295,16 +296,12 @@ TransferCommands::TransferCommands(Workspace& workspace)
     fast->setCheckable(true);
     fast->setChecked(fastRead());
     connect(fast, &QAction::toggled, this, [this](bool on) {
-        workspace_.settings().set(kFastReadKey,
-                                  on ? QStringLiteral("True") : QStringLiteral("False"));
+        kFastRead.write(workspace_.settings(), on);
     });
 }
 
 bool TransferCommands::fastRead() const {
-    return workspace_.settings()
-               .get(kFastReadKey, QStringLiteral("False"))
-               .trimmed()
-               .compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+    return kFastRead.read(workspace_.settings());
 }
 
 bool TransferCommands::running() const {
@@ -401,14 +398,12 @@ void TransferCommands::read() {
 void TransferCommands::write() {
     if (running()) return;
     // The image as the grid shows it.
-    workspace_.document().storeGrid();
     if (!ConfirmWritePreview(workspace_, workspace_.document().image())) return;
     startWrite(workspace_.document().image());
 }
 
 void TransferCommands::verify() {
     if (running()) return;
-    workspace_.document().storeGrid();
     startRead(workspace_.document().image());
 }
 

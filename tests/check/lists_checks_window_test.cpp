@@ -94,6 +94,7 @@ class ListsChecksWindowTest : public QObject {
         QCOMPARE(GetMemFreq(f.document().image(), 0, 5), std::string("154.43000"));
         QCOMPARE(GetMemTag(f.document().image(), 0, 5), std::string("COFIRE"));
         QCOMPARE(f.document().undoName(), std::string("Import rr.csv"));
+        QTRY_VERIFY(f.windowTitle().startsWith(QLatin1Char('*'))); // counts as changed
         QVERIFY(StatusLine(f).startsWith(QStringLiteral("Imported 1 channel from rr.csv")));
         f.document().undo();
         QVERIFY(f.document().image() == before);

@@ -56,10 +56,9 @@ TEST(Document, ChangesAreTheGridAndImageAgainstTheLastSavedCopy) {
 
     // So does an edit of the image itself (a settings dialog), and undoing it.
     d.storeGrid();
-    const std::uint8_t before = d.image()[6667];
-    d.image()[6667] = static_cast<std::uint8_t>(before ^ 1);
+    d.edit("Set Mode Settings", [](Image& image) { image[6667] ^= 1; });
     EXPECT_TRUE(d.modified());
-    d.image()[6667] = before;
+    d.undo();
     EXPECT_FALSE(d.modified());
 }
 
@@ -70,7 +69,7 @@ TEST(Document, DuringATransferTheUsersDataIsTheImageAsTheTransferFoundIt) {
     d.beginTransfer();
     EXPECT_TRUE(d.transferring());
     // Whatever happens to the image meanwhile, what a save would write is the user's data.
-    d.image().fill(0x55);
+    d.edit("Set Mode Settings", [](Image& image) { image[7000] = 0x55; });
     const Image pending = d.pendingImage();
     EXPECT_EQ(GetMemTag(pending, 0, 3), "MINE");
     EXPECT_EQ(pending[7000], OneChannel()[7000]);
@@ -258,9 +257,9 @@ TEST(DocumentEdit, AStepTheDocumentNoLongerMatchesIsDroppedWithTheHistory) {
     Document d;
     d.load(OneChannel());
     d.edit("Import aviation.csv", AddAviation);
-    d.edit("Set Mode", [](Image& image) { image[6667] ^= 1; });
     // Changed around the history.
-    d.image()[6667] ^= 2;
+    d.grid().SetTextMatrix(129, ColTag, "ELSE");
+    d.storeGrid();
     Told told(d);
     EXPECT_EQ(d.undoStep(), Document::StepResult::Stale);
     EXPECT_FALSE(d.canUndo());
