@@ -20,9 +20,9 @@ std::string LongTable() {
     for (int i = 0; i < 10000; ++i) {
         const int khz = 150000 + (i * 125) % 24000;
         text += std::to_string(khz / 1000) + "." + std::to_string(khz % 1000 + 1000).substr(1) +
-                ",,KA" + std::to_string(i) + ",\"County, North\",\"Dispatch " +
-                std::to_string(i) + "\",CO FIRE " + std::to_string(i % 100) + ",,"
-                + (i % 7 ? "FMN" : "P25") + ",BM,Fire Dispatch\r\n";
+                ",,KA" + std::to_string(i) + ",\"County, North\",\"Dispatch " + std::to_string(i) +
+                "\",CO FIRE " + std::to_string(i % 100) + ",," + (i % 7 ? "FMN" : "P25") +
+                ",BM,Fire Dispatch\r\n";
     }
     return text;
 }
@@ -53,7 +53,7 @@ static void BM_TableImport10000Lines(benchmark::State& state) {
         const ChannelTable table = ReadChannelTable(text);
         const TableReading reading = ReadTableChannels(table, FindColumns(table.header));
         ImportOptions options;
-        options.duplicates = Duplicates::Keep;
+        options.held = HeldFrequency::Keep;
         const ImportPlan plan = PlanImport(empty, reading, options);
         Image mem = empty;
         benchmark::DoNotOptimize(ApplyImport(plan, mem));

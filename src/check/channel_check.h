@@ -37,7 +37,7 @@ struct Finding {
     std::string line() const;
 };
 
-// Every finding, worst first (unusual modes and reversed search bands, then duplicates, tag
+// Every finding, worst first (unusual modes and reversed search bands, then repeated frequencies, tag
 // characters, missing tags), in grid order within each kind.
 std::vector<Finding> CheckChannels(const Image& mem);
 

@@ -51,11 +51,11 @@ int ParseArgs(const Args& all, TableImportArgs& out) {
             }
             out.import.firstRow = row;
         } else if (value == "skip") {
-            out.import.duplicates = Duplicates::Skip;
+            out.import.held = HeldFrequency::Skip;
         } else if (value == "keep") {
-            out.import.duplicates = Duplicates::Keep;
+            out.import.held = HeldFrequency::Keep;
         } else if (value == "replace") {
-            out.import.duplicates = Duplicates::Replace;
+            out.import.held = HeldFrequency::Replace;
         } else {
             std::cerr << "de120: unknown --duplicates '" << value
                       << "' (use skip, keep or replace)\n";

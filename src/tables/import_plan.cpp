@@ -31,7 +31,7 @@ ImportPlan PlanImport(const Image& mem, const TableReading& reading, const Impor
     ImportPlan plan;
     plan.firstRow =
         options.firstRow > 0 ? std::min(options.firstRow, kChannels) : FirstEmptyRow(mem);
-    // The image's channels by frequency text, for the duplicates.
+    // The image's channels by frequency text, for the frequencies already held.
     std::unordered_map<std::string, int> held;
     for (int row = 1; row <= kChannels; ++row) {
         std::string freq = GetMemFreq(mem, RowBank(row), RowMemnumber(row));
@@ -61,13 +61,13 @@ ImportPlan PlanImport(const Image& mem, const TableReading& reading, const Impor
         }
         int row = 0;
         if (const auto found = held.find(ch.freq); found != held.end()) {
-            if (options.duplicates == Duplicates::Skip) {
-                ++plan.duplicatesSkipped;
+            if (options.held == HeldFrequency::Skip) {
+                ++plan.heldSkipped;
                 plan.notes[i].fate = LineFate::Duplicate;
                 plan.notes[i].row = found->second;
                 continue;
             }
-            if (options.duplicates == Duplicates::Replace) row = found->second;
+            if (options.held == HeldFrequency::Replace) row = found->second;
         }
         if (row == 0) {
             if (next > kChannels) {
@@ -143,8 +143,8 @@ std::vector<std::string> ImportSummaryLines(const ImportPlan& plan, const std::s
     if (plan.skippedFrequency > 0)
         lines.push_back(Count(plan.skippedFrequency, "line", "lines") +
                         " skipped: no frequency the VR-120 can tune");
-    if (plan.duplicatesSkipped > 0)
-        lines.push_back(Count(plan.duplicatesSkipped, "line", "lines") +
+    if (plan.heldSkipped > 0)
+        lines.push_back(Count(plan.heldSkipped, "line", "lines") +
                         " skipped: frequency already in a channel");
     if (plan.noRoom > 0)
         lines.push_back(Count(plan.noRoom, "line", "lines") + " skipped: no channel left after " +

@@ -12,7 +12,7 @@
 namespace de120 {
 
 // What to do with a line whose frequency a channel of the image already holds.
-enum class Duplicates {
+enum class HeldFrequency {
     Skip,    // leave the line out
     Keep,    // import it as well (two channels with that frequency)
     Replace, // write it into that channel instead of a new one
@@ -20,7 +20,7 @@ enum class Duplicates {
 
 struct ImportOptions {
     int firstRow = 0; // grid row 1..640 of the first channel; 0: the first empty channel
-    Duplicates duplicates = Duplicates::Skip;
+    HeldFrequency held = HeldFrequency::Skip;
     std::vector<bool> chosen; // per table line; empty chooses every line
 };
 
@@ -41,7 +41,7 @@ struct ImportPlan {
     int firstRow = 0; // the row the block starts at (0 when the image has no empty channel)
     std::vector<PlannedChannel> channels;
     int replaced = 0;            // channels in use that will be written over
-    int duplicatesSkipped = 0;   // lines left out: their frequency is in the image already
+    int heldSkipped = 0;         // lines left out: their frequency is in the image already
     int skippedModes = 0;        // lines left out: a mode the VR-120 cannot receive
     int skippedFrequency = 0;    // lines left out: no frequency, or one the VR-120 cannot tune
     int notChosen = 0;           // lines the user left out

@@ -175,14 +175,14 @@ TableImportDialog::TableImportDialog(Workspace& workspace)
     firstRow_->addItem(QStringLiteral("First empty channel"), 0);
     for (int row = 1; row <= kChannels; ++row)
         firstRow_->addItem(ToQt(RowLabel(row)), row);
-    duplicates_ = new QComboBox(this);
-    duplicates_->setObjectName(QStringLiteral("ImportDuplicates"));
-    duplicates_->addItem(QStringLiteral("Skip the line"), static_cast<int>(Duplicates::Skip));
-    duplicates_->addItem(QStringLiteral("Keep both"), static_cast<int>(Duplicates::Keep));
-    duplicates_->addItem(QStringLiteral("Replace that channel"),
-                         static_cast<int>(Duplicates::Replace));
+    heldBox_ = new QComboBox(this);
+    heldBox_->setObjectName(QStringLiteral("ImportHeldFrequency"));
+    heldBox_->addItem(QStringLiteral("Skip the line"), static_cast<int>(HeldFrequency::Skip));
+    heldBox_->addItem(QStringLiteral("Keep both"), static_cast<int>(HeldFrequency::Keep));
+    heldBox_->addItem(QStringLiteral("Replace that channel"),
+                      static_cast<int>(HeldFrequency::Replace));
     place->addRow(QStringLiteral("First &channel:"), firstRow_);
-    place->addRow(QStringLiteral("A frequency already &held:"), duplicates_);
+    place->addRow(QStringLiteral("A frequency already &held:"), heldBox_);
     columns->addLayout(found);
     columns->addSpacing(16);
     columns->addLayout(place);
@@ -219,7 +219,7 @@ TableImportDialog::TableImportDialog(Workspace& workspace)
         connect(box, &QComboBox::currentIndexChanged, this, [this] {
             if (!filling_) reread();
         });
-    for (QComboBox* box : {firstRow_, duplicates_})
+    for (QComboBox* box : {firstRow_, heldBox_})
         connect(box, &QComboBox::currentIndexChanged, this, [this] {
             if (!filling_) replan();
         });
@@ -322,7 +322,7 @@ void TableImportDialog::reread() {
 void TableImportDialog::replan() {
     ImportOptions options;
     options.firstRow = firstRow_->currentData().toInt();
-    options.duplicates = static_cast<Duplicates>(duplicates_->currentData().toInt());
+    options.held = static_cast<HeldFrequency>(heldBox_->currentData().toInt());
     options.chosen = chosen_;
     Document& document = workspace_.document();
     plan_ = PlanImport(document.pendingImage(), reading_, options);

@@ -70,7 +70,7 @@ class TableImportDialog : public QDialog {
     void chooseFile();
     void columnsFromTable();
     void reread(); // the columns changed
-    void replan(); // the first channel, duplicates or ticks changed
+    void replan(); // the first channel, the held-frequency choice or the ticks changed
     QComboBox* columnBox(const char* objectName);
 
     Workspace& workspace_;
@@ -87,7 +87,7 @@ class TableImportDialog : public QDialog {
     QComboBox* modeColumn_ = nullptr;
     QComboBox* prefColumn_ = nullptr;
     QComboBox* firstRow_ = nullptr;
-    QComboBox* duplicates_ = nullptr;
+    QComboBox* heldBox_ = nullptr;
     QTableView* preview_ = nullptr;
     TableImportModel* model_ = nullptr;
     QLabel* summary_ = nullptr;

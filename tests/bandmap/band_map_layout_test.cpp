@@ -45,7 +45,7 @@ TEST(BandMapLayout, AxisIsLogarithmicFromEndToEnd) {
         EXPECT_NE(std::find(bands.begin(), bands.end(), name), bands.end()) << name;
 }
 
-TEST(BandMapLayout, MarksLanesDuplicatesAndSpans) {
+TEST(BandMapLayout, MarksLanesRepeatsAndSpans) {
     const BandMapLayout l = LayoutBandMap(Sample(), 1000, 400);
     ASSERT_EQ(l.marks.size(), 4u);
     EXPECT_EQ(l.channelsInUse, 4);
@@ -139,7 +139,7 @@ TEST(BandMapSvg, OneRectPerMarkEscapedTitles) {
     EXPECT_EQ(marks, 4u);
     EXPECT_NE(svg.find("<title>Bank 1 - 1  A&amp;B  146.52000 NFM</title>"), std::string::npos);
     EXPECT_NE(svg.find("fill=\"#1e1f22\""), std::string::npos);   // the dark background
-    EXPECT_NE(svg.find("stroke=\"#ff5c5c\""), std::string::npos); // duplicates outlined
+    EXPECT_NE(svg.find("stroke=\"#ff5c5c\""), std::string::npos); // repeated frequencies outlined
     EXPECT_EQ(svg.find("A&B"), std::string::npos);
     EXPECT_EQ(svg.rfind("</svg>\n"), svg.size() - 7);
 }

@@ -74,7 +74,7 @@ const Planted kPlanted[] = {
     {"pmr_without_mode",
      [](Image& m) { SetChannel(m, 1, "446.00625", "", "PMR1"); },
      {"Bank 0 - 0: NFM expected in the PMR446 band, stored as no mode"}},
-    {"duplicates_each_named_once",
+    {"heldBox_each_named_once",
      [](Image& m) {
          SetChannel(m, 1, "146.52", "NFM", "A");
          SetChannel(m, 66, "146.52", "NFM", "B");

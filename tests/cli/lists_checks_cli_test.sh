@@ -37,7 +37,7 @@ check "check trouble message" grep -q "^de120: Error 53" "$work/err"
 "$de120" check 2>/dev/null
 check "check usage" [ $? -eq 2 ]
 
-# A semicolon sheet with decimal commas into bank 5, duplicates kept, then replaced.
+# A semicolon sheet with decimal commas into bank 5, a held frequency kept, then replaced.
 printf 'Name;Freq;Mode\nCALL;146,52;FM\nPMR 1;446,00625;NFM\n' >"$work/sheet.csv"
 out=$("$de120" import "$data/sample.120" "$work/sheet.csv" "$work/keep.120" --first 322 --duplicates keep)
 check "first and keep" [ "$out" = "Imported 2 channels from sheet.csv into Bank 5 - 1 to Bank 5 - 2." ]
@@ -52,7 +52,7 @@ check "replace exit" [ "$("$de120" check "$work/repl.120"; echo $?)" = "$(printf
 check "first out of range" [ $? -eq 2 ]
 check "no file on usage error" [ ! -e "$work/bad.120" ]
 "$de120" import "$data/sample.120" "$work/sheet.csv" "$work/bad.120" --duplicates merge 2>/dev/null
-check "unknown duplicates" [ $? -eq 2 ]
+check "unknown held-frequency choice" [ $? -eq 2 ]
 # Own-layout and CHIRP files keep their import; the table options do not apply to them.
 "$de120" import "$data/sample.120" "$data/sample.csv" "$work/bad.120" --first 3 2>"$work/err"
 check "options with own layout" [ $? -eq 2 ]

@@ -183,24 +183,24 @@ TEST(ImportPlan, FirstEmptyChannelAndSummary) {
               "use was replaced.");
 }
 
-TEST(ImportPlan, DuplicatesSkipKeepReplace) {
+TEST(ImportPlan, HeldFrequencySkipKeepReplace) {
     Image mem = EmptyImage();
     SetChannel(mem, 10, "146.52", "NFM", "OLD");
     const TableReading r = Reading("Frequency,Name\n146.52,NEW\n446.1,A\n446.1,A2\n");
     struct Case {
-        Duplicates d;
+        HeldFrequency d;
         std::vector<int> rows;
         std::vector<std::string> tags;
         int skipped;
     };
     const Case cases[] = {
-        {Duplicates::Skip, {1}, {"A"}, 2}, // the table's own repeat too
-        {Duplicates::Keep, {1, 2, 3}, {"NEW", "A", "A2"}, 0},
-        {Duplicates::Replace, {10, 1}, {"NEW", "A2"}, 0}, // the repeat replaces row 1's line
+        {HeldFrequency::Skip, {1}, {"A"}, 2}, // the table's own repeat too
+        {HeldFrequency::Keep, {1, 2, 3}, {"NEW", "A", "A2"}, 0},
+        {HeldFrequency::Replace, {10, 1}, {"NEW", "A2"}, 0}, // the repeat replaces row 1's line
     };
     for (const Case& c : cases) {
         ImportOptions o;
-        o.duplicates = c.d;
+        o.held = c.d;
         const ImportPlan plan = PlanImport(mem, r, o);
         std::vector<int> rows;
         std::vector<std::string> tags;
@@ -210,9 +210,9 @@ TEST(ImportPlan, DuplicatesSkipKeepReplace) {
         }
         EXPECT_EQ(rows, c.rows) << static_cast<int>(c.d);
         EXPECT_EQ(tags, c.tags) << static_cast<int>(c.d);
-        EXPECT_EQ(plan.duplicatesSkipped, c.skipped) << static_cast<int>(c.d);
+        EXPECT_EQ(plan.heldSkipped, c.skipped) << static_cast<int>(c.d);
         ASSERT_EQ(plan.notes.size(), 3u);
-        if (c.d == Duplicates::Skip) {
+        if (c.d == HeldFrequency::Skip) {
             EXPECT_EQ(plan.notes[0].fate, LineFate::Duplicate);
             EXPECT_EQ(plan.notes[0].row, 10);
             EXPECT_EQ(plan.notes[2].fate, LineFate::Duplicate); // of line 2, now in row 1
