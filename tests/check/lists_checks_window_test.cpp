@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QTreeWidget>
 
 #include <fstream>
@@ -211,6 +212,12 @@ class ListsChecksWindowTest : public QObject {
         QTest::mouseClick(map, Qt::LeftButton, {},
                           QPoint(qRound(mark.x), qRound((mark.top + mark.bottom) / 2)));
         QCOMPARE(f.gridView().grid().Row, 65);
+        // Hovering names the channel.
+        const QPointF over(mark.x, (mark.top + mark.bottom) / 2);
+        QMouseEvent move(QEvent::MouseMove, over, map->mapToGlobal(over), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(map, &move);
+        QTRY_COMPARE(QToolTip::text(), QStringLiteral("Bank 1 - 0  TOWER  118.00000 AM"));
         // An edit shows at once.
         f.document().edit("Plant", [](Image& im) { ClearMem(im, 1, 0); });
         QCOMPARE(map->layout().marks.size(), std::size_t(13));
