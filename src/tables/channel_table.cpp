@@ -87,59 +87,82 @@ ChannelTable ReadChannelTable(std::string_view text) {
     }
     table.decimalComma = table.separator == ';';
 
-    std::vector<std::string> fields;
-    std::string field;
-    bool quoted = false, wasQuoted = false;
-    int line = 1, lineStart = 1;
-    bool haveHeader = false;
-    auto endField = [&] {
-        fields.push_back(wasQuoted ? field : std::string(Trim(field)));
-        field.clear();
-        wasQuoted = false;
+    // Records field by field; an unquoted field is taken as one piece, a quoted one up to its
+    // closing quote (line breaks inside it counted).
+    const char sep = table.separator;
+    const std::size_t n = text.size();
+    auto endsField = [sep](char c) { return c == sep || c == '\r' || c == '\n'; };
+    auto countBreaks = [&text](std::size_t from, std::size_t to, int& line) {
+        for (std::size_t k = from; k < to; ++k)
+            if (text[k] == '\n' ||
+                (text[k] == '\r' && (k + 1 >= text.size() || text[k + 1] != '\n')))
+                ++line;
     };
-    auto endLine = [&] {
-        endField();
-        const bool blank = fields.size() == 1 && fields[0].empty();
-        if (!haveHeader) {
-            if (!blank) {
-                table.header = std::move(fields);
-                haveHeader = true;
+    std::size_t i = 0;
+    int line = 1;
+    bool haveHeader = false;
+    std::size_t width = 0;
+    while (i < n) {
+        const int lineStart = line;
+        std::vector<std::string> fields;
+        fields.reserve(width);
+        while (true) {
+            std::size_t j = i;
+            while (j < n && text[j] != sep && (Blank(text[j]) || text[j] == '\xA0'))
+                ++j;
+            std::string field;
+            if (j < n && text[j] == '"') {
+                ++j;
+                while (j < n) {
+                    const std::size_t q = text.find('"', j);
+                    const std::size_t stop = q == std::string_view::npos ? n : q;
+                    field.append(text.substr(j, stop - j));
+                    countBreaks(j, stop, line);
+                    if (q == std::string_view::npos) {
+                        j = n;
+                        break;
+                    }
+                    if (q + 1 < n && text[q + 1] == '"') {
+                        field.push_back('"');
+                        j = q + 2;
+                    } else {
+                        j = q + 1;
+                        break;
+                    }
+                }
+                // Anything after the closing quote but blanks belongs to the field.
+                for (; j < n && !endsField(text[j]); ++j)
+                    if (!Blank(text[j])) field.push_back(text[j]);
+            } else {
+                std::size_t k = j;
+                while (k < n && !endsField(text[k]))
+                    ++k;
+                field.assign(Trim(text.substr(j, k - j)));
+                j = k;
             }
-        } else if (!blank) {
+            fields.push_back(std::move(field));
+            if (j < n && text[j] == sep) {
+                i = j + 1;
+                continue;
+            }
+            if (j < n) { // the line's end
+                if (text[j] == '\r' && j + 1 < n && text[j + 1] == '\n') ++j;
+                ++j;
+                ++line;
+            }
+            i = j;
+            break;
+        }
+        if (fields.size() == 1 && fields[0].empty()) continue; // a blank line
+        if (!haveHeader) {
+            table.header = std::move(fields);
+            width = table.header.size();
+            haveHeader = true;
+        } else {
             table.rows.push_back(std::move(fields));
             table.lineNumbers.push_back(lineStart);
         }
-        fields.clear();
-    };
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (quoted) {
-            if (c == '"') {
-                if (i + 1 < text.size() && text[i + 1] == '"') {
-                    field.push_back('"');
-                    ++i;
-                } else {
-                    quoted = false;
-                }
-            } else {
-                if (c == '\n' || (c == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n')))
-                    ++line;
-                field.push_back(c);
-            }
-        } else if (c == '"' && Trim(field).empty() && !wasQuoted) {
-            quoted = wasQuoted = true;
-            field.clear();
-        } else if (c == table.separator) {
-            endField();
-        } else if (c == '\r' || c == '\n') {
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-            endLine();
-            lineStart = ++line;
-        } else if (!(wasQuoted && Blank(c))) {
-            field.push_back(c);
-        }
     }
-    if (!field.empty() || !fields.empty() || wasQuoted) endLine();
     return table;
 }
 

@@ -140,6 +140,11 @@ TEST(TableReader, QuotedLineBreaksBlankLinesAndLineNumbers) {
     EXPECT_EQ(t.rows[0][1], "two\r\nlines");
     EXPECT_EQ(t.lineNumbers, std::vector<int>({3, 5}));
     EXPECT_EQ(t.rows[1], std::vector<std::string>({"146.55", "B"}));
+    // A tab table whose first column has no name: the tab is a separator, not a blank.
+    const ChannelTable tabs = ReadChannelTable("\tFrequency\n \t 146.52\n");
+    EXPECT_EQ(tabs.header, std::vector<std::string>({"", "Frequency"}));
+    ASSERT_EQ(tabs.rows.size(), 1u);
+    EXPECT_EQ(tabs.rows[0], std::vector<std::string>({"", "146.52"}));
 }
 
 // The import plan over a small image.
