@@ -4,7 +4,7 @@
 #include "files/chirp_csv.h"
 #include "grid/bulk_edit.h"
 #include "grid/clipboard_text.h"
-#include "grid/edit_history.h"
+#include "document/document.h"
 #include "grid/grid_mapping.h"
 
 #include <benchmark/benchmark.h>
@@ -34,17 +34,17 @@ const GridData& FullGrid() {
     return grid;
 }
 
-// A command on a fresh copy of the full grid as one undo step over all rows.
+// A command on a fresh copy of the full grid as one undo step of the document over all rows,
+// written through to the image.
 template <typename F> void RunStep(benchmark::State& state, F command) {
-    const RowSelection sel{1, kLastChannelRow};
     for (auto _ : state) {
         state.PauseTiming();
-        GridData grid = FullGrid();
-        EditHistory history;
+        Document document;
+        document.load(Image{});
+        document.grid() = FullGrid();
         state.ResumeTiming();
-        history.Begin(grid, {1, kLastChannelRow}, sel);
-        command(grid);
-        benchmark::DoNotOptimize(history.Commit(grid, sel));
+        document.editRows("Step", {1, kLastChannelRow}, command);
+        benchmark::DoNotOptimize(document.undoCount());
     }
 }
 

@@ -1,5 +1,5 @@
 // Typing latency of the grid's frequency editor in the real main window (offscreen): a
-// 10-character frequency typed key by key into TxtGrid, each key through the key filter, the
+// 10-character frequency typed key by key into textBox, each key through the key filter, the
 // write-back with FormatFreq and the cell update. "per_key" is the time per keystroke; the
 // "WithRepaint" run also lets the window handle what each key queued (the repaint of the cell and
 // the unsaved-changes check) before the next key, as a user would see it. Goal: under 2 ms.
@@ -40,7 +40,7 @@ struct Window {
         form.show();
         if (!QTest::qWaitForWindowExposed(&form)) qWarning("typing_bench: window not exposed");
         form.workspace().replaceImage(image);
-        editing = GridEditing::Of(form.workspace());
+        editing = form.workspace().findChild<GridEditing*>();
         QApplication::processEvents();
     }
 };
@@ -49,7 +49,7 @@ const char kTyped[] = "1234.56789"; // ten characters; the box takes all ten
 
 void TypeFrequency(benchmark::State& state, bool repaint) {
     Window w;
-    GridTextBox* box = w.editing->Editor->TxtGrid;
+    GridTextBox* box = w.editing->Editor->textBox;
     int row = 1;
     for (auto _ : state) {
         state.PauseTiming();

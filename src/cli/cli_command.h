@@ -37,6 +37,12 @@ int RunWrite(const Args& args);
 int RunVerify(const Args& args);
 int RunBackups(const Args& args);
 int RunDiff(const Args& args);
+int RunCheck(const Args& args);
+int RunBandMap(const Args& args);
+// de120 import of a table in neither the own layout nor CHIRP's (cmd_table_import.cpp): handled
+// is false when the own import is to go on as before; force takes an IMAGE that does not look
+// like an image.
+int RunTableImport(const Args& args, bool force, bool& handled);
 
 // What de120 print does, in the helper program de120-print (cmd_print.cpp): its messages and
 // exit status are those of de120 print.

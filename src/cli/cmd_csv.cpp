@@ -64,6 +64,8 @@ int RunExport(const Args& all) {
 int RunImport(const Args& given) {
     Args args = given;
     const bool force = TakeForce(args);
+    bool table = false; // a table in neither layout, or the table options given
+    if (const int status = RunTableImport(args, force, table); table) return status;
     if (args.size() != 3) return kExitUsage;
     if (!force && RefuseNotAnImage(args[0])) return kExitTrouble;
     Image mem{};

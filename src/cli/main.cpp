@@ -23,9 +23,11 @@ const CliCommand kCommands[] = {
      "write the channels in use of IMAGE to the list CSV in the own layout (default) or the "
      "CHIRP layout (\".csv\" added when CSV has no \".\")",
      RunExport},
-    {"import", "IMAGE CSV OUT",
+    {"import", "IMAGE CSV OUT [--first ROW] [--duplicates skip|keep|replace]",
      "merge the list CSV (own or CHIRP layout, told by its header) into IMAGE and save the "
-     "result as OUT (\".120\" added when OUT has no \".\")",
+     "result as OUT (\".120\" added when OUT has no \".\"); any other table with a frequency "
+     "column goes into the channels from ROW (default the first empty one), a frequency "
+     "already held skipped (default), kept as well or replacing that channel",
      RunImport},
     {"sort", "IMAGE OUT --by freq|tag|mode [--desc] [--rows FIRST-LAST]",
      "sort the channels of rows FIRST to LAST (default 1-640) and save the result as OUT "
@@ -54,6 +56,14 @@ const CliCommand kCommands[] = {
      RunBackups},
     {"diff", "A B",
      "print what differs between the images A and B (0 equal, 1 different, 2 trouble)", RunDiff},
+    {"check", "IMAGE",
+     "check the channels of IMAGE: one finding a line, worst first, then the count (0 nothing "
+     "found, 1 findings, 2 trouble)",
+     RunCheck},
+    {"bandmap", "[--dark] IMAGE OUT.svg|OUT.png",
+     "draw the band map of IMAGE (the channels on a frequency axis, a lane per bank) as SVG or "
+     "PNG",
+     RunBandMap},
 };
 
 // Ctrl+C or a kill in the middle of a save: remove the temporary file, then end as the signal

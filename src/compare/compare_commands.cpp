@@ -1,6 +1,5 @@
 #include "compare/compare_commands.h"
 
-#include "editor/grid_editing.h"
 #include "editor/grid_view.h"
 #include "files/image_file.h"
 #include "grid/grid_mapping.h"
@@ -33,13 +32,13 @@ void CompareWith(Workspace& workspace) {
         return;
     }
     // The current image as the grid shows it now.
-    const Image current = workspace.document().pendingImage();
+    const Image current = workspace.document().image();
     auto* window = new CompareWindow(CompareImages(current, *other), QFileInfo(*chosen).fileName(),
                                      workspace.window());
     window->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(window, &CompareWindow::channelChosen, &workspace, [&workspace](int row) {
         if (workspace.document().transferring()) return;
-        if (GridEditing* editing = GridEditing::Of(workspace)) editing->goToRow(row);
+        workspace.gridView().goToRow(row);
         workspace.gridView().setFocus();
     });
     // Closed with the window, and when the image it compares is replaced.

@@ -1,6 +1,7 @@
 #include "document/document.h"
 
 #include "grid/grid_mapping.h"
+#include "image/channel_codec.h"
 
 #include <algorithm>
 
@@ -10,6 +11,19 @@ namespace {
 bool AllZero(const Image& image) {
     return std::all_of(image.begin(), image.end(), [](std::uint8_t b) { return b == 0; });
 }
+
+RowSpan ClampRows(RowSpan rows) {
+    return {std::max(rows.first, 1), std::min(rows.last, kLastChannelRow)};
+}
+
+// The smallest span holding a and b.
+RowSpan Union(RowSpan a, RowSpan b) {
+    if (a.Empty()) return b;
+    if (b.Empty()) return a;
+    return {std::min(a.first, b.first), std::max(a.last, b.last)};
+}
+
+constexpr RowSpan kAllRows{1, kLastChannelRow};
 } // namespace
 
 Document::Document() {
@@ -21,6 +35,8 @@ void Document::load(const Image& image) {
     loaded_ = true;
     showImageInGrid();
     savedImage_ = image_;
+    clearHistory();
+    notify(kAllRows);
 }
 
 void Document::showImageInGrid() {
@@ -44,6 +60,233 @@ bool Document::differsFromSaved(const Image& image) const {
 void Document::beginTransfer() {
     if (!transferring_) imageBeforeTransfer_ = image_;
     transferring_ = true;
+}
+
+// ---- edits
+
+EditPlace Document::currentPlace() const {
+    if (currentPlace_) return currentPlace_();
+    return {GridCursor::Of(grid_), {}};
+}
+
+void Document::setPlaceKeeper(std::function<EditPlace()> current,
+                              std::function<void(const EditPlace&)> restore) {
+    currentPlace_ = std::move(current);
+    restorePlace_ = std::move(restore);
+}
+
+Document::Snapshot Document::snapshot(RowSpan rows) const {
+    Snapshot s;
+    s.place = currentPlace();
+    s.image = image_;
+    s.rows = rows;
+    if (!rows.Empty()) {
+        s.cells.reserve(static_cast<std::size_t>(rows.last - rows.first + 1) * kClipFields);
+        for (int r = rows.first; r <= rows.last; ++r)
+            for (int c = 1; c <= kClipFields; ++c)
+                s.cells.push_back(grid_.TextMatrix(r, c));
+    }
+    return s;
+}
+
+bool Document::stepSince(const Snapshot& start, Step& step) const {
+    step.cells.clear();
+    step.bytes.clear();
+    RowSpan rows;
+    std::size_t i = 0;
+    for (int r = start.rows.first; r <= start.rows.last; ++r)
+        for (int c = 1; c <= kClipFields; ++c, ++i)
+            if (grid_.TextMatrix(r, c) != start.cells[i]) {
+                step.cells.push_back({r, c, start.cells[i], grid_.TextMatrix(r, c)});
+                rows = Union(rows, {r, r});
+            }
+    for (std::size_t offset = 0; offset < kImageSize; ++offset)
+        if (image_[offset] != start.image[offset]) {
+            step.bytes.push_back(
+                {static_cast<std::uint16_t>(offset), start.image[offset], image_[offset]});
+            if (const int r = RowOfOffset(offset)) rows = Union(rows, {r, r});
+        }
+    if (step.cells.empty() && step.bytes.empty()) return false;
+    step.rows = rows;
+    step.before = start.place;
+    step.after = currentPlace();
+    return true;
+}
+
+void Document::record(Step step) {
+    undo_.push_back(std::move(step));
+    if (undo_.size() > maxSteps_) undo_.pop_front();
+    redo_.clear();
+}
+
+void Document::edit(const std::string& name, const std::function<void(Image&)>& change) {
+    endGroup();
+    // Rows typed into outside the document reach the image first, so the change starts from
+    // what the user sees.
+    storeGrid();
+    const Image before = image_;
+    const EditPlace place = currentPlace();
+    change(image_);
+    RowSpan rows;
+    std::vector<int> changed;
+    for (int r = 1; r <= kLastChannelRow; ++r) {
+        const int b = RowBank(r), m = RowMemnumber(r);
+        const auto record = static_cast<std::ptrdiff_t>(RecordOffset(b, m));
+        const auto tag = static_cast<std::ptrdiff_t>(TagOffset(b, m));
+        constexpr auto kTag = static_cast<std::ptrdiff_t>(kTagLength);
+        if (!std::equal(before.begin() + record, before.begin() + record + 4,
+                        image_.begin() + record) ||
+            !std::equal(before.begin() + tag, before.begin() + tag + kTag, image_.begin() + tag)) {
+            changed.push_back(r);
+            rows = Union(rows, {r, r});
+        }
+    }
+    if (changed.empty() && image_ == before) return;
+    // The texts of the changed rows before they are shown afresh.
+    Snapshot start;
+    {
+        const Image after = image_;
+        image_ = before;
+        start = snapshot(rows);
+        image_ = after;
+    }
+    start.place = place;
+    grid_.Batch([&] {
+        for (int r : changed) {
+            RowFromImage(grid_, image_, r);
+            if (loaded_) RowToImage(grid_, image_, r);
+        }
+    });
+    Step step;
+    step.name = name;
+    if (!stepSince(start, step)) return;
+    const RowSpan touched = step.rows;
+    record(std::move(step));
+    notify(touched);
+}
+
+void Document::editRows(const std::string& name, RowSpan rows,
+                        const std::function<void(GridData&)>& change) {
+    rows = ClampRows(rows);
+    if (group_.open && !rows.Empty() && group_.start.rows.Contains(rows.first) &&
+        group_.start.rows.Contains(rows.last)) {
+        grid_.Batch([&] { change(grid_); });
+        if (loaded_)
+            for (int r = rows.first; r <= rows.last; ++r)
+                RowToImage(grid_, image_, r);
+        group_.touched = Union(group_.touched, rows);
+        notify(rows);
+        return;
+    }
+    endGroup();
+    const Snapshot start = snapshot(rows);
+    grid_.Batch([&] { change(grid_); });
+    if (loaded_)
+        for (int r = rows.first; r <= rows.last; ++r)
+            RowToImage(grid_, image_, r);
+    Step step;
+    step.name = name;
+    if (!stepSince(start, step)) return;
+    const RowSpan touched = step.rows;
+    record(std::move(step));
+    notify(touched);
+}
+
+void Document::beginGroup(const std::string& name, RowSpan rows) {
+    endGroup();
+    group_.open = true;
+    group_.name = name;
+    group_.start = snapshot(ClampRows(rows));
+    group_.touched = {};
+}
+
+void Document::endGroup() {
+    if (!group_.open) return;
+    group_.open = false;
+    Step step;
+    step.name = group_.name;
+    if (stepSince(group_.start, step)) record(std::move(step));
+    group_ = {};
+}
+
+bool Document::groupChanged() const {
+    if (!group_.open) return false;
+    Step step;
+    return stepSince(group_.start, step);
+}
+
+std::string Document::undoName() const {
+    if (groupChanged()) return group_.name;
+    return undo_.empty() ? std::string() : undo_.back().name;
+}
+
+std::string Document::redoName() const {
+    return redo_.empty() ? std::string() : redo_.back().name;
+}
+
+Document::StepResult Document::replay(std::deque<Step>& from, std::deque<Step>& to,
+                                      bool backwards) {
+    endGroup();
+    if (from.empty()) return StepResult::NothingToDo;
+    Step step = std::move(from.back());
+    from.pop_back();
+    for (const CellChange& c : step.cells)
+        if (grid_.TextMatrix(c.row, c.col) != (backwards ? c.after : c.before)) {
+            clearHistory();
+            return StepResult::Stale;
+        }
+    for (const ByteChange& b : step.bytes)
+        if (image_[b.offset] != (backwards ? b.after : b.before)) {
+            clearHistory();
+            return StepResult::Stale;
+        }
+    grid_.Batch([&] {
+        for (const CellChange& c : step.cells)
+            grid_.SetTextMatrix(c.row, c.col, backwards ? c.before : c.after);
+    });
+    for (const ByteChange& b : step.bytes)
+        image_[b.offset] = backwards ? b.before : b.after;
+    const EditPlace& place = backwards ? step.before : step.after;
+    if (restorePlace_)
+        restorePlace_(place);
+    else
+        place.cursor.ApplyTo(grid_);
+    const RowSpan touched = step.rows;
+    to.push_back(std::move(step));
+    notify(touched);
+    return StepResult::Done;
+}
+
+Document::StepResult Document::undoStep() {
+    return replay(undo_, redo_, true);
+}
+
+Document::StepResult Document::redoStep() {
+    return replay(redo_, undo_, false);
+}
+
+void Document::clearHistory() {
+    undo_.clear();
+    redo_.clear();
+    group_ = {};
+}
+
+// ---- listeners
+
+int Document::addListener(Listener listener) {
+    listeners_.emplace_back(nextListener_, std::move(listener));
+    return nextListener_++;
+}
+
+void Document::removeListener(int id) {
+    std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
+}
+
+void Document::notify(RowSpan rows) {
+    // A listener may add or remove listeners while being told.
+    const auto listeners = listeners_;
+    for (const auto& entry : listeners)
+        entry.second(rows);
 }
 
 } // namespace de120

@@ -1,20 +1,37 @@
-// One open VR-120 memory: the image, the channel grid that edits it, the file it belongs to, and
-// the copy last opened, received or saved that tells whether there are unsaved changes.
+// One open VR-120 memory: the image, the channel rows that show and edit it, the file it belongs
+// to, the copy last opened, received or saved that tells whether there are unsaved changes, and
+// the undo history. Every change goes through edit() (a change of the image) or editRows() (a
+// change of the rows' texts): each records one named undo step, writes through, and tells the
+// listeners once which rows it touched.
 #pragma once
 
+#include "grid/edit_commands.h"
+#include "grid/grid_cursor.h"
 #include "grid/grid_data.h"
 #include "image/image.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace de120 {
+
+// Where the user was when a step was recorded, put back by undo and redo: the current cell and
+// the block of rows chosen in the number column.
+struct EditPlace {
+    GridCursor cursor;
+    RowSelection rows;
+    bool operator==(const EditPlace&) const = default;
+};
 
 class Document {
   public:
     Document();
 
-    // The image as it stands; the grid's channel edits reach it through storeGrid().
-    Image& image() { return image_; }
+    // The image as it stands: every edit through the document is written through at once.
     const Image& image() const { return image_; }
     GridData& grid() { return grid_; }
     const GridData& grid() const { return grid_; }
@@ -26,13 +43,70 @@ class Document {
     const std::string& path() const { return path_; }
     void setPath(std::string path) { path_ = std::move(path); }
 
-    // Replaces the image as a whole (Open, a completed clone read): the grid is rebuilt from it
-    // and it counts as saved.
+    // Replaces the image as a whole (Open, a completed clone read): the grid is rebuilt from it,
+    // it counts as saved, the undo history starts afresh and the listeners hear of every row.
+    // The image stays byte for byte as given; a save writes its normal form (pendingImage()).
     void load(const Image& image);
-    // Rebuilds the grid from the image (after an edit that went into the image first).
+    // Rebuilds the grid from the image, and writes the grid's channels into the image once an
+    // image is loaded. Edits through the document need neither: they keep both current.
     void showImageInGrid();
-    // Writes the grid's channels into the image, once an image is loaded.
     void storeGrid();
+
+    // ---- edits
+
+    // Applies change to the image as one undo step called name (the menu shows "Undo <name>",
+    // "Redo <name>"), writes it through (image() is then current), and tells every listener once
+    // with the channel rows touched. A change that alters nothing records no step.
+    // The rows whose channel bytes changed are shown afresh from the image (in the form a save
+    // writes them); other rows keep their texts.
+    void edit(const std::string& name, const std::function<void(Image&)>& change);
+    // The same for a change of the rows' texts (cell typing, the row commands, a paste): every
+    // cell change lies in rows (grid rows 1..640; the rest is clamped away). Once an image is
+    // loaded the rows are written into the image as a save writes them.
+    void editRows(const std::string& name, RowSpan rows,
+                  const std::function<void(GridData&)>& change);
+
+    // A group gathers the edits made until endGroup() into one step called name (the keystrokes
+    // of one cell's editing). rows bounds the rows the edits of the group may touch; an edit
+    // reaching outside them ends the group first. Beginning a group ends one still open.
+    void beginGroup(const std::string& name, RowSpan rows);
+    void endGroup();
+    bool inGroup() const { return group_.open; }
+
+    // At most this many steps are kept; the oldest go first.
+    void setHistoryLimit(std::size_t steps) { maxSteps_ = steps; }
+    bool canUndo() const { return !undo_.empty() || groupChanged(); }
+    bool canRedo() const { return !redo_.empty(); }
+    // The name of the step undo or redo would take back or do again ("" when none).
+    std::string undoName() const;
+    std::string redoName() const;
+    enum class StepResult { Done, NothingToDo, Stale };
+    // Undo puts back what the last step changed, and the place before it; redo does the last
+    // undone step again. When the document no longer holds what the step left (it was changed
+    // around the history), nothing changes, the history is dropped and the result is Stale.
+    StepResult undoStep();
+    StepResult redoStep();
+    void undo() { undoStep(); }
+    void redo() { redoStep(); }
+    // Forgets every step.
+    void clearHistory();
+    std::size_t undoCount() const { return undo_.size(); }
+    std::size_t redoCount() const { return redo_.size(); }
+
+    // Where the user is, kept with each step; undo and redo put it back through restore. Without
+    // a keeper the grid's current cell alone is kept.
+    void setPlaceKeeper(std::function<EditPlace()> current,
+                        std::function<void(const EditPlace&)> restore);
+
+    // ---- listeners
+
+    // Told once after every recorded change, undo, redo and load, with the grid rows it touched
+    // (empty when only bytes outside the channels changed, as a settings dialog does).
+    using Listener = std::function<void(RowSpan rows)>;
+    int addListener(Listener listener);
+    void removeListener(int id);
+
+    // ---- saved state
 
     // What a save would write now: the image with the grid's channels written over it. While a
     // transfer runs, the image may be filling from the receiver; what the user has is then the
@@ -53,6 +127,44 @@ class Document {
     bool transferring() const { return transferring_; }
 
   private:
+    struct CellChange {
+        int row = 0, col = 0;
+        std::string before, after;
+    };
+    struct ByteChange {
+        std::uint16_t offset;
+        std::uint8_t before, after;
+    };
+    struct Step {
+        std::string name;
+        RowSpan rows;
+        std::vector<CellChange> cells;
+        std::vector<ByteChange> bytes;
+        EditPlace before, after;
+    };
+    // What a step starts from: the place, the image and the texts of its rows.
+    struct Snapshot {
+        EditPlace place;
+        Image image{};
+        RowSpan rows;
+        std::vector<std::string> cells; // columns 1..14 of rows, row by row
+    };
+    struct Group {
+        bool open = false;
+        std::string name;
+        Snapshot start;
+        RowSpan touched; // rows the group's edits told the listeners of
+    };
+
+    Snapshot snapshot(RowSpan rows) const;
+    // The step from start to now; false when nothing differs.
+    bool stepSince(const Snapshot& start, Step& step) const;
+    void record(Step step);
+    bool groupChanged() const;
+    StepResult replay(std::deque<Step>& from, std::deque<Step>& to, bool backwards);
+    EditPlace currentPlace() const;
+    void notify(RowSpan rows);
+
     Image image_{};
     Image savedImage_{};
     Image imageBeforeTransfer_{};
@@ -60,6 +172,14 @@ class Document {
     std::string path_;
     bool loaded_ = false;
     bool transferring_ = false;
+
+    std::deque<Step> undo_, redo_;
+    std::size_t maxSteps_ = 1000;
+    Group group_;
+    std::function<EditPlace()> currentPlace_;
+    std::function<void(const EditPlace&)> restorePlace_;
+    std::vector<std::pair<int, Listener>> listeners_;
+    int nextListener_ = 1;
 };
 
 } // namespace de120

@@ -1,6 +1,5 @@
 #include "editor/bulk_editing.h"
 
-#include "editor/grid_editing.h"
 #include "editor/grid_view.h"
 #include "grid/cell_edit_rules.h"
 #include "grid/grid_mapping.h"
@@ -184,8 +183,7 @@ bool FindBar::findMatches() {
 
 void FindBar::goTo(int index) {
     if (index < 0 || index >= static_cast<int>(matches_.size())) return;
-    if (GridEditing* editing = GridEditing::Of(workspace_))
-        editing->goToRow(matches_[static_cast<std::size_t>(index)]);
+    workspace_.gridView().goToRow(matches_[static_cast<std::size_t>(index)]);
     // "3 of 12 - tags and frequencies"
     count_->setText(
         QStringLiteral("%1 of %2 - %3").arg(index + 1).arg(matches_.size()).arg(foundIn_));
@@ -257,7 +255,11 @@ class BulkEditing : public QObject {
             QAction* a = modes->addAction(ToQt(m));
             a->setObjectName(QStringLiteral("mnuSetMode") + ToQt(m));
             connect(a, &QAction::triggered, this,
-                    [this, m] { bulk([&](RowSpan rows) { SetModeOfRows(grid_, rows, m); }); });
+                    [this, m] {
+                        bulk("Set Mode " + m, [&](GridData& grid, RowSpan rows) {
+                            SetModeOfRows(grid, rows, m);
+                        });
+                    });
         }
         setMode->setMenu(modes);
         QAction* setPref = entry("mnuSetPref", "Set P&ref", [] {});
@@ -268,45 +270,50 @@ class BulkEditing : public QObject {
             a->setObjectName(QStringLiteral("mnuSetPref") + QString::fromLatin1(p));
             const std::string pref = p;
             connect(a, &QAction::triggered, this, [this, pref] {
-                bulk([&](RowSpan rows) { SetPrefOfRows(grid_, rows, pref); });
+                bulk("Set Pref " + pref,
+                     [&](GridData& grid, RowSpan rows) { SetPrefOfRows(grid, rows, pref); });
             });
         }
         setPref->setMenu(prefs);
         entry("mnuClearTags", "C&lear Tags",
-              [this] { bulk([&](RowSpan rows) { ClearTagsOfRows(grid_, rows); }); });
+              [this] {
+                  bulk("Clear Tags",
+                       [&](GridData& grid, RowSpan rows) { ClearTagsOfRows(grid, rows); });
+              });
         entry("mnuFillSeries", "Fill S&eries...", [this] { fillSeries(); });
     }
 
   private:
-    GridEditing* editing() { return GridEditing::Of(workspace_); }
+    GridView& view() { return workspace_.gridView(); }
 
-    // A bulk set on the selected rows; without a selection it says so.
-    void bulk(const std::function<void(RowSpan)>& change) {
-        GridEditing* e = editing();
-        if (!e || !workspace_.gridView().isEnabled()) return;
-        const RowSpan rows = SelectedRows(e->Selection);
+    // A bulk set on the selected rows, one undo step called name; without a selection it says
+    // so.
+    void bulk(const std::string& name, const std::function<void(GridData&, RowSpan)>& change) {
+        if (!view().isEnabled()) return;
+        const RowSpan rows = SelectedRows(view().rowSelection());
         if (rows.Empty()) {
             workspace_.setStatus(QStringLiteral("Select the rows first (click the row numbers)."));
             return;
         }
-        e->runEdit(rows, [&] { change(rows); });
+        view().closeEditor();
+        workspace_.document().editRows(name, rows, [&](GridData& grid) { change(grid, rows); });
     }
 
     void sort() {
-        GridEditing* e = editing();
-        if (!e || !workspace_.gridView().isEnabled()) return;
-        e->Editor->HideEditors();
-        const RowSpan rows = BlockOrBank(grid_, e->Selection);
+        if (!view().isEnabled()) return;
+        view().closeEditor();
+        const RowSpan rows = BlockOrBank(grid_, view().rowSelection());
         SortDialog dialog(rows, workspace_.window());
         if (dialog.exec() != QDialog::Accepted) return;
-        e->runEdit(rows, [&] { SortRows(grid_, rows, dialog.key(), dialog.descending()); });
+        workspace_.document().editRows("Sort Channels", rows, [&](GridData& grid) {
+            SortRows(grid, rows, dialog.key(), dialog.descending());
+        });
         workspace_.setStatus(QStringLiteral("Sorted %1.").arg(RowsText(rows)));
     }
 
     void fillSeries() {
-        GridEditing* e = editing();
-        if (!e || !workspace_.gridView().isEnabled()) return;
-        e->Editor->HideEditors();
+        if (!view().isEnabled()) return;
+        view().closeEditor();
         const int first = std::clamp(grid_.Row, 1, kLastChannelRow);
         FillSeriesDialog dialog(workspace_.ui(), first, workspace_.window());
         if (dialog.exec() != QDialog::Accepted) return;
@@ -319,8 +326,9 @@ class BulkEditing : public QObject {
                 QString(), MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
             return;
         const std::string mode = FromQt(dialog.mode());
-        e->runEdit({plan.rows.front().row, plan.rows.back().row},
-                   [&] { WriteSeries(grid_, plan, mode); });
+        workspace_.document().editRows("Fill Series",
+                                       {plan.rows.front().row, plan.rows.back().row},
+                                       [&](GridData& grid) { WriteSeries(grid, plan, mode); });
         workspace_.gridView().scrollToCell(plan.rows.front().row, ColFreq);
     }
 

@@ -77,28 +77,28 @@ void GridTextBox::inputMethodEvent(QInputMethodEvent* event) {
 CellEditor::CellEditor(QAbstractItemView* grid, GridData& data, Hooks hooks, QObject* parent)
     : QObject(parent), grid_(grid), data_(data), hooks_(std::move(hooks)) {
     QWidget* host = grid->viewport();
-    TxtGrid = new GridTextBox(host);
-    TxtGrid->setObjectName(QStringLiteral("TxtGrid"));
-    TxtGrid->setFont(grid->font());
-    TxtGrid->setFrame(false);
+    textBox = new GridTextBox(host);
+    textBox->setObjectName(QStringLiteral("TxtGrid"));
+    textBox->setFont(grid->font());
+    textBox->setFrame(false);
     // A thin frame in the highlight colour shows which cell is being typed into.
-    TxtGrid->setStyleSheet(
+    textBox->setStyleSheet(
         QStringLiteral("QLineEdit { border: 1px solid palette(highlight); padding: 0 1px; }"));
-    TxtGrid->hide();
-    CboGrid = new GridListBox(host);
-    CboGrid->setObjectName(QStringLiteral("CboGrid"));
-    CboGrid->setFont(grid->font());
-    CboGrid->setEditable(false);
-    CboGrid->hide();
+    textBox->hide();
+    listBox = new GridListBox(host);
+    listBox->setObjectName(QStringLiteral("CboGrid"));
+    listBox->setFont(grid->font());
+    listBox->setEditable(false);
+    listBox->hide();
 
-    TxtGrid->installEventFilter(this);
-    CboGrid->installEventFilter(this);
-    connect(TxtGrid, &QLineEdit::textChanged, this, &CellEditor::txtChanged);
-    connect(CboGrid, &QComboBox::currentIndexChanged, this, &CellEditor::cboChanged);
+    textBox->installEventFilter(this);
+    listBox->installEventFilter(this);
+    connect(textBox, &QLineEdit::textChanged, this, &CellEditor::txtChanged);
+    connect(listBox, &QComboBox::currentIndexChanged, this, &CellEditor::cboChanged);
 }
 
 bool CellEditor::IsOpen() const {
-    return !TxtGrid->isHidden() || !CboGrid->isHidden();
+    return !textBox->isHidden() || !listBox->isHidden();
 }
 
 void CellEditor::Open() {
@@ -112,73 +112,84 @@ void CellEditor::Open() {
 
     if (kind == EditorKind::Text) {
         const int maxLength = TextMaxLength(col);
-        TxtGrid->setMaxLength(maxLength > 0 ? maxLength : 32767);
-        TxtGrid->FilterColumn = col;
-        if (cell.isValid()) TxtGrid->setGeometry(cell.adjusted(0, 0, -1, -1));
+        textBox->setMaxLength(maxLength > 0 ? maxLength : 32767);
+        textBox->FilterColumn = col;
+        if (cell.isValid()) textBox->setGeometry(cell.adjusted(0, 0, -1, -1));
         startSession();
-        TxtGrid->show();
-        TxtGrid->raise();
+        textBox->show();
+        textBox->raise();
         EditorLoading = true;
-        TxtGrid->setText(ToQt(data_.TextMatrix(row, col)));
+        textBox->setText(ToQt(data_.TextMatrix(row, col)));
         EditorLoading = false;
-        TxtGrid->setFocus(Qt::OtherFocusReason);
+        textBox->setFocus(Qt::OtherFocusReason);
         return;
     }
 
     EditorLoading = true; // filling the list selects its first item: not a choice
-    CboGrid->clear();
+    listBox->clear();
     for (const auto& item : ListItems(col))
-        CboGrid->addItem(ToQt(item));
-    CboGrid->setCurrentIndex(-1);
+        listBox->addItem(ToQt(item));
+    listBox->setCurrentIndex(-1);
     EditorLoading = false;
     if (cell.isValid()) {
         QRect r = cell;
-        r.setHeight(std::max(cell.height(), CboGrid->minimumSizeHint().height()));
-        CboGrid->setGeometry(r);
+        r.setHeight(std::max(cell.height(), listBox->minimumSizeHint().height()));
+        listBox->setGeometry(r);
     }
     startSession();
-    CboGrid->show();
-    CboGrid->raise();
-    CboGrid->setFocus(Qt::OtherFocusReason);
+    listBox->show();
+    listBox->raise();
+    listBox->setFocus(Qt::OtherFocusReason);
     const std::string& text = data_.TextMatrix(row, col);
     if (!text.empty()) {
         EditorLoading = true;
-        CboGrid->setCurrentIndex(
-            CboGrid->findText(ToQt(text), Qt::MatchExactly | Qt::MatchCaseSensitive));
+        listBox->setCurrentIndex(
+            listBox->findText(ToQt(text), Qt::MatchExactly | Qt::MatchCaseSensitive));
         EditorLoading = false;
     }
 }
 
 void CellEditor::HideEditors() {
-    const bool hadFocus = TxtGrid->hasFocus() || CboGrid->hasFocus();
+    const bool hadFocus = textBox->hasFocus() || listBox->hasFocus();
     if (hadFocus) grid_->setFocus(Qt::OtherFocusReason); // not to the next button of the window
-    if (!CboGrid->isHidden()) {
-        CboGrid->hidePopup();
-        CboGrid->hide();
+    if (!listBox->isHidden()) {
+        listBox->hidePopup();
+        listBox->hide();
     }
-    if (!TxtGrid->isHidden()) TxtGrid->hide();
+    if (!textBox->isHidden()) textBox->hide();
     endSession();
 }
 
 void CellEditor::txtChanged(const QString& text) {
-    if (EditorLoading || TxtGrid->isHidden()) return;
-    const BoxText box =
-        TextBoxChanged(data_, editRow_, editCol_, FromQt(text), TxtGrid->cursorPosition());
+    if (EditorLoading || textBox->isHidden()) return;
+    BoxText box;
+    const int caret = textBox->cursorPosition();
+    write([&](GridData& data) {
+        box = TextBoxChanged(data, editRow_, editCol_, FromQt(text), caret);
+    });
     if (box.changed) {
         EditorLoading = true;
-        TxtGrid->setText(ToQt(box.text));
-        TxtGrid->setCursorPosition(box.caret);
+        textBox->setText(ToQt(box.text));
+        textBox->setCursorPosition(box.caret);
         EditorLoading = false;
     }
 }
 
 void CellEditor::cboChanged(int index) {
-    if (EditorLoading || CboGrid->isHidden() || index < 0) return;
-    data_.SetTextMatrix(editRow_, editCol_, FromQt(CboGrid->itemText(index)));
+    if (EditorLoading || listBox->isHidden() || index < 0) return;
+    const std::string chosen = FromQt(listBox->itemText(index));
+    write([&](GridData& data) { data.SetTextMatrix(editRow_, editCol_, chosen); });
+}
+
+void CellEditor::write(const std::function<void(GridData&)>& change) {
+    if (hooks_.write)
+        hooks_.write(editRow_, change);
+    else
+        change(data_);
 }
 
 bool CellEditor::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::ShortcutOverride && watched == TxtGrid &&
+    if (event->type() == QEvent::ShortcutOverride && watched == textBox &&
         IsUndoKey(static_cast<QKeyEvent*>(event))) {
         // Left to the window's Undo and Redo: the grid's history holds the typed session too.
         event->ignore();
@@ -186,9 +197,9 @@ bool CellEditor::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (watched == TxtGrid) return textKey(key);
-        if (watched == CboGrid) return listKey(key);
-    } else if (event->type() == QEvent::FocusOut && (watched == TxtGrid || watched == CboGrid)) {
+        if (watched == textBox) return textKey(key);
+        if (watched == listBox) return listKey(key);
+    } else if (event->type() == QEvent::FocusOut && (watched == textBox || watched == listBox)) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         // The list's own drop-down and a switch to another window do not end the editing.
         if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
@@ -224,8 +235,8 @@ bool CellEditor::textKey(QKeyEvent* key) {
         if (key->modifiers() != Qt::NoModifier && key->modifiers() != Qt::KeypadModifier)
             return false; // word and selection moves stay the box's own
         const NavKey nav = key->key() == Qt::Key_Right ? NavKey::Right : NavKey::Left;
-        const NavMove m = Navigate(nav, editRow_, editCol_, TxtGrid->cursorPosition(),
-                                   static_cast<int>(TxtGrid->text().size()));
+        const NavMove m = Navigate(nav, editRow_, editCol_, textBox->cursorPosition(),
+                                   static_cast<int>(textBox->text().size()));
         if (!m.handled) return false;
         navigate(nav);
         return true;
@@ -237,11 +248,11 @@ bool CellEditor::textKey(QKeyEvent* key) {
     }
     if (IsUndoKey(key)) return true; // nothing to undo: the window's entry is disabled
     if (key->matches(QKeySequence::Paste)) {
-        TxtGrid->TypeFiltered(QApplication::clipboard()->text(), editCol_);
+        textBox->TypeFiltered(QApplication::clipboard()->text(), editCol_);
         return true;
     }
     if (IsTypedCharacter(key)) {
-        TxtGrid->TypeFiltered(key->text(), editCol_);
+        textBox->TypeFiltered(key->text(), editCol_);
         return true;
     }
     return false;
@@ -262,13 +273,13 @@ bool CellEditor::listKey(QKeyEvent* key) {
 }
 
 void CellEditor::navigate(NavKey key) {
-    const bool text = !TxtGrid->isHidden();
-    const NavMove m = Navigate(key, editRow_, editCol_, text ? TxtGrid->cursorPosition() : 0,
-                               text ? static_cast<int>(TxtGrid->text().size()) : 0);
+    const bool text = !textBox->isHidden();
+    const NavMove m = Navigate(key, editRow_, editCol_, text ? textBox->cursorPosition() : 0,
+                               text ? static_cast<int>(textBox->text().size()) : 0);
     if (!m.handled) return;
     if (m.clearBox) {
         EditorLoading = true;
-        TxtGrid->clear();
+        textBox->clear();
         EditorLoading = false;
     }
     if (hooks_.moveCurrent)
@@ -279,7 +290,7 @@ void CellEditor::navigate(NavKey key) {
 }
 
 void CellEditor::editorHidden() {
-    if (TxtGrid->isHidden() && CboGrid->isHidden()) endSession();
+    if (textBox->isHidden() && listBox->isHidden()) endSession();
 }
 
 void CellEditor::startSession() {

@@ -1,5 +1,5 @@
-// The in-place editors of the channel grid: the text box TxtGrid (Tag, Freq) and the drop-down
-// list CboGrid (Mode, Pref). Every keystroke or choice goes straight into the grid cell; there is
+// The in-place editors of the channel grid: the text box (Tag, Freq; objectName "TxtGrid") and the
+// drop-down list (Mode, Pref; objectName "CboGrid"). Every keystroke or choice goes straight into the grid cell; there is
 // no commit or cancel. The rules (filters, write-back, navigation) are in cell_edit_rules.h;
 // these widgets only translate their events.
 #pragma once
@@ -43,6 +43,9 @@ class CellEditor : public QObject {
         std::function<QRect(int row, int col)> cellRect;
         // Makes (row, col) the grid's current cell and scrolls it into view.
         std::function<void(int row, int col)> moveCurrent;
+        // Makes the editor's write-back, a change of the edited cell's row; without it the change
+        // is made on the data directly.
+        std::function<void(int row, const std::function<void(GridData&)>& change)> write;
     };
 
     // The editors are created hidden as children of the grid's viewport.
@@ -51,7 +54,7 @@ class CellEditor : public QObject {
     // Opens the editor that belongs to the grid's current cell (nothing on the header row, the
     // number column or the hidden columns).
     void Open();
-    // Hides CboGrid, then TxtGrid; the cells already hold every change.
+    // Hides the list, then the text box; the cells already hold every change.
     void HideEditors();
     bool IsOpen() const;
     // The cell the open editor works on.
@@ -61,8 +64,8 @@ class CellEditor : public QObject {
     // True only while the program itself puts text into an editor.
     bool EditorLoading = false;
 
-    GridTextBox* TxtGrid = nullptr;
-    QComboBox* CboGrid = nullptr;
+    GridTextBox* textBox = nullptr;
+    QComboBox* listBox = nullptr;
 
   signals:
     // An editing session began on a cell: the editor was opened on it.
@@ -76,6 +79,7 @@ class CellEditor : public QObject {
   private:
     void txtChanged(const QString& text);
     void cboChanged(int index);
+    void write(const std::function<void(GridData&)>& change);
     bool textKey(QKeyEvent* key);
     bool listKey(QKeyEvent* key);
     void navigate(NavKey key);

@@ -1,6 +1,7 @@
 #include "editor/grid_editing.h"
 
 #include "editor/grid_view.h"
+#include "document/document.h"
 #include "grid/clipboard_text.h"
 #include "workspace/qt_text.h"
 #include "workspace/drawn_icons.h"
@@ -16,6 +17,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QUuid>
@@ -51,6 +53,39 @@ void PutRowsOnClipboard(const GridData& grid, RowSpan rows) {
     clipboard->setMimeData(data);
 }
 
+const char* const kColumnNames[] = {"", "Tag", "Freq", "Mode", "Pref"};
+
+// The name of the undo step of an edit in a column ("Edit Freq").
+std::string EditName(int col) {
+    return std::string("Edit ") + (col >= ColTag && col <= ColPref ? kColumnNames[col] : "Cells");
+}
+
+std::string CommandName(EditCommand command) {
+    switch (command) {
+    case EditCommand::Cut:
+        return "Cut";
+    case EditCommand::Copy:
+        return "Copy";
+    case EditCommand::Paste:
+        return "Paste";
+    case EditCommand::MoveDown:
+        return "Move Down";
+    case EditCommand::MoveUp:
+        return "Move Up";
+    case EditCommand::Delete:
+        return "Delete";
+    }
+    return {};
+}
+
+// "&Undo" alone, or "&Undo Import aviation.csv" (an ampersand of the name shown as itself).
+QString StepText(const char* entry, const std::string& name) {
+    QString text = QString::fromLatin1(entry);
+    if (!name.empty())
+        text += QLatin1Char(' ') + ToQt(name).replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return text;
+}
+
 QPushButton* SideButton(const char* name, const char* text, const char* tip) {
     auto* b = new QPushButton(QString::fromLatin1(text));
     b->setObjectName(QString::fromLatin1(name));
@@ -66,12 +101,9 @@ void InstallGridEditing(Workspace& workspace) {
     new GridEditing(workspace);
 }
 
-GridEditing* GridEditing::Of(Workspace& workspace) {
-    return workspace.findChild<GridEditing*>(QString(), Qt::FindDirectChildrenOnly);
-}
-
 GridEditing::GridEditing(Workspace& workspace)
-    : QObject(&workspace), workspace_(workspace), grid_(workspace.document().grid()),
+    : QObject(&workspace), Selection(workspace.gridView().rowSelection()), workspace_(workspace),
+      document_(workspace.document()), grid_(workspace.document().grid()),
       view_(&workspace.gridView()) {
     setObjectName(QStringLiteral("GridEditing"));
     CellEditor::Hooks hooks;
@@ -79,11 +111,26 @@ GridEditing::GridEditing(Workspace& workspace)
         return view_->cellRect(row, col).translated(-view_->viewport()->geometry().topLeft());
     };
     hooks.moveCurrent = [this](int row, int col) { moveCurrent(row, col); };
+    hooks.write = [this](int row, const std::function<void(GridData&)>& change) {
+        document_.editRows(EditName(Editor->EditCol()), {row, row}, change);
+    };
     Editor = new CellEditor(view_, grid_, hooks, this);
+    view_->setEditing(this);
+
+    // Undo and redo put back the current cell and the chosen rows of each step.
+    document_.setPlaceKeeper([this] { return EditPlace{GridCursor::Of(grid_), Selection}; },
+                             [this](const EditPlace& place) {
+                                 place.cursor.ApplyTo(grid_);
+                                 Selection = place.rows;
+                             });
+    // Any change of the document (an import, a settings dialog) may offer Undo.
+    document_.addListener([self = QPointer<GridEditing>(this)](RowSpan) {
+        if (self) self->updateActions();
+    });
 
     // One undo step per editing session of a cell: the row it may change (a frequency sets the
     // mode and preference too).
-    connect(Editor, &CellEditor::sessionStarted, this, [this](int row, int) {
+    connect(Editor, &CellEditor::sessionStarted, this, [this](int row, int col) {
         // Typing into a cell lets a chosen row block go (it can be left chosen by Cut): the row
         // buttons must not act on rows the editor's moves no longer show highlighted.
         if (Selection != RowSelection{}) {
@@ -92,11 +139,11 @@ GridEditing::GridEditing(Workspace& workspace)
             grid_.ColSel = grid_.Col;
             repaint();
         }
-        History.Begin(grid_, {row, row}, Selection);
+        document_.beginGroup(EditName(col), {row, row});
         updateActions();
     });
     connect(Editor, &CellEditor::sessionEnded, this, [this] {
-        History.Commit(grid_, Selection);
+        document_.endGroup();
         updateActions();
     });
 
@@ -110,10 +157,9 @@ GridEditing::GridEditing(Workspace& workspace)
     connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, this, hide);
     connect(view_->horizontalScrollBar(), &QScrollBar::valueChanged, this, hide);
 
-    // A new image (Open, clone read) starts a new history.
+    // A new image (Open, clone read) starts a new history (the document's).
     connect(&workspace, &Workspace::imageReplaced, this, [this] {
         Editor->HideEditors();
-        History.Clear();
         updateActions();
     });
 
@@ -145,13 +191,13 @@ GridEditing::GridEditing(Workspace& workspace)
     QPushButton* up = SideButton("Command2", "Move", "Move the selected rows up");
     up->setIcon(DrawnIcon(DrawnIconKind::MoveUp));
     up->setAccessibleName(QStringLiteral("Move Up"));
-    workspace.addSideButton(up, QRect(135, 315, 1320, 375));
+    workspace.addSideButton(up, SidePlace::RowMoves, 0);
     QPushButton* down = SideButton("Command1", "Move", "Move the selected rows down");
     down->setIcon(DrawnIcon(DrawnIconKind::MoveDown));
     down->setAccessibleName(QStringLiteral("Move Down"));
-    workspace.addSideButton(down, QRect(135, 855, 1320, 375));
+    workspace.addSideButton(down, SidePlace::RowMoves, 1);
     QPushButton* remove = SideButton("Command3", "Delete", "Delete the selected rows");
-    workspace.addSideButton(remove, QRect(135, 2115, 1320, 375));
+    workspace.addSideButton(remove, SidePlace::RowEdits, 0);
     connect(down, &QPushButton::clicked, this, &GridEditing::moveDown);
     connect(up, &QPushButton::clicked, this, &GridEditing::moveUp);
     connect(remove, &QPushButton::clicked, this, &GridEditing::deleteRows);
@@ -165,14 +211,13 @@ bool GridEditing::gridUsable() const {
 }
 
 void GridEditing::runCommand(EditCommand command, const std::function<void()>& body) {
-    runEdit(RowsTouched(command, grid_, Selection, Clipboard), body);
+    runEdit(CommandName(command), RowsTouched(command, grid_, Selection, Clipboard), body);
 }
 
-void GridEditing::runEdit(RowSpan rows, const std::function<void()>& body) {
+void GridEditing::runEdit(const std::string& name, RowSpan rows,
+                          const std::function<void()>& body) {
     Editor->HideEditors();
-    History.Begin(grid_, rows, Selection);
-    body();
-    History.Commit(grid_, Selection);
+    document_.editRows(name, rows, [&](GridData&) { body(); });
     repaint();
     updateActions();
 }
@@ -227,7 +272,7 @@ void GridEditing::paste() {
             ParseRowsText(FromQt(QGuiApplication::clipboard()->text()));
         const RowSpan targets = TextPasteTargets(grid_, lines);
         PasteOutcome outcome = PasteOutcome::Nothing;
-        runEdit(targets, [&] {
+        runEdit(CommandName(EditCommand::Paste), targets, [&] {
             outcome = PasteText(grid_, Selection, lines, [this] { return confirmOverwrite(); });
             view_->scrollToCell(grid_.RowSel, 1);
             view_->scrollToCell(grid_.Row, 1);
@@ -264,17 +309,18 @@ void GridEditing::deleteRows() {
 }
 
 void GridEditing::undo() {
-    step(&EditHistory::Undo);
+    step(true);
 }
 
 void GridEditing::redo() {
-    step(&EditHistory::Redo);
+    step(false);
 }
 
-void GridEditing::step(EditHistory::Result (EditHistory::*move)(GridData&, RowSelection&)) {
+void GridEditing::step(bool backwards) {
     if (!gridUsable()) return;
     Editor->HideEditors();
-    if ((History.*move)(grid_, Selection) == EditHistory::Result::Stale)
+    const Document::StepResult result = backwards ? document_.undoStep() : document_.redoStep();
+    if (result == Document::StepResult::Stale)
         workspace_.setStatus(
             QStringLiteral("The grid was changed elsewhere; the undo history was cleared."));
     view_->scrollToCell(grid_.Row, grid_.Col);
@@ -289,8 +335,10 @@ void GridEditing::updateEditMenu() {
     // Text from another program pastes at the current row, block or not.
     paste_->setEnabled(enabled ||
                        (gridUsable() && grid_.Row >= 1 && clipboardHasForeignText()));
-    undo_->setEnabled(History.CanUndo() || History.InStep());
-    redo_->setEnabled(History.CanRedo());
+    undo_->setEnabled(document_.canUndo());
+    redo_->setEnabled(document_.canRedo());
+    undo_->setText(StepText("&Undo", document_.undoName()));
+    redo_->setText(StepText("&Redo", document_.redoName()));
 }
 
 // The entries follow the selection at all times, so that their shortcuts obey the same rule as
@@ -366,6 +414,14 @@ bool GridEditing::mouseEvent(QObject* watched, QMouseEvent* event) {
             Editor->HideEditors();
             return true;
         }
+        // Shift+click extends a row block from the current row to the clicked one.
+        if (button == LeftButton && (event->modifiers() & Qt::ShiftModifier) && cell.first >= 1 &&
+            grid_.Row >= 1) {
+            const int anchor = grid_.Row;
+            view_->setFocus(Qt::MouseFocusReason);
+            selectRows(std::min(anchor, cell.first), std::max(anchor, cell.first), anchor);
+            return true;
+        }
         press(button, cell.first, cell.second, event->globalPosition().toPoint());
         return true;
     }
@@ -392,11 +448,13 @@ void GridEditing::press(int button, int row, int col, const QPoint& globalPos) {
     Editor->HideEditors();
     view_->setFocus(Qt::MouseFocusReason);
     const int copyRow = RowTouchedByPress(Mouse, button, row, col);
-    History.Begin(grid_, {copyRow, copyRow}, Selection);
-    const PressAction action = MouseDown(grid_, Mouse, button, row, col);
-    // A press on a data cell ends with no row block (the release clears it): a redo of the copy
-    // must not bring back a block that is no longer highlighted.
-    History.Commit(grid_, action == PressAction::CopiedCell ? RowSelection{} : Selection);
+    PressAction action = PressAction::MovedCurrent;
+    document_.editRows(EditName(col), {copyRow, copyRow}, [&](GridData& grid) {
+        action = MouseDown(grid, Mouse, button, row, col);
+        // A press on a data cell ends with no row block (the release clears it): a redo of the
+        // copy must not bring back a block that is no longer highlighted.
+        if (action == PressAction::CopiedCell) Selection = {};
+    });
     repaint();
     updateActions();
     if (action == PressAction::OpenEditMenu) {
@@ -421,10 +479,65 @@ void GridEditing::release(int button, int row, int col) {
     updateActions();
 }
 
+// Chooses rows first..last as the row block, the current cell in the number column of current.
+void GridEditing::selectRows(int first, int last, int current) {
+    Editor->HideEditors();
+    Selection = {first, last};
+    grid_.SetCurrent(current, 0);
+    showBlock(first, last);
+    updateActions();
+}
+
+void GridEditing::copyOrCutCell(bool cut) {
+    const int row = grid_.Row, col = grid_.Col;
+    if (row < 1 || col < ColTag || col > ColPref) return;
+    Editor->HideEditors();
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        clipboard->setText(ToQt(grid_.TextMatrix(row, col)));
+    if (!cut) return;
+    document_.editRows(std::string("Cut ") + kColumnNames[col], {row, row},
+                       [&](GridData& grid) { grid.SetTextMatrix(row, col, std::string()); });
+    updateActions();
+}
+
 // ---- keys on the grid itself (no editor open)
 
 bool GridEditing::gridKey(QKeyEvent* key) {
     const auto mods = key->modifiers() & ~Qt::KeypadModifier;
+    // Select All: every channel row.
+    if (key->matches(QKeySequence::SelectAll)) {
+        selectRows(1, kLastChannelRow, 1);
+        return true;
+    }
+    // Copy and Cut without a row block act on the current cell's text.
+    if (Selection.SelStartRow == 0 &&
+        (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Cut))) {
+        copyOrCutCell(key->matches(QKeySequence::Cut));
+        return true;
+    }
+    const bool verticalKey = key->key() == Qt::Key_Up || key->key() == Qt::Key_Down ||
+                             key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown ||
+                             ((key->key() == Qt::Key_Home || key->key() == Qt::Key_End) &&
+                              (mods & Qt::ControlModifier));
+    // Shift with a key that changes the row, on a data cell: the row block starts at the current
+    // row, as in the number column.
+    if (grid_.Col != 0 && (mods & Qt::ShiftModifier) && verticalKey && grid_.Row >= 1) {
+        Editor->HideEditors();
+        selectRows(grid_.Row, grid_.Row, grid_.Row);
+    }
+    // Tab and Shift+Tab on the cells move as they do in the editor, without opening it.
+    if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && grid_.Col != 0 &&
+        !(mods & (Qt::ControlModifier | Qt::AltModifier))) {
+        const bool back = key->key() == Qt::Key_Backtab || (mods & Qt::ShiftModifier);
+        const NavMove m =
+            Navigate(back ? NavKey::BackTab : NavKey::Tab, grid_.Row, grid_.Col, 0, 0);
+        if (m.handled) {
+            Selection = {};
+            moveCurrent(m.row, m.col);
+            updateActions();
+        }
+        return true;
+    }
     const bool inNumberCol = grid_.Col == 0;
     const bool extend = inNumberCol && (mods & Qt::ShiftModifier);
     // In the number column the keys choose rows; with Shift the far end of the block moves.
@@ -479,12 +592,12 @@ bool GridEditing::gridKey(QKeyEvent* key) {
             return false;
         if (EditorFor(grid_.Row, grid_.Col) == EditorKind::None) return true;
         Editor->Open();
-        if (!Editor->TxtGrid->isHidden()) {
-            Editor->TxtGrid->selectAll();
-            Editor->TxtGrid->TypeFiltered(text, grid_.Col);
-        } else if (!Editor->CboGrid->isHidden()) {
+        if (!Editor->textBox->isHidden()) {
+            Editor->textBox->selectAll();
+            Editor->textBox->TypeFiltered(text, grid_.Col);
+        } else if (!Editor->listBox->isHidden()) {
             QKeyEvent copy(QEvent::KeyPress, key->key(), key->modifiers(), text);
-            QCoreApplication::sendEvent(Editor->CboGrid, &copy);
+            QCoreApplication::sendEvent(Editor->listBox, &copy);
         }
         return true;
     }

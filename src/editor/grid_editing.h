@@ -1,12 +1,12 @@
 // The editing of the channel grid: the cell editors, the mouse selection, the row commands of the
-// "&Edit Channels" menu and the Move and Delete buttons, and undo and redo. It is installed once
-// on a workspace (InstallGridEditing) and translates the widgets' events into the rules of
-// cell_edit_rules.h, mouse_selection.h, edit_commands.h and edit_history.h.
+// "&Edit Channels" menu and the Move and Delete buttons, and the Undo and Redo entries of the
+// document's history. It is installed once on a workspace (InstallGridEditing) and translates the
+// widgets' events into the rules of cell_edit_rules.h, mouse_selection.h and edit_commands.h; every
+// change goes through the document as one named step.
 #pragma once
 
 #include "editor/cell_editor.h"
 #include "grid/edit_commands.h"
-#include "grid/edit_history.h"
 #include "grid/mouse_selection.h"
 
 #include <QObject>
@@ -21,6 +21,7 @@ class QMouseEvent;
 
 namespace de120 {
 
+class Document;
 class GridView;
 class Workspace;
 
@@ -31,15 +32,11 @@ class GridEditing : public QObject {
   public:
     explicit GridEditing(Workspace& workspace);
 
-    // The editing installed on a workspace, or nullptr.
-    static GridEditing* Of(Workspace& workspace);
-
-    // The selected block of rows (SelStartRow, SelEndRow), the row clipboard, the remembered
-    // cell of the mouse, and the undo history.
-    RowSelection Selection;
+    // The selected block of rows (SelStartRow, SelEndRow; the grid view's), the row clipboard and
+    // the remembered cell of the mouse.
+    RowSelection& Selection;
     RowClipboard Clipboard;
     MouseSelection Mouse;
-    EditHistory History;
     CellEditor* Editor = nullptr;
 
     // The commands, as their menu entries and buttons run them.
@@ -53,9 +50,9 @@ class GridEditing : public QObject {
     void moveUp();     // Command2
     void deleteRows(); // Command3
 
-    // Runs a change of the grid as one undo step over rows (the editors closed first, the grid
-    // repainted and the entries updated after).
-    void runEdit(RowSpan rows, const std::function<void()>& body);
+    // Runs a change of the grid as one undo step called name over rows (the editors closed
+    // first, the grid repainted and the entries updated after).
+    void runEdit(const std::string& name, RowSpan rows, const std::function<void()>& body);
     // Whether the system clipboard holds text this program did not put there. Asked of the
     // clipboard once after each change of it, not at every click (another program may own it).
     bool clipboardHasForeignText() const;
@@ -74,14 +71,17 @@ class GridEditing : public QObject {
     void release(int button, int row, int col);
     QPair<int, int> cellUnder(QObject* watched, const QPoint& pos, bool clamp) const;
     void runCommand(EditCommand command, const std::function<void()>& body);
-    void step(EditHistory::Result (EditHistory::*move)(GridData&, RowSelection&));
+    void step(bool backwards);
     void moveCurrent(int row, int col);
     void showBlock(int first, int last);
+    void selectRows(int first, int last, int current);
+    void copyOrCutCell(bool cut);
     void repaint();
     void updateActions();
     bool gridUsable() const;
 
     Workspace& workspace_;
+    Document& document_;
     GridData& grid_;
     GridView* view_;
     QAction *cut_ = nullptr, *copy_ = nullptr, *paste_ = nullptr, *undo_ = nullptr,

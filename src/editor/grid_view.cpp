@@ -1,5 +1,6 @@
 #include "editor/grid_view.h"
 
+#include "editor/grid_editing.h"
 #include "workspace/qt_text.h"
 
 #include <QAbstractButton>
@@ -9,6 +10,8 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollBar>
+#include <QFontInfo>
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -56,6 +59,23 @@ class GridDelegate : public QStyledItemDelegate {
   private:
     GridModel* model_;
 };
+
+// The row labels' header: its width is fixed, so its size hint needs no look at 640 labels (Qt's
+// own asks every section for its size, several times while the window is laid out).
+class RowLabelHeader : public QHeaderView {
+  public:
+    explicit RowLabelHeader(QWidget* parent) : QHeaderView(Qt::Vertical, parent) {}
+    QSize sizeHint() const override { return {width(), defaultSectionSize()}; }
+};
+
+// The grid's font: Fixedsys where it is installed, otherwise the system's fixed-pitch font, found
+// by the font's own matching (no look through every installed family).
+QFont GridFont() {
+    QFont font(QStringLiteral("Fixedsys"));
+    font.setStyleHint(QFont::TypeWriter);
+    if (!QFontInfo(font).fixedPitch()) font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    return font;
+}
 
 } // namespace
 
@@ -156,6 +176,9 @@ void GridModel::currentChanged() {
 
 GridView::GridView(GridData& grid, QWidget* parent)
     : QTableView(parent), model_(new GridModel(grid, this)) {
+    // The font first, once: the headers inherit it and are laid out once.
+    setFont(GridFont());
+    setVerticalHeader(new RowLabelHeader(this));
     setModel(model_);
     setItemDelegate(new GridDelegate(model_, this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -173,12 +196,8 @@ GridView::GridView(GridData& grid, QWidget* parent)
     verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    QFont font(QStringLiteral("Fixedsys"));
-    if (!QFontDatabase::families().contains(font.family(), Qt::CaseInsensitive))
-        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    setFont(font);
-    horizontalHeader()->setFont(font);
-    verticalHeader()->setFont(font);
+    // The accessible name of the channel table (the accessibility bus reads the grid by it).
+    setAccessibleName(QStringLiteral("Channels"));
 
     connect(model_, &GridModel::currentCellChanged, this, [this] {
         viewport()->update();
@@ -230,9 +249,9 @@ void GridView::applyGeometry() {
         const int w = TwipsToPixels(g.ColWidth[c], d);
         // Columns 5 to 14 hold data the program keeps but never shows.
         const bool hidden = w <= 0 || c >= ColStep;
-        setColumnHidden(c - 1, hidden);
-        if (!hidden) setColumnWidth(c - 1, w);
+        if (isColumnHidden(c - 1) != hidden) setColumnHidden(c - 1, hidden);
     }
+    fitColumns();
     const int header = TwipsToPixels(g.RowHeight[0], d);
     if (header > 0) horizontalHeader()->setFixedHeight(header);
     const int rowH = TwipsToPixels(g.RowHeight[1], d);
@@ -246,6 +265,52 @@ void GridView::applyGeometry() {
             if (h > 0) setRowHeight(r - 1, h);
         }
     }
+}
+
+void GridView::fitColumns() {
+    const GridData& g = model_->grid();
+    const double d = dpi();
+    int total = 0;
+    for (int c = 1; c < g.Cols(); ++c)
+        if (!isColumnHidden(c - 1)) total += TwipsToPixels(g.ColWidth[c], d);
+    const int room = viewport()->width();
+    int given = 0, last = -1;
+    for (int c = 1; c < g.Cols(); ++c) {
+        if (isColumnHidden(c - 1)) continue;
+        const int base = TwipsToPixels(g.ColWidth[c], d);
+        const int w = room > total && total > 0 ? base * room / total : base;
+        if (columnWidth(c - 1) != w) setColumnWidth(c - 1, w);
+        given += w;
+        last = c - 1;
+    }
+    // The rounding's few pixels go to the last shown column.
+    if (last >= 0 && room > total && given < room)
+        setColumnWidth(last, columnWidth(last) + room - given);
+}
+
+void GridView::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    fitColumns();
+}
+
+QSize GridView::sizeFor(int rows) const {
+    const GridData& g = model_->grid();
+    const double d = dpi();
+    int columns = 0;
+    for (int c = 1; c < g.Cols(); ++c)
+        if (!isColumnHidden(c - 1)) columns += TwipsToPixels(g.ColWidth[c], d);
+    const int frame = 2 * frameWidth();
+    return {verticalHeader()->width() + columns + verticalScrollBar()->sizeHint().width() + frame,
+            horizontalHeader()->height() + rows * verticalHeader()->defaultSectionSize() +
+                horizontalScrollBar()->sizeHint().height() + frame};
+}
+
+QSize GridView::sizeHint() const {
+    return sizeFor(16);
+}
+
+QSize GridView::minimumSizeHint() const {
+    return sizeFor(8);
 }
 
 QRect GridView::cellRect(int row, int col) const {
@@ -296,6 +361,19 @@ QPair<int, int> GridView::cellAt(const QPoint& pos) const {
 void GridView::scrollToCell(int row, int col) {
     const int r = std::max(row, 1), c = std::max(col, 1);
     if (QModelIndex i = model_->indexOfCell(r, c); i.isValid()) scrollTo(i);
+}
+
+RowSpan GridView::chosenRows() const {
+    if (rowSelection_.SelEndRow == 0) return {};
+    return {std::max(rowSelection_.SelStartRow, 1), rowSelection_.SelEndRow};
+}
+
+void GridView::goToRow(int row) {
+    if (editing_) editing_->goToRow(row);
+}
+
+void GridView::closeEditor() {
+    if (editing_) editing_->Editor->HideEditors();
 }
 
 } // namespace de120

@@ -6,6 +6,7 @@
 // Editing is not done here: Qt's own editors are switched off, and the cell editors sit on top.
 #pragma once
 
+#include "grid/edit_commands.h"
 #include "grid/grid_data.h"
 #include "workspace/twips.h"
 
@@ -57,6 +58,8 @@ class GridModel : public QAbstractTableModel, private GridData::Listener {
     GridData& grid_;
 };
 
+class GridEditing;
+
 class GridView : public QTableView {
     Q_OBJECT
   public:
@@ -74,18 +77,41 @@ class GridView : public QTableView {
     // Scrolls so that grid cell (row, col) is visible.
     void scrollToCell(int row, int col);
 
-    // Applies GridData's column widths, row heights and alignments.
+    // Applies GridData's column widths, row heights and alignments. The shown columns keep the
+    // widths' proportions and fill the view's width when it is wider than they are.
     void applyGeometry();
+
+    // Room for 16 rows and the shown columns at their widths; at least 8 rows and the columns.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
     // The screen's logical DPI the widths are converted with.
     double dpi() const;
 
+    // The block of rows chosen in the number column (both 0 when none), which the row commands
+    // act on, and those rows as a span (empty when none; row 0 left out).
+    RowSelection& rowSelection() { return rowSelection_; }
+    RowSpan chosenRows() const;
+    // Makes row current (its Tag cell) and shows it, an open editor closed and any row block let
+    // go.
+    void goToRow(int row);
+    // Closes an open cell editor (before a dialog of a command).
+    void closeEditor();
+    // The editing that works on this view (installed once).
+    void setEditing(GridEditing* editing) { editing_ = editing; }
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
+    QSize sizeFor(int rows) const;
+    void fitColumns();
+
     GridModel* model_;
     QWidget* corner_ = nullptr; // the top-left cell (row 0, column 0)
+    RowSelection rowSelection_;
+    GridEditing* editing_ = nullptr;
 };
 
 } // namespace de120

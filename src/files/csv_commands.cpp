@@ -60,10 +60,11 @@ void ImportCsvFile(Workspace& workspace, const QString& path) {
 
 void MergeIntoDocument(Workspace& workspace, const CsvList& list, const QString& sourceName) {
     Document& document = workspace.document();
-    MergeCsvList(document.grid(), list);
-    document.storeGrid();
-    document.showImageInGrid();
-    workspace.gridRebuilt();
+    document.edit("Import " + FromQt(sourceName), [&](Image& image) {
+        GridData merged = document.grid();
+        MergeCsvList(merged, list);
+        GridToImage(merged, image, true);
+    });
     // No saved state is recorded: the imported data counts as changed.
     workspace.setStatus(
         PathFromCore(CsvImportSummary(list.imported, list.skipped, PathToCore(sourceName))));
@@ -78,7 +79,6 @@ void ExportCsv(Workspace& workspace) {
     const auto chosen = workspace.fileChooser().GetSaveFileName(request);
     if (!chosen || chosen->isEmpty()) return;
     const bool chirp = filter == 2;
-    document.storeGrid();
     QString path = *chosen;
     if (!path.contains(QLatin1Char('.'))) path += QStringLiteral(".csv");
     const std::string corePath = PathToCore(path);

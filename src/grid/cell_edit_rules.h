@@ -1,6 +1,6 @@
 // The rules of the in-place cell editors: which editor a cell gets, the per-column key filters,
 // the write-back of the text box into the grid, and the navigation keys. No widgets here: the
-// editors TxtGrid and CboGrid only translate their events into these calls.
+// text box and list editors only translate their events into these calls.
 #pragma once
 
 #include "grid/grid_data.h"

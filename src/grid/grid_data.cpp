@@ -13,6 +13,24 @@ bool InGrid(int row, int col) {
 
 GridData::GridData() : cells_(static_cast<std::size_t>(kGridRows) * kGridCols) {}
 
+GridData::GridData(const GridData& other)
+    : Row(other.Row), Col(other.Col), RowSel(other.RowSel), ColSel(other.ColSel),
+      ColWidth(other.ColWidth), RowHeight(other.RowHeight), ColAlignment(other.ColAlignment),
+      cells_(other.cells_) {}
+
+GridData& GridData::operator=(const GridData& other) {
+    if (this == &other) return *this;
+    Row = other.Row;
+    Col = other.Col;
+    RowSel = other.RowSel;
+    ColSel = other.ColSel;
+    ColWidth = other.ColWidth;
+    RowHeight = other.RowHeight;
+    ColAlignment = other.ColAlignment;
+    cells_ = other.cells_;
+    return *this;
+}
+
 const std::string& GridData::TextMatrix(int row, int col) const {
     if (!InGrid(row, col)) return kEmpty;
     return cells_[static_cast<std::size_t>(row) * kGridCols + col];

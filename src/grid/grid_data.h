@@ -31,6 +31,10 @@ class GridData {
     };
 
     GridData();
+    // A copy has the texts, cursor and geometry, never the listener (a scratch copy a command
+    // works on must not repaint the view).
+    GridData(const GridData& other);
+    GridData& operator=(const GridData& other);
 
     int Rows() const { return kGridRows; }
     int Cols() const { return kGridCols; }

@@ -35,6 +35,44 @@ void ResetGrid(GridData& grid) {
     });
 }
 
+void RowFromImage(GridData& grid, const Image& mem, int row) {
+    if (row < 1 || row > kGridRows - 1) return;
+    grid.Batch([&] {
+        for (int c = 1; c < kGridCols; ++c)
+            grid.SetTextMatrix(row, c, std::string());
+        const int b = RowBank(row), m = RowMemnumber(row);
+        std::string f = GetMemFreq(mem, b, m);
+        if (NumberValue(f) == 0) return;
+        grid.SetTextMatrix(row, ColFreq, std::move(f));
+        grid.SetTextMatrix(row, ColTag, GetMemTag(mem, b, m));
+        grid.SetTextMatrix(row, ColMode, GetMode(mem, b, m));
+        grid.SetTextMatrix(row, ColPref, GetPref(mem, b, m));
+        grid.SetTextMatrix(row, ColStep, GetMemByte(mem, b, m));
+    });
+}
+
+void RowToImage(const GridData& grid, Image& mem, int row) {
+    if (row < 1 || row > kGridRows - 1) return;
+    const int b = RowBank(row), m = RowMemnumber(row);
+    const std::string& freq = grid.TextMatrix(row, ColFreq);
+    if (NumberValue(freq) != 0) {
+        SetMemByte(mem, b, m, 0);
+        SetMemFreq(mem, b, m, freq);
+        SetMemTag(mem, b, m, grid.TextMatrix(row, ColTag));
+        SetMode(mem, b, m, grid.TextMatrix(row, ColMode));
+        SetPref(mem, b, m, grid.TextMatrix(row, ColPref));
+    } else {
+        ClearMem(mem, b, m);
+    }
+}
+
+int RowOfOffset(std::size_t offset) {
+    if (offset < kTagAreaOffset) return static_cast<int>(offset / 4) + 1;
+    if (offset < kTagAreaOffset + kTagLength * kChannels)
+        return static_cast<int>((offset - kTagAreaOffset) / kTagLength) + 1;
+    return 0;
+}
+
 void ImageToGrid(GridData& grid, const Image& mem) {
     grid.Batch([&] {
         ResetGrid(grid);
@@ -53,19 +91,8 @@ void ImageToGrid(GridData& grid, const Image& mem) {
 
 void GridToImage(const GridData& grid, Image& mem, bool dataLoaded) {
     if (!dataLoaded) return;
-    for (int r = 1; r < kGridRows; ++r) {
-        const int b = RowBank(r), m = RowMemnumber(r);
-        const std::string& freq = grid.TextMatrix(r, ColFreq);
-        if (NumberValue(freq) != 0) {
-            SetMemByte(mem, b, m, 0);
-            SetMemFreq(mem, b, m, freq);
-            SetMemTag(mem, b, m, grid.TextMatrix(r, ColTag));
-            SetMode(mem, b, m, grid.TextMatrix(r, ColMode));
-            SetPref(mem, b, m, grid.TextMatrix(r, ColPref));
-        } else {
-            ClearMem(mem, b, m);
-        }
-    }
+    for (int r = 1; r < kGridRows; ++r)
+        RowToImage(grid, mem, r);
 }
 
 Image NormalForm(Image mem) {

@@ -4,6 +4,7 @@
 #include "grid/grid_data.h"
 #include "image/image.h"
 
+#include <cstddef>
 #include <string>
 
 namespace de120 {
@@ -28,6 +29,12 @@ void ImageToGrid(GridData& grid, const Image& mem);
 // Writes the grid's channel rows into the image. Does nothing unless data has been loaded
 // (an empty grid never overwrites the all-zero image).
 void GridToImage(const GridData& grid, Image& mem, bool dataLoaded);
+// One channel row alone: rebuilt from the image (emptied first, as a rebuild empties every row),
+// and written into the image as GridToImage writes it.
+void RowFromImage(GridData& grid, const Image& mem, int row);
+void RowToImage(const GridData& grid, Image& mem, int row);
+// The grid row (1..640) whose record or label holds image offset, or 0 for any other offset.
+int RowOfOffset(std::size_t offset);
 // The image as Open followed by Save writes it: the grid rebuilt from it and written back, so
 // every channel is in its normal form.
 Image NormalForm(Image mem);

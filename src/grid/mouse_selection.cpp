@@ -6,39 +6,39 @@ namespace de120 {
 
 namespace {
 // The press makes the pressed cell current first, so its column is the one compared.
-bool WouldCopy(const MouseSelection& mouse, int Button, int MouseRow, int MouseCol) {
-    return Button == RightButton && MouseRow != 0 && MouseCol != 0 && MouseCol == mouse.LastCellCol;
+bool WouldCopy(const MouseSelection& mouse, int button, int row, int col) {
+    return button == RightButton && row != 0 && col != 0 && col == mouse.LastCellCol;
 }
 } // namespace
 
-PressAction MouseDown(GridData& grid, MouseSelection& mouse, int Button, int MouseRow,
-                      int MouseCol) {
-    mouse.SelectionStyle = MouseCol == 0 ? 1 : 0;
-    if (Button == RightButton && MouseCol == 0 && grid.Col == 0) return PressAction::OpenEditMenu;
-    grid.SetCurrent(MouseRow, MouseCol);
-    if (!WouldCopy(mouse, Button, MouseRow, MouseCol)) return PressAction::MovedCurrent;
+PressAction MouseDown(GridData& grid, MouseSelection& mouse, int button, int row,
+                      int col) {
+    mouse.SelectionStyle = col == 0 ? 1 : 0;
+    if (button == RightButton && col == 0 && grid.Col == 0) return PressAction::OpenEditMenu;
+    grid.SetCurrent(row, col);
+    if (!WouldCopy(mouse, button, row, col)) return PressAction::MovedCurrent;
     if (!mouse.LastCellText.empty())
         grid.SetText(mouse.LastCellText);
-    else if (MouseCol == ColTag)
+    else if (col == ColTag)
         grid.SetText({});
-    if (MouseCol == ColFreq && grid.TextMatrix(MouseRow, ColMode).empty()) {
-        grid.SetTextMatrix(MouseRow, ColMode, "NFM");
-        grid.SetTextMatrix(MouseRow, ColPref, "Off");
+    if (col == ColFreq && grid.TextMatrix(row, ColMode).empty()) {
+        grid.SetTextMatrix(row, ColMode, "NFM");
+        grid.SetTextMatrix(row, ColPref, "Off");
     }
     return PressAction::CopiedCell;
 }
 
-void MouseUp(GridData& grid, MouseSelection& mouse, RowSelection& sel, int Button, int MouseRow,
-             int MouseCol) {
+void MouseUp(GridData& grid, MouseSelection& mouse, RowSelection& sel, int button, int row,
+             int col) {
     if (grid.Col == 0) {
-        sel.SelStartRow = std::min(grid.Row, MouseRow);
-        sel.SelEndRow = std::max(grid.Row, MouseRow);
+        sel.SelStartRow = std::min(grid.Row, row);
+        sel.SelEndRow = std::max(grid.Row, row);
         return;
     }
     sel = {};
-    if (Button != LeftButton) return;
-    grid.SetCurrent(MouseRow, MouseCol);
-    if (MouseRow == 0) {
+    if (button != LeftButton) return;
+    grid.SetCurrent(row, col);
+    if (row == 0) {
         // A column title is no channel data: remembering it would let the next right click write
         // "Freq" into a frequency cell, which the next save stores as an empty channel.
         mouse.LastCellText.clear();
@@ -49,8 +49,8 @@ void MouseUp(GridData& grid, MouseSelection& mouse, RowSelection& sel, int Butto
     mouse.LastCellCol = grid.Col;
 }
 
-int RowTouchedByPress(const MouseSelection& mouse, int Button, int MouseRow, int MouseCol) {
-    return WouldCopy(mouse, Button, MouseRow, MouseCol) ? MouseRow : 0;
+int RowTouchedByPress(const MouseSelection& mouse, int button, int row, int col) {
+    return WouldCopy(mouse, button, row, col) ? row : 0;
 }
 
 } // namespace de120

@@ -1,7 +1,7 @@
 // The mouse rules of the channel grid: the block of rows chosen in the number column, the cell
 // last released on with the left button, and the right-click copy of its text into another cell
 // of the same column. No widgets here: the view passes in the button and the cell under the
-// pointer (MouseRow, MouseCol).
+// pointer (row, col; MouseRow and MouseCol of the grid's events).
 #pragma once
 
 #include "grid/edit_commands.h"
@@ -32,17 +32,17 @@ enum class PressAction {
 // right press on a data cell of the column last released on, copies LastCellText into it (an
 // empty remembered text empties only a tag cell) and gives a frequency row without a mode
 // "NFM" and "Off".
-PressAction MouseDown(GridData& grid, MouseSelection& mouse, int Button, int MouseRow,
-                      int MouseCol);
+PressAction MouseDown(GridData& grid, MouseSelection& mouse, int button, int row,
+                      int col);
 
-// MouseUp: after a press in the number column the block from the pressed row to MouseRow
+// MouseUp: after a press in the number column the block from the pressed row to row
 // becomes the selection (either button); otherwise the selection is cleared and, for the left
 // button, the released cell becomes current and is remembered (a release on the header row
 // remembers nothing, so that no right click copies a column title).
-void MouseUp(GridData& grid, MouseSelection& mouse, RowSelection& sel, int Button, int MouseRow,
-             int MouseCol);
+void MouseUp(GridData& grid, MouseSelection& mouse, RowSelection& sel, int button, int row,
+             int col);
 
 // The row a right press would change with its copy, or 0 when it changes nothing (for undo).
-int RowTouchedByPress(const MouseSelection& mouse, int Button, int MouseRow, int MouseCol);
+int RowTouchedByPress(const MouseSelection& mouse, int button, int row, int col);
 
 } // namespace de120

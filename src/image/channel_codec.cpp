@@ -8,15 +8,15 @@
 
 namespace de120 {
 
-std::size_t RecordOffset(int Bank, int Memnumber) {
-    assert(Bank >= 0 && Bank < kBanks && Memnumber >= 0 && Memnumber < kChannelsPerBank);
-    return 4u * static_cast<std::size_t>(kChannelsPerBank * Bank + Memnumber);
+std::size_t RecordOffset(int bank, int channel) {
+    assert(bank >= 0 && bank < kBanks && channel >= 0 && channel < kChannelsPerBank);
+    return 4u * static_cast<std::size_t>(kChannelsPerBank * bank + channel);
 }
 
-std::size_t TagOffset(int Bank, int Memnumber) {
-    assert(Bank >= 0 && Bank < kBanks && Memnumber >= 0 && Memnumber < kChannelsPerBank);
+std::size_t TagOffset(int bank, int channel) {
+    assert(bank >= 0 && bank < kBanks && channel >= 0 && channel < kChannelsPerBank);
     return kTagAreaOffset +
-           kTagLength * static_cast<std::size_t>(kChannelsPerBank * Bank + Memnumber);
+           kTagLength * static_cast<std::size_t>(kChannelsPerBank * bank + channel);
 }
 
 std::string GetStepBits(const Image& mem, std::size_t offset) {
@@ -34,20 +34,20 @@ std::string GetStepBits(const Image& mem, std::size_t offset) {
     }
 }
 
-void SetStepBits(Image& mem, std::size_t offset, std::string_view stp) {
+void SetStepBits(Image& mem, std::size_t offset, std::string_view step) {
     int b7 = 0, b6 = 0, b5 = 0;
-    if (stp == "50")
+    if (step == "50")
         b6 = 1;
-    else if (stp == "25")
+    else if (step == "25")
         b5 = 1;
-    else if (stp == "75")
+    else if (step == "75")
         b7 = 1;
     SetBit(mem, offset, 7, b7);
     SetBit(mem, offset, 6, b6);
     SetBit(mem, offset, 5, b5);
 }
 
-std::string DecodeFreqDigits(const Image& mem, std::size_t offset, std::string_view stp) {
+std::string DecodeFreqDigits(const Image& mem, std::size_t offset, std::string_view step) {
     std::string hex = HexByte(mem[offset]) + HexByte(mem[offset + 1]) + HexByte(mem[offset + 2]);
     if (hex == "FFFFFF") return "";
     // The first digit holds the hundreds of MHz as one hex digit (C = 12).
@@ -56,13 +56,13 @@ std::string DecodeFreqDigits(const Image& mem, std::size_t offset, std::string_v
     std::string khz = digits.substr(digits.size() - 3);
     auto nonZero = mhz.find_first_not_of('0');
     mhz = nonZero == std::string::npos ? "0" : mhz.substr(nonZero);
-    khz += stp;
+    khz += step;
     khz.append(5 - std::min<std::size_t>(khz.size(), 5), '0');
     return mhz + "." + khz;
 }
 
-std::string EncodeFreqDigits(Image& mem, std::size_t offset, std::string_view Freq) {
-    double value = NumberValue(Freq);
+std::string EncodeFreqDigits(Image& mem, std::size_t offset, std::string_view freq) {
+    double value = NumberValue(freq);
     if (value < 0) value = 0; // the record has no sign
     std::string text = ShortestDecimal(value);
     if (text.find('.') == std::string::npos) text += ".0";
@@ -87,39 +87,39 @@ std::string EncodeFreqDigits(Image& mem, std::size_t offset, std::string_view Fr
     return decimals.substr(3, 2);
 }
 
-std::string GetMemFreq(const Image& mem, int Bank, int Memnumber) {
-    return DecodeFreqDigits(mem, RecordOffset(Bank, Memnumber), GetRxStep(mem, Bank, Memnumber));
+std::string GetMemFreq(const Image& mem, int bank, int channel) {
+    return DecodeFreqDigits(mem, RecordOffset(bank, channel), GetRxStep(mem, bank, channel));
 }
 
-void SetMemFreq(Image& mem, int Bank, int Memnumber, std::string_view Freq) {
-    const auto offset = RecordOffset(Bank, Memnumber);
-    SetRxStep(mem, Bank, Memnumber, EncodeFreqDigits(mem, offset, Freq));
+void SetMemFreq(Image& mem, int bank, int channel, std::string_view freq) {
+    const auto offset = RecordOffset(bank, channel);
+    SetRxStep(mem, bank, channel, EncodeFreqDigits(mem, offset, freq));
 }
 
-std::string GetRxStep(const Image& mem, int Bank, int Memnumber) {
-    return GetStepBits(mem, RecordOffset(Bank, Memnumber) + 3);
+std::string GetRxStep(const Image& mem, int bank, int channel) {
+    return GetStepBits(mem, RecordOffset(bank, channel) + 3);
 }
 
-void SetRxStep(Image& mem, int Bank, int Memnumber, std::string_view stp) {
-    SetStepBits(mem, RecordOffset(Bank, Memnumber) + 3, stp);
+void SetRxStep(Image& mem, int bank, int channel, std::string_view step) {
+    SetStepBits(mem, RecordOffset(bank, channel) + 3, step);
 }
 
-std::string GetMemTag(const Image& mem, int Bank, int Memnumber) {
-    const auto offset = TagOffset(Bank, Memnumber);
+std::string GetMemTag(const Image& mem, int bank, int channel) {
+    const auto offset = TagOffset(bank, channel);
     std::string tag(reinterpret_cast<const char*>(mem.data() + offset), kTagLength);
     while (!tag.empty() && tag.back() == ' ')
         tag.pop_back();
     return tag;
 }
 
-void SetMemTag(Image& mem, int Bank, int Memnumber, std::string_view tag) {
-    const auto offset = TagOffset(Bank, Memnumber);
+void SetMemTag(Image& mem, int bank, int channel, std::string_view tag) {
+    const auto offset = TagOffset(bank, channel);
     for (std::size_t i = 0; i < kTagLength; ++i)
         mem[offset + i] = i < tag.size() ? static_cast<std::uint8_t>(tag[i]) : 0x20;
 }
 
-std::string GetMode(const Image& mem, int Bank, int Memnumber) {
-    const auto offset = RecordOffset(Bank, Memnumber) + 3;
+std::string GetMode(const Image& mem, int bank, int channel) {
+    const auto offset = RecordOffset(bank, channel) + 3;
     switch ((GetBit(mem, offset, 1) << 1) | GetBit(mem, offset, 0)) {
     case 0b01:
         return "NFM";
@@ -132,14 +132,14 @@ std::string GetMode(const Image& mem, int Bank, int Memnumber) {
     }
 }
 
-void SetMode(Image& mem, int Bank, int Memnumber, std::string_view Mode) {
-    const auto offset = RecordOffset(Bank, Memnumber) + 3;
+void SetMode(Image& mem, int bank, int channel, std::string_view mode) {
+    const auto offset = RecordOffset(bank, channel) + 3;
     int b1, b0;
-    if (Mode == "NFM")
+    if (mode == "NFM")
         b1 = 0, b0 = 1;
-    else if (Mode == "WFM")
+    else if (mode == "WFM")
         b1 = 1, b0 = 0;
-    else if (Mode == "AM")
+    else if (mode == "AM")
         b1 = 1, b0 = 1;
     else
         return;
@@ -147,31 +147,31 @@ void SetMode(Image& mem, int Bank, int Memnumber, std::string_view Mode) {
     SetBit(mem, offset, 0, b0);
 }
 
-std::string GetPref(const Image& mem, int Bank, int Memnumber) {
-    return GetBit(mem, RecordOffset(Bank, Memnumber) + 3, 2) ? "On" : "Off";
+std::string GetPref(const Image& mem, int bank, int channel) {
+    return GetBit(mem, RecordOffset(bank, channel) + 3, 2) ? "On" : "Off";
 }
 
-void SetPref(Image& mem, int Bank, int Memnumber, std::string_view Pref) {
-    const auto offset = RecordOffset(Bank, Memnumber) + 3;
-    if (Pref == "Off")
+void SetPref(Image& mem, int bank, int channel, std::string_view pref) {
+    const auto offset = RecordOffset(bank, channel) + 3;
+    if (pref == "Off")
         SetBit(mem, offset, 2, 0);
-    else if (Pref == "On")
+    else if (pref == "On")
         SetBit(mem, offset, 2, 1);
 }
 
-std::string GetMemByte(const Image& mem, int Bank, int Memnumber) {
-    return HexByte(mem[RecordOffset(Bank, Memnumber) + 3]);
+std::string GetMemByte(const Image& mem, int bank, int channel) {
+    return HexByte(mem[RecordOffset(bank, channel) + 3]);
 }
 
-void SetMemByte(Image& mem, int Bank, int Memnumber, int byteval) {
-    mem[RecordOffset(Bank, Memnumber) + 3] = static_cast<std::uint8_t>(byteval & 0xFF);
+void SetMemByte(Image& mem, int bank, int channel, int flags) {
+    mem[RecordOffset(bank, channel) + 3] = static_cast<std::uint8_t>(flags & 0xFF);
 }
 
-void ClearMem(Image& mem, int Bank, int Memnumber) {
-    SetMemByte(mem, Bank, Memnumber, 255);
-    const auto offset = RecordOffset(Bank, Memnumber);
+void ClearMem(Image& mem, int bank, int channel) {
+    SetMemByte(mem, bank, channel, 255);
+    const auto offset = RecordOffset(bank, channel);
     mem[offset] = mem[offset + 1] = mem[offset + 2] = 0xFF;
-    SetMemTag(mem, Bank, Memnumber, "      ");
+    SetMemTag(mem, bank, channel, "      ");
 }
 
 } // namespace de120

@@ -23,8 +23,8 @@ constexpr BlockedRange kBlocked[] = {
 };
 
 // The result text of the first blocked range that holds the number value of a text, or null.
-const char* BlockedResult(std::string_view Freq) {
-    const double value = NumberValue(Freq);
+const char* BlockedResult(std::string_view freq) {
+    const double value = NumberValue(freq);
     for (const auto& range : kBlocked)
         if (range.lower < value && value < range.upper) return range.result;
     return nullptr;
@@ -42,19 +42,19 @@ bool InBlockedRange(double mhz, double& lower, double& upper) {
     return false;
 }
 
-std::string CheckBlocked(std::string_view Freq) {
-    if (const char* moved = BlockedResult(Freq)) return moved;
-    return std::string(Freq);
+std::string CheckBlocked(std::string_view freq) {
+    if (const char* moved = BlockedResult(freq)) return moved;
+    return std::string(freq);
 }
 
-std::string FormatFreq(std::string_view Freq) {
+std::string FormatFreq(std::string_view freq) {
     // Integer part: before the first point; decimal part: up to a second point (the rest is
     // dropped). A text without a point behaves as if ".0" were appended.
-    const auto point = Freq.find('.');
-    std::string_view whole = Freq.substr(0, point);
+    const auto point = freq.find('.');
+    std::string_view whole = freq.substr(0, point);
     std::string_view decimals;
     if (point != std::string_view::npos) {
-        decimals = Freq.substr(point + 1);
+        decimals = freq.substr(point + 1);
         decimals = decimals.substr(0, decimals.find('.'));
     } else {
         decimals = "0";

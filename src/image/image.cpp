@@ -32,14 +32,14 @@ void SetBit(Image& mem, std::size_t offset, int bit, int value) {
         mem[offset] = static_cast<std::uint8_t>(mem[offset] & ~mask);
 }
 
-std::string HexByte(int lNumber) {
-    auto v = static_cast<unsigned>(lNumber) & 0xFFu;
+std::string HexByte(int number) {
+    auto v = static_cast<unsigned>(number) & 0xFFu;
     return {kHexDigits[v >> 4], kHexDigits[v & 0xF]};
 }
 
-std::int32_t HexValue(std::string_view HexNumber) {
+std::int32_t HexValue(std::string_view hex) {
     std::int64_t value = 0;
-    for (char c : HexNumber) {
+    for (char c : hex) {
         int d = HexValue(c);
         if (d < 0) break;
         value = value * 16 + d;
@@ -61,22 +61,22 @@ std::string HexToBits(std::string_view hex) {
     return bits;
 }
 
-std::string BitsToHex(std::string_view bin) {
+std::string BitsToHex(std::string_view bits) {
     std::string hex;
-    hex.reserve((bin.size() + 3) / 4);
-    for (std::size_t i = 0; i < bin.size(); i += 4) {
+    hex.reserve((bits.size() + 3) / 4);
+    for (std::size_t i = 0; i < bits.size(); i += 4) {
         int d = 0;
         for (std::size_t j = 0; j < 4; ++j)
-            d = d * 2 + ((i + j < bin.size() && bin[i + j] == '1') ? 1 : 0);
+            d = d * 2 + ((i + j < bits.size() && bits[i + j] == '1') ? 1 : 0);
         hex.push_back(kHexDigits[d]);
     }
     return hex;
 }
 
-std::string BitsToDecimal(std::string_view bin) {
+std::string BitsToDecimal(std::string_view bits) {
     // Bit texts here are at most a few bytes; anything wider saturates.
     std::uint64_t value = 0;
-    for (char c : bin) {
+    for (char c : bits) {
         if (value > (std::numeric_limits<std::uint64_t>::max() >> 1)) break;
         value = value * 2 + (c == '1' ? 1 : 0);
     }

@@ -20,17 +20,17 @@ int GetBit(const Image& mem, std::size_t offset, int bit);
 void SetBit(Image& mem, std::size_t offset, int bit, int value);
 
 // Two upper-case hex digits of a number 0..255 ("05", "AB").
-std::string HexByte(int lNumber);
+std::string HexByte(int number);
 // Value of a text of hex digits (either case). Stops at the first non-hex character; an empty
 // or non-hex text is 0. Saturates instead of overflowing.
-std::int32_t HexValue(std::string_view HexNumber);
+std::int32_t HexValue(std::string_view hex);
 // Four bit characters per hex digit ("A5" -> "10100101"). Non-hex characters count as 0.
 std::string HexToBits(std::string_view hex);
 // One upper-case hex digit per four bit characters, from the left ("10100101" -> "A5").
 // A trailing group shorter than four characters is read as if padded on the right with '0'.
-std::string BitsToHex(std::string_view bin);
+std::string BitsToHex(std::string_view bits);
 // Decimal digits of the value of a bit text ("10100101" -> "165").
-std::string BitsToDecimal(std::string_view bin);
+std::string BitsToDecimal(std::string_view bits);
 
 // Byte sum of the whole image as unsigned values.
 std::int32_t ImageByteSum(const Image& mem);

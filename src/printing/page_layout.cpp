@@ -136,13 +136,13 @@ int LineHeight(const FontSpec& font) {
     return Round(font.points * kTwipsPerPoint * 1.15);
 }
 
-std::vector<PrintPage> LayoutPages(const GridData& pGrid, const PrintRequest& request,
+std::vector<PrintPage> LayoutPages(const GridData& grid, const PrintRequest& request,
                                    const MeasureText& measure) {
     const int sStart = std::max(request.sStart, kPrintFirstRow);
     const int sEnd = std::min(request.sEnd, kPrintLastRow);
     const int count = PageCount(sStart, sEnd, request.pHorizontal);
     const int perPage = ChannelRowsPerPage(request.pHorizontal);
-    const TableGeometry geometry = MakeTableGeometry(pGrid, request);
+    const TableGeometry geometry = MakeTableGeometry(grid, request);
     const int titleLine = LineHeight(TitleFont());
     const int dateLeft = request.pHorizontal ? kDateLeftLandscape : kDateLeftPortrait;
 
@@ -187,7 +187,7 @@ std::vector<PrintPage> LayoutPages(const GridData& pGrid, const PrintRequest& re
         table.cells.resize(perPage + 1);
         for (size_t i = 0; i < geometry.columns.size(); ++i)
             table.cells[0].push_back(
-                CellText(geometry, 0, i, pGrid.TextMatrix(0, geometry.columns[i])));
+                CellText(geometry, 0, i, grid.TextMatrix(0, geometry.columns[i])));
         table.sourceRows.assign(perPage, 0);
         for (int r = 1; r <= perPage; ++r, ++source) {
             const bool inRange = source <= sEnd;
@@ -195,7 +195,7 @@ std::vector<PrintPage> LayoutPages(const GridData& pGrid, const PrintRequest& re
             for (size_t i = 0; i < geometry.columns.size(); ++i)
                 table.cells[r].push_back(CellText(
                     geometry, r, i,
-                    inRange ? pGrid.TextMatrix(source, geometry.columns[i]) : std::string()));
+                    inRange ? grid.TextMatrix(source, geometry.columns[i]) : std::string()));
         }
         pages.push_back(std::move(page));
     }

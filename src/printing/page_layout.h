@@ -120,7 +120,7 @@ struct PrintRequest {
 // The table is drawn at (600, 900): at its own size in landscape and 11400 x 13950 in portrait,
 // scaled down evenly where that would not fit the printable area. A file name too wide for the
 // page is set in a smaller font so that it is printed whole on its one line.
-std::vector<PrintPage> LayoutPages(const GridData& pGrid, const PrintRequest& request,
+std::vector<PrintPage> LayoutPages(const GridData& grid, const PrintRequest& request,
                                    const MeasureText& measure);
 
 } // namespace de120

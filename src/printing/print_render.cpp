@@ -134,7 +134,7 @@ QString GeneralDateText(const QDateTime& when, const QLocale& locale) {
            locale.toString(when.time(), timeFormat);
 }
 
-PrintOutcome PrintGrid(QPagedPaintDevice& device, const GridData& pGrid, const PrintJob& job) {
+PrintOutcome PrintGrid(QPagedPaintDevice& device, const GridData& grid, const PrintJob& job) {
     device.setPageOrientation(job.pHorizontal ? QPageLayout::Landscape : QPageLayout::Portrait);
     const QRectF area = device.pageLayout().paintRect(QPageLayout::Point);
     PrintRequest request;
@@ -148,12 +148,12 @@ PrintOutcome PrintGrid(QPagedPaintDevice& device, const GridData& pGrid, const P
     request.sEnd = job.sEnd;
     request.areaWidth = static_cast<int>(area.width() * kTwipsPerPoint);
     request.areaHeight = static_cast<int>(area.height() * kTwipsPerPoint);
-    const auto pages = LayoutPages(pGrid, request, DeviceMeasure(device));
+    const auto pages = LayoutPages(grid, request, DeviceMeasure(device));
     if (pages.empty()) return {0, QStringLiteral("The memory range holds no rows to print.")};
     return PaintPages(device, pages);
 }
 
-PrintOutcome RenderPdf(QByteArray& pdf, const GridData& pGrid, const PrintJob& job) {
+PrintOutcome RenderPdf(QByteArray& pdf, const GridData& grid, const PrintJob& job) {
     pdf.clear();
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
@@ -167,16 +167,16 @@ PrintOutcome RenderPdf(QByteArray& pdf, const GridData& pGrid, const PrintJob& j
         writer.setPageLayout(QPageLayout(QPageSize(inches ? QPageSize::Letter : QPageSize::A4),
                                          QPageLayout::Portrait, QMarginsF(0.25, 0.25, 0.25, 0.25),
                                          QPageLayout::Inch));
-        outcome = PrintGrid(writer, pGrid, job);
+        outcome = PrintGrid(writer, grid, job);
     } // the writer finishes the document when it goes
     buffer.close();
     if (!outcome.ok()) pdf.clear();
     return outcome;
 }
 
-PrintOutcome WritePdf(const QString& path, const GridData& pGrid, const PrintJob& job) {
+PrintOutcome WritePdf(const QString& path, const GridData& grid, const PrintJob& job) {
     QByteArray pdf;
-    PrintOutcome outcome = RenderPdf(pdf, pGrid, job);
+    PrintOutcome outcome = RenderPdf(pdf, grid, job);
     if (!outcome.ok()) return outcome;
     const Status written =
         WriteFileAtomically(PathToCore(path), std::string(pdf.constData(), pdf.size()));

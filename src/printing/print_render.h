@@ -50,14 +50,14 @@ struct PrintOutcome {
 // Sets the device's orientation, lays the rows out on its printable area and paints every page.
 // The device must not be painted on yet. On a device that fails (cannot start, cannot take a
 // new page) the outcome names the failure.
-PrintOutcome PrintGrid(QPagedPaintDevice& device, const GridData& pGrid, const PrintJob& job);
+PrintOutcome PrintGrid(QPagedPaintDevice& device, const GridData& grid, const PrintJob& job);
 
 // The same pages as a PDF document in memory: A4, or US letter where the locale measures in
 // inches, with quarter-inch margins.
-PrintOutcome RenderPdf(QByteArray& pdf, const GridData& pGrid, const PrintJob& job);
+PrintOutcome RenderPdf(QByteArray& pdf, const GridData& grid, const PrintJob& job);
 
 // RenderPdf written to path. The file is replaced only once the whole document is ready, so a
 // failure leaves an existing file as it was. A failure to write gives the program's error form.
-PrintOutcome WritePdf(const QString& path, const GridData& pGrid, const PrintJob& job);
+PrintOutcome WritePdf(const QString& path, const GridData& grid, const PrintJob& job);
 
 } // namespace de120

@@ -48,13 +48,13 @@ std::string ReadLimitMode(const Image& mem, std::size_t offset) {
     return std::string(kModes[(GetBit(mem, offset + 3, 1) << 1) | GetBit(mem, offset + 3, 0)]);
 }
 
-void WriteLimitFreq(Image& mem, std::size_t offset, std::string_view Freq) {
-    SetStepBits(mem, offset + 3, EncodeFreqDigits(mem, offset, Freq));
+void WriteLimitFreq(Image& mem, std::size_t offset, std::string_view freq) {
+    SetStepBits(mem, offset + 3, EncodeFreqDigits(mem, offset, freq));
 }
 
-void WriteLimitMode(Image& mem, std::size_t offset, std::string_view Mode) {
+void WriteLimitMode(Image& mem, std::size_t offset, std::string_view mode) {
     for (int m = 0; m < 4; ++m) {
-        if (Mode == kModes[m]) {
+        if (mode == kModes[m]) {
             SetBit(mem, offset + 3, 1, m >> 1);
             SetBit(mem, offset + 3, 0, m & 1);
             return;
@@ -62,8 +62,8 @@ void WriteLimitMode(Image& mem, std::size_t offset, std::string_view Mode) {
     }
 }
 
-std::string NormaliseLimitFreq(std::string_view Freq) {
-    std::string shown = FormatFreq(Freq);
+std::string NormaliseLimitFreq(std::string_view freq) {
+    std::string shown = FormatFreq(freq);
     if (!shown.empty() && shown.front() == '-') shown = FormatFreq("0");
     return shown;
 }

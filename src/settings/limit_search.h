@@ -29,14 +29,14 @@ std::span<const std::string_view, 4> LimitModes();
 
 // Frequency text of the record at offset, or empty for the empty form FF FF FF.
 std::string ReadLimitFreq(const Image& mem, std::size_t offset);
-// Mode text of the record at offset.
+// mode text of the record at offset.
 std::string ReadLimitMode(const Image& mem, std::size_t offset);
-// Stores the number value of Freq: the three digit bytes and the step-fraction bits. A text
+// Stores the number value of freq: the three digit bytes and the step-fraction bits. A text
 // without a number (the empty text too) and a negative value store frequency 0; the integer
 // part is limited to 1299.
-void WriteLimitFreq(Image& mem, std::size_t offset, std::string_view Freq);
+void WriteLimitFreq(Image& mem, std::size_t offset, std::string_view freq);
 // Writes bits 1-0 for a listed mode text; any other text writes nothing.
-void WriteLimitMode(Image& mem, std::size_t offset, std::string_view Mode);
+void WriteLimitMode(Image& mem, std::size_t offset, std::string_view mode);
 
 // What the dialog shows for one record.
 struct LimitRecordText {
@@ -47,7 +47,7 @@ using LimitRecords = std::array<LimitRecordText, kLimitRecordCount>;
 
 // The text a frequency box shows once it is left: FormatFreq of it, with a negative value shown
 // as the 0.00000 it is stored as.
-std::string NormaliseLimitFreq(std::string_view Freq);
+std::string NormaliseLimitFreq(std::string_view freq);
 
 LimitRecords ReadLimitRecords(const Image& mem);
 // Which records the user edited; the others keep their bytes exactly.

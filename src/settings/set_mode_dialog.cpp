@@ -21,28 +21,28 @@ SetModeDialog::SetModeDialog(Image& mem, QWidget* parent) : QDialog(parent), mem
     setModal(true);
 
     // Left: Scan Mode above the Linked Scan Bands column.
-    Frame1 = new QGroupBox(QStringLiteral("Scan Mode"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Option1 = new QRadioButton(QStringLiteral("Bank"), Frame1);
-    Option1->setObjectName(QStringLiteral("Option1"));
-    Option2 = new QRadioButton(QStringLiteral("All"), Frame1);
-    Option2->setObjectName(QStringLiteral("Option2"));
-    auto* scanLayout = new QHBoxLayout(Frame1);
-    scanLayout->addWidget(Option1);
-    scanLayout->addWidget(Option2);
+    scanModeBox = new QGroupBox(QStringLiteral("Scan Mode"), this);
+    scanModeBox->setObjectName(QStringLiteral("Frame1"));
+    scanBank = new QRadioButton(QStringLiteral("Bank"), scanModeBox);
+    scanBank->setObjectName(QStringLiteral("Option1"));
+    scanAll = new QRadioButton(QStringLiteral("All"), scanModeBox);
+    scanAll->setObjectName(QStringLiteral("Option2"));
+    auto* scanLayout = new QHBoxLayout(scanModeBox);
+    scanLayout->addWidget(scanBank);
+    scanLayout->addWidget(scanAll);
 
-    Frame2 = new QGroupBox(QStringLiteral("Linked Scan Bands"), this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    auto* bandLayout = new QVBoxLayout(Frame2);
+    linkedBandsBox = new QGroupBox(QStringLiteral("Linked Scan Bands"), this);
+    linkedBandsBox->setObjectName(QStringLiteral("Frame2"));
+    auto* bandLayout = new QVBoxLayout(linkedBandsBox);
     for (int k = 0; k < kLinkedBandCount; ++k) {
-        Check1[k] = new QCheckBox(QString::number(k), Frame2);
-        Check1[k]->setObjectName(QStringLiteral("Check1_%1").arg(k));
-        bandLayout->addWidget(Check1[k]);
+        linkedBands[k] = new QCheckBox(QString::number(k), linkedBandsBox);
+        linkedBands[k]->setObjectName(QStringLiteral("Check1_%1").arg(k));
+        bandLayout->addWidget(linkedBands[k]);
     }
 
     auto* left = new QVBoxLayout;
-    left->addWidget(Frame1);
-    left->addWidget(Frame2);
+    left->addWidget(scanModeBox);
+    left->addWidget(linkedBandsBox);
     left->addStretch(1);
 
     // Right: two columns of seven labelled lists.
@@ -62,10 +62,11 @@ SetModeDialog::SetModeDialog(Image& mem, QWidget* parent) : QDialog(parent), mem
         lists->addWidget(combo, row, column + 1);
         combos_[i] = combo;
     }
-    Combo1 = combos_[0], Combo2 = combos_[1], Combo3 = combos_[2], Combo4 = combos_[3];
-    Combo5 = combos_[4], Combo6 = combos_[5], Combo7 = combos_[6], Combo8 = combos_[7];
-    Combo9 = combos_[8], Combo10 = combos_[9], Combo11 = combos_[10], Combo12 = combos_[11];
-    Combo13 = combos_[12], Combo14 = combos_[13];
+    scanResume = combos_[0], batterySave = combos_[1], searchWidth = combos_[2];
+    attenuator = combos_[3], amAntenna = combos_[4], fmAntenna = combos_[5];
+    keyBeep = combos_[6], sMeterBeep = combos_[7], sMeterSensitivity = combos_[8];
+    lamp = combos_[9], smartSearch = combos_[10], keypadLock = combos_[11];
+    fastStep = combos_[12], searchRange = combos_[13];
 
     auto* right = new QVBoxLayout;
     right->addLayout(lists);
@@ -76,15 +77,15 @@ SetModeDialog::SetModeDialog(Image& mem, QWidget* parent) : QDialog(parent), mem
     body->addSpacing(12);
     body->addLayout(right, 1);
 
-    Command1 = new QPushButton(QStringLiteral("&OK"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setDefault(true);
-    Command2 = new QPushButton(QStringLiteral("&Cancel"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
+    okButton = new QPushButton(QStringLiteral("&OK"), this);
+    okButton->setObjectName(QStringLiteral("Command1"));
+    okButton->setDefault(true);
+    cancelButton = new QPushButton(QStringLiteral("&Cancel"), this);
+    cancelButton->setObjectName(QStringLiteral("Command2"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
 
     auto* top = new QVBoxLayout(this);
     top->addLayout(body);
@@ -94,33 +95,33 @@ SetModeDialog::SetModeDialog(Image& mem, QWidget* parent) : QDialog(parent), mem
     // Opening: boxes, Scan Mode, then the lists in control order.
     opened_ = ReadMiscSettings(mem_);
     for (int k = 0; k < kLinkedBandCount; ++k)
-        Check1[k]->setChecked(opened_.linked[k]);
-    (opened_.scanModeBank ? Option1 : Option2)->setChecked(true);
+        linkedBands[k]->setChecked(opened_.linked[k]);
+    (opened_.scanModeBank ? scanBank : scanAll)->setChecked(true);
     for (int i = 0; i < kMiscOptionCount; ++i) {
         for (const auto& entry : MiscOptionEntries(options[i], opened_.value[i]))
             combos_[i]->addItem(ToQt(entry));
         combos_[i]->setCurrentIndex(MiscEntryIndex(options[i], opened_.value[i]));
     }
 
-    connect(Option1, &QRadioButton::toggled, this, [this](bool checked) {
+    connect(scanBank, &QRadioButton::toggled, this, [this](bool checked) {
         MiscSettings s = settingsFromControls();
         s.setScanModeBank(checked);
         showScanModeAndKeyBeep(s);
     });
-    connect(Combo7, &QComboBox::currentIndexChanged, this, [this](int index) {
+    connect(keyBeep, &QComboBox::currentIndexChanged, this, [this](int index) {
         MiscSettings s = settingsFromControls();
         s.setValue(kKeyBeepOption, index);
         showScanModeAndKeyBeep(s);
     });
-    connect(Command1, &QPushButton::clicked, this, &SetModeDialog::acceptChanges);
-    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(okButton, &QPushButton::clicked, this, &SetModeDialog::acceptChanges);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 MiscSettings SetModeDialog::settingsFromControls() const {
     MiscSettings s;
     for (int k = 0; k < kLinkedBandCount; ++k)
-        s.linked[k] = Check1[k]->isChecked();
-    s.scanModeBank = Option1->isChecked();
+        s.linked[k] = linkedBands[k]->isChecked();
+    s.scanModeBank = scanBank->isChecked();
     const auto options = MiscOptions();
     for (int i = 0; i < kMiscOptionCount; ++i)
         s.value[i] = MiscEntryValue(options[i], combos_[i]->currentIndex(), opened_.value[i]);
@@ -128,9 +129,9 @@ MiscSettings SetModeDialog::settingsFromControls() const {
 }
 
 void SetModeDialog::showScanModeAndKeyBeep(const MiscSettings& s) {
-    const QSignalBlocker blockOption(Option1), blockCombo(Combo7);
-    (s.scanModeBank ? Option1 : Option2)->setChecked(true);
-    Combo7->setCurrentIndex(s.value[kKeyBeepOption]);
+    const QSignalBlocker blockOption(scanBank), blockCombo(keyBeep);
+    (s.scanModeBank ? scanBank : scanAll)->setChecked(true);
+    keyBeep->setCurrentIndex(s.value[kKeyBeepOption]);
 }
 
 void SetModeDialog::writeToImage() {

@@ -25,18 +25,21 @@ class SetModeDialog : public QDialog {
     // Writes every control into the image.
     void writeToImage();
 
-    // Controls, with their names as objectName. Check1(k) is named "Check1_k".
-    QComboBox *Combo1 = nullptr, *Combo2 = nullptr, *Combo3 = nullptr, *Combo4 = nullptr,
-              *Combo5 = nullptr, *Combo6 = nullptr, *Combo7 = nullptr, *Combo8 = nullptr,
-              *Combo9 = nullptr, *Combo10 = nullptr, *Combo11 = nullptr, *Combo12 = nullptr,
-              *Combo13 = nullptr, *Combo14 = nullptr;
-    QGroupBox* Frame1 = nullptr;     // "Scan Mode"
-    QRadioButton* Option1 = nullptr; // "Bank"
-    QRadioButton* Option2 = nullptr; // "All"
-    QGroupBox* Frame2 = nullptr;     // "Linked Scan Bands"
-    std::array<QCheckBox*, kLinkedBandCount> Check1{};
-    QPushButton* Command1 = nullptr; // "&OK"
-    QPushButton* Command2 = nullptr; // "&Cancel"
+    // Controls; each keeps its historic name as objectName: the lists "Combo1".."Combo14" in the
+    // order of MiscOptions(), "Frame1" with "Option1" and "Option2", "Frame2" with the boxes
+    // "Check1_0".."Check1_9", and "Command1", "Command2".
+    QComboBox *scanResume = nullptr, *batterySave = nullptr, *searchWidth = nullptr,
+              *attenuator = nullptr, *amAntenna = nullptr, *fmAntenna = nullptr,
+              *keyBeep = nullptr, *sMeterBeep = nullptr, *sMeterSensitivity = nullptr,
+              *lamp = nullptr, *smartSearch = nullptr, *keypadLock = nullptr,
+              *fastStep = nullptr, *searchRange = nullptr;
+    QGroupBox* scanModeBox = nullptr; // "Scan Mode"
+    QRadioButton* scanBank = nullptr; // "Bank"
+    QRadioButton* scanAll = nullptr;  // "All"
+    QGroupBox* linkedBandsBox = nullptr; // "Linked Scan Bands"
+    std::array<QCheckBox*, kLinkedBandCount> linkedBands{};
+    QPushButton* okButton = nullptr;     // "&OK"
+    QPushButton* cancelButton = nullptr; // "&Cancel"
 
   private:
     void acceptChanges();

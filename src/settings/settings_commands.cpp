@@ -1,5 +1,5 @@
-// Each command opens its dialog modally on the image. The dialogs write the image only on OK;
-// the unsaved-changes check then sees the change.
+// Each command opens its dialog modally on a copy of the image. The dialogs write the copy only
+// on OK; what they changed goes into the document as one undo step.
 #include "settings/settings_commands.h"
 
 #include "settings/search_band_dialog.h"
@@ -11,16 +11,19 @@ namespace de120 {
 void InstallSettingsCommands(Workspace& workspace) {
     workspace.addAction(MenuSlot::RadioSettings, QStringLiteral("mnuMiscSettings"),
                         QStringLiteral("&Set Mode Settings..."), Needs::Nothing, [&workspace] {
-                            SetModeDialog dialog(workspace.document().image(), workspace.window());
+                            Image edited = workspace.document().image();
+                            SetModeDialog dialog(edited, workspace.window());
                             dialog.exec();
-                            workspace.imageEdited();
+                            workspace.document().edit("Set Mode Settings",
+                                                      [&](Image& image) { image = edited; });
                         });
     workspace.addAction(MenuSlot::RadioSettings, QStringLiteral("mnuSearchBandMem"),
                         QStringLiteral("&Search Band Memories"), Needs::Nothing, [&workspace] {
-                            SearchBandDialog dialog(workspace.document().image(),
-                                                    workspace.window());
+                            Image edited = workspace.document().image();
+                            SearchBandDialog dialog(edited, workspace.window());
                             dialog.exec();
-                            workspace.imageEdited();
+                            workspace.document().edit("Search Band Memories",
+                                                      [&](Image& image) { image = edited; });
                         });
 }
 

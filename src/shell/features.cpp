@@ -1,5 +1,7 @@
 #include "shell/features.h"
 
+#include "bandmap/band_map_widget.h"
+#include "check/check_window.h"
 #include "compare/compare_commands.h"
 #include "editor/bulk_editing.h"
 #include "editor/grid_editing.h"
@@ -9,6 +11,7 @@
 #include "settings/settings_commands.h"
 #include "shell/desktop_commands.h"
 #include "shell/view_menu.h"
+#include "tables/table_import_dialog.h"
 #include "transfer/transfer_commands.h"
 
 namespace de120 {
@@ -18,6 +21,7 @@ void InstallFeatures(Workspace& workspace) {
     InstallGridEditing(workspace);     // Edit Channels, the Move and Delete buttons
     InstallBulkEditing(workspace);     // Edit Channels: Sort, Find, Set Mode/Pref, Fill Series
     InstallCsvCommands(workspace);     // File: Import From .CSV..., Export To .CSV...
+    InstallTableImport(workspace);     // File: Import Channels...
     InstallPrintCommands(workspace);   // File: Print, Export To PDF...
     InstallSettingsCommands(workspace); // DE120 Settings: Set Mode Settings..., Search Band Memories
     InstallTransferCommands(workspace); // Transfer: Read from VR-120, Write To VR-120, Verify
@@ -25,6 +29,8 @@ void InstallFeatures(Workspace& workspace) {
     InstallCompareCommands(workspace);  // File: Compare With...
     InstallDesktopCommands(workspace);  // File: New; Help: User Guide
     InstallViewMenu(workspace);         // View: Colours
+    InstallCheckCommands(workspace);    // Edit Channels: Check Channels...
+    InstallBandMap(workspace);          // View: Band Map
 }
 
 } // namespace de120

@@ -13,6 +13,7 @@
 #include "shell/port_dialog.h"
 #include "workspace/drawn_icons.h"
 #include "workspace/qt_text.h"
+#include "workspace/setting_values.h"
 #include "workspace/workspace.h"
 
 #include <QCloseEvent>
@@ -30,7 +31,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -41,22 +44,10 @@ namespace {
 const QString kChangedPrompt =
     QStringLiteral("The DE120 data has changed.\r\nDo you want to save the changes?");
 
-// A stored number ("9990", "9990.5"); nothing when the text is not one.
-std::optional<double> StoredNumber(const QString& text) {
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    if (!ok) return std::nullopt;
-    return v;
-}
-
-// "True"/"False" as written, or a number (non-zero is true) as a first start's default.
-std::optional<bool> StoredBool(const QString& text) {
-    const QString t = text.trimmed();
-    if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) return true;
-    if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) return false;
-    if (auto n = StoredNumber(t)) return *n != 0;
-    return std::nullopt;
-}
+// The window's settings. The status window is shown unless turned off; the window's place and
+// size are twips.
+constexpr FlagSetting kStatusWindowShown{"DebugWin", true};
+constexpr NumberSetting kWindowState{"WindowState"};
 
 QFont StatusFont() {
     QFont font(QStringLiteral("Fixedsys"));
@@ -113,16 +104,12 @@ class MainWindow::WindowWorkspace : public Workspace {
         return w_.addFeatureAction(slot, objectName, text, needs, std::move(command));
     }
     QMenu& menu(MenuSlot slot) override { return w_.menuFor(slot); }
-    void addSideButton(QPushButton* button, const QRect& t) override {
-        button->setParent(w_.centralWidget());
-        button->setGeometry(w_.px(t.x()), w_.px(t.y()), w_.px(t.width()), w_.px(t.height()));
-        button->show();
+    void addSideButton(QPushButton* button, SidePlace place, int order) override {
+        w_.addSideButton(button, place, order);
     }
     void addAboveGrid(QWidget* bar) override {
-        bar->setParent(w_.centralWidget());
         w_.aboveGrid_ = bar;
-        bar->installEventFilter(&w_);
-        w_.layoutControls();
+        w_.gridColumn_->insertWidget(0, bar);
     }
     bool saveOrDiscardChanges() override { return w_.saveOrDiscardChanges(); }
     void openImageFile(const QString& path) override { w_.openFile(path); }
@@ -130,11 +117,6 @@ class MainWindow::WindowWorkspace : public Workspace {
         w_.showUntitled(untitledName);
         w_.loadImage(image);
     }
-    void gridRebuilt() override {
-        emit imageReplaced();
-        w_.scheduleModifiedCheck();
-    }
-    void imageEdited() override { w_.scheduleModifiedCheck(); }
     void beginTransfer() override {
         w_.document_.beginTransfer();
         w_.applyMode();
@@ -159,6 +141,9 @@ MainWindow::MainWindow(Ui& ui, FileChooser& files, SettingsStore& settings, QWid
     modifiedCheck_->setSingleShot(true);
     modifiedCheck_->setInterval(0);
     connect(modifiedCheck_, &QTimer::timeout, this, &MainWindow::updateModifiedMark);
+
+    // Every change of the document (an edit, undo, redo, an import) checks the mark again.
+    document_.addListener([this](RowSpan) { modifiedCheck_->start(); });
 
     workspace_ = new WindowWorkspace(*this);
     createControls();
@@ -191,13 +176,23 @@ double MainWindow::twips(int pixels) const {
 }
 
 void MainWindow::createControls() {
+    // The side buttons on the left, the grid with the status window under it, and the status
+    // line across the bottom; the grid takes what the window grows by.
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("centralWidget"));
     setCentralWidget(central);
+    auto* outer = new QVBoxLayout(central);
+    auto* body = new QHBoxLayout;
+    outer->addLayout(body, 1);
+    sideColumn_ = new QVBoxLayout;
+    sideColumn_->addStretch(1);
+    body->addLayout(sideColumn_);
+    gridColumn_ = new QVBoxLayout;
+    body->addLayout(gridColumn_, 1);
 
     gridView_ = new GridView(document_.grid(), central);
     gridView_->setObjectName(QStringLiteral("MSFlexGrid1"));
-    gridView_->setGeometry(px(1575), px(180), px(8205), px(3975));
+    gridColumn_->addWidget(gridView_, 1);
     connect(gridView_->gridModel(), &QAbstractItemModel::dataChanged, modifiedCheck_,
             qOverload<>(&QTimer::start));
     // An edit of a cell clears a final status text (a rebuild from an image is no edit).
@@ -210,13 +205,33 @@ void MainWindow::createControls() {
     statusWindow_ = new QPlainTextEdit(central);
     statusWindow_->setObjectName(QStringLiteral("Text1"));
     statusWindow_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    statusWindow_->setGeometry(px(1620), px(4275), px(8205), px(1725));
+    // Six lines of the log.
+    statusWindow_->setFixedHeight(6 * statusWindow_->fontMetrics().lineSpacing() +
+                                  2 * statusWindow_->frameWidth() +
+                                  static_cast<int>(2 * statusWindow_->document()->documentMargin()));
     statusWindow_->hide();
+    gridColumn_->addWidget(statusWindow_);
 
     statusLine_ = new QLabel(central);
     statusLine_->setObjectName(QStringLiteral("Label1"));
     statusLine_->setFont(StatusFont());
-    statusLine_->setGeometry(px(45), px(6075), px(10545), px(330));
+    outer->addWidget(statusLine_);
+}
+
+void MainWindow::addSideButton(QPushButton* button, SidePlace place, int order) {
+    sideButtons_.push_back({place, order, button});
+    std::stable_sort(sideButtons_.begin(), sideButtons_.end(), [](const auto& a, const auto& b) {
+        return std::pair(a.place, a.order) < std::pair(b.place, b.order);
+    });
+    // Laid out afresh in order, a gap between groups, the free room below the last.
+    while (QLayoutItem* item = sideColumn_->takeAt(0))
+        if (!item->widget()) delete item;
+    for (std::size_t i = 0; i < sideButtons_.size(); ++i) {
+        if (i > 0 && sideButtons_[i].place != sideButtons_[i - 1].place)
+            sideColumn_->addSpacing(button->sizeHint().height());
+        sideColumn_->addWidget(sideButtons_[i].button);
+    }
+    sideColumn_->addStretch(1);
 }
 
 void MainWindow::createMenus() {
@@ -362,10 +377,10 @@ void MainWindow::startUp() {
     statusWindow_->setReadOnly(true);
     applyMode();
     // 5. The status window follows "DebugWin" and is shown when it is on.
-    if (auto on = StoredBool(settings_.get(QStringLiteral("DebugWin"), QStringLiteral("1"))))
-        statusWindowAction_->setChecked(*on);
+    statusWindowAction_->setChecked(kStatusWindowShown.read(settings_));
     statusWindow_->setVisible(statusWindowAction_->isChecked());
-    updateMinimumSize(); // the restored size below must not be held to the other layout's minimum
+    // The layout's minimum (8 rows of the grid) holds before the stored size is applied.
+    layout()->activate();
     // 6. Start folder.
     startFolder_ = settings_.get(QStringLiteral("FilePath"), QString());
     if (!startFolder_.isEmpty()) QDir::setCurrent(startFolder_); // a missing folder is skipped
@@ -374,8 +389,7 @@ void MainWindow::startUp() {
     rebuildRecentMenu();
     setAcceptDrops(true);
     // 9. Window state.
-    if (auto state =
-            StoredNumber(settings_.get(QStringLiteral("WindowState"), QStringLiteral("0")))) {
+    if (auto state = kWindowState.read(settings_, 0)) {
         if (*state == 2)
             setWindowState(Qt::WindowMaximized);
         else if (*state == 1)
@@ -388,21 +402,21 @@ void MainWindow::startUp() {
         QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
         const QRect desk = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
         auto restore = [&](const char* key, double def, auto apply) {
-            if (auto v =
-                    StoredNumber(settings_.get(QString::fromLatin1(key), QString::number(def))))
-                apply(*v);
+            if (auto v = NumberSetting{key}.read(settings_, def)) apply(*v);
         };
-        // Positions are of the whole desktop; the defaults centre on the primary screen.
-        restore("Top", twips(desk.top()) + (twips(desk.height()) - twips(height())) / 2,
-                [&](double v) { move(x(), px(v)); });
-        restore("Height", 7050, [&](double v) {
+        // The size first, so that the default position centres the window by its real size.
+        // The default height is 7050 twips, or more when 16 rows of the grid need more.
+        restore("Height", std::max(7050.0, twips(sizeHint().height())), [&](double v) {
             if (px(v) > 0) resize(width(), px(v));
         });
-        restore("Left", twips(desk.left()) + (twips(desk.width()) - twips(width())) / 2,
-                [&](double v) { move(px(v), y()); });
         restore("Width", 9990, [&](double v) {
             if (px(v) > 0) resize(px(v), height());
         });
+        // Positions are of the whole desktop; the defaults centre on the primary screen.
+        restore("Top", twips(desk.top()) + (twips(desk.height()) - twips(height())) / 2,
+                [&](double v) { move(x(), px(v)); });
+        restore("Left", twips(desk.left()) + (twips(desk.width()) - twips(width())) / 2,
+                [&](double v) { move(px(v), y()); });
         // A position off every screen (a monitor since removed) is brought back on screen.
         const QPoint probe(x() + std::min(width(), 100) / 2, y() + 10);
         if (!QGuiApplication::screenAt(probe) && screen) {
@@ -411,65 +425,6 @@ void MainWindow::startUp() {
                  avail.top() + std::max(0, (avail.height() - height()) / 2));
         }
     }
-    layoutControls();
-}
-
-// Twips of the window's height that are not the grid's: the status line, and the status window
-// when it is shown.
-double MainWindow::belowGrid() const {
-    return statusWindowAction_->isChecked() ? 3200 : 1300;
-}
-
-// The smallest window at which the grid still shows 8 whole rows and its four edited columns.
-void MainWindow::updateMinimumSize() {
-    const int frame = 2 * gridView_->frameWidth();
-    const int rowHeight = gridView_->verticalHeader()->defaultSectionSize();
-    // Half a row to spare for the rounding of the twips layout.
-    const int rows = gridView_->horizontalHeader()->sizeHint().height() + 8 * rowHeight +
-                     rowHeight / 2 + gridView_->horizontalScrollBar()->sizeHint().height() + frame;
-    int columns = gridView_->verticalHeader()->sizeHint().width() +
-                  gridView_->verticalScrollBar()->sizeHint().width() + frame;
-    for (int c = 0; c < 4 && c < gridView_->model()->columnCount(); ++c)
-        columns += gridView_->columnWidth(c);
-    setMinimumSize(px(twips(columns) + 1800), px(twips(rows) + belowGrid()));
-}
-
-void MainWindow::layoutControls() {
-    updateMinimumSize();
-    if (windowState() & Qt::WindowMinimized) return;
-    const double H = twips(height()), W = twips(width());
-    const int gridH = px(H - belowGrid());
-    const int gridW = px(W - 1800);
-    if (gridH > 0) gridView_->resize(gridView_->width(), gridH);
-    if (gridW > 0) gridView_->resize(gridW, gridView_->height());
-    // A bar over the grid takes the grid's top, which gives up as much of its height.
-    const int gridTop = px(180);
-    int barH = 0;
-    if (aboveGrid_ && !aboveGrid_->isHidden()) {
-        barH = aboveGrid_->sizeHint().height();
-        aboveGrid_->setGeometry(gridView_->x(), gridTop, gridView_->width(), barH);
-    }
-    if (gridView_->y() != gridTop + barH || barH > 0) {
-        const int h = (gridH > 0 ? gridH : gridView_->height()) - barH;
-        if (h > 0) gridView_->setGeometry(gridView_->x(), gridTop + barH, gridView_->width(), h);
-    }
-    const int labelTop = px(H - 1000);
-    if (W > 0 && labelTop >= 0) statusLine_->setGeometry(statusLine_->x(), labelTop, px(W), statusLine_->height());
-    const int textTop = px(H - 2800);
-    if (textTop >= 0)
-        statusWindow_->setGeometry(statusWindow_->x(), textTop, gridView_->width(), statusWindow_->height());
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == aboveGrid_ &&
-        (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
-        layoutControls();
-    return QMainWindow::eventFilter(watched, event);
-}
-
-void MainWindow::resizeEvent(QResizeEvent* event) {
-    QMainWindow::resizeEvent(event);
-    layoutControls();
 }
 
 bool MainWindow::event(QEvent* event) {
@@ -805,9 +760,7 @@ void MainWindow::clearLog() {
 
 void MainWindow::showStatusWindow(bool shown) {
     statusWindow_->setVisible(shown);
-    settings_.set(QStringLiteral("DebugWin"),
-                  shown ? QStringLiteral("True") : QStringLiteral("False"));
-    layoutControls();
+    kStatusWindowShown.write(settings_, shown);
 }
 
 void MainWindow::writeWindowSettings() {
@@ -815,12 +768,9 @@ void MainWindow::writeWindowSettings() {
     const Qt::WindowStates state = windowState();
     if (state & Qt::WindowMinimized) return;
     const bool maximised = state & (Qt::WindowMaximized | Qt::WindowFullScreen);
-    settings_.set(QStringLiteral("WindowState"),
-                  maximised ? QStringLiteral("2") : QStringLiteral("0"));
+    kWindowState.write(settings_, maximised ? 2 : 0);
     if (maximised) return;
-    auto store = [&](const char* key, int pixels) {
-        settings_.set(QString::fromLatin1(key), QString::number(qRound(twips(pixels))));
-    };
+    auto store = [&](const char* key, int pixels) { NumberSetting{key}.write(settings_, twips(pixels)); };
     store("Width", width());
     store("Height", height());
     store("Left", x());

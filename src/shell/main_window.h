@@ -20,11 +20,14 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
+class QPushButton;
+class QVBoxLayout;
 class QTimer;
 
 namespace de120 {
 
 class GridView;
+enum class SidePlace;
 class Workspace;
 enum class MenuSlot;
 enum class Needs;
@@ -83,7 +86,6 @@ class MainWindow : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     bool event(QEvent* event) override;
@@ -104,8 +106,7 @@ class MainWindow : public QMainWindow {
     void createMenus();
     void installFeatures();
     void startUp();
-    void layoutControls();
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void addSideButton(QPushButton* button, SidePlace place, int order);
     void applyMode();
     QMenu& menuFor(MenuSlot slot);
     QAction* addFeatureAction(MenuSlot slot, const QString& objectName, const QString& text,
@@ -139,8 +140,6 @@ class MainWindow : public QMainWindow {
     void openRecent(const QString& path);
     void openDropped(const QString& path);
     bool readImageFile(const QString& path);
-    double belowGrid() const;
-    void updateMinimumSize();
     void writeWindowSettings();
 
     Ui& ui_;
@@ -157,6 +156,14 @@ class MainWindow : public QMainWindow {
     bool otherFileAsked_ = false; // Save into a file that is not a .120/.tk1 was agreed to
     double dpi_ = 96.0;
 
+    struct SideButton {
+        SidePlace place;
+        int order;
+        QPushButton* button;
+    };
+    std::vector<SideButton> sideButtons_; // in their order down the side
+    QVBoxLayout* sideColumn_ = nullptr;   // the side buttons
+    QVBoxLayout* gridColumn_ = nullptr;   // a bar over the grid, the grid, the status window
     GridView* gridView_ = nullptr;       // MSFlexGrid1
     QWidget* aboveGrid_ = nullptr;       // a feature's bar over the grid (the find bar)
     QPlainTextEdit* statusWindow_ = nullptr; // Text1

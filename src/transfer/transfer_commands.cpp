@@ -1,6 +1,7 @@
 #include "transfer/transfer_commands.h"
 
 #include "base/sentences.h"
+#include "check/write_preview_commands.h"
 #include "compare/image_compare.h"
 #include "files/backup_commands.h"
 #include "transfer/clone_session.h"
@@ -8,6 +9,7 @@
 #include "transfer/qt_serial_line.h"
 #include "workspace/drawn_icons.h"
 #include "workspace/qt_text.h"
+#include "workspace/setting_values.h"
 #include "workspace/workspace.h"
 
 #include <QAction>
@@ -35,7 +37,7 @@ const QString kReadInstructions =
 // Lines of differences a box lists before "... and N more".
 constexpr int kDifferencesShown = 20;
 
-const QString kFastReadKey = QStringLiteral("FastRead");
+constexpr FlagSetting kFastRead{"FastRead", false};
 const QString kPartialImage =
     QStringLiteral("The VR-120 holds a partial image. Run the write again.");
 
@@ -213,6 +215,7 @@ class GuiTransfer : public QObject {
                 // Kept exactly as received before it is shown; only a whole read replaces the
                 // image.
                 KeepBackup(form_, BackupKind::Read, "VR-120", ImageBytes(received));
+                NoteReadForWritePreview(form_); // a later write is previewed against it
                 form_.endTransfer();
                 // The received image belongs to no file: Save asks for a name.
                 form_.replaceImage(received, ReceivedImageName(form_, session_->endedAt()));
@@ -306,16 +309,12 @@ TransferCommands::TransferCommands(Workspace& workspace)
     fast->setCheckable(true);
     fast->setChecked(fastRead());
     connect(fast, &QAction::toggled, this, [this](bool on) {
-        workspace_.settings().set(kFastReadKey,
-                                  on ? QStringLiteral("True") : QStringLiteral("False"));
+        kFastRead.write(workspace_.settings(), on);
     });
 }
 
 bool TransferCommands::fastRead() const {
-    return workspace_.settings()
-               .get(kFastReadKey, QStringLiteral("False"))
-               .trimmed()
-               .compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+    return kFastRead.read(workspace_.settings());
 }
 
 bool TransferCommands::running() const {
@@ -413,13 +412,12 @@ void TransferCommands::read() {
 void TransferCommands::write() {
     if (running()) return;
     // The image as the grid shows it.
-    workspace_.document().storeGrid();
+    if (!ConfirmWritePreview(workspace_, workspace_.document().image())) return;
     startWrite(workspace_.document().image());
 }
 
 void TransferCommands::verify() {
     if (running()) return;
-    workspace_.document().storeGrid();
     startRead(workspace_.document().image());
 }
 

@@ -10,7 +10,6 @@
 #include "workspace/ui.h"
 
 #include <QObject>
-#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -35,6 +34,14 @@ enum class MenuSlot {
     RadioSettings, // DE120 Settings
     Transfer,      // Transfer
     Help,          // Help, before About
+};
+
+// The groups of buttons on the window's left side, from the top; a gap parts each group from the
+// next.
+enum class SidePlace {
+    RowMoves, // Move up, Move down
+    RowEdits, // Delete
+    Tools,    // a feature's own buttons
 };
 
 // When an entry can be chosen, besides never during a transfer.
@@ -69,8 +76,8 @@ class Workspace : public QObject {
     virtual QAction* addAction(MenuSlot slot, const QString& objectName, const QString& text,
                                Needs needs, std::function<void()> command) = 0;
     virtual QMenu& menu(MenuSlot slot) = 0;
-    // Puts a button on the window's left side at the given place in twips (1440 an inch).
-    virtual void addSideButton(QPushButton* button, const QRect& twips) = 0;
+    // Puts a button on the window's left side in its group, at order within it (lower first).
+    virtual void addSideButton(QPushButton* button, SidePlace place, int order) = 0;
     // Puts a bar (a find bar) across the top of the grid, over the grid's full width; the grid
     // makes room for it while it is shown.
     virtual void addAboveGrid(QWidget* bar) = 0;
@@ -87,10 +94,6 @@ class Workspace : public QObject {
     // no file: the caption is the base title + " - " + untitledName ("read from COM 5 at 14:02"),
     // and Save asks for a name.
     virtual void replaceImage(const Image& image, const QString& untitledName = QString()) = 0;
-    // The grid was rebuilt from the image after an edit of the image (a CSV import).
-    virtual void gridRebuilt() = 0;
-    // The image was edited in place (a settings dialog): the unsaved-changes mark is checked again.
-    virtual void imageEdited() = 0;
 
     // A clone transfer runs: every menu and the grid are unavailable until it ends (the
     // document says whether one runs).
@@ -98,7 +101,7 @@ class Workspace : public QObject {
     virtual void endTransfer() = 0;
 
   signals:
-    // After the image was replaced as a whole and the grid rebuilt (Open, clone read, import).
+    // After the image was replaced as a whole and the grid rebuilt (Open, clone read).
     void imageReplaced();
     // The window is closing for good (the close was not cancelled).
     void closing();

@@ -34,8 +34,9 @@ class CompareWindowTest : public QObject {
         MainWindow& f = s.make();
         s.open(SamplePath());
         // The grid's unsaved edit counts: the window compares what the grid shows now.
-        f.document().grid().SetTextMatrix(1, ColTag, "GRID");
-        Image other = f.document().pendingImage();
+        f.document().editRows("Edit Tag", {1, 1},
+                              [](GridData& grid) { grid.SetTextMatrix(1, ColTag, "GRID"); });
+        Image other = f.document().image();
         SetMemFreq(other, 1, 5, "162.55000");
         SetMemByte(other, 1, 5, 0);
         SetMode(other, 1, 5, "NFM");

@@ -42,7 +42,7 @@ class BulkEditingTest : public QObject {
     Q_OBJECT
     std::unique_ptr<Shell> s;
     GridData& grid() { return s->form->document().grid(); }
-    GridEditing& editing() { return *GridEditing::Of(s->form->workspace()); }
+    GridEditing& editing() { return *s->form->workspace().findChild<GridEditing*>(); }
     void selectRows(int first, int last) {
         editing().Selection = {first, last};
         grid().SetCurrent(first, 0);

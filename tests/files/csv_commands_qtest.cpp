@@ -179,6 +179,56 @@ class CsvCommandsTest : public QObject {
         QVERIFY(AllCells(form->document().grid()) == grid);
     }
 
+    // An import is one undo step named after the file, and the steps before it stay undoable.
+    void importsAreUndoneAndRedoneWithTheHistoryKept() {
+        openSample();
+        Document& document = form->document();
+        const Image opened = document.image();
+        const std::vector<std::string> opened_cells = AllCells(document.grid());
+        // An edit before the import, as typing a tag makes it.
+        document.editRows("Edit Tag", {3, 3},
+                          [](GridData& grid) { grid.SetTextMatrix(3, ColTag, "MINE"); });
+        const Image edited = document.image();
+        const std::vector<std::string> edited_cells = AllCells(document.grid());
+        files.openAnswers.push_back(kData + QStringLiteral("/csv_other_program.csv"));
+        Action(*form, "mnuImport")->trigger();
+        const Image imported = document.image();
+        QVERIFY(imported != edited);
+
+        QAction* undo = Action(*form, "mnuUndo");
+        QAction* redo = Action(*form, "mnuRedo");
+        QVERIFY(undo->isEnabled());
+        QCOMPARE(undo->text(), QStringLiteral("&Undo Import csv_other_program.csv"));
+        undo->trigger();
+        QVERIFY(document.image() == edited);
+        QVERIFY(AllCells(document.grid()) == edited_cells);
+        QCOMPARE(redo->text(), QStringLiteral("&Redo Import csv_other_program.csv"));
+        QCOMPARE(undo->text(), QStringLiteral("&Undo Edit Tag"));
+        undo->trigger();
+        QVERIFY(document.image() == opened);
+        QVERIFY(AllCells(document.grid()) == opened_cells);
+        QVERIFY(!modified());
+        redo->trigger();
+        redo->trigger();
+        QVERIFY(document.image() == imported);
+        QVERIFY(modified());
+
+        // A stock list the same way, named after the list.
+        QTimer::singleShot(0, [] {
+            auto* d = qobject_cast<StockListDialog*>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            d->lists()->setCurrentIndex(1);
+            d->banks()->setCurrentIndex(4);
+            d->accept();
+        });
+        Action(*form, "mnuImportStock")->trigger();
+        QCOMPARE(Q(document.grid().TextMatrix(4 * 64 + 1, ColTag)), QStringLiteral("PMR1"));
+        QCOMPARE(undo->text(), QStringLiteral("&Undo Import PMR446"));
+        undo->trigger();
+        QVERIFY(document.image() == imported);
+        QCOMPARE(Q(document.grid().TextMatrix(4 * 64 + 1, ColTag)), QStringLiteral(""));
+    }
+
     // Import Stock List: the list and bank chosen in the dialog, the question before
     // overwriting channels in use.
     void stockListGoesIntoTheChosenBank() {

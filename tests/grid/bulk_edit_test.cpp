@@ -1,6 +1,6 @@
 // Sort, find, bulk set and fill series on the grid's texts, and each as one undo step.
 #include "grid/bulk_edit.h"
-#include "grid/edit_history.h"
+#include "document/document.h"
 #include "grid/grid_mapping.h"
 #include "support/grid_cells.h"
 
@@ -94,15 +94,15 @@ TEST(SortRows, TagOrderIsByUnsignedBytes) {
 }
 
 TEST(SortRows, IsOneUndoStepThatGivesBackEveryText) {
-    GridData grid = SortFixture();
+    Document history;
+    GridData& grid = history.grid();
+    grid = SortFixture();
     const auto before = AllCells(grid);
-    EditHistory history;
-    RowSelection sel{1, 7};
-    history.Begin(grid, {1, 7}, sel);
-    SortRows(grid, {1, 7}, SortKey::Freq, false);
-    ASSERT_TRUE(history.Commit(grid, sel));
-    EXPECT_EQ(history.UndoCount(), 1u);
-    ASSERT_EQ(history.Undo(grid, sel), EditHistory::Result::Done);
+    history.editRows("Sort Channels", {1, 7},
+                     [](GridData& g) { SortRows(g, {1, 7}, SortKey::Freq, false); });
+    EXPECT_EQ(history.undoCount(), 1u);
+    EXPECT_EQ(history.undoName(), "Sort Channels");
+    ASSERT_EQ(history.undoStep(), Document::StepResult::Done);
     EXPECT_EQ(AllCells(grid), before);
 }
 

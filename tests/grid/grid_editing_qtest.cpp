@@ -52,8 +52,8 @@ class GridEditingTest : public QObject {
     QMenu* editMenu() { return Menu(*form, "mnuEdit"); }
     QPushButton* button(const char* name) { return Control<QPushButton>(*form, name); }
 
-    GridTextBox* txt() { return editing->Editor->TxtGrid; }
-    QComboBox* cbo() { return editing->Editor->CboGrid; }
+    GridTextBox* txt() { return editing->Editor->textBox; }
+    QComboBox* cbo() { return editing->Editor->listBox; }
 
     // The widget that shows grid cell (row, col) and the cell's centre in it.
     QWidget* at(int row, int col, QPoint& pos) {
@@ -68,6 +68,7 @@ class GridEditingTest : public QObject {
         pos = w->mapFrom(view, view->cellRect(row, col).center());
         return w;
     }
+    QPoint pos_;
     void click(int row, int col, Qt::MouseButton b = Qt::LeftButton) {
         QPoint p;
         QWidget* w = at(row, col, p);
@@ -108,7 +109,7 @@ class GridEditingTest : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         LoadAsRead(*form, EmptyChannels()); // an image loaded, as after an Open
         QCOMPARE(form->mode(), MainWindow::Mode::Loaded);
-        editing = GridEditing::Of(form->workspace());
+        editing = form->workspace().findChild<GridEditing*>();
         QVERIFY(editing);
         view = &form->gridView();
         QVERIFY(view->isEnabled());
@@ -509,6 +510,52 @@ class GridEditingTest : public QObject {
         QTest::keyClick(view, Qt::Key_Return); // Enter opens the editor
         QVERIFY(!txt()->isHidden());
         QCOMPARE(txt()->text(), QString("KEEP"));
+    }
+
+    // Shift with the keys or a click chooses rows, Ctrl+A all of them; Copy and Cut with no row
+    // block take the current cell's text (never another cell's).
+    void keyboardSelectionAndTheCurrentCellsClipboard() {
+        fillRow(5, "FIVE", "145.00000", "NFM", "Off");
+        fillRow(6, "SIX", "146.00000", "NFM", "Off");
+        fillRow(7, "SEVEN", "147.00000", "NFM", "Off");
+        click(5, 2);
+        QTest::keyClick(view, Qt::Key_Down, Qt::ShiftModifier);
+        QTest::keyClick(view, Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(editing->Selection.SelStartRow, 5);
+        QCOMPARE(editing->Selection.SelEndRow, 7);
+        QVERIFY(view->gridModel()->inHighlightedBlock(6, 3));
+        QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(editing->Selection.SelStartRow, 1);
+        QCOMPARE(editing->Selection.SelEndRow, 640);
+        QVERIFY(view->gridModel()->inHighlightedBlock(640, 1));
+
+        click(5, 1);
+        QTest::mouseClick(at(8, 2, pos_), Qt::LeftButton, Qt::ShiftModifier, pos_);
+        QCOMPARE(editing->Selection.SelStartRow, 5);
+        QCOMPARE(editing->Selection.SelEndRow, 8);
+
+        click(6, 1); // a click on a cell lets the block go
+        QCOMPARE(editing->Selection.SelStartRow, 0);
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("SIX"));
+        click(7, 2);
+        QTest::keyClick(view, Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("147.00000"));
+        QCOMPARE(Cell(*form, 7, 2), QString());
+        QCOMPARE(action("mnuUndo")->text(), QStringLiteral("&Undo Cut Freq"));
+        action("mnuUndo")->trigger();
+        QCOMPARE(Cell(*form, 7, 2), QStringLiteral("147.00000"));
+
+        // Tab on the cells moves on without opening an editor.
+        click(5, 4);
+        QTest::keyClick(view, Qt::Key_Tab);
+        QCOMPARE(grid().Row, 6);
+        QCOMPARE(grid().Col, 1);
+        QVERIFY(txt()->isHidden());
+        QTest::keyClick(view, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(grid().Row, 5);
+        QCOMPARE(grid().Col, 4);
     }
 
     void dragInTheNumberColumnHighlightsAsItGoes() {

@@ -60,5 +60,7 @@ check "the packaged window program runs" grep -qx "DE120 1.0" "$work/version"
 check "the packaged de120 runs" grep -q "de120 resave" "$work/help"
 "$root/usr/bin/de120" print "$(dirname "$0")/../data/sample.120" "$work/list.pdf" >"$work/print" 2>&1
 check "the packaged de120 print finds its helper and writes the PDF" test -s "$work/list.pdf"
+"$root/usr/bin/de120" bandmap "$(dirname "$0")/../data/sample.120" "$work/map.png" >"$work/map" 2>&1
+check "the packaged de120 bandmap finds its helper and writes the PNG" test -s "$work/map.png"
 [ "$failed" -eq 0 ] || cat "$work/cpack.log"
 finish

@@ -55,8 +55,8 @@ void SettingsCommandsTest::setModeSettingsFromTheMenu() {
     WhenOpen<SetModeDialog>(
         [&](SetModeDialog& d) {
             QCOMPARE(d.parentWidget(), &form);
-            d.Combo2->setCurrentIndex(d.Combo2->findText(QStringLiteral("Off")));
-            QTest::mouseClick(d.Command2, Qt::LeftButton); // Cancel
+            d.batterySave->setCurrentIndex(d.batterySave->findText(QStringLiteral("Off")));
+            QTest::mouseClick(d.cancelButton, Qt::LeftButton); // Cancel
         },
         seen);
     Action(form, "mnuMiscSettings")->trigger();
@@ -66,8 +66,8 @@ void SettingsCommandsTest::setModeSettingsFromTheMenu() {
 
     WhenOpen<SetModeDialog>(
         [&](SetModeDialog& d) {
-            d.Combo2->setCurrentIndex(d.Combo2->findText(QStringLiteral("9 Sec")));
-            QTest::mouseClick(d.Command1, Qt::LeftButton); // OK
+            d.batterySave->setCurrentIndex(d.batterySave->findText(QStringLiteral("9 Sec")));
+            QTest::mouseClick(d.okButton, Qt::LeftButton); // OK
         },
         seen);
     Action(form, "mnuMiscSettings")->trigger();
@@ -75,6 +75,15 @@ void SettingsCommandsTest::setModeSettingsFromTheMenu() {
     QCOMPARE(form.document().image()[6667], 5);
     QVERIFY(form.document().modified());
     QVERIFY(s.ui.shown.empty());
+
+    // The OK is one undo step of its own name; undoing it gives back the image byte for byte.
+    QAction* undo = Action(form, "mnuUndo");
+    QVERIFY(undo->isEnabled());
+    QCOMPARE(undo->text(), QStringLiteral("&Undo Set Mode Settings"));
+    undo->trigger();
+    QVERIFY(form.document().image() == before);
+    QVERIFY(!form.document().modified());
+    QCOMPARE(Action(form, "mnuRedo")->text(), QStringLiteral("&Redo Set Mode Settings"));
 }
 
 void SettingsCommandsTest::searchBandMemoriesFromTheMenu() {
@@ -111,6 +120,10 @@ void SettingsCommandsTest::searchBandMemoriesFromTheMenu() {
     QCOMPARE(form.document().image()[6914], 0x20);
     QCOMPARE(form.document().image()[6915] & 0xE3, 0x01);
     QVERIFY(form.document().modified());
+    Action(form, "mnuUndo")->trigger();
+    QVERIFY(form.document().image() == before);
+    Action(form, "mnuRedo")->trigger();
+    QCOMPARE(form.document().image()[6912], 0x14);
 }
 
 QTEST_MAIN(SettingsCommandsTest)

@@ -84,18 +84,18 @@ void SettingsDialogsTest::miscShowsTheImage() {
     mem[6689] = 0x02; // box 9
     SetModeDialog dlg(mem);
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Settings"));
-    QCOMPARE(dlg.Combo1->count(), 13);
-    QCOMPARE(dlg.Combo1->currentText(), QStringLiteral("(value 43)"));
-    QCOMPARE(dlg.Combo2->currentText(), QStringLiteral("9 Sec"));
-    QCOMPARE(dlg.Combo3->currentText(), QStringLiteral("5 MHz"));
-    QCOMPARE(dlg.Combo7->currentText(), QStringLiteral("OFF"));
-    QCOMPARE(dlg.Combo13->currentText(), QStringLiteral("10 KHz"));
-    QVERIFY(dlg.Option1->isChecked());
-    QVERIFY(!dlg.Option2->isChecked());
+    QCOMPARE(dlg.scanResume->count(), 13);
+    QCOMPARE(dlg.scanResume->currentText(), QStringLiteral("(value 43)"));
+    QCOMPARE(dlg.batterySave->currentText(), QStringLiteral("9 Sec"));
+    QCOMPARE(dlg.searchWidth->currentText(), QStringLiteral("5 MHz"));
+    QCOMPARE(dlg.keyBeep->currentText(), QStringLiteral("OFF"));
+    QCOMPARE(dlg.fastStep->currentText(), QStringLiteral("10 KHz"));
+    QVERIFY(dlg.scanBank->isChecked());
+    QVERIFY(!dlg.scanAll->isChecked());
     for (int k = 0; k < 10; ++k)
-        QCOMPARE(dlg.Check1[k]->isChecked(), k == 9);
-    QCOMPARE(dlg.findChild<QComboBox*>(QStringLiteral("Combo14")), dlg.Combo14);
-    QCOMPARE(dlg.findChild<QCheckBox*>(QStringLiteral("Check1_9")), dlg.Check1[9]);
+        QCOMPARE(dlg.linkedBands[k]->isChecked(), k == 9);
+    QCOMPARE(dlg.findChild<QComboBox*>(QStringLiteral("Combo14")), dlg.searchRange);
+    QCOMPARE(dlg.findChild<QCheckBox*>(QStringLiteral("Check1_9")), dlg.linkedBands[9]);
 }
 
 void SettingsDialogsTest::miscOkStoresTheChosenOptions() {
@@ -103,13 +103,13 @@ void SettingsDialogsTest::miscOkStoresTheChosenOptions() {
     const Image before = mem;
     SetModeDialog dlg(mem);
     ShowActive(dlg);
-    Choose(dlg.Combo2, QStringLiteral("9 Sec"));
-    Choose(dlg.Combo13, QStringLiteral("100 MHz"));
-    Choose(dlg.Combo8, QStringLiteral("ON"));
-    const bool box9 = dlg.Check1[9]->isChecked();
-    QTest::mouseClick(dlg.Check1[9], Qt::LeftButton, {}, QPoint(8, dlg.Check1[9]->height() / 2));
-    QCOMPARE(dlg.Check1[9]->isChecked(), !box9);
-    QTest::mouseClick(dlg.Command1, Qt::LeftButton);
+    Choose(dlg.batterySave, QStringLiteral("9 Sec"));
+    Choose(dlg.fastStep, QStringLiteral("100 MHz"));
+    Choose(dlg.sMeterBeep, QStringLiteral("ON"));
+    const bool box9 = dlg.linkedBands[9]->isChecked();
+    QTest::mouseClick(dlg.linkedBands[9], Qt::LeftButton, {}, QPoint(8, dlg.linkedBands[9]->height() / 2));
+    QCOMPARE(dlg.linkedBands[9]->isChecked(), !box9);
+    QTest::mouseClick(dlg.okButton, Qt::LeftButton);
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
 
     QCOMPARE(mem[6667], 5);
@@ -138,13 +138,13 @@ void SettingsDialogsTest::miscCancelAndCloseWriteNothing() {
     for (int way = 0; way < 3; ++way) {
         SetModeDialog dlg(mem);
         ShowActive(dlg);
-        Choose(dlg.Combo1, QStringLiteral("3 Sec"));
-        Choose(dlg.Combo10, QStringLiteral("OFF"));
-        QTest::keyClick(dlg.Check1[0], Qt::Key_Space);
-        QVERIFY(dlg.Check1[0]->isChecked() != (GetBit(before, 6688, 0) == 1));
-        QTest::mouseClick(dlg.Option1->isChecked() ? dlg.Option2 : dlg.Option1, Qt::LeftButton);
+        Choose(dlg.scanResume, QStringLiteral("3 Sec"));
+        Choose(dlg.lamp, QStringLiteral("OFF"));
+        QTest::keyClick(dlg.linkedBands[0], Qt::Key_Space);
+        QVERIFY(dlg.linkedBands[0]->isChecked() != (GetBit(before, 6688, 0) == 1));
+        QTest::mouseClick(dlg.scanBank->isChecked() ? dlg.scanAll : dlg.scanBank, Qt::LeftButton);
         if (way == 0)
-            QTest::mouseClick(dlg.Command2, Qt::LeftButton);
+            QTest::mouseClick(dlg.cancelButton, Qt::LeftButton);
         else if (way == 1)
             QTest::keyClick(&dlg, Qt::Key_Escape);
         else
@@ -159,24 +159,24 @@ void SettingsDialogsTest::miscScanModeAndKeyBeepFollow() {
     Image mem{};
     SetModeDialog dlg(mem);
     ShowActive(dlg);
-    QVERIFY(dlg.Option2->isChecked());
-    QCOMPARE(dlg.Combo7->currentText(), QStringLiteral("ON"));
+    QVERIFY(dlg.scanAll->isChecked());
+    QCOMPARE(dlg.keyBeep->currentText(), QStringLiteral("ON"));
 
-    QTest::mouseClick(dlg.Option1, Qt::LeftButton); // Bank
-    QVERIFY(dlg.Option1->isChecked());
-    QCOMPARE(dlg.Combo7->currentText(), QStringLiteral("OFF"));
+    QTest::mouseClick(dlg.scanBank, Qt::LeftButton); // Bank
+    QVERIFY(dlg.scanBank->isChecked());
+    QCOMPARE(dlg.keyBeep->currentText(), QStringLiteral("OFF"));
 
-    Choose(dlg.Combo7, QStringLiteral("ON"));
-    QVERIFY(dlg.Option2->isChecked());
-    QVERIFY(!dlg.Option1->isChecked());
+    Choose(dlg.keyBeep, QStringLiteral("ON"));
+    QVERIFY(dlg.scanAll->isChecked());
+    QVERIFY(!dlg.scanBank->isChecked());
 
-    Choose(dlg.Combo7, QStringLiteral("OFF"));
-    QVERIFY(dlg.Option1->isChecked());
-    QTest::mouseClick(dlg.Option2, Qt::LeftButton); // All
-    QCOMPARE(dlg.Combo7->currentText(), QStringLiteral("ON"));
+    Choose(dlg.keyBeep, QStringLiteral("OFF"));
+    QVERIFY(dlg.scanBank->isChecked());
+    QTest::mouseClick(dlg.scanAll, Qt::LeftButton); // All
+    QCOMPARE(dlg.keyBeep->currentText(), QStringLiteral("ON"));
 
-    QTest::mouseClick(dlg.Option1, Qt::LeftButton);
-    QTest::mouseClick(dlg.Command1, Qt::LeftButton);
+    QTest::mouseClick(dlg.scanBank, Qt::LeftButton);
+    QTest::mouseClick(dlg.okButton, Qt::LeftButton);
     QCOMPARE(mem[6676], 0x08);
     QCOMPARE(Differences(Image{}, mem), QList<int>{6676});
 }
@@ -337,29 +337,29 @@ void SettingsDialogsTest::miscTextsAndLayout() {
     Image mem{};
     SetModeDialog dlg(mem);
     ShowActive(dlg);
-    QCOMPARE(dlg.Frame1->title(), QStringLiteral("Scan Mode"));
-    QCOMPARE(dlg.Frame2->title(), QStringLiteral("Linked Scan Bands"));
-    QCOMPARE(dlg.Option1->text(), QStringLiteral("Bank"));
-    QCOMPARE(dlg.Option2->text(), QStringLiteral("All"));
-    QCOMPARE(dlg.Command1->text(), QStringLiteral("&OK"));
-    QCOMPARE(dlg.Command2->text(), QStringLiteral("&Cancel"));
+    QCOMPARE(dlg.scanModeBox->title(), QStringLiteral("Scan Mode"));
+    QCOMPARE(dlg.linkedBandsBox->title(), QStringLiteral("Linked Scan Bands"));
+    QCOMPARE(dlg.scanBank->text(), QStringLiteral("Bank"));
+    QCOMPARE(dlg.scanAll->text(), QStringLiteral("All"));
+    QCOMPARE(dlg.okButton->text(), QStringLiteral("&OK"));
+    QCOMPARE(dlg.cancelButton->text(), QStringLiteral("&Cancel"));
     // "Bank" and "All" side by side; the boxes "0" to "9" in one column, top to bottom.
-    QCOMPARE(dlg.Option1->y(), dlg.Option2->y());
-    QVERIFY(dlg.Option1->x() < dlg.Option2->x());
-    QVERIFY(dlg.Frame1->geometry().bottom() < dlg.Frame2->y());
+    QCOMPARE(dlg.scanBank->y(), dlg.scanAll->y());
+    QVERIFY(dlg.scanBank->x() < dlg.scanAll->x());
+    QVERIFY(dlg.scanModeBox->geometry().bottom() < dlg.linkedBandsBox->y());
     for (int k = 0; k < 10; ++k) {
-        QCOMPARE(dlg.Check1[k]->text(), QString::number(k));
-        QCOMPARE(dlg.Check1[k]->x(), dlg.Check1[0]->x());
-        if (k > 0) QVERIFY(dlg.Check1[k - 1]->y() < dlg.Check1[k]->y());
+        QCOMPARE(dlg.linkedBands[k]->text(), QString::number(k));
+        QCOMPARE(dlg.linkedBands[k]->x(), dlg.linkedBands[0]->x());
+        if (k > 0) QVERIFY(dlg.linkedBands[k - 1]->y() < dlg.linkedBands[k]->y());
     }
 
     const char* labels[] = {"Scan Resume",   "Battery Save", "Search Width", "Attenuator",
                             "AM Antenna",    "FM Antenna",   "Key Beep",     "S-Meter Beep",
                             "S-Meter Sens.", "Lamp",         "Smart Search", "Keypad Lock",
                             "Fast Step",     "Search"};
-    const QComboBox* combos[] = {dlg.Combo1,  dlg.Combo2,  dlg.Combo3,  dlg.Combo4, dlg.Combo5,
-                                 dlg.Combo6,  dlg.Combo7,  dlg.Combo8,  dlg.Combo9, dlg.Combo10,
-                                 dlg.Combo11, dlg.Combo12, dlg.Combo13, dlg.Combo14};
+    const QComboBox* combos[] = {dlg.scanResume,  dlg.batterySave,  dlg.searchWidth,  dlg.attenuator, dlg.amAntenna,
+                                 dlg.fmAntenna,  dlg.keyBeep,  dlg.sMeterBeep,  dlg.sMeterSensitivity, dlg.lamp,
+                                 dlg.smartSearch, dlg.keypadLock, dlg.fastStep, dlg.searchRange};
     for (int i = 0; i < 14; ++i) {
         const QComboBox* combo = combos[i];
         QCOMPARE(combo->objectName(), QStringLiteral("Combo%1").arg(i + 1));
@@ -370,7 +370,7 @@ void SettingsDialogsTest::miscTextsAndLayout() {
         QCOMPARE(label->buddy(), combo);
         QCOMPARE(label->y() + label->height() / 2, combo->y() + combo->height() / 2);
         QVERIFY(label->x() < combo->x());
-        QVERIFY(dlg.Frame2->geometry().right() < label->x()); // lists right of the frames
+        QVERIFY(dlg.linkedBandsBox->geometry().right() < label->x()); // lists right of the frames
         QVERIFY(combo->count() >= 2);
         // Two columns of seven, top to bottom.
         if (i % 7) QVERIFY(combos[i - 1]->y() < combo->y());
@@ -379,7 +379,7 @@ void SettingsDialogsTest::miscTextsAndLayout() {
             QVERIFY(combos[i - 7]->x() < label->x());
         }
     }
-    QVERIFY(dlg.Combo14->geometry().bottom() < dlg.Command1->y());
+    QVERIFY(dlg.searchRange->geometry().bottom() < dlg.okButton->y());
 }
 
 // Every entry of every list, chosen and stored with OK, is what the dialog shows when opened again

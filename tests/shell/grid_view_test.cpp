@@ -78,10 +78,28 @@ void GridViewTest::widthsComeFromTwipsAndExtraColumnsAreHidden() {
     GridView view(grid);
     const double dpi = view.dpi();
     QCOMPARE(view.verticalHeader()->width(), TwipsToPixels(grid.ColWidth[0], dpi));
+    // Narrower than the columns: each at its width, the view scrolls.
+    view.resize(200, 300);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    int total = 0;
     for (int c = 1; c < ColStep; ++c) {
         QVERIFY(!view.isColumnHidden(c - 1));
         QCOMPARE(view.columnWidth(c - 1), TwipsToPixels(grid.ColWidth[c], dpi));
+        total += view.columnWidth(c - 1);
     }
+    // Wider: the columns fill the view, in the same proportions.
+    view.resize(view.verticalHeader()->width() + 2 * total + 40, 300);
+    QTRY_VERIFY(view.viewport()->width() > total);
+    const int room = view.viewport()->width();
+    QVERIFY(room > total);
+    int filled = 0;
+    for (int c = 1; c < ColStep; ++c) {
+        const int expected = TwipsToPixels(grid.ColWidth[c], dpi) * room / total;
+        QVERIFY(qAbs(view.columnWidth(c - 1) - expected) <= 4);
+        filled += view.columnWidth(c - 1);
+    }
+    QCOMPARE(filled, room);
     for (int c = ColStep; c < kGridCols; ++c)
         QVERIFY(view.isColumnHidden(c - 1));
     QCOMPARE(view.rowHeight(0), TwipsToPixels(grid.RowHeight[1], dpi));

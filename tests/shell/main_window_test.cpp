@@ -5,6 +5,7 @@
 #include "grid/grid_mapping.h"
 
 #include <QAbstractItemModel>
+#include <QHeaderView>
 #include <QApplication>
 #include <QTimer>
 #include <QLabel>
@@ -84,17 +85,24 @@ class MainWindowTest : public QObject {
     QString startDir_ = QDir::currentPath();
 };
 
+namespace {
+// The window's size with no stored size: 9990 by 7050 twips, higher when 16 rows need it.
+QSize DefaultSize(Shell& s, MainWindow& f) {
+    return QSize(s.px(9990), std::max(s.px(7050), f.sizeHint().height())).expandedTo(f.minimumSize());
+}
+} // namespace
+
 void MainWindowTest::firstStartShowsTheNothingLoadedState() {
     Shell s;
     MainWindow& f = s.make();
     QCOMPARE(f.windowTitle(), QStringLiteral("VR-120 Norvane v1.0"));
     QCOMPARE(f.baseTitle(), QStringLiteral("VR-120 Norvane v1.0"));
-    QCOMPARE(f.size(), QSize(s.px(9990), s.px(7050)));
-    // Placed to centre the window as created (9855 by 6360), before the size took its default.
+    // 9990 twips wide, 7050 high or as high as 16 rows of the grid need, whatever the fonts make
+    // of the window's minimum; centred by that real size.
+    QCOMPARE(f.size(), DefaultSize(s, f));
     const QRect desk = f.screen()->geometry();
-    const double dpi = f.logicalDpiY();
-    QVERIFY(qAbs(f.y() - TwipsToPixels((PixelsToTwips(desk.height(), dpi) - 6360) / 2, dpi)) <= 1);
-    QVERIFY(qAbs(f.x() - TwipsToPixels((PixelsToTwips(desk.width(), dpi) - 9855) / 2, dpi)) <= 1);
+    QVERIFY(qAbs(f.y() - (desk.top() + (desk.height() - f.height()) / 2)) <= 1);
+    QVERIFY(qAbs(f.x() - (desk.left() + (desk.width() - f.width()) / 2)) <= 1);
 
     QVERIFY(!f.gridView().isEnabled());
     QVERIFY(Action(f, "mnuShwDbg")->isChecked());
@@ -128,6 +136,9 @@ void MainWindowTest::firstStartShowsTheNothingLoadedState() {
 
     // Closing right after start-up does not ask.
     f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QVERIFY(f.gridView().viewport()->height() >=
+            16 * f.gridView().verticalHeader()->defaultSectionSize());
     QVERIFY(f.close());
     QVERIFY(s.ui.shown.empty());
 }
@@ -152,19 +163,20 @@ void MainWindowTest::menusHaveTheirNamesAndCaptions() {
         entries(Menu(f, "mnuFile")),
         QStringList({"mnuNew=&New", "mnuOpen=&Open", "mnuSaveOnly=&Save", "mnuSave=Save &As...",
                      "mnuSep1=-", "mnuImport=&Import From .CSV...", "mnuExport=&Export To .CSV...",
-                     "mnuImportStock=Import S&tock List...", "mnuBackups=&Backups...",
-                     "mnuCompare=Co&mpare With...", "mnusepa=-", "mnuPrint=&Print",
-                     "mnuPrintPreview=Print Pre&view...", "mnuExportPdf=Export To P&DF...",
-                     "mnusepq=-", "mnuRecentAction=Recent &Files", "mnusepr=-", "mnuexit=E&xit"}));
+                     "mnuImportStock=Import S&tock List...", "mnuImportChannels=Import &Channels...",
+                     "mnuBackups=&Backups...", "mnuCompare=Co&mpare With...", "mnusepa=-",
+                     "mnuPrint=&Print", "mnuPrintPreview=Print Pre&view...",
+                     "mnuExportPdf=Export To P&DF...", "mnusepq=-", "mnuRecentAction=Recent &Files",
+                     "mnusepr=-", "mnuexit=E&xit"}));
     QCOMPARE(entries(Menu(f, "mnuEdit")),
              QStringList({"mnuCut=Cu&t", "mnuCopy=&Copy", "mnuPaste=&Paste", "mnuUndo=&Undo",
                           "mnuRedo=&Redo", "mnuSepBulk1=-", "mnuSort=&Sort Channels...",
                           "mnuFind=&Find...", "mnuSepBulk2=-", "mnuSetMode=Set &Mode",
                           "mnuSetPref=Set P&ref", "mnuClearTags=C&lear Tags",
-                          "mnuFillSeries=Fill S&eries..."}));
+                          "mnuFillSeries=Fill S&eries...", "mnuCheckChannels=C&heck Channels..."}));
     QCOMPARE(entries(Menu(f, "mnuView")),
-             QStringList(
-                 {"mnuShwDbg=&Show Status Window", "mnuSepView=-", "mnuColoursAction=&Colours"}));
+             QStringList({"mnuShwDbg=&Show Status Window", "mnuSepView=-",
+                          "mnuColoursAction=&Colours", "mnuBandMap=&Band Map"}));
     QCOMPARE(
         entries(Menu(f, "mnuColours")),
         QStringList({"mnuColourLight=&Light", "mnuColourDark=&Dark", "mnuColourSystem=&System"}));
@@ -448,7 +460,8 @@ void MainWindowTest::changeTrackingComparesTheWholeImage() {
     // A menu command that changes the image itself (as the settings dialogs do) is noticed
     // once it returns.
     QTimer::singleShot(0, [&] {
-        f.document().image()[kImageSize - 1] ^= 0x01;
+        f.document().edit("Set Mode Settings",
+                          [](Image& image) { image[kImageSize - 1] ^= 0x01; });
         if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
     });
     Action(f, "mnuPort")->trigger();
@@ -754,15 +767,12 @@ void MainWindowTest::closeDuringATransferSavesTheUsersDataNotTheHalfImage() {
     f.document().storeGrid();
     const Image users = f.document().image();
     f.workspace().beginTransfer();
-    // The receiver's blocks arrive into the image while the grid still shows the user's data.
-    std::fill_n(f.document().image().begin(), 1000, std::uint8_t(0x77));
-    std::fill_n(f.document().image().end() - 500, 500, std::uint8_t(0x77)); // beyond the channel records
-    const Image half = f.document().image();
+    // The receiver's blocks arrive into the reader's own image, never into the document's.
 
     s.ui.answer({MsgResult::Cancel});
     QVERIFY(!f.close());
     QCOMPARE(s.ui.texts(), QStringList({kChanged}));
-    QCOMPARE(f.document().image(), half); // the transfer goes on with its image
+    QCOMPARE(f.document().image(), users); // the transfer goes on
 
     s.ui.answer({MsgResult::Yes});
     QVERIFY(f.close());
@@ -865,7 +875,7 @@ void MainWindowTest::startUpSkipsBadSettings() {
         QCOMPARE(QDir::currentPath(), cwd);
         QCOMPARE(f.startFolder(), folder + "/deleted"); // as read; Open starts there
         QVERIFY(Action(f, "mnuShwDbg")->isChecked());
-        QCOMPARE(f.size(), QSize(s.px(9990), s.px(7050)));
+        QCOMPARE(f.size(), DefaultSize(s, f));
         s.open(SamplePath());
         QCOMPARE(s.files.openRequests[0].initialDir, folder + "/deleted");
     }
@@ -884,28 +894,39 @@ void MainWindowTest::statusWindowToggleReturnsLayoutAndSetting() {
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     f.resize(s.px(11000), s.px(8000));
-    const double dpi = f.logicalDpiY();
-    const double H = PixelsToTwips(f.height(), dpi), W = PixelsToTwips(f.width(), dpi);
-    QCOMPARE(f.gridView().height(), TwipsToPixels(H - 3200, dpi));
-    QCOMPARE(f.gridView().width(), TwipsToPixels(W - 1800, dpi));
-    QCOMPARE(Control<QLabel>(f, "Label1")->y(), TwipsToPixels(H - 1000, dpi));
-    QCOMPARE(Control<QLabel>(f, "Label1")->width(), TwipsToPixels(W, dpi));
-    QCOMPARE(Control<QPlainTextEdit>(f, "Text1")->y(), TwipsToPixels(H - 2800, dpi));
-    QCOMPARE(Control<QPlainTextEdit>(f, "Text1")->width(), f.gridView().width());
-    const QRect grid = f.gridView().geometry(), text = Control<QPlainTextEdit>(f, "Text1")->geometry();
+    QTRY_COMPARE(f.size(), QSize(s.px(11000), s.px(8000)));
+    auto* label = Control<QLabel>(f, "Label1");
+    auto* text = Control<QPlainTextEdit>(f, "Text1");
+    auto* button = Control<QPushButton>(f, "Command2");
+    // The side buttons left of the grid, the status window under the grid and as wide, the status
+    // line across the bottom.
+    const QRect grid = f.gridView().geometry(), log = text->geometry();
+    QVERIFY(button->geometry().right() < grid.left());
+    QVERIFY(log.top() > grid.bottom());
+    QCOMPARE(log.left(), grid.left());
+    QCOMPARE(log.width(), grid.width());
+    QVERIFY(label->geometry().top() > log.bottom());
+    QVERIFY(label->width() > grid.width());
+    // Growing the window grows the grid.
+    f.resize(s.px(12000), s.px(9000));
+    QTRY_COMPARE(f.gridView().height(), grid.height() + s.px(9000) - s.px(8000));
+    QCOMPARE(f.gridView().width(), grid.width() + s.px(12000) - s.px(11000));
+    f.resize(s.px(11000), s.px(8000));
+    QTRY_COMPARE(f.gridView().geometry(), grid);
 
     Action(f, "mnuShwDbg")->trigger();
     QVERIFY(!Action(f, "mnuShwDbg")->isChecked());
-    QVERIFY(Control<QPlainTextEdit>(f, "Text1")->isHidden());
+    QVERIFY(text->isHidden());
     QCOMPARE(s.settings.values.value("DebugWin"), QStringLiteral("False"));
-    QCOMPARE(f.gridView().height(), TwipsToPixels(H - 1300, dpi));
+    // The grid takes the status window's room.
+    QTRY_VERIFY(f.gridView().height() > grid.height() + log.height() / 2);
 
     Action(f, "mnuShwDbg")->trigger();
     QVERIFY(Action(f, "mnuShwDbg")->isChecked());
     QVERIFY(!Control<QPlainTextEdit>(f, "Text1")->isHidden());
     QCOMPARE(s.settings.values.value("DebugWin"), QStringLiteral("True"));
-    QCOMPARE(f.gridView().geometry(), grid);
-    QCOMPARE(Control<QPlainTextEdit>(f, "Text1")->geometry(), text);
+    QTRY_COMPARE(f.gridView().geometry(), grid);
+    QCOMPARE(text->geometry(), log);
 }
 
 void MainWindowTest::aTransferTakesEveryMenuAndTheGridUntilItEnds() {

@@ -1,7 +1,9 @@
+// The document's undo history over the row commands, the typing of a cell and the right-click
+// copy: every text comes back byte for byte, with the selection and the current cell.
+#include "document/document.h"
 #include "grid/edit_commands.h"
-#include "grid/edit_history.h"
 #include "grid/mouse_selection.h"
-#include "grid_edit_fixture.h"
+#include "grid/grid_edit_fixture.h"
 #include "support/grid_cells.h"
 
 #include <gtest/gtest.h>
@@ -12,23 +14,33 @@ using namespace de120::test;
 namespace {
 
 struct Editor {
-    GridData grid = NumberedGrid();
+    Document history;
+    GridData& grid = history.grid();
     RowSelection sel;
     RowClipboard clip;
-    EditHistory history;
+
+    Editor() {
+        grid = NumberedGrid();
+        history.setPlaceKeeper([this] { return EditPlace{GridCursor::Of(grid), sel}; },
+                               [this](const EditPlace& place) {
+                                   place.cursor.ApplyTo(grid);
+                                   sel = place.rows;
+                               });
+    }
 
     void Run(EditCommand command) {
-        history.Begin(grid, RowsTouched(command, grid, sel, clip), sel);
-        RunCommand(command, grid, sel, clip);
-        history.Commit(grid, sel);
+        history.editRows("Command", RowsTouched(command, grid, sel, clip),
+                         [&](GridData& g) { RunCommand(command, g, sel, clip); });
     }
 };
+
+using Result = Document::StepResult;
 
 } // namespace
 
 // A sequence of commands undone one by one gives back each earlier grid exactly, and redone one
 // by one each later grid; selection and current cell follow.
-TEST(EditHistory, UndoAndRedoRestoreExactTexts) {
+TEST(DocumentHistory, UndoAndRedoRestoreExactTexts) {
     Editor e;
     // Odd texts that a careless copy would lose: trailing blanks, Latin-1 bytes, hidden columns.
     FillRow(e.grid, 11, {"AB  ", "146.52500", "", "Off"}, "1F");
@@ -57,100 +69,104 @@ TEST(EditHistory, UndoAndRedoRestoreExactTexts) {
     snap();
     e.Run(EditCommand::Delete);
     snap();
-    ASSERT_EQ(e.history.UndoCount(), 5u);
+    ASSERT_EQ(e.history.undoCount(), 5u);
 
     for (int i = static_cast<int>(states.size()) - 2; i >= 0; --i) {
         SCOPED_TRACE(i);
-        ASSERT_EQ(e.history.Undo(e.grid, e.sel), EditHistory::Result::Done);
+        ASSERT_EQ(e.history.undoStep(), Result::Done);
         EXPECT_EQ(AllCells(e.grid), states[static_cast<std::size_t>(i)].cells);
         EXPECT_EQ(e.sel, states[static_cast<std::size_t>(i)].sel);
     }
-    EXPECT_EQ(e.history.Undo(e.grid, e.sel), EditHistory::Result::NothingToDo);
+    EXPECT_EQ(e.history.undoStep(), Result::NothingToDo);
     EXPECT_EQ(e.grid.TextMatrix(12, ColTag), "\xC4\xD6 X");
     EXPECT_EQ(e.grid.TextMatrix(11, ColStep), "1F");
 
     for (std::size_t i = 1; i < states.size(); ++i) {
         SCOPED_TRACE(i);
-        ASSERT_EQ(e.history.Redo(e.grid, e.sel), EditHistory::Result::Done);
+        ASSERT_EQ(e.history.redoStep(), Result::Done);
         EXPECT_EQ(AllCells(e.grid), states[i].cells);
         EXPECT_EQ(e.sel, states[i].sel);
         EXPECT_EQ(GridCursor::Of(e.grid), states[i].cursor);
     }
-    EXPECT_EQ(e.history.Redo(e.grid, e.sel), EditHistory::Result::NothingToDo);
+    EXPECT_EQ(e.history.redoStep(), Result::NothingToDo);
 }
 
-TEST(EditHistory, StepsWithoutChangesAreNotKeptAndANewStepDropsRedo) {
+TEST(DocumentHistory, StepsWithoutChangesAreNotKeptAndANewStepDropsRedo) {
     Editor e;
     e.sel = {5, 6};
     e.Run(EditCommand::Copy); // touches nothing
     e.sel = {640, 640};
     e.Run(EditCommand::MoveDown); // at the end: changes nothing
-    EXPECT_FALSE(e.history.CanUndo());
+    EXPECT_FALSE(e.history.canUndo());
 
     e.sel = {5, 6};
     e.Run(EditCommand::Delete);
-    e.history.Undo(e.grid, e.sel);
-    EXPECT_TRUE(e.history.CanRedo());
+    e.history.undoStep();
+    EXPECT_TRUE(e.history.canRedo());
     e.sel = {7, 7};
     e.Run(EditCommand::Delete);
-    EXPECT_FALSE(e.history.CanRedo());
-    EXPECT_EQ(e.history.UndoCount(), 1u);
+    EXPECT_FALSE(e.history.canRedo());
+    EXPECT_EQ(e.history.undoCount(), 1u);
 }
 
 // A typed editing session of a frequency cell is one step, including the mode and preference
 // it set; a right-click copy is one step.
-TEST(EditHistory, EditingSessionAndRightClickCopy) {
+TEST(DocumentHistory, EditingSessionAndRightClickCopy) {
     Editor e;
     FillRow(e.grid, 50, {});
     const auto before = AllCells(e.grid);
-    e.history.Begin(e.grid, {50, 50}, e.sel);
-    for (const char* t : {"1", "14", "146", "146.", "146.5"})
-        e.grid.SetTextMatrix(50, ColFreq, t); // as the editor writes on every keystroke
-    e.grid.SetTextMatrix(50, ColMode, "NFM");
-    e.grid.SetTextMatrix(50, ColPref, "Off");
-    ASSERT_TRUE(e.history.Commit(e.grid, e.sel));
+    e.history.beginGroup("Edit Freq", {50, 50});
+    for (const char* t : {"1", "14", "146", "146.", "146.5"}) // as the editor writes each keystroke
+        e.history.editRows("Edit Freq", {50, 50}, [t](GridData& g) {
+            g.SetTextMatrix(50, ColFreq, t);
+            g.SetTextMatrix(50, ColMode, "NFM");
+            g.SetTextMatrix(50, ColPref, "Off");
+        });
+    e.history.endGroup();
+    ASSERT_EQ(e.history.undoCount(), 1u);
 
     MouseSelection mouse;
     MouseDown(e.grid, mouse, LeftButton, 50, ColFreq);
     MouseUp(e.grid, mouse, e.sel, LeftButton, 50, ColFreq);
-    e.history.Begin(e.grid, {RowTouchedByPress(mouse, RightButton, 51, ColFreq), 51}, e.sel);
-    MouseDown(e.grid, mouse, RightButton, 51, ColFreq);
-    ASSERT_TRUE(e.history.Commit(e.grid, e.sel));
+    const int copyRow = RowTouchedByPress(mouse, RightButton, 51, ColFreq);
+    e.history.editRows("Edit Freq", {copyRow, copyRow},
+                       [&](GridData& g) { MouseDown(g, mouse, RightButton, 51, ColFreq); });
+    ASSERT_EQ(e.history.undoCount(), 2u);
     EXPECT_EQ(e.grid.TextMatrix(51, ColFreq), "146.5");
 
-    ASSERT_EQ(e.history.Undo(e.grid, e.sel), EditHistory::Result::Done);
+    ASSERT_EQ(e.history.undoStep(), Result::Done);
     EXPECT_EQ(RowOf(e.grid, 51), Numbered(51));
-    ASSERT_EQ(e.history.Undo(e.grid, e.sel), EditHistory::Result::Done);
+    ASSERT_EQ(e.history.undoStep(), Result::Done);
     EXPECT_EQ(AllCells(e.grid), before);
 }
 
-TEST(EditHistory, AGridChangedBehindItsBackIsNotOverwritten) {
+TEST(DocumentHistory, AGridChangedBehindItsBackIsNotOverwritten) {
     Editor e;
     e.sel = {5, 5};
     e.Run(EditCommand::Delete);
     e.grid.SetTextMatrix(5, ColTag, "NEW"); // written by something that kept no history
-    EXPECT_EQ(e.history.Undo(e.grid, e.sel), EditHistory::Result::Stale);
+    EXPECT_EQ(e.history.undoStep(), Result::Stale);
     EXPECT_EQ(e.grid.TextMatrix(5, ColTag), "NEW");
     EXPECT_EQ(e.grid.TextMatrix(5, ColFreq), "");
-    EXPECT_FALSE(e.history.CanUndo());
-    EXPECT_FALSE(e.history.CanRedo());
+    EXPECT_FALSE(e.history.canUndo());
+    EXPECT_FALSE(e.history.canRedo());
 }
 
-TEST(EditHistory, ClearForgetsEverythingAndTheOldestStepsGo) {
+TEST(DocumentHistory, ClearForgetsEverythingAndTheOldestStepsGo) {
     Editor e;
-    e.history = EditHistory(3);
+    e.history.setHistoryLimit(3);
     for (int r = 1; r <= 5; ++r) {
         e.sel = {r, r};
         e.Run(EditCommand::Delete);
     }
-    EXPECT_EQ(e.history.UndoCount(), 3u);
-    while (e.history.Undo(e.grid, e.sel) == EditHistory::Result::Done) {
+    EXPECT_EQ(e.history.undoCount(), 3u);
+    while (e.history.undoStep() == Result::Done) {
     }
     EXPECT_EQ(RowOf(e.grid, 3), Numbered(3));
     EXPECT_EQ(RowOf(e.grid, 2), (RowTexts{})); // beyond the kept steps
-    e.history.Begin(e.grid, {9, 9}, e.sel);
-    e.history.Clear();
-    EXPECT_FALSE(e.history.InStep());
-    EXPECT_FALSE(e.history.CanUndo());
-    EXPECT_FALSE(e.history.CanRedo());
+    e.history.beginGroup("Edit Tag", {9, 9});
+    e.history.clearHistory();
+    EXPECT_FALSE(e.history.inGroup());
+    EXPECT_FALSE(e.history.canUndo());
+    EXPECT_FALSE(e.history.canRedo());
 }

@@ -1,0 +1,123 @@
+#include "bandmap/band_map_widget.h"
+
+#include "bandmap/band_map_painter.h"
+#include "editor/grid_view.h"
+#include "workspace/qt_text.h"
+#include "workspace/workspace.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+#include <QWheelEvent>
+
+#include <cmath>
+
+namespace de120 {
+
+BandMapWidget::BandMapWidget(Workspace& workspace, QWidget* parent)
+    : QWidget(parent), workspace_(workspace) {
+    setObjectName(QStringLiteral("BandMap"));
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAccessibleName(QStringLiteral("Band Map"));
+    // Every edit of the document shows in the grid's model; its signals end with it.
+    GridModel* model = workspace_.gridView().gridModel();
+    connect(model, &QAbstractItemModel::dataChanged, this, qOverload<>(&QWidget::update));
+    connect(model, &QAbstractItemModel::modelReset, this, qOverload<>(&QWidget::update));
+    connect(model, &GridModel::gridReset, this, qOverload<>(&QWidget::update));
+    connect(model, &GridModel::currentCellChanged, this, qOverload<>(&QWidget::update));
+    connect(&workspace_, &Workspace::imageReplaced, this, qOverload<>(&QWidget::update));
+}
+
+void BandMapWidget::setView(const BandMapView& view) {
+    view_ = view;
+    hovered_ = -1;
+    update();
+}
+
+BandMapLayout BandMapWidget::layout() const {
+    return LayoutBandMap(workspace_.document().pendingImage(), width(), height(), view_);
+}
+
+bool BandMapWidget::darkPalette() const {
+    return palette().color(QPalette::Window).lightness() < 128;
+}
+
+int BandMapWidget::markAt(const QPointF& point) const {
+    return BandMapMarkAt(layout(), point.x(), point.y());
+}
+
+void BandMapWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    PaintBandMap(painter, layout(), darkPalette() ? DarkBandMapPalette() : LightBandMapPalette(),
+                 hovered_, workspace_.gridView().grid().Row);
+}
+
+void BandMapWidget::mouseMoveEvent(QMouseEvent* event) {
+    const BandMapLayout l = layout();
+    const int mark = BandMapMarkAt(l, event->position().x(), event->position().y());
+    if (mark != hovered_) {
+        hovered_ = mark;
+        update();
+    }
+    if (mark >= 0)
+        QToolTip::showText(event->globalPosition().toPoint(),
+                           ToQt(l.marks[static_cast<std::size_t>(mark)].label), this);
+    else
+        QToolTip::hideText();
+}
+
+void BandMapWidget::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    const BandMapLayout l = layout();
+    const int mark = BandMapMarkAt(l, event->position().x(), event->position().y());
+    if (mark < 0) return;
+    const int row = l.marks[static_cast<std::size_t>(mark)].row;
+    GridView& grid = workspace_.gridView();
+    grid.grid().SetCurrent(row, 2);
+    grid.scrollToCell(row, 2);
+    update();
+}
+
+void BandMapWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (markAt(event->position()) < 0) setView({});
+}
+
+void BandMapWidget::wheelEvent(QWheelEvent* event) {
+    const double steps = event->angleDelta().y() / 120.0;
+    if (steps == 0) return;
+    const double mhz = BandMapFrequency(layout(), event->position().x());
+    setView(ZoomBandMap(view_, mhz, std::pow(1.25, steps)));
+    event->accept();
+}
+
+void BandMapWidget::leaveEvent(QEvent*) {
+    if (hovered_ >= 0) {
+        hovered_ = -1;
+        update();
+    }
+}
+
+void InstallBandMap(Workspace& workspace) {
+    auto* main = qobject_cast<QMainWindow*>(workspace.window());
+    if (!main) return;
+    auto* dock = new QDockWidget(QStringLiteral("Band Map"), main);
+    dock->setObjectName(QStringLiteral("BandMapDock"));
+    dock->setWidget(new BandMapWidget(workspace, dock));
+    dock->setAllowedAreas(Qt::BottomDockWidgetArea | Qt::TopDockWidgetArea);
+    main->addDockWidget(Qt::BottomDockWidgetArea, dock);
+    dock->hide();
+    QAction* action = workspace.addAction(MenuSlot::View, QStringLiteral("mnuBandMap"),
+                                          QStringLiteral("&Band Map"), Needs::Image,
+                                          [dock] { dock->setVisible(!dock->isVisible()); });
+    action->setCheckable(true);
+    QObject::connect(dock, &QDockWidget::visibilityChanged, action,
+                     [action, dock] { action->setChecked(dock->isVisible()); });
+}
+
+} // namespace de120

@@ -1,0 +1,47 @@
+// View > "Band Map": the band map of the document in a dockable window. Hovering a mark names
+// its channel, clicking selects it in the grid, the wheel zooms around the pointer (double-click
+// shows the whole range again). The map follows every change of the document, and the palette
+// (light or dark) follows the window's.
+#pragma once
+
+#include "bandmap/band_map_layout.h"
+
+#include <QWidget>
+
+namespace de120 {
+
+class Workspace;
+
+class BandMapWidget : public QWidget {
+    Q_OBJECT
+  public:
+    explicit BandMapWidget(Workspace& workspace, QWidget* parent = nullptr);
+
+    const BandMapView& view() const { return view_; }
+    void setView(const BandMapView& view);
+    // The layout as drawn now.
+    BandMapLayout layout() const;
+    bool darkPalette() const;
+    // The mark under a point, -1 when none (an index into layout().marks).
+    int markAt(const QPointF& point) const;
+
+    QSize sizeHint() const override { return {900, 300}; }
+    QSize minimumSizeHint() const override { return {320, 160}; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+  private:
+    Workspace& workspace_;
+    BandMapView view_;
+    int hovered_ = -1;
+};
+
+void InstallBandMap(Workspace& workspace);
+
+} // namespace de120

@@ -1,0 +1,147 @@
+#include "check/check_window.h"
+
+#include "editor/grid_view.h"
+#include "workspace/qt_text.h"
+#include "workspace/workspace.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace de120 {
+
+namespace {
+
+QString KindText(FindingKind kind) {
+    switch (kind) {
+    case FindingKind::UnusualMode:
+        return QStringLiteral("Mode");
+    case FindingKind::ReversedSearchBand:
+        return QStringLiteral("Search band");
+    case FindingKind::Duplicate:
+        return QStringLiteral("Duplicate");
+    case FindingKind::TagCharacters:
+        return QStringLiteral("Tag");
+    case FindingKind::MissingTag:
+        return QStringLiteral("No tag");
+    }
+    return {};
+}
+
+} // namespace
+
+CheckWindow::CheckWindow(Workspace& workspace)
+    : QDialog(workspace.window()), workspace_(workspace) {
+    setObjectName(QStringLiteral("CheckWindow"));
+    setWindowTitle(QStringLiteral("Check Channels"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* layout = new QVBoxLayout(this);
+    count_ = new QLabel(this);
+    count_->setObjectName(QStringLiteral("CheckCount"));
+    layout->addWidget(count_);
+    list_ = new QTreeWidget(this);
+    list_->setObjectName(QStringLiteral("CheckList"));
+    list_->setRootIsDecorated(false);
+    list_->setColumnCount(3);
+    list_->setHeaderLabels(
+        {QStringLiteral("Finding"), QStringLiteral("Kind"), QStringLiteral("Fix")});
+    list_->header()->setStretchLastSection(false);
+    list_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    list_->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    list_->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    list_->setToolTip(QStringLiteral("Double-click a finding to go to its channel"));
+    layout->addWidget(list_, 1);
+    auto* buttons = new QDialogButtonBox(this);
+    fix_ = buttons->addButton(QStringLiteral("&Fix"), QDialogButtonBox::ActionRole);
+    fix_->setObjectName(QStringLiteral("CheckFix"));
+    fix_->setToolTip(QStringLiteral("Apply the fixes ticked, as one step Undo takes back"));
+    auto* again = buttons->addButton(QStringLiteral("Check &Again"), QDialogButtonBox::ActionRole);
+    again->setObjectName(QStringLiteral("CheckAgain"));
+    auto* close = buttons->addButton(QDialogButtonBox::Close);
+    close->setObjectName(QStringLiteral("CheckClose"));
+    layout->addWidget(buttons);
+    connect(fix_, &QPushButton::clicked, this, &CheckWindow::fixChosen);
+    connect(again, &QPushButton::clicked, this, &CheckWindow::refresh);
+    connect(close, &QPushButton::clicked, this, &QDialog::close);
+    connect(list_, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem* item) { goToFinding(list_->indexOfTopLevelItem(item)); });
+    connect(list_, &QTreeWidget::itemChanged, this, [this] {
+        bool any = false;
+        for (int i = 0; i < list_->topLevelItemCount(); ++i)
+            if (list_->topLevelItem(i)->checkState(2) == Qt::Checked) any = true;
+        fix_->setEnabled(any);
+    });
+    // Every edit of the document shows in the grid's model: the list follows once the edit
+    // is over. The model's signals end with it.
+    refreshTimer_.setSingleShot(true);
+    connect(&refreshTimer_, &QTimer::timeout, this, &CheckWindow::refresh);
+    GridModel* model = workspace_.gridView().gridModel();
+    connect(model, &GridModel::gridReset, &refreshTimer_, qOverload<>(&QTimer::start));
+    connect(model, &QAbstractItemModel::dataChanged, &refreshTimer_, qOverload<>(&QTimer::start));
+    connect(model, &QAbstractItemModel::modelReset, &refreshTimer_, qOverload<>(&QTimer::start));
+    resize(640, 420);
+    refresh();
+}
+
+void CheckWindow::refresh() {
+    findings_ = CheckChannels(workspace_.document().pendingImage());
+    const QSignalBlocker blocker(list_);
+    list_->clear();
+    bool anyFix = false;
+    for (const Finding& f : findings_) {
+        auto* item = new QTreeWidgetItem(list_);
+        item->setText(0, ToQt(f.line()));
+        item->setText(1, KindText(f.kind));
+        const std::string fix = f.fix.description();
+        if (!fix.empty()) {
+            item->setText(2, ToQt(fix));
+            item->setCheckState(2, Qt::Checked);
+            anyFix = true;
+        }
+    }
+    count_->setText(ToQt(FindingCountText(findings_.size())));
+    fix_->setEnabled(anyFix);
+}
+
+void CheckWindow::fixChosen() {
+    std::vector<Finding> chosen;
+    for (int i = 0; i < list_->topLevelItemCount() && i < static_cast<int>(findings_.size()); ++i)
+        if (list_->topLevelItem(i)->checkState(2) == Qt::Checked)
+            chosen.push_back(findings_[static_cast<std::size_t>(i)]);
+    if (chosen.empty()) return;
+    Document& document = workspace_.document();
+    document.edit("Fix Channels", [&chosen](Image& image) { ApplyFixes(chosen, image); });
+    workspace_.setStatus(QStringLiteral("Fixed %1 of the findings.").arg(chosen.size()));
+    refresh();
+}
+
+void CheckWindow::goToFinding(int i) {
+    if (i < 0 || i >= static_cast<int>(findings_.size())) return;
+    const Finding& f = findings_[static_cast<std::size_t>(i)];
+    if (f.row < 1) return; // a search band: no channel to go to
+    GridView& view = workspace_.gridView();
+    view.grid().SetCurrent(f.row, 2);
+    view.scrollToCell(f.row, 2);
+    view.setFocus();
+}
+
+void InstallCheckCommands(Workspace& workspace) {
+    workspace.addAction(MenuSlot::EditChannels, QStringLiteral("mnuCheckChannels"),
+                        QStringLiteral("C&heck Channels..."), Needs::Image, [&workspace] {
+                            if (auto* open = workspace.window()->findChild<CheckWindow*>(
+                                    QStringLiteral("CheckWindow"))) {
+                                open->refresh();
+                                open->raise();
+                                open->activateWindow();
+                                return;
+                            }
+                            auto* window = new CheckWindow(workspace);
+                            window->show();
+                        });
+}
+
+} // namespace de120

@@ -1,0 +1,88 @@
+#include "check/write_preview_commands.h"
+
+#include "check/write_preview.h"
+#include "files/backup_location.h"
+#include "files/image_file.h"
+#include "workspace/qt_text.h"
+#include "workspace/workspace.h"
+
+#include <QTimer>
+
+#include <cstring>
+
+namespace de120 {
+
+namespace {
+
+const QString kLastReadPortKey = QStringLiteral("LastReadPort");
+const QString kPortKey = QStringLiteral("CommPort");
+constexpr int kLinesShown = 20; // differences listed before "... and N more"
+
+QString CurrentPort(Workspace& workspace) {
+    return workspace.settings().get(kPortKey, QStringLiteral("1"));
+}
+
+void AddLines(QString& text, const std::vector<std::string>& lines) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i == kLinesShown) {
+            text += QStringLiteral("... and %1 more\r\n").arg(lines.size() - kLinesShown);
+            break;
+        }
+        text += ToQt(lines[i]) + QStringLiteral("\r\n");
+    }
+}
+
+} // namespace
+
+void NoteReadForWritePreview(Workspace& workspace) {
+    workspace.settings().set(kLastReadPortKey, CurrentPort(workspace));
+}
+
+std::optional<Image> ImageLastReadOnThisPort(Workspace& workspace) {
+    if (workspace.settings().get(kLastReadPortKey, QString()) != CurrentPort(workspace))
+        return std::nullopt;
+    const Result<std::vector<BackupEntry>> listed = MakeBackupStore(workspace.settings()).list();
+    if (!listed) return std::nullopt;
+    for (const BackupEntry& entry : *listed) { // newest first
+        if (!entry.name || entry.name->kind != BackupKind::Read || !entry.isImage) continue;
+        const Result<std::string> bytes = ReadFileBytes(entry.path, kImageSize);
+        if (!bytes || bytes->size() < kImageSize) return std::nullopt;
+        Image image{};
+        std::memcpy(image.data(), bytes->data(), kImageSize);
+        return image;
+    }
+    return std::nullopt;
+}
+
+bool ConfirmWritePreview(Workspace& workspace, const Image& image) {
+    const std::optional<Image> received = ImageLastReadOnThisPort(workspace);
+    if (!received) {
+        // Told once the write has begun (it clears the status window first).
+        QTimer::singleShot(0, &workspace, [&workspace] {
+            workspace.appendLog(QStringLiteral(
+                "Write preview: no earlier read of the VR-120 on this port to compare with."));
+        });
+        return true;
+    }
+    return workspace.ui().MsgBox(WritePreviewText(PreviewWrite(received, image)),
+                                 QStringLiteral("Write Preview"), MsgButtons::OkCancel,
+                                 MsgIcon::Question) == MsgResult::Ok;
+}
+
+QString WritePreviewText(const WritePreview& preview) {
+    QString text = ToQt(preview.summary) + QStringLiteral("\r\n");
+    if (!preview.differences.empty()) {
+        text += QStringLiteral("\r\n");
+        AddLines(text, preview.differences);
+    }
+    text += QStringLiteral("\r\nCheck: ") + ToQt(FindingCountText(preview.findings.size())) +
+            QStringLiteral("\r\n");
+    std::vector<std::string> findings;
+    for (const Finding& f : preview.findings)
+        findings.push_back(f.line());
+    AddLines(text, findings);
+    text += QStringLiteral("\r\nWrite this image to the VR-120?");
+    return text;
+}
+
+} // namespace de120

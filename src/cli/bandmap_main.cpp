@@ -1,0 +1,43 @@
+// de120-bandmap: de120 bandmap's PNG, drawn with QPainter. de120 starts it from its own folder
+// with its own arguments ([--dark] IMAGE OUT.png); its messages and exit status are de120's.
+#include "cli/cli_command.h"
+
+#include "bandmap/band_map_painter.h"
+#include "files/image_file.h"
+
+#include <QBuffer>
+#include <QGuiApplication>
+
+#include <iostream>
+
+using namespace de120;
+
+int main(int argc, char** argv) {
+    cli::Args args;
+    bool dark = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--dark")
+            dark = true;
+        else
+            args.emplace_back(argv[i]);
+    }
+    if (args.size() != 2) {
+        std::cerr << "Usage: de120 bandmap [--dark] IMAGE OUT.svg|OUT.png\n";
+        return cli::kExitUsage;
+    }
+    const Result<Image> opened = ReadImageFile(args[0]);
+    if (!opened) return cli::Fail(opened.error().text());
+    // Fonts need a GUI application; headless unless told otherwise.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    QGuiApplication app(qtArgc, argv);
+    const BandMapLayout layout = LayoutBandMap(*opened, kBandMapFileWidth, kBandMapFileHeight);
+    const QImage image = RenderBandMap(layout, dark ? DarkBandMapPalette() : LightBandMapPalette());
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) return cli::Fail("cannot encode the PNG image");
+    if (auto r = WriteFileAtomically(args[1], png.toStdString()); !r)
+        return cli::Fail(r.error().text());
+    return cli::kExitOk;
+}

@@ -1,0 +1,125 @@
+// de120 import of a channel table that is neither the own layout nor CHIRP's (a database export,
+// a spreadsheet, a club list): the columns found by their header names, the channels placed
+// from the first empty channel (or --first ROW), a frequency the image holds already skipped,
+// kept as well or replacing that channel (--duplicates).
+#include "cli/cli_command.h"
+
+#include "files/chirp_csv.h"
+#include "files/csv_format.h"
+#include "files/image_file.h"
+#include "grid/grid_mapping.h"
+#include "image/channel_codec.h"
+#include "tables/channel_table.h"
+#include "tables/import_plan.h"
+
+#include <filesystem>
+#include <iostream>
+
+namespace de120::cli {
+
+namespace {
+
+struct TableImportArgs {
+    Args paths;
+    bool options = false; // --first or --duplicates given
+    ImportOptions import;
+};
+
+// -1: usage error (told already).
+int ParseArgs(const Args& all, TableImportArgs& out) {
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const std::string& a = all[i];
+        if (a != "--first" && a != "--duplicates") {
+            out.paths.push_back(a);
+            continue;
+        }
+        if (i + 1 >= all.size()) return -1;
+        const std::string& value = all[++i];
+        out.options = true;
+        if (a == "--first") {
+            int row = 0;
+            bool digits = !value.empty() && value.size() <= 3;
+            for (char c : value) {
+                if (c < '0' || c > '9')
+                    digits = false;
+                else
+                    row = row * 10 + (c - '0');
+            }
+            if (!digits || row < 1 || row > kChannels) {
+                std::cerr << "de120: --first takes a channel row 1 to 640\n";
+                return -1;
+            }
+            out.import.firstRow = row;
+        } else if (value == "skip") {
+            out.import.held = HeldFrequency::Skip;
+        } else if (value == "keep") {
+            out.import.held = HeldFrequency::Keep;
+        } else if (value == "replace") {
+            out.import.held = HeldFrequency::Replace;
+        } else {
+            std::cerr << "de120: unknown --duplicates '" << value
+                      << "' (use skip, keep or replace)\n";
+            return -1;
+        }
+    }
+    return out.paths.size() == 3 ? 0 : -1;
+}
+
+// The own layout: a header whose first field is Ch or Channel. Anything the table reader finds
+// no frequency column in stays with the own import as before.
+bool IsOtherTable(const std::string& text, const ChannelTable& table) {
+    if (DetectCsvLayout(text) == CsvLayout::Chirp) return false;
+    if (!table.header.empty()) {
+        std::string first;
+        for (char c : table.header.front())
+            if (c != ' ') first.push_back(static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c));
+        if (first == "ch" || first == "channel") return false;
+    }
+    return FindColumns(table.header).frequency >= 0;
+}
+
+} // namespace
+
+int RunTableImport(const Args& all, bool force, bool& handled) {
+    handled = false;
+    TableImportArgs args;
+    if (ParseArgs(all, args) != 0) {
+        handled = true;
+        return kExitUsage;
+    }
+    Result<std::string> read = ReadCsvFile(args.paths[1]);
+    if (!read) {
+        if (!args.options) return kExitOk; // the own import tells it
+        handled = true;
+        return Fail(read.error().text());
+    }
+    std::string text = std::move(read).value();
+    DecodeCsvTextInPlace(text);
+    const ChannelTable table = ReadChannelTable(text);
+    if (!IsOtherTable(text, table)) {
+        if (args.options) {
+            handled = true;
+            std::cerr << "de120: --first and --duplicates are for other tables; " << args.paths[1]
+                      << " is in the own or the CHIRP layout\n";
+            return kExitUsage;
+        }
+        return kExitOk;
+    }
+    handled = true;
+    if (!force && RefuseNotAnImage(args.paths[0])) return kExitTrouble;
+    const Result<Image> opened = ReadImageFile(args.paths[0]);
+    if (!opened) return Fail(opened.error().text());
+    Image mem = *opened;
+    const TableReading reading = ReadTableChannels(table, FindColumns(table.header));
+    const ImportPlan plan = PlanImport(mem, reading, args.import);
+    ApplyImport(plan, mem);
+    const std::string out = AddExtensionIfNoDot(args.paths[2], ".120");
+    // Saved in normal form, as the window saves it and the other imports write it.
+    if (auto r = WriteImageFile(NormalForm(mem), out); !r) return Fail(r.error().text());
+    for (const std::string& line :
+         ImportSummaryLines(plan, std::filesystem::path(args.paths[1]).filename().string(), true))
+        std::cout << line << '\n';
+    return kExitOk;
+}
+
+} // namespace de120::cli

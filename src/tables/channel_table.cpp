@@ -1,0 +1,299 @@
+#include "tables/channel_table.h"
+
+#include "check/band_plan.h"
+#include "check/channel_check.h"
+#include "image/freq_rules.h"
+#include "image/number_value.h"
+
+#include <cmath>
+
+namespace de120 {
+
+namespace {
+
+char Lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+bool Blank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// A header name as compared: lower case, without blanks and without a bracketed unit.
+std::string HeaderKey(std::string_view name) {
+    std::string key;
+    int depth = 0;
+    for (char c : name) {
+        if (c == '(' || c == '[')
+            ++depth;
+        else if ((c == ')' || c == ']') && depth > 0)
+            --depth;
+        else if (depth == 0 && !Blank(c) && c != '\xA0')
+            key.push_back(Lower(c));
+    }
+    return key;
+}
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && (Blank(s.front()) || s.front() == '\xA0'))
+        s.remove_prefix(1);
+    while (!s.empty() && (Blank(s.back()) || s.back() == '\xA0'))
+        s.remove_suffix(1);
+    return s;
+}
+
+int FindColumn(const std::vector<std::string>& keys,
+               std::initializer_list<std::string_view> names) {
+    for (std::string_view name : names)
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            if (keys[i] == name) return static_cast<int>(i);
+    return -1;
+}
+
+bool Truthy(std::string_view value) {
+    std::string v;
+    for (char c : Trim(value))
+        v.push_back(Lower(c));
+    for (std::string_view yes : {"p", "on", "yes", "y", "true", "1", "x", "*", "pref", "priority"})
+        if (v == yes) return true;
+    return false;
+}
+
+const std::string& Field(const std::vector<std::string>& row, int column) {
+    static const std::string empty;
+    if (column < 0 || column >= static_cast<int>(row.size())) return empty;
+    return row[static_cast<std::size_t>(column)];
+}
+
+// "146.52000" from a value in MHz, to the receiver's 10 Hz digits, without the locale's help.
+std::string FrequencyDigits(double mhz) {
+    const long long n = std::llround(mhz * 100000.0);
+    std::string frac = std::to_string(n % 100000);
+    frac.insert(0, 5 - frac.size(), '0');
+    return std::to_string(n / 100000) + "." + frac;
+}
+
+} // namespace
+
+ChannelTable ReadChannelTable(std::string_view text) {
+    ChannelTable table;
+    if (text.size() >= 3 && text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    // The separator: the first ',', ';' or tab of the header line.
+    for (char c : text) {
+        if (c == '\r' || c == '\n') break;
+        if (c == ',' || c == ';' || c == '\t') {
+            table.separator = c;
+            break;
+        }
+    }
+    table.decimalComma = table.separator == ';';
+
+    // Records field by field; an unquoted field is taken as one piece, a quoted one up to its
+    // closing quote (line breaks inside it counted).
+    const char sep = table.separator;
+    const std::size_t n = text.size();
+    auto endsField = [sep](char c) { return c == sep || c == '\r' || c == '\n'; };
+    auto countBreaks = [&text](std::size_t from, std::size_t to, int& line) {
+        for (std::size_t k = from; k < to; ++k)
+            if (text[k] == '\n' ||
+                (text[k] == '\r' && (k + 1 >= text.size() || text[k + 1] != '\n')))
+                ++line;
+    };
+    std::size_t i = 0;
+    int line = 1;
+    bool haveHeader = false;
+    std::size_t width = 0;
+    while (i < n) {
+        const int lineStart = line;
+        std::vector<std::string> fields;
+        fields.reserve(width);
+        while (true) {
+            std::size_t j = i;
+            while (j < n && text[j] != sep && (Blank(text[j]) || text[j] == '\xA0'))
+                ++j;
+            std::string field;
+            if (j < n && text[j] == '"') {
+                ++j;
+                while (j < n) {
+                    const std::size_t q = text.find('"', j);
+                    const std::size_t stop = q == std::string_view::npos ? n : q;
+                    field.append(text.substr(j, stop - j));
+                    countBreaks(j, stop, line);
+                    if (q == std::string_view::npos) {
+                        j = n;
+                        break;
+                    }
+                    if (q + 1 < n && text[q + 1] == '"') {
+                        field.push_back('"');
+                        j = q + 2;
+                    } else {
+                        j = q + 1;
+                        break;
+                    }
+                }
+                // Anything after the closing quote but blanks belongs to the field.
+                for (; j < n && !endsField(text[j]); ++j)
+                    if (!Blank(text[j])) field.push_back(text[j]);
+            } else {
+                std::size_t k = j;
+                while (k < n && !endsField(text[k]))
+                    ++k;
+                field.assign(Trim(text.substr(j, k - j)));
+                j = k;
+            }
+            fields.push_back(std::move(field));
+            if (j < n && text[j] == sep) {
+                i = j + 1;
+                continue;
+            }
+            if (j < n) { // the line's end
+                if (text[j] == '\r' && j + 1 < n && text[j + 1] == '\n') ++j;
+                ++j;
+                ++line;
+            }
+            i = j;
+            break;
+        }
+        if (fields.size() == 1 && fields[0].empty()) continue; // a blank line
+        if (!haveHeader) {
+            table.header = std::move(fields);
+            width = table.header.size();
+            haveHeader = true;
+        } else {
+            table.rows.push_back(std::move(fields));
+            table.lineNumbers.push_back(lineStart);
+        }
+    }
+    return table;
+}
+
+TableColumns FindColumns(const std::vector<std::string>& header) {
+    std::vector<std::string> keys;
+    for (const std::string& name : header)
+        keys.push_back(HeaderKey(name));
+    TableColumns c;
+    c.frequency =
+        FindColumn(keys, {"frequency", "freq", "rxfreq", "output", "receive", "frequencyoutput"});
+    c.tag = FindColumn(keys, {"alphatag", "name", "label", "alpha", "tag"});
+    c.mode = FindColumn(keys, {"mode", "rxmode"});
+    c.pref = FindColumn(keys, {"pref", "priority", "skip"});
+    return c;
+}
+
+FreqUnit HeaderUnit(std::string_view header) {
+    std::string lower;
+    for (char c : header)
+        lower.push_back(Lower(c));
+    if (lower.find("khz") != std::string::npos) return FreqUnit::kHz;
+    if (lower.find("mhz") != std::string::npos) return FreqUnit::MHz;
+    if (lower.find("hz") != std::string::npos) return FreqUnit::Hz;
+    return FreqUnit::MHz;
+}
+
+std::string MapTableMode(std::string_view mode) {
+    std::string key;
+    for (char c : mode)
+        if (!Blank(c)) key.push_back(Lower(c));
+    for (std::string_view m : {"fm", "nfm", "fmn", "nbfm"})
+        if (key == m) return "NFM";
+    for (std::string_view m : {"wfm", "fmw", "bfm", "wbfm"})
+        if (key == m) return "WFM";
+    for (std::string_view m : {"am", "amn", "amw"})
+        if (key == m) return "AM";
+    return {};
+}
+
+std::string TableTag(std::string_view text, bool alphaTag) {
+    std::string upper;
+    for (char c : text)
+        upper.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
+    std::string shown;
+    for (char c : upper)
+        if (ShowableTagCharacter(c) && !(c == ' ' && shown.empty())) shown.push_back(c);
+    while (!shown.empty() && shown.back() == ' ')
+        shown.pop_back();
+    if (alphaTag && shown.size() > 6) {
+        // A database's alpha tag is a short name already: its words run together keep more of
+        // it than a cut after the sixth character.
+        std::string letters;
+        for (char c : shown)
+            if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) letters.push_back(c);
+        return letters.substr(0, 6);
+    }
+    shown.resize(std::min<std::size_t>(shown.size(), 6));
+    while (!shown.empty() && shown.back() == ' ')
+        shown.pop_back();
+    return shown;
+}
+
+double TableFrequencyMHz(std::string_view field, bool decimalComma, FreqUnit unit) {
+    std::string text;
+    for (char c : field)
+        if (!Blank(c) && c != '\xA0' && c != '\'') text.push_back(c);
+    const bool comma = text.find(',') != std::string::npos;
+    const bool point = text.find('.') != std::string::npos;
+    // The decimal comma of a ';' table, or of a single comma in a MHz figure; else commas and
+    // points that are not the decimal mark group thousands.
+    const bool commaIsDecimal =
+        comma &&
+        (decimalComma || (!point && unit == FreqUnit::MHz && text.find(',') == text.rfind(',')));
+    std::string number;
+    for (char c : text) {
+        if (c == ',') {
+            if (commaIsDecimal) number.push_back('.');
+        } else if (c == '.') {
+            if (!(commaIsDecimal)) number.push_back('.');
+        } else {
+            number.push_back(c);
+        }
+    }
+    double value = NumberValue(number);
+    if (unit == FreqUnit::kHz) value /= 1000.0;
+    if (unit == FreqUnit::Hz) value /= 1000000.0;
+    return value;
+}
+
+TableReading ReadTableChannels(const ChannelTable& table, const TableColumns& columns) {
+    TableReading reading;
+    if (columns.frequency >= 0 && columns.frequency < static_cast<int>(table.header.size()))
+        reading.unit = HeaderUnit(table.header[static_cast<std::size_t>(columns.frequency)]);
+    bool alphaTag = false;
+    if (columns.tag >= 0 && columns.tag < static_cast<int>(table.header.size())) {
+        const std::string key = HeaderKey(table.header[static_cast<std::size_t>(columns.tag)]);
+        alphaTag = key == "alphatag" || key == "alpha";
+    }
+    reading.channels.reserve(table.rows.size());
+    for (std::size_t i = 0; i < table.rows.size(); ++i) {
+        const std::vector<std::string>& row = table.rows[i];
+        TableChannel ch;
+        ch.line = table.lineNumbers[i];
+        const double mhz =
+            TableFrequencyMHz(Field(row, columns.frequency), table.decimalComma, reading.unit);
+        ch.sourceMode = Field(row, columns.mode);
+        ch.tag = TableTag(Field(row, columns.tag), alphaTag);
+        ch.pref = Truthy(Field(row, columns.pref));
+        double lower = 0, upper = 0;
+        if (!(mhz > 0) || !std::isfinite(mhz)) {
+            ch.outcome = LineOutcome::NoFrequency;
+        } else if (mhz >= kMaxWholeMHz + 1.0) {
+            ch.outcome = LineOutcome::OutOfRange;
+        } else if (InBlockedRange(mhz, lower, upper)) {
+            ch.outcome = LineOutcome::Blocked;
+        } else {
+            ch.freq = FormatFreq(FrequencyDigits(mhz));
+            if (NumberValue(ch.freq) == 0) {
+                // Below the receiver's steps (under 1 kHz): it would store an empty channel.
+                ch.outcome = LineOutcome::NoFrequency;
+            } else if (Trim(ch.sourceMode).empty()) {
+                ch.mode = std::string(ExpectedMode(NumberValue(ch.freq)));
+            } else {
+                ch.mode = MapTableMode(ch.sourceMode);
+                if (ch.mode.empty()) ch.outcome = LineOutcome::UnsupportedMode;
+            }
+        }
+        if (ch.outcome != LineOutcome::Usable) ch.freq.clear();
+        reading.channels.push_back(std::move(ch));
+    }
+    return reading;
+}
+
+} // namespace de120

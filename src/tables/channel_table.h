@@ -1,0 +1,86 @@
+// Channel tables from anywhere: CSV, TSV or semicolon files and text pasted from a web page's
+// table, with a header line naming the columns (database exports, club lists, spreadsheets).
+// The reader finds the columns by their names and turns each line into a channel as the
+// receiver can store it, or says why it cannot.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace de120 {
+
+enum class FreqUnit { MHz, kHz, Hz };
+
+// The column of each field, -1 when the table has none.
+struct TableColumns {
+    int frequency = -1;
+    int tag = -1;
+    int mode = -1;
+    int pref = -1;
+};
+
+struct ChannelTable {
+    char separator = ',';      // ',', ';' or '\t': the first of them in the header line
+    bool decimalComma = false; // numbers written 146,520 (a ';' table)
+    std::vector<std::string> header;
+    std::vector<std::vector<std::string>> rows; // each data line's fields, blank lines dropped
+    std::vector<int> lineNumbers;               // each row's line in the text (the header is 1)
+};
+
+// Reads decoded text. Fields may be double-quoted as RFC 4180 writes them (a quoted field may
+// hold separators, doubled quotes and line breaks); lines end at CR LF, CR or LF; blanks around
+// fields are dropped.
+ChannelTable ReadChannelTable(std::string_view text);
+
+// The columns found by their header names (ASCII case and blanks ignored, a unit in brackets
+// too), each the first of its names found in this order: frequency "Frequency", "Freq",
+// "RX Freq", "Output", "Receive", "Frequency Output"; tag "Alpha Tag", "Name", "Label",
+// "Alpha", "Tag"; mode "Mode", "RX Mode"; pref "Pref", "Priority", "Skip" (where "P" marks a
+// preferential channel, as CHIRP writes it).
+TableColumns FindColumns(const std::vector<std::string>& header);
+
+// The unit of a frequency column from its header: kHz or Hz when the header says so.
+FreqUnit HeaderUnit(std::string_view header);
+
+// How a line of the table becomes a channel, or why it does not.
+enum class LineOutcome {
+    Usable,
+    NoFrequency,    // empty or not a number, or 0
+    OutOfRange,     // outside what the receiver tunes (above 1299.99975 MHz)
+    Blocked,        // inside a band the receiver cannot tune
+    UnsupportedMode // a digital or single-sideband mode (P25, DMR, USB, ...)
+};
+
+struct TableChannel {
+    LineOutcome outcome = LineOutcome::Usable;
+    int line = 0;     // line number in the text
+    std::string freq; // frequency text as the receiver stores it ("146.52000")
+    std::string mode; // "NFM", "WFM", "AM"
+    bool pref = false;
+    std::string tag;        // at most six characters the receiver shows
+    std::string sourceMode; // the mode as the table writes it
+};
+
+struct TableReading {
+    FreqUnit unit = FreqUnit::MHz;
+    std::vector<TableChannel> channels; // one per table row, usable or not
+};
+
+// Every row of the table as a channel, with the given columns (FindColumns, or the user's).
+// A line without a mode takes the band plan's mode for its frequency.
+TableReading ReadTableChannels(const ChannelTable& table, const TableColumns& columns);
+
+// The receiver's mode for a table's mode text: FM, NFM, FMN, NBFM -> NFM; WFM, FMW, BFM, WBFM ->
+// WFM; AM, AMN, AMW -> AM (case and blanks ignored); empty for any other.
+std::string MapTableMode(std::string_view mode);
+
+// A tag as the receiver shows it: upper-cased, characters it cannot show dropped, cut to six.
+// From an alpha tag longer than that, its first six letters and digits.
+std::string TableTag(std::string_view text, bool alphaTag);
+
+// A frequency field in MHz as written in the table (decimal comma or point, thousands marks),
+// in the given unit; 0 when it holds no number.
+double TableFrequencyMHz(std::string_view field, bool decimalComma, FreqUnit unit);
+
+} // namespace de120

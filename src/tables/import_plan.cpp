@@ -1,0 +1,157 @@
+#include "tables/import_plan.h"
+
+#include "grid/grid_mapping.h"
+#include "image/channel_codec.h"
+#include "image/number_value.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace de120 {
+
+namespace {
+
+bool InUse(const Image& mem, int row) {
+    return NumberValue(GetMemFreq(mem, RowBank(row), RowMemnumber(row))) != 0;
+}
+
+std::string Count(int n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+} // namespace
+
+int FirstEmptyRow(const Image& mem) {
+    for (int row = 1; row <= kChannels; ++row)
+        if (!InUse(mem, row)) return row;
+    return 0;
+}
+
+ImportPlan PlanImport(const Image& mem, const TableReading& reading, const ImportOptions& options) {
+    ImportPlan plan;
+    plan.firstRow =
+        options.firstRow > 0 ? std::min(options.firstRow, kChannels) : FirstEmptyRow(mem);
+    // The image's channels by frequency text, for the frequencies already held.
+    std::unordered_map<std::string, int> held;
+    for (int row = 1; row <= kChannels; ++row) {
+        std::string freq = GetMemFreq(mem, RowBank(row), RowMemnumber(row));
+        if (NumberValue(freq) != 0) held.emplace(std::move(freq), row);
+    }
+    std::vector<bool> taken(kChannels + 1, false); // rows the plan writes
+    int next = plan.firstRow > 0 ? plan.firstRow : kChannels + 1;
+    plan.notes.resize(reading.channels.size());
+    for (std::size_t i = 0; i < reading.channels.size(); ++i) {
+        const TableChannel& ch = reading.channels[i];
+        if (!options.chosen.empty() && (i >= options.chosen.size() || !options.chosen[i])) {
+            ++plan.notChosen;
+            plan.notes[i].fate = LineFate::NotChosen;
+            continue;
+        }
+        switch (ch.outcome) {
+        case LineOutcome::Usable:
+            break;
+        case LineOutcome::UnsupportedMode:
+            ++plan.skippedModes;
+            plan.notes[i].fate = LineFate::Mode;
+            continue;
+        default:
+            ++plan.skippedFrequency;
+            plan.notes[i].fate = LineFate::Frequency;
+            continue;
+        }
+        int row = 0;
+        if (const auto found = held.find(ch.freq); found != held.end()) {
+            if (options.held == HeldFrequency::Skip) {
+                ++plan.heldSkipped;
+                plan.notes[i].fate = LineFate::Duplicate;
+                plan.notes[i].row = found->second;
+                continue;
+            }
+            if (options.held == HeldFrequency::Replace) row = found->second;
+        }
+        if (row == 0) {
+            if (next > kChannels) {
+                ++plan.noRoom;
+                plan.notes[i].fate = LineFate::NoRoom;
+                continue;
+            }
+            row = next++;
+        }
+        plan.notes[i].row = row;
+        // A later line for the same channel wins; the earlier one drops out of the plan.
+        if (taken[static_cast<std::size_t>(row)]) {
+            for (PlannedChannel& p : plan.channels)
+                if (p.row == row) {
+                    p.channel = ch;
+                    break;
+                }
+            continue;
+        }
+        taken[static_cast<std::size_t>(row)] = true;
+        PlannedChannel planned;
+        planned.row = row;
+        planned.channel = ch;
+        planned.replacesInUse = InUse(mem, row);
+        if (planned.replacesInUse) ++plan.replaced;
+        // Later lines of the table count as held too: Skip leaves out a repeat within the table.
+        held.emplace(ch.freq, row);
+        plan.channels.push_back(std::move(planned));
+    }
+    return plan;
+}
+
+std::vector<int> ApplyImport(const ImportPlan& plan, Image& mem) {
+    std::vector<int> rows;
+    rows.reserve(plan.channels.size());
+    for (const PlannedChannel& p : plan.channels) {
+        const int b = RowBank(p.row), m = RowMemnumber(p.row);
+        // As the grid writes a channel in use: the flag byte from 0, then the four fields.
+        SetMemByte(mem, b, m, 0);
+        SetMemFreq(mem, b, m, p.channel.freq);
+        SetMemTag(mem, b, m, p.channel.tag);
+        SetMode(mem, b, m, p.channel.mode);
+        SetPref(mem, b, m, p.channel.pref ? "On" : "Off");
+        rows.push_back(p.row);
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+std::vector<std::string> ImportSummaryLines(const ImportPlan& plan, const std::string& fileName,
+                                            bool done) {
+    std::vector<std::string> lines;
+    const int n = static_cast<int>(plan.channels.size());
+    std::string first = (done ? "Imported " : "Will import ") + Count(n, "channel", "channels") +
+                        " from " + fileName;
+    if (n > 0) {
+        int low = kChannels, high = 1;
+        for (const PlannedChannel& p : plan.channels) {
+            low = std::min(low, p.row);
+            high = std::max(high, p.row);
+        }
+        first += low == high ? " into " + RowLabel(low)
+                             : " into " + RowLabel(low) + " to " + RowLabel(high);
+    }
+    if (plan.replaced > 0)
+        first += "; " + Count(plan.replaced, "channel in use", "channels in use") +
+                 (done ? (plan.replaced == 1 ? " was replaced" : " were replaced")
+                       : " will be replaced");
+    lines.push_back(first + ".");
+    if (plan.skippedModes > 0)
+        lines.push_back(Count(plan.skippedModes, "line", "lines") +
+                        " skipped: digital or single-sideband modes the VR-120 cannot receive");
+    if (plan.skippedFrequency > 0)
+        lines.push_back(Count(plan.skippedFrequency, "line", "lines") +
+                        " skipped: no frequency the VR-120 can tune");
+    if (plan.heldSkipped > 0)
+        lines.push_back(Count(plan.heldSkipped, "line", "lines") +
+                        " skipped: frequency already in a channel");
+    if (plan.noRoom > 0)
+        lines.push_back(Count(plan.noRoom, "line", "lines") + " skipped: no channel left after " +
+                        RowLabel(kChannels));
+    if (plan.notChosen > 0)
+        lines.push_back(Count(plan.notChosen, "line", "lines") + " left out by choice");
+    return lines;
+}
+
+} // namespace de120

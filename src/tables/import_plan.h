@@ -1,0 +1,68 @@
+// Where the channels of a table go in an image, worked out before anything changes: the plan
+// says which channel each line fills, what it replaces, and what is left out and why.
+// ApplyImport then makes the change in one go.
+#pragma once
+
+#include "image/image.h"
+#include "tables/channel_table.h"
+
+#include <string>
+#include <vector>
+
+namespace de120 {
+
+// What to do with a line whose frequency a channel of the image already holds.
+enum class HeldFrequency {
+    Skip,    // leave the line out
+    Keep,    // import it as well (two channels with that frequency)
+    Replace, // write it into that channel instead of a new one
+};
+
+struct ImportOptions {
+    int firstRow = 0; // grid row 1..640 of the first channel; 0: the first empty channel
+    HeldFrequency held = HeldFrequency::Skip;
+    std::vector<bool> chosen; // per table line; empty chooses every line
+};
+
+struct PlannedChannel {
+    int row = 0;                // grid row 1..640
+    TableChannel channel;       // what goes there
+    bool replacesInUse = false; // the row held a channel in use that this replaces
+};
+
+// What became of one line of the table.
+enum class LineFate { Placed, NotChosen, Mode, Frequency, Duplicate, NoRoom };
+struct LineNote {
+    LineFate fate = LineFate::Placed;
+    int row = 0; // the grid row, for a placed line
+};
+
+struct ImportPlan {
+    int firstRow = 0; // the row the block starts at (0 when the image has no empty channel)
+    std::vector<PlannedChannel> channels;
+    int replaced = 0;            // channels in use that will be written over
+    int heldSkipped = 0;         // lines left out: their frequency is in the image already
+    int skippedModes = 0;        // lines left out: a mode the VR-120 cannot receive
+    int skippedFrequency = 0;    // lines left out: no frequency, or one the VR-120 cannot tune
+    int notChosen = 0;           // lines the user left out
+    int noRoom = 0;              // lines past the last channel
+    std::vector<LineNote> notes; // one per line of the reading
+};
+
+// The first channel not in use (grid row), or 0 when every channel is in use.
+int FirstEmptyRow(const Image& mem);
+
+ImportPlan PlanImport(const Image& mem, const TableReading& reading, const ImportOptions& options);
+
+// Writes the plan's channels into the image (each channel written afresh: frequency, tag, mode,
+// pref). Returns the grid rows written.
+std::vector<int> ApplyImport(const ImportPlan& plan, Image& mem);
+
+// What the plan does, as the dialog and de120 say it:
+// "Imported 57 channels from list.csv into Bank 2 - 0 to Bank 2 - 56; 7 channels in use
+// replaced." then, one a line, what was left out:
+// "12 lines skipped: digital or single-sideband modes the VR-120 cannot receive".
+std::vector<std::string> ImportSummaryLines(const ImportPlan& plan, const std::string& fileName,
+                                            bool done);
+
+} // namespace de120

@@ -1,0 +1,362 @@
+#include "tables/table_import_dialog.h"
+
+#include "files/chirp_csv.h"
+#include "files/csv_commands.h"
+#include "files/csv_format.h"
+#include "grid/grid_mapping.h"
+#include "image/channel_codec.h"
+#include "workspace/qt_text.h"
+#include "workspace/workspace.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace de120 {
+
+namespace {
+
+QString FateText(const LineNote& note, const TableChannel& ch) {
+    switch (note.fate) {
+    case LineFate::Placed:
+        return ToQt(RowLabel(note.row));
+    case LineFate::NotChosen:
+        return QStringLiteral("left out");
+    case LineFate::Mode:
+        return QStringLiteral("skipped: %1 cannot be received").arg(ToQt(ch.sourceMode));
+    case LineFate::Frequency:
+        switch (ch.outcome) {
+        case LineOutcome::Blocked:
+            return QStringLiteral("skipped: in a blocked range");
+        case LineOutcome::OutOfRange:
+            return QStringLiteral("skipped: above 1299.99975 MHz");
+        default:
+            return QStringLiteral("skipped: no frequency");
+        }
+    case LineFate::Duplicate:
+        return QStringLiteral("skipped: already in %1").arg(ToQt(RowLabel(note.row)));
+    case LineFate::NoRoom:
+        return QStringLiteral("skipped: no channel left");
+    }
+    return {};
+}
+
+// The own layout: a header whose first field is Ch or Channel.
+bool IsOwnLayout(const ChannelTable& table) {
+    if (table.header.empty()) return false;
+    const QString first = ToQt(table.header.front()).remove(QLatin1Char(' ')).toLower();
+    return first == QLatin1String("ch") || first == QLatin1String("channel");
+}
+
+} // namespace
+
+void TableImportModel::setContent(const TableReading* reading, const ImportPlan* plan,
+                                  std::vector<bool>* chosen) {
+    beginResetModel();
+    reading_ = reading;
+    plan_ = plan;
+    chosen_ = chosen;
+    endResetModel();
+}
+
+void TableImportModel::planChanged() {
+    if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+}
+
+int TableImportModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() || !reading_ ? 0 : static_cast<int>(reading_->channels.size());
+}
+
+int TableImportModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant TableImportModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || !reading_) return {};
+    const auto r = static_cast<std::size_t>(index.row());
+    const TableChannel& ch = reading_->channels[r];
+    if (role == Qt::CheckStateRole && index.column() == Tick)
+        return (*chosen_)[r] ? Qt::Checked : Qt::Unchecked;
+    if (role == Qt::ForegroundRole && index.column() == Goes && plan_ && r < plan_->notes.size()) {
+        const LineNote& note = plan_->notes[r];
+        if (note.fate != LineFate::Placed) return QColor(Qt::gray);
+    }
+    if (role != Qt::DisplayRole) return {};
+    switch (index.column()) {
+    case Line:
+        return ch.line;
+    case Freq:
+        return ToQt(ch.freq);
+    case Mode:
+        return ToQt(ch.mode.empty() ? ch.sourceMode : ch.mode);
+    case Tag:
+        return ToQt(ch.tag);
+    case Pref:
+        return ch.pref ? QStringLiteral("On") : QStringLiteral("Off");
+    case Goes:
+        if (!plan_ || r >= plan_->notes.size()) return {};
+        {
+            QString text = FateText(plan_->notes[r], ch);
+            if (plan_->notes[r].fate == LineFate::Placed)
+                for (const PlannedChannel& p : plan_->channels)
+                    if (p.row == plan_->notes[r].row && p.replacesInUse)
+                        text += QStringLiteral(" (replaces a channel in use)");
+            return text;
+        }
+    default:
+        return {};
+    }
+}
+
+QVariant TableImportModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    static const char* names[] = {"", "Line", "Freq", "Mode", "Tag", "Pref", "Channel"};
+    return QString::fromLatin1(names[section]);
+}
+
+Qt::ItemFlags TableImportModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (index.column() == Tick) f |= Qt::ItemIsUserCheckable;
+    return f;
+}
+
+bool TableImportModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::CheckStateRole || index.column() != Tick || !chosen_) return false;
+    (*chosen_)[static_cast<std::size_t>(index.row())] =
+        value.value<Qt::CheckState>() == Qt::Checked;
+    emit dataChanged(index, index);
+    emit choiceChanged();
+    return true;
+}
+
+TableImportDialog::TableImportDialog(Workspace& workspace)
+    : QDialog(workspace.window()), workspace_(workspace) {
+    setObjectName(QStringLiteral("TableImportDialog"));
+    setWindowTitle(QStringLiteral("Import Channels"));
+    auto* layout = new QVBoxLayout(this);
+
+    auto* sourceRow = new QHBoxLayout;
+    source_ = new QLabel(QStringLiteral("Open a CSV, TSV or semicolon file, or paste a table "
+                                        "copied from a web page or a spreadsheet."),
+                         this);
+    source_->setObjectName(QStringLiteral("ImportSource"));
+    source_->setWordWrap(true);
+    auto* open = new QPushButton(QStringLiteral("&Open File..."), this);
+    open->setObjectName(QStringLiteral("ImportOpenFile"));
+    auto* pasteButton = new QPushButton(QStringLiteral("&Paste Table"), this);
+    pasteButton->setObjectName(QStringLiteral("ImportPaste"));
+    sourceRow->addWidget(source_, 1);
+    sourceRow->addWidget(open);
+    sourceRow->addWidget(pasteButton);
+    layout->addLayout(sourceRow);
+
+    auto* columns = new QHBoxLayout;
+    auto* found = new QFormLayout;
+    freqColumn_ = columnBox("ImportFreqColumn");
+    tagColumn_ = columnBox("ImportTagColumn");
+    modeColumn_ = columnBox("ImportModeColumn");
+    prefColumn_ = columnBox("ImportPrefColumn");
+    found->addRow(QStringLiteral("&Frequency column:"), freqColumn_);
+    found->addRow(QStringLiteral("&Tag column:"), tagColumn_);
+    found->addRow(QStringLiteral("&Mode column:"), modeColumn_);
+    found->addRow(QStringLiteral("P&ref column:"), prefColumn_);
+    auto* place = new QFormLayout;
+    firstRow_ = new QComboBox(this);
+    firstRow_->setObjectName(QStringLiteral("ImportFirstRow"));
+    firstRow_->addItem(QStringLiteral("First empty channel"), 0);
+    for (int row = 1; row <= kChannels; ++row)
+        firstRow_->addItem(ToQt(RowLabel(row)), row);
+    heldBox_ = new QComboBox(this);
+    heldBox_->setObjectName(QStringLiteral("ImportHeldFrequency"));
+    heldBox_->addItem(QStringLiteral("Skip the line"), static_cast<int>(HeldFrequency::Skip));
+    heldBox_->addItem(QStringLiteral("Keep both"), static_cast<int>(HeldFrequency::Keep));
+    heldBox_->addItem(QStringLiteral("Replace that channel"),
+                      static_cast<int>(HeldFrequency::Replace));
+    place->addRow(QStringLiteral("First &channel:"), firstRow_);
+    place->addRow(QStringLiteral("A frequency already &held:"), heldBox_);
+    columns->addLayout(found);
+    columns->addSpacing(16);
+    columns->addLayout(place);
+    columns->addStretch(1);
+    layout->addLayout(columns);
+
+    preview_ = new QTableView(this);
+    preview_->setObjectName(QStringLiteral("ImportPreview"));
+    model_ = new TableImportModel(this);
+    preview_->setModel(model_);
+    preview_->verticalHeader()->hide();
+    preview_->horizontalHeader()->setStretchLastSection(true);
+    preview_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    layout->addWidget(preview_, 1);
+
+    summary_ = new QLabel(this);
+    summary_->setObjectName(QStringLiteral("ImportSummary"));
+    summary_->setWordWrap(true);
+    layout->addWidget(summary_);
+
+    auto* buttons = new QDialogButtonBox(this);
+    import_ = buttons->addButton(QStringLiteral("&Import"), QDialogButtonBox::AcceptRole);
+    import_->setObjectName(QStringLiteral("ImportButton"));
+    import_->setEnabled(false);
+    auto* cancel = buttons->addButton(QDialogButtonBox::Cancel);
+    cancel->setObjectName(QStringLiteral("ImportCancel"));
+    layout->addWidget(buttons);
+
+    connect(open, &QPushButton::clicked, this, &TableImportDialog::chooseFile);
+    connect(pasteButton, &QPushButton::clicked, this, &TableImportDialog::paste);
+    connect(buttons, &QDialogButtonBox::accepted, this, &TableImportDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    for (QComboBox* box : {freqColumn_, tagColumn_, modeColumn_, prefColumn_})
+        connect(box, &QComboBox::currentIndexChanged, this, [this] {
+            if (!filling_) reread();
+        });
+    for (QComboBox* box : {firstRow_, heldBox_})
+        connect(box, &QComboBox::currentIndexChanged, this, [this] {
+            if (!filling_) replan();
+        });
+    connect(model_, &TableImportModel::choiceChanged, this, &TableImportDialog::replan);
+    resize(760, 520);
+}
+
+QComboBox* TableImportDialog::columnBox(const char* objectName) {
+    auto* box = new QComboBox(this);
+    box->setObjectName(QString::fromLatin1(objectName));
+    box->addItem(QStringLiteral("(none)"));
+    return box;
+}
+
+void TableImportDialog::chooseFile() {
+    FileDialogRequest request;
+    request.title = QStringLiteral("Import Channels");
+    request.filters = {
+        {QStringLiteral("Channel Tables (*.csv *.tsv *.txt)"), QStringLiteral("*.csv;*.tsv;*.txt")},
+        {QStringLiteral("All Files (*.*)"), QStringLiteral("*.*")}};
+    request.hideReadOnly = true;
+    const auto chosen = workspace_.fileChooser().GetOpenFileName(request);
+    if (chosen && !chosen->isEmpty()) openFile(*chosen);
+}
+
+bool TableImportDialog::openFile(const QString& path) {
+    Result<std::string> read = ReadCsvFile(PathToCore(path));
+    if (!read) {
+        ShowError(workspace_.ui(), read.error());
+        return false;
+    }
+    std::string text = std::move(read).value();
+    DecodeCsvTextInPlace(text);
+    const ChannelTable table = ReadChannelTable(text);
+    if (DetectCsvLayout(text) == CsvLayout::Chirp || IsOwnLayout(table)) {
+        // The layouts with an import of their own keep it.
+        reject();
+        ImportCsvFile(workspace_, path);
+        return false;
+    }
+    showText(text, QFileInfo(path).fileName());
+    return true;
+}
+
+void TableImportDialog::paste() {
+    const QString text = QApplication::clipboard()->text();
+    if (text.trimmed().isEmpty()) {
+        source_->setText(QStringLiteral("The clipboard holds no text."));
+        return;
+    }
+    showText(FromQt(text), QStringLiteral("the pasted table"));
+}
+
+void TableImportDialog::showText(const std::string& text, const QString& name) {
+    table_ = ReadChannelTable(text);
+    name_ = name;
+    const char* sep = table_.separator == '\t'  ? "tabs"
+                      : table_.separator == ';' ? "semicolons"
+                                                : "commas";
+    source_->setText(
+        QStringLiteral("%1: %2 lines, separated by %3%4.")
+            .arg(name_)
+            .arg(table_.rows.size())
+            .arg(QLatin1String(sep))
+            .arg(table_.decimalComma ? QStringLiteral(", decimal commas") : QString()));
+    chosen_.assign(table_.rows.size(), true);
+    columnsFromTable();
+    reread();
+}
+
+void TableImportDialog::columnsFromTable() {
+    filling_ = true;
+    const TableColumns found = FindColumns(table_.header);
+    const std::pair<QComboBox*, int> boxes[] = {{freqColumn_, found.frequency},
+                                                {tagColumn_, found.tag},
+                                                {modeColumn_, found.mode},
+                                                {prefColumn_, found.pref}};
+    for (const auto& [box, column] : boxes) {
+        box->clear();
+        box->addItem(QStringLiteral("(none)"));
+        for (const std::string& name : table_.header)
+            box->addItem(ToQt(name));
+        box->setCurrentIndex(column + 1);
+    }
+    filling_ = false;
+}
+
+void TableImportDialog::reread() {
+    TableColumns columns;
+    columns.frequency = freqColumn_->currentIndex() - 1;
+    columns.tag = tagColumn_->currentIndex() - 1;
+    columns.mode = modeColumn_->currentIndex() - 1;
+    columns.pref = prefColumn_->currentIndex() - 1;
+    reading_ = ReadTableChannels(table_, columns);
+    model_->setContent(&reading_, &plan_, &chosen_);
+    replan();
+    preview_->resizeColumnsToContents();
+}
+
+void TableImportDialog::replan() {
+    ImportOptions options;
+    options.firstRow = firstRow_->currentData().toInt();
+    options.held = static_cast<HeldFrequency>(heldBox_->currentData().toInt());
+    options.chosen = chosen_;
+    Document& document = workspace_.document();
+    plan_ = PlanImport(document.pendingImage(), reading_, options);
+    model_->planChanged();
+    summary_->setText(summary());
+    import_->setEnabled(!plan_.channels.empty());
+}
+
+QString TableImportDialog::summary() const {
+    if (name_.isEmpty()) return {};
+    QStringList lines;
+    for (const std::string& line : ImportSummaryLines(plan_, FromQt(name_), false))
+        lines << ToQt(line);
+    return lines.join(QLatin1Char('\n'));
+}
+
+void TableImportDialog::accept() {
+    if (plan_.channels.empty()) return;
+    const ImportPlan plan = plan_;
+    workspace_.document().edit("Import " + FromQt(name_),
+                               [&plan](Image& image) { ApplyImport(plan, image); });
+    QStringList lines;
+    for (const std::string& line : ImportSummaryLines(plan, FromQt(name_), true))
+        lines << ToQt(line);
+    workspace_.setStatus(lines.join(QStringLiteral(" ")));
+    QDialog::accept();
+}
+
+void InstallTableImport(Workspace& workspace) {
+    workspace.addAction(MenuSlot::FileExchange, QStringLiteral("mnuImportChannels"),
+                        QStringLiteral("Import &Channels..."), Needs::Image, [&workspace] {
+                            TableImportDialog dialog(workspace);
+                            dialog.exec();
+                        });
+}
+
+} // namespace de120

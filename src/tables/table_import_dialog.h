@@ -1,0 +1,99 @@
+// File > "Import Channels...": a channel table from a CSV, TSV or semicolon file, or pasted from
+// a web page's table or a spreadsheet, into the channels. The dialog shows what it found (the
+// columns, each changeable), a preview of the lines with a tick each, where they go (the first
+// channel, what to do with a frequency already held) and what that will replace; Import makes
+// it one undo step. Files in the own layout or CHIRP's go through their own import as before.
+#pragma once
+
+#include "tables/channel_table.h"
+#include "tables/import_plan.h"
+
+#include <QAbstractTableModel>
+#include <QDialog>
+
+#include <string>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTableView;
+
+namespace de120 {
+
+class Workspace;
+
+// The preview's lines: a tick, the line number, what it becomes and where it goes.
+class TableImportModel : public QAbstractTableModel {
+    Q_OBJECT
+  public:
+    enum Column { Tick, Line, Freq, Mode, Tag, Pref, Goes, ColumnCount };
+    using QAbstractTableModel::QAbstractTableModel;
+    void setContent(const TableReading* reading, const ImportPlan* plan, std::vector<bool>* chosen);
+    void planChanged();
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+  signals:
+    void choiceChanged();
+
+  private:
+    const TableReading* reading_ = nullptr;
+    const ImportPlan* plan_ = nullptr;
+    std::vector<bool>* chosen_ = nullptr;
+};
+
+class TableImportDialog : public QDialog {
+    Q_OBJECT
+  public:
+    explicit TableImportDialog(Workspace& workspace);
+
+    // Reads a table file. A file in the own or CHIRP layout is handed to that import and the
+    // dialog closes; a file that cannot be read is reported. True when the table is shown.
+    bool openFile(const QString& path);
+    // Shows pasted or other text as the table (name: what the summary calls it).
+    void showText(const std::string& text, const QString& name);
+    // Takes the clipboard's text.
+    void paste();
+
+    const ImportPlan& plan() const { return plan_; }
+    const ChannelTable& table() const { return table_; }
+    QString summary() const;
+
+    // Import: the plan applied to the document as one undo step.
+    void accept() override;
+
+  private:
+    void chooseFile();
+    void columnsFromTable();
+    void reread(); // the columns changed
+    void replan(); // the first channel, the held-frequency choice or the ticks changed
+    QComboBox* columnBox(const char* objectName);
+
+    Workspace& workspace_;
+    ChannelTable table_;
+    TableReading reading_;
+    ImportPlan plan_;
+    std::vector<bool> chosen_;
+    QString name_;
+    bool filling_ = false;
+
+    QLabel* source_ = nullptr;
+    QComboBox* freqColumn_ = nullptr;
+    QComboBox* tagColumn_ = nullptr;
+    QComboBox* modeColumn_ = nullptr;
+    QComboBox* prefColumn_ = nullptr;
+    QComboBox* firstRow_ = nullptr;
+    QComboBox* heldBox_ = nullptr;
+    QTableView* preview_ = nullptr;
+    TableImportModel* model_ = nullptr;
+    QLabel* summary_ = nullptr;
+    QPushButton* import_ = nullptr;
+};
+
+void InstallTableImport(Workspace& workspace);
+
+} // namespace de120

@@ -1,0 +1,40 @@
+#include "workspace/setting_values.h"
+
+#include <QLocale>
+#include <cmath>
+
+namespace de120 {
+
+std::optional<bool> ParseFlag(const QString& text) {
+    const QString t = text.trimmed();
+    if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) return true;
+    if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) return false;
+    if (auto n = ParseNumber(t)) return *n != 0;
+    return std::nullopt;
+}
+
+std::optional<double> ParseNumber(const QString& text) {
+    bool ok = false;
+    const double v = QLocale::c().toDouble(text.trimmed(), &ok);
+    if (!ok || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+bool FlagSetting::read(const SettingsStore& store) const {
+    const QString def = defaultValue ? QStringLiteral("True") : QStringLiteral("False");
+    return ParseFlag(store.get(QString::fromLatin1(key), def)).value_or(defaultValue);
+}
+
+void FlagSetting::write(SettingsStore& store, bool on) const {
+    store.set(QString::fromLatin1(key), on ? QStringLiteral("True") : QStringLiteral("False"));
+}
+
+std::optional<double> NumberSetting::read(const SettingsStore& store, double def) const {
+    return ParseNumber(store.get(QString::fromLatin1(key), QString::number(def, 'g', 17)));
+}
+
+void NumberSetting::write(SettingsStore& store, double value) const {
+    store.set(QString::fromLatin1(key), QString::number(std::llround(value)));
+}
+
+} // namespace de120

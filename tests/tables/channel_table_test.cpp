@@ -1,0 +1,262 @@
+#include "check/check_fixture.h"
+#include "tables/channel_table.h"
+#include "tables/import_plan.h"
+
+#include <gtest/gtest.h>
+
+namespace de120 {
+namespace {
+
+using test::EmptyImage;
+using test::SetChannel;
+
+// A whole table and what its first line becomes.
+struct TableCase {
+    const char* name;
+    std::string text;
+    LineOutcome outcome;
+    std::string freq, mode, tag;
+    bool pref;
+};
+
+void PrintTo(const TableCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TableLines : public ::testing::TestWithParam<TableCase> {};
+
+TEST_P(TableLines, FirstLineBecomes) {
+    const TableCase& c = GetParam();
+    const ChannelTable table = ReadChannelTable(c.text);
+    const TableReading reading = ReadTableChannels(table, FindColumns(table.header));
+    ASSERT_FALSE(reading.channels.empty());
+    const TableChannel& ch = reading.channels.front();
+    EXPECT_EQ(ch.outcome, c.outcome);
+    EXPECT_EQ(ch.freq, c.freq);
+    EXPECT_EQ(ch.mode, c.mode);
+    EXPECT_EQ(ch.tag, c.tag);
+    EXPECT_EQ(ch.pref, c.pref);
+}
+
+const TableCase kTables[] = {
+    // Header styles.
+    {"radioreference",
+     "Frequency Output,Frequency Input,FCC Callsign,Agency/Category,Description,"
+     "Alpha Tag,PL Tone,Mode,Class Station Type,Tag\r\n"
+     "154.4300,,KA1234,Fire,Dispatch,CO FIRE DISP,,FMN,BM,Fire Dispatch\r\n",
+     LineOutcome::Usable, "154.43000", "NFM", "COFIRE", false},
+    {"repeaterbook_tabs",
+     "Output Freq\tInput Freq\tOffset\tTone\tCall\tMode\tName\r\n"
+     "146.94\t146.34\t-\t100.0\tW1ABC\tFM\tHilltop rpt\r\n",
+     LineOutcome::NoFrequency, "", "", "HILLTO", false}, // "Output Freq" is none of the names
+    {"case_and_spaces", "  FREQ ,mode,  name  \n  446.00625 , nfm , pmr one \n",
+     LineOutcome::Usable, "446.00625", "NFM", "PMR ON", false},
+    {"rx_freq_and_label", "Label,RX Freq,RX Mode,Priority\n\"Tower, north\",118.1,AM,yes\n",
+     LineOutcome::Usable, "118.10000", "AM", "TOWER", true},
+    {"chirp_like_skip_p", "Name,Frequency,Mode,Skip\nCALL,146.52,FM,P\n", LineOutcome::Usable,
+     "146.52000", "NFM", "CALL", true},
+    {"skip_s_is_not_pref", "Name,Frequency,Mode,Skip\nCALL,146.52,FM,S\n", LineOutcome::Usable,
+     "146.52000", "NFM", "CALL", false},
+    {"bom_and_quotes", "\xEF\xBB\xBF\"Frequency\",\"Name\"\r\n\"162.55\",\"WX \"\"7\"\"\"\r\n",
+     LineOutcome::Usable, "162.55000", "NFM", "WX 7", false},
+    // Separators and decimal marks.
+    {"semicolon_unknown_header", "Frequenz;Name;Mode\n145,5875;DB0XX;FM\n",
+     LineOutcome::NoFrequency, "", "", "DB0XX", false}, // "Frequenz" is none of the names
+    {"semicolon_decimal_comma_freq", "Freq;Name;Mode\n145,5875;DB0XX;FM\n", LineOutcome::Usable,
+     "145.58750", "NFM", "DB0XX", false},
+    {"semicolon_thousands_dot", "Freq (kHz);Name\n1.296,5;SAT\n", LineOutcome::Usable, "1.29650",
+     "AM", "SAT", false},
+    {"tab_separated", "Name\tFrequency\tMode\nMARINE 16\t156.800\tFM\n", LineOutcome::Usable,
+     "156.80000", "NFM", "MARINE", false},
+    {"khz_header", "Frequency (kHz),Name,Mode\n810,WGY,AM\n", LineOutcome::Usable, "0.81000", "AM",
+     "WGY", false},
+    {"hz_header", "Frequency [Hz],Name\n462562500,FRS1\n", LineOutcome::Usable, "462.56250", "NFM",
+     "FRS1", false},
+    {"mhz_with_quoted_comma", "Name,Frequency\nX,\"146,52\"\n", LineOutcome::Usable, "146.52000",
+     "NFM", "X", false},
+    // Modes.
+    {"wbfm", "Frequency,Mode\n98.5,WBFM\n", LineOutcome::Usable, "98.50000", "WFM", "", false},
+    {"bfm", "Frequency,Mode\n98.5,BFM\n", LineOutcome::Usable, "98.50000", "WFM", "", false},
+    {"amn", "Frequency,Mode\n121.5,AMN\n", LineOutcome::Usable, "121.50000", "AM", "", false},
+    {"p25_skipped", "Frequency,Mode\n851.0125,P25\n", LineOutcome::UnsupportedMode, "", "", "",
+     false},
+    {"usb_skipped", "Frequency,Mode\n14.2,USB\n", LineOutcome::UnsupportedMode, "", "", "", false},
+    {"no_mode_takes_band_plan", "Frequency,Name\n121.5,GUARD\n", LineOutcome::Usable, "121.50000",
+     "AM", "GUARD", false},
+    {"empty_mode_takes_band_plan", "Frequency,Mode\n98.5,\n", LineOutcome::Usable, "98.50000",
+     "WFM", "", false},
+    // Frequencies the receiver cannot take.
+    {"blocked", "Frequency,Mode\n870,FM\n", LineOutcome::Blocked, "", "", "", false},
+    {"above_range", "Frequency,Mode\n1300,FM\n", LineOutcome::OutOfRange, "", "", "", false},
+    {"below_the_steps", "Frequency (Hz),Mode\n100,AM\n", LineOutcome::NoFrequency, "", "", "",
+     false},
+    {"not_a_number", "Frequency,Mode\nn/a,FM\n", LineOutcome::NoFrequency, "", "", "", false},
+    {"odd_step_cut", "Frequency\n146.52512\n", LineOutcome::Usable, "146.52500", "NFM", "", false},
+    // Tags.
+    {"name_cut_to_six", "Frequency,Name\n155.1,co state patrol\n", LineOutcome::Usable, "155.10000",
+     "NFM", "CO STA", false},
+    {"alpha_tag_letters", "Frequency,Alpha Tag\n155.1,CO St. Patrol-1\n", LineOutcome::Usable,
+     "155.10000", "NFM", "COSTPA", false},
+    {"short_alpha_tag_kept", "Frequency,Alpha Tag\n155.1,Fire 2\n", LineOutcome::Usable,
+     "155.10000", "NFM", "FIRE 2", false},
+    {"unshowable_dropped", "Frequency,Name\n155.1,Z\xFCri#ch\n", LineOutcome::Usable, "155.10000",
+     "NFM", "ZRICH", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Reader, TableLines, ::testing::ValuesIn(kTables),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TableReader, SeparatorAndColumns) {
+    struct Case {
+        std::string header;
+        char separator;
+        bool decimalComma;
+        TableColumns columns;
+    };
+    const Case cases[] = {
+        {"Frequency,Name,Mode", ',', false, {0, 1, 2, -1}},
+        {"Name;Freq;Pref", ';', true, {1, 0, -1, 2}},
+        {"Tag\tAlpha Tag\tFrequency Output\tRX Mode", '\t', false, {2, 1, 3, -1}},
+        {"Receive,Label,Skip,Mode", ',', false, {0, 1, 3, 2}},
+        {"Output,Frequency", ',', false, {1, -1, -1, -1}}, // Frequency comes first by name
+        {"Freq;Name,Mode", ';', true, {0, -1, -1, -1}},    // the first separator decides
+    };
+    for (const Case& c : cases) {
+        const ChannelTable t = ReadChannelTable(c.header + "\n1,2,3\n");
+        EXPECT_EQ(t.separator, c.separator) << c.header;
+        EXPECT_EQ(t.decimalComma, c.decimalComma) << c.header;
+        const TableColumns cols = FindColumns(t.header);
+        EXPECT_EQ(cols.frequency, c.columns.frequency) << c.header;
+        EXPECT_EQ(cols.tag, c.columns.tag) << c.header;
+        EXPECT_EQ(cols.mode, c.columns.mode) << c.header;
+        EXPECT_EQ(cols.pref, c.columns.pref) << c.header;
+    }
+}
+
+TEST(TableReader, QuotedLineBreaksBlankLinesAndLineNumbers) {
+    const ChannelTable t =
+        ReadChannelTable("Frequency,Name\r\n\r\n146.52,\"two\r\nlines\"\r146.55,B\n\n");
+    ASSERT_EQ(t.rows.size(), 2u);
+    EXPECT_EQ(t.rows[0][1], "two\r\nlines");
+    EXPECT_EQ(t.lineNumbers, std::vector<int>({3, 5}));
+    EXPECT_EQ(t.rows[1], std::vector<std::string>({"146.55", "B"}));
+    // A tab table whose first column has no name: the tab is a separator, not a blank.
+    const ChannelTable tabs = ReadChannelTable("\tFrequency\n \t 146.52\n");
+    EXPECT_EQ(tabs.header, std::vector<std::string>({"", "Frequency"}));
+    ASSERT_EQ(tabs.rows.size(), 1u);
+    EXPECT_EQ(tabs.rows[0], std::vector<std::string>({"", "146.52"}));
+}
+
+// The import plan over a small image.
+TableReading Reading(const std::string& text) {
+    const ChannelTable t = ReadChannelTable(text);
+    return ReadTableChannels(t, FindColumns(t.header));
+}
+
+TEST(ImportPlan, FirstEmptyChannelAndSummary) {
+    Image mem = EmptyImage();
+    SetChannel(mem, 1, "146.52", "NFM", "CALL");
+    SetChannel(mem, 2, "146.55", "NFM", "B");
+    SetChannel(mem, 4, "146.58", "NFM", "D");
+    const TableReading r =
+        Reading("Frequency,Name,Mode\n446.1,A,FM\n851.0125,X,P25\n446.2,B,FM\n851.5,Y,DMR\n");
+    const ImportPlan plan = PlanImport(mem, r, {});
+    EXPECT_EQ(plan.firstRow, 3);
+    ASSERT_EQ(plan.channels.size(), 2u);
+    EXPECT_EQ(plan.channels[0].row, 3);
+    EXPECT_FALSE(plan.channels[0].replacesInUse);
+    EXPECT_EQ(plan.channels[1].row, 4);
+    EXPECT_TRUE(plan.channels[1].replacesInUse);
+    ASSERT_EQ(plan.notes.size(), 4u);
+    EXPECT_EQ(plan.notes[1].fate, LineFate::Mode);
+    EXPECT_EQ(plan.notes[3].fate, LineFate::Mode);
+    EXPECT_EQ(plan.notes[2].row, 4);
+    EXPECT_EQ(ImportSummaryLines(plan, "list.csv", false),
+              std::vector<std::string>(
+                  {"Will import 2 channels from list.csv into Bank 0 - 2 to Bank 0 - 3; 1 "
+                   "channel in use will be replaced.",
+                   "2 lines skipped: digital or single-sideband modes the VR-120 cannot "
+                   "receive"}));
+    Image after = mem;
+    EXPECT_EQ(ApplyImport(plan, after), std::vector<int>({3, 4}));
+    EXPECT_EQ(GetMemFreq(after, 0, 2), "446.10000");
+    EXPECT_EQ(GetMemTag(after, 0, 3), "B");
+    EXPECT_EQ(GetMode(after, 0, 3), "NFM");
+    EXPECT_EQ(GetMemFreq(after, 0, 0), "146.52000"); // untouched
+    EXPECT_EQ(ImportSummaryLines(plan, "list.csv", true).front(),
+              "Imported 2 channels from list.csv into Bank 0 - 2 to Bank 0 - 3; 1 channel in "
+              "use was replaced.");
+}
+
+TEST(ImportPlan, HeldFrequencySkipKeepReplace) {
+    Image mem = EmptyImage();
+    SetChannel(mem, 10, "146.52", "NFM", "OLD");
+    const TableReading r = Reading("Frequency,Name\n146.52,NEW\n446.1,A\n446.1,A2\n");
+    struct Case {
+        HeldFrequency d;
+        std::vector<int> rows;
+        std::vector<std::string> tags;
+        int skipped;
+    };
+    const Case cases[] = {
+        {HeldFrequency::Skip, {1}, {"A"}, 2}, // the table's own repeat too
+        {HeldFrequency::Keep, {1, 2, 3}, {"NEW", "A", "A2"}, 0},
+        {HeldFrequency::Replace, {10, 1}, {"NEW", "A2"}, 0}, // the repeat replaces row 1's line
+    };
+    for (const Case& c : cases) {
+        ImportOptions o;
+        o.held = c.d;
+        const ImportPlan plan = PlanImport(mem, r, o);
+        std::vector<int> rows;
+        std::vector<std::string> tags;
+        for (const PlannedChannel& p : plan.channels) {
+            rows.push_back(p.row);
+            tags.push_back(p.channel.tag);
+        }
+        EXPECT_EQ(rows, c.rows) << static_cast<int>(c.d);
+        EXPECT_EQ(tags, c.tags) << static_cast<int>(c.d);
+        EXPECT_EQ(plan.heldSkipped, c.skipped) << static_cast<int>(c.d);
+        ASSERT_EQ(plan.notes.size(), 3u);
+        if (c.d == HeldFrequency::Skip) {
+            EXPECT_EQ(plan.notes[0].fate, LineFate::Duplicate);
+            EXPECT_EQ(plan.notes[0].row, 10);
+            EXPECT_EQ(plan.notes[2].fate, LineFate::Duplicate); // of line 2, now in row 1
+            EXPECT_EQ(plan.notes[2].row, 1);
+        }
+    }
+}
+
+TEST(ImportPlan, FirstRowChosenLinesAndNoRoom) {
+    const Image mem = EmptyImage();
+    const TableReading r = Reading("Frequency\n1.1\n1.2\n1.3\n1.4\n");
+    ImportOptions o;
+    o.firstRow = 639;
+    o.chosen = {true, false, true, true};
+    const ImportPlan plan = PlanImport(mem, r, o);
+    ASSERT_EQ(plan.channels.size(), 2u);
+    EXPECT_EQ(plan.channels[0].row, 639);
+    EXPECT_EQ(plan.channels[1].channel.freq, "1.30000");
+    EXPECT_EQ(plan.noRoom, 1);
+    EXPECT_EQ(plan.notChosen, 1);
+    ASSERT_EQ(plan.notes.size(), 4u);
+    EXPECT_EQ(plan.notes[0].row, 639);
+    EXPECT_EQ(plan.notes[1].fate, LineFate::NotChosen);
+    EXPECT_EQ(plan.notes[2].row, 640);
+    EXPECT_EQ(plan.notes[3].fate, LineFate::NoRoom);
+    const std::vector<std::string> lines = ImportSummaryLines(plan, "t.csv", true);
+    EXPECT_EQ(lines[1], "1 line skipped: no channel left after Bank 9 - 63");
+    EXPECT_EQ(lines[2], "1 line left out by choice");
+}
+
+TEST(ImportPlan, FullImageHasNoRoom) {
+    Image mem = EmptyImage();
+    for (int row = 1; row <= 640; ++row)
+        SetChannel(mem, row, "440." + std::to_string(row), "NFM", "X");
+    const ImportPlan plan = PlanImport(mem, Reading("Frequency\n146.52\n"), {});
+    EXPECT_EQ(plan.firstRow, 0);
+    EXPECT_TRUE(plan.channels.empty());
+    EXPECT_EQ(plan.noRoom, 1);
+}
+
+} // namespace
+} // namespace de120

@@ -1,0 +1,153 @@
+// Takes the guide's pictures of the table import, the channel check, the write preview and the
+// band map (light and dark) from the program's own windows, with the test image.
+//   de120_lists_screenshots IMAGE OUT_DIR
+#include "bandmap/band_map_widget.h"
+#include "check/check_window.h"
+#include "check/write_preview_commands.h"
+#include "image/channel_codec.h"
+#include "settings/limit_search.h"
+#include "shell/main_window.h"
+#include "tables/table_import_dialog.h"
+#include "workspace/qt_seams.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDockWidget>
+#include <QFile>
+#include <QMessageBox>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+
+namespace {
+
+class Scratch : public de120::SettingsStore {
+  public:
+    QString get(const QString& key, const QString& def) const override {
+        return values.value(key, def);
+    }
+    void set(const QString& key, const QString& value) override { values[key] = value; }
+    QMap<QString, QString> values{{QStringLiteral("Width"), QStringLiteral("11500")},
+                                  {QStringLiteral("Height"), QStringLiteral("9000")}};
+};
+
+QPalette DarkPalette() {
+    QPalette p;
+    const QColor window(45, 45, 48), base(30, 30, 32), text(230, 230, 230);
+    for (auto [role, colour] : {std::pair{QPalette::Window, window},
+                                {QPalette::WindowText, text},
+                                {QPalette::Base, base},
+                                {QPalette::AlternateBase, window},
+                                {QPalette::Text, text},
+                                {QPalette::Button, window},
+                                {QPalette::ButtonText, text}})
+        p.setColor(role, colour);
+    p.setColor(QPalette::Highlight, QColor(61, 142, 201));
+    return p;
+}
+
+bool Save(QWidget& w, const QString& path) {
+    w.show();
+    if (!QTest::qWaitForWindowExposed(&w)) return false;
+    QTest::qWait(200);
+    const bool ok = w.grab().save(path);
+    std::fprintf(ok ? stdout : stderr, "%s %s\n", ok ? "wrote" : "could not write",
+                 qPrintable(path));
+    return ok;
+}
+
+const char* kTable =
+    "Frequency Output,Frequency Input,FCC Callsign,Agency/Category,Description,Alpha Tag,"
+    "PL Tone,Mode,Class Station Type,Tag\r\n"
+    "154.4300,,KA2201,County Fire,Fire Dispatch,CO FIRE DISP,,FMN,BM,Fire Dispatch\r\n"
+    "154.2800,,KA2201,County Fire,Fireground 1,CO FIRE FG1,,FMN,BM,Fire-Tac\r\n"
+    "851.0125,,WQAB123,Sheriff,Dispatch,SO DISP,,P25,BM,Law Dispatch\r\n"
+    "155.3400,,KA4410,County EMS,EMS to Hospital,CO EMS HOSP,,FMN,BM,EMS-Tac\r\n"
+    "146.5200,,,Amateur,National Simplex,2M CALL,,FM,,Ham\r\n"
+    "121.5000,,,Aviation,Guard,GUARD,,AM,,Aircraft\r\n"
+    "460.0250,,WQC456,City Police,Dispatch,PD DISP,,DMR,BM,Law Dispatch\r\n"
+    "162.5500,,,NOAA,Weather,WX7,,FM,,Weather\r\n";
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: de120_lists_screenshots IMAGE OUT_DIR\n");
+        return 2;
+    }
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QString image = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
+    const QDir out(QString::fromLocal8Bit(argv[2]));
+    QDir().mkpath(out.path());
+    QTemporaryDir folder;
+    QFile::copy(image, folder.filePath(QStringLiteral("radio.120")));
+    QFile table(folder.filePath(QStringLiteral("county.csv")));
+    table.open(QIODevice::WriteOnly);
+    table.write(kTable);
+    table.close();
+
+    de120::QtUi ui;
+    de120::QtFileChooser files;
+    bool ok = true;
+    for (bool dark : {false, true}) {
+        QApplication::setPalette(dark ? DarkPalette() : QApplication::style()->standardPalette());
+        Scratch settings;
+        de120::MainWindow window(ui, files, settings);
+        window.openFile(folder.filePath(QStringLiteral("radio.120")));
+        de120::Workspace& workspace = window.workspace();
+        // A few mistakes to find: an airband channel as NFM, a tag the receiver cannot show.
+        window.document().edit("Plant", [](de120::Image& im) {
+            de120::SetMode(im, 1, 0, "NFM");
+            de120::SetMemTag(im, 0, 6, "cb#1");
+            // Search bands: the airband, the 2 m band, marine VHF.
+            const char* limits[][2] = {{"118", "137"}, {"144", "146"}, {"156", "162.025"}};
+            for (int r = 0; r < 3; ++r) {
+                de120::WriteLimitFreq(im, de120::LimitOffset(de120::LimitLeftIndex(r)),
+                                      limits[r][0]);
+                de120::WriteLimitFreq(im, de120::LimitOffset(de120::LimitRightIndex(r)),
+                                      limits[r][1]);
+            }
+        });
+        if (!dark) {
+            de120::TableImportDialog dialog(workspace);
+            dialog.openFile(folder.filePath(QStringLiteral("county.csv")));
+            ok &= Save(dialog, out.filePath(QStringLiteral("import-channels.png")));
+            dialog.close();
+
+            de120::CheckWindow check(workspace);
+            check.setAttribute(Qt::WA_DeleteOnClose, false);
+            ok &= Save(check, out.filePath(QStringLiteral("check-channels.png")));
+            check.close();
+
+            // The write preview against the image as it was read (the sample).
+            QFile read(image);
+            read.open(QIODevice::ReadOnly);
+            const QByteArray bytes = read.read(de120::kImageSize);
+            de120::Image received{};
+            std::copy(bytes.begin(), bytes.end(), received.begin());
+            window.document().edit("Plant", [](de120::Image& im) {
+                for (int m = 10; m < 14; ++m) {
+                    de120::SetMemByte(im, 2, m, 0);
+                    de120::SetMemFreq(im, 2, m, std::to_string(462 + m) + ".5625");
+                    de120::SetMemTag(im, 2, m, "FRS" + std::to_string(m));
+                    de120::SetMode(im, 2, m, "NFM");
+                }
+            });
+            QMessageBox box(QMessageBox::Question, QStringLiteral("Write Preview"),
+                            de120::WritePreviewText(
+                                de120::PreviewWrite(received, window.document().pendingImage())),
+                            QMessageBox::Ok | QMessageBox::Cancel, &window);
+            ok &= Save(box, out.filePath(QStringLiteral("write-preview.png")));
+            box.close();
+        }
+        window.findChild<QAction*>(QStringLiteral("mnuBandMap"))->trigger();
+        window.resize(1000, 860);
+        ok &= Save(window, out.filePath(dark ? QStringLiteral("band-map-dark.png")
+                                             : QStringLiteral("band-map.png")));
+    }
+    return ok ? 0 : 1;
+}
