@@ -341,6 +341,7 @@ void GridEditing::updateActions() {
 // ---- the grid's current cell and highlight
 
 void GridEditing::repaint() {
+    view_->showCursorInSelectionModel();
     view_->viewport()->update();
     view_->verticalHeader()->viewport()->update();
 }

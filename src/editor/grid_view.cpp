@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QScreen>
+#include <QItemSelectionModel>
 #include <QScrollBar>
 #include <QFontInfo>
 #include <QStyleOptionHeader>
@@ -134,7 +135,9 @@ QVariant GridModel::cellData(int row, int col, int role) const {
 
 Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
     if (!index.isValid()) return Qt::NoItemFlags;
-    return Qt::ItemIsEnabled; // no Qt editing or selection: the grid data decides both
+    // No Qt editing: the cell editors do it. Selectable, as the view's selection model shows the
+    // grid's highlighted block.
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }
 
 void GridModel::cellChanged(int row, int col) {
@@ -199,7 +202,10 @@ GridView::GridView(GridData& grid, QWidget* parent)
     // The accessible name of the channel table (the accessibility bus reads the grid by it).
     setAccessibleName(QStringLiteral("Channels"));
 
+    // The selection model follows the grid's cursor; the view never scrolls on its own for it.
+    setAutoScroll(false);
     connect(model_, &GridModel::currentCellChanged, this, [this] {
+        showCursorInSelectionModel();
         viewport()->update();
         verticalHeader()->viewport()->update();
     });
@@ -361,6 +367,28 @@ QPair<int, int> GridView::cellAt(const QPoint& pos) const {
 void GridView::scrollToCell(int row, int col) {
     const int r = std::max(row, 1), c = std::max(col, 1);
     if (QModelIndex i = model_->indexOfCell(r, c); i.isValid()) scrollTo(i);
+}
+
+void GridView::showCursorInSelectionModel() {
+    const GridData& g = model_->grid();
+    const std::array<int, 4> cursor{g.Row, g.Col, g.RowSel, g.ColSel};
+    if (cursor == shownCursor_) return;
+    shownCursor_ = cursor;
+    QItemSelectionModel* selection = selectionModel();
+    const QModelIndex current =
+        model_->indexOfCell(std::max(g.Row, 1), std::clamp(g.Col, int(ColTag), int(ColPref)));
+    selection->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+    QItemSelection block;
+    const int r0 = std::min(g.Row, g.RowSel), r1 = std::max(g.Row, g.RowSel);
+    const int c0 = std::min(g.Col, g.ColSel), c1 = std::max(g.Col, g.ColSel);
+    if ((r0 != r1 || c0 != c1) && r1 >= 1) {
+        // A block chosen in the number column is whole rows of the shown columns.
+        const int first = c0 == 0 ? ColTag : std::max(c0, int(ColTag));
+        const int last = c0 == 0 ? ColPref : std::min(c1, int(ColPref));
+        if (first <= last)
+            block.select(model_->indexOfCell(std::max(r0, 1), first), model_->indexOfCell(r1, last));
+    }
+    selection->select(block, QItemSelectionModel::ClearAndSelect);
 }
 
 RowSpan GridView::chosenRows() const {

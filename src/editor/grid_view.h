@@ -13,6 +13,8 @@
 #include <QAbstractTableModel>
 #include <QTableView>
 
+#include <array>
+
 namespace de120 {
 
 // Model rows are grid rows 1..640 and model columns grid columns 1..14; grid row 0 and grid
@@ -97,6 +99,9 @@ class GridView : public QTableView {
     void goToRow(int row);
     // Closes an open cell editor (before a dialog of a command).
     void closeEditor();
+    // Puts the grid's current cell and highlighted block into the view's selection model, where
+    // Qt's own item machinery (the accessibility bus, a screen reader) reads them.
+    void showCursorInSelectionModel();
     // The editing that works on this view (installed once).
     void setEditing(GridEditing* editing) { editing_ = editing; }
 
@@ -111,6 +116,7 @@ class GridView : public QTableView {
     GridModel* model_;
     QWidget* corner_ = nullptr; // the top-left cell (row 0, column 0)
     RowSelection rowSelection_;
+    std::array<int, 4> shownCursor_{-1, -1, -1, -1}; // the cursor last put in the selection model
     GridEditing* editing_ = nullptr;
 };
 

@@ -524,6 +524,10 @@ class GridEditingTest : public QObject {
         QCOMPARE(editing->Selection.SelStartRow, 5);
         QCOMPARE(editing->Selection.SelEndRow, 7);
         QVERIFY(view->gridModel()->inHighlightedBlock(6, 3));
+        // The view's selection model shows the same: the current cell and the chosen rows.
+        QCOMPARE(view->currentIndex(), view->model()->index(4, ColTag - 1)); // the block's row
+        QVERIFY(view->selectionModel()->isSelected(view->model()->index(6, ColPref - 1)));
+        QVERIFY(!view->selectionModel()->isSelected(view->model()->index(7, ColTag - 1)));
         QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(editing->Selection.SelStartRow, 1);
         QCOMPARE(editing->Selection.SelEndRow, 640);
@@ -536,6 +540,8 @@ class GridEditingTest : public QObject {
 
         click(6, 1); // a click on a cell lets the block go
         QCOMPARE(editing->Selection.SelStartRow, 0);
+        QCOMPARE(view->currentIndex(), view->model()->index(5, ColTag - 1));
+        QVERIFY(!view->selectionModel()->hasSelection());
         QGuiApplication::clipboard()->clear();
         QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("SIX"));
