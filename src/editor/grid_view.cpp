@@ -33,34 +33,6 @@ Qt::Alignment AlignmentFromCode(int code) {
     return h | v;
 }
 
-// Paints the highlighted block and the focus frame of the current cell from GridData, not from
-// Qt's selection model, so the screen shows exactly what the grid data says.
-class GridDelegate : public QStyledItemDelegate {
-  public:
-    GridDelegate(GridModel* model, QObject* parent) : QStyledItemDelegate(parent), model_(model) {}
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override {
-        QStyleOptionViewItem opt(option);
-        const int row = index.row() + 1, col = index.column() + 1;
-        opt.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
-        if (model_->inHighlightedBlock(row, col)) opt.state |= QStyle::State_Selected;
-        QStyledItemDelegate::paint(painter, opt, index);
-        const GridData& g = model_->grid();
-        if (g.Row == row && g.Col == col) {
-            painter->save();
-            QPen pen(option.palette.color(QPalette::Text));
-            pen.setStyle(Qt::DotLine);
-            painter->setPen(pen);
-            painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
-            painter->restore();
-        }
-    }
-
-  private:
-    GridModel* model_;
-};
-
 // The row labels' header: its width is fixed, so its size hint needs no look at 640 labels (Qt's
 // own asks every section for its size, several times while the window is laid out).
 class RowLabelHeader : public QHeaderView {
@@ -79,6 +51,27 @@ QFont GridFont() {
 }
 
 } // namespace
+
+GridCellDelegate::GridCellDelegate(GridModel* model, QObject* parent)
+    : QStyledItemDelegate(parent), model_(model) {}
+
+void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) const {
+    QStyleOptionViewItem opt(option);
+    const int row = index.row() + 1, col = index.column() + 1;
+    opt.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+    if (model_->inHighlightedBlock(row, col)) opt.state |= QStyle::State_Selected;
+    QStyledItemDelegate::paint(painter, opt, index);
+    const GridData& g = model_->grid();
+    if (g.Row == row && g.Col == col) {
+        painter->save();
+        QPen pen(option.palette.color(QPalette::Text));
+        pen.setStyle(Qt::DotLine);
+        painter->setPen(pen);
+        painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
+        painter->restore();
+    }
+}
 
 GridModel::GridModel(GridData& grid, QObject* parent) : QAbstractTableModel(parent), grid_(grid) {
     grid_.setListener(this);
@@ -135,9 +128,10 @@ QVariant GridModel::cellData(int row, int col, int role) const {
 
 Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
     if (!index.isValid()) return Qt::NoItemFlags;
-    // No Qt editing: the cell editors do it. Selectable, as the view's selection model shows the
-    // grid's highlighted block.
-    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    // Selectable, as the view's selection model shows the grid's highlighted block; the four
+    // shown columns are edited through their delegates (the cell editor's).
+    const Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    return index.column() + 1 <= ColPref ? flags | Qt::ItemIsEditable : flags;
 }
 
 void GridModel::cellChanged(int row, int col) {
@@ -183,7 +177,7 @@ GridView::GridView(GridData& grid, QWidget* parent)
     setFont(GridFont());
     setVerticalHeader(new RowLabelHeader(this));
     setModel(model_);
-    setItemDelegate(new GridDelegate(model_, this));
+    setItemDelegate(new GridCellDelegate(model_, this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
     setTabKeyNavigation(false);

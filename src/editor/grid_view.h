@@ -3,7 +3,8 @@
 // the column widths and row heights (twips, converted with the screen's logical DPI). Grid row 0
 // (the column titles) is the view's horizontal header and grid column 0 (the row labels) its
 // vertical header, so both stay in place while the channel rows scroll, as fixed cells do.
-// Editing is not done here: Qt's own editors are switched off, and the cell editors sit on top.
+// Editing is not done here: the edited columns' delegates (cell_editor.h) give the view the cell
+// editors, and Qt's own edit triggers are off; the grid's keys and clicks open them.
 #pragma once
 
 #include "grid/edit_commands.h"
@@ -11,6 +12,7 @@
 #include "workspace/twips.h"
 
 #include <QAbstractTableModel>
+#include <QStyledItemDelegate>
 #include <QTableView>
 
 #include <array>
@@ -61,6 +63,20 @@ class GridModel : public QAbstractTableModel, private GridData::Listener {
 };
 
 class GridEditing;
+
+// Paints a cell from GridData: its text, the highlighted block and the frame of the current
+// cell, not from Qt's selection, so the screen shows exactly what the grid data says. The edited
+// columns' delegates (cell_editor.h) paint the same way.
+class GridCellDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+  public:
+    GridCellDelegate(GridModel* model, QObject* parent);
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+
+  protected:
+    GridModel* model_;
+};
 
 class GridView : public QTableView {
     Q_OBJECT

@@ -564,6 +564,27 @@ class GridEditingTest : public QObject {
         QCOMPARE(grid().Col, 4);
     }
 
+    // The editors are the edited columns' item delegates' editors, placed by the view over the
+    // cell; the hidden columns have none.
+    void editorsAreTheColumnsDelegates() {
+        for (int c = ColTag; c <= ColPref; ++c)
+            QVERIFY(qobject_cast<CellEditorDelegate*>(view->itemDelegateForColumn(c - 1)));
+        QVERIFY(!qobject_cast<CellEditorDelegate*>(view->itemDelegateForColumn(ColStep - 1)));
+        fillRow(3, "X", "146.52000", "NFM", "Off");
+        openAt(3, ColFreq);
+        QVERIFY(txt()->isVisible());
+        const QModelIndex index = view->model()->index(2, ColFreq - 1);
+        QCOMPARE(txt()->geometry(), view->visualRect(index).adjusted(0, 0, -1, -1));
+        QCOMPARE(view->currentIndex(), index);
+        openAt(3, ColMode);
+        QVERIFY(txt()->isHidden());
+        QVERIFY(cbo()->isVisible());
+        QCOMPARE(cbo()->geometry().topLeft(), view->visualRect(view->model()->index(2, ColMode - 1)).topLeft());
+        QTest::keyClick(cbo(), Qt::Key_Tab);
+        QVERIFY(cbo()->isVisible()); // on Pref now, the same list
+        QCOMPARE(grid().Col, int(ColPref));
+    }
+
     void dragInTheNumberColumnHighlightsAsItGoes() {
         QPoint p1, p2;
         QWidget* w = at(2, 0, p1);
