@@ -1,11 +1,11 @@
 // The in-place editors of the channel grid: the text box (Tag, Freq; objectName "TxtGrid") and the
-// drop-down list (Mode, Pref; objectName "CboGrid"). Every keystroke or choice goes straight into the grid cell; there is
-// no commit or cancel. The rules (filters, write-back, navigation) are in cell_edit_rules.h;
-// these widgets only translate their events.
+// drop-down list (Mode, Pref; objectName "CboGrid"). Every keystroke or choice goes straight into
+// the grid cell; there is no commit or cancel. The rules (filters, write-back, navigation) are in
+// cell_edit_rules.h; these widgets only translate their events.
 #pragma once
 
-#include "grid/cell_edit_rules.h"
 #include "editor/grid_view.h"
+#include "grid/cell_edit_rules.h"
 #include "grid/grid_data.h"
 
 #include <QComboBox>

@@ -7,12 +7,12 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QPainter>
 #include <QScreen>
-#include <QItemSelectionModel>
 #include <QScrollBar>
-#include <QFontInfo>
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -380,7 +380,8 @@ void GridView::showCursorInSelectionModel() {
         const int first = c0 == 0 ? ColTag : std::max(c0, int(ColTag));
         const int last = c0 == 0 ? ColPref : std::min(c1, int(ColPref));
         if (first <= last)
-            block.select(model_->indexOfCell(std::max(r0, 1), first), model_->indexOfCell(r1, last));
+            block.select(model_->indexOfCell(std::max(r0, 1), first),
+                         model_->indexOfCell(r1, last));
     }
     selection->select(block, QItemSelectionModel::ClearAndSelect);
 }

@@ -579,7 +579,8 @@ class GridEditingTest : public QObject {
         openAt(3, ColMode);
         QVERIFY(txt()->isHidden());
         QVERIFY(cbo()->isVisible());
-        QCOMPARE(cbo()->geometry().topLeft(), view->visualRect(view->model()->index(2, ColMode - 1)).topLeft());
+        QCOMPARE(cbo()->geometry().topLeft(),
+                 view->visualRect(view->model()->index(2, ColMode - 1)).topLeft());
         QTest::keyClick(cbo(), Qt::Key_Tab);
         QVERIFY(cbo()->isVisible()); // on Pref now, the same list
         QCOMPARE(grid().Col, int(ColPref));
