@@ -278,8 +278,13 @@ bool CellEditor::eventFilter(QObject* watched, QEvent* event) {
             editor->hide();
             // The focus also leaves while the view itself gives the editor up (its current cell
             // moved); what is still held once that is over is given up then.
+            // (An editor opened again on the next cell meanwhile is not given up.)
             QMetaObject::invokeMethod(
-                this, [this, editor] { release(editor); }, Qt::QueuedConnection);
+                this,
+                [this, editor] {
+                    if (editor->isHidden()) release(editor);
+                },
+                Qt::QueuedConnection);
             editorHidden();
         }
     }

@@ -576,6 +576,13 @@ class GridEditingTest : public QObject {
         const QModelIndex index = view->model()->index(2, ColFreq - 1);
         QCOMPARE(txt()->geometry(), view->visualRect(index).adjusted(0, 0, -1, -1));
         QCOMPARE(view->currentIndex(), index);
+        // Opened on the next row while the first was still open: once the events are handled it
+        // stays open, and typing goes into the new row.
+        openAt(4, ColFreq);
+        QCoreApplication::processEvents();
+        QVERIFY(txt()->isVisible());
+        QTest::keyClicks(txt(), "147");
+        QCOMPARE(Cell(*form, 4, ColFreq), QStringLiteral("147.00000"));
         openAt(3, ColMode);
         QVERIFY(txt()->isHidden());
         QVERIFY(cbo()->isVisible());
