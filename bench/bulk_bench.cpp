@@ -1,10 +1,10 @@
 // Speed of the commands on many rows, on all 640 rows in use, each recorded as one undo step as
 // the window runs it: sort, find, bulk set, fill series, the clipboard text both ways, and the
 // CHIRP layout's export and import. Goal: each under 5 ms.
+#include "document/document.h"
 #include "files/chirp_csv.h"
 #include "grid/bulk_edit.h"
 #include "grid/clipboard_text.h"
-#include "document/document.h"
 #include "grid/grid_mapping.h"
 
 #include <benchmark/benchmark.h>

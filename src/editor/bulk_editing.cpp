@@ -254,12 +254,10 @@ class BulkEditing : public QObject {
         for (const auto& m : ListItems(ColMode)) {
             QAction* a = modes->addAction(ToQt(m));
             a->setObjectName(QStringLiteral("mnuSetMode") + ToQt(m));
-            connect(a, &QAction::triggered, this,
-                    [this, m] {
-                        bulk("Set Mode " + m, [&](GridData& grid, RowSpan rows) {
-                            SetModeOfRows(grid, rows, m);
-                        });
-                    });
+            connect(a, &QAction::triggered, this, [this, m] {
+                bulk("Set Mode " + m,
+                     [&](GridData& grid, RowSpan rows) { SetModeOfRows(grid, rows, m); });
+            });
         }
         setMode->setMenu(modes);
         QAction* setPref = entry("mnuSetPref", "Set P&ref", [] {});
@@ -275,11 +273,9 @@ class BulkEditing : public QObject {
             });
         }
         setPref->setMenu(prefs);
-        entry("mnuClearTags", "C&lear Tags",
-              [this] {
-                  bulk("Clear Tags",
-                       [&](GridData& grid, RowSpan rows) { ClearTagsOfRows(grid, rows); });
-              });
+        entry("mnuClearTags", "C&lear Tags", [this] {
+            bulk("Clear Tags", [&](GridData& grid, RowSpan rows) { ClearTagsOfRows(grid, rows); });
+        });
         entry("mnuFillSeries", "Fill S&eries...", [this] { fillSeries(); });
     }
 
@@ -326,8 +322,7 @@ class BulkEditing : public QObject {
                 QString(), MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
             return;
         const std::string mode = FromQt(dialog.mode());
-        workspace_.document().editRows("Fill Series",
-                                       {plan.rows.front().row, plan.rows.back().row},
+        workspace_.document().editRows("Fill Series", {plan.rows.front().row, plan.rows.back().row},
                                        [&](GridData& grid) { WriteSeries(grid, plan, mode); });
         workspace_.gridView().scrollToCell(plan.rows.front().row, ColFreq);
     }

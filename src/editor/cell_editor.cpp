@@ -74,6 +74,49 @@ void GridTextBox::inputMethodEvent(QInputMethodEvent* event) {
     if (!event->commitString().isEmpty()) TypeFiltered(event->commitString(), FilterColumn);
 }
 
+CellEditorDelegate::CellEditorDelegate(GridModel* model, QWidget* editor, QObject* parent)
+    : GridCellDelegate(model, parent), editor_(editor) {}
+
+QWidget* CellEditorDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                          const QModelIndex&) const {
+    if (editor_->parentWidget() != parent) editor_->setParent(parent);
+    held_ = true;
+    return editor_;
+}
+
+void CellEditorDelegate::setEditorData(QWidget*, const QModelIndex&) const {
+    // The cell editor fills its widget when it opens; a change of the cell while typing (the
+    // keystroke's own write-back) must not reset what the box holds.
+}
+
+void CellEditorDelegate::setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const {
+    // Every keystroke and choice is already written back through the document.
+}
+
+void CellEditorDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                              const QModelIndex&) const {
+    QRect r = option.rect;
+    if (qobject_cast<QComboBox*>(editor))
+        r.setHeight(std::max(r.height(), editor->minimumSizeHint().height()));
+    else
+        r = r.adjusted(0, 0, -1, -1);
+    editor->setGeometry(r);
+}
+
+void CellEditorDelegate::destroyEditor(QWidget*, const QModelIndex&) const {
+    held_ = false; // kept, hidden, for the next cell
+}
+
+void CellEditorDelegate::release() {
+    if (!held_) return;
+    held_ = false;
+    emit closeEditor(editor_, QAbstractItemDelegate::NoHint);
+}
+
+bool CellEditorDelegate::eventFilter(QObject*, QEvent*) {
+    return false;
+}
+
 CellEditor::CellEditor(QAbstractItemView* grid, GridData& data, Hooks hooks, QObject* parent)
     : QObject(parent), grid_(grid), data_(data), hooks_(std::move(hooks)) {
     QWidget* host = grid->viewport();
@@ -95,6 +138,21 @@ CellEditor::CellEditor(QAbstractItemView* grid, GridData& data, Hooks hooks, QOb
     listBox->installEventFilter(this);
     connect(textBox, &QLineEdit::textChanged, this, &CellEditor::txtChanged);
     connect(listBox, &QComboBox::currentIndexChanged, this, &CellEditor::cboChanged);
+
+    // On the channel grid the editors are the edited columns' delegates' editors.
+    if (auto* model = qobject_cast<GridModel*>(grid->model())) {
+        textDelegate_ = new CellEditorDelegate(model, textBox, grid);
+        listDelegate_ = new CellEditorDelegate(model, listBox, grid);
+        grid->setItemDelegateForColumn(ColTag - 1, textDelegate_);
+        grid->setItemDelegateForColumn(ColFreq - 1, textDelegate_);
+        grid->setItemDelegateForColumn(ColMode - 1, listDelegate_);
+        grid->setItemDelegateForColumn(ColPref - 1, listDelegate_);
+    }
+}
+
+void CellEditor::release(QWidget* editor) {
+    CellEditorDelegate* delegate = editor == textBox ? textDelegate_ : listDelegate_;
+    if (delegate) delegate->release();
 }
 
 bool CellEditor::IsOpen() const {
@@ -114,9 +172,11 @@ void CellEditor::Open() {
         const int maxLength = TextMaxLength(col);
         textBox->setMaxLength(maxLength > 0 ? maxLength : 32767);
         textBox->FilterColumn = col;
-        if (cell.isValid()) textBox->setGeometry(cell.adjusted(0, 0, -1, -1));
         startSession();
-        textBox->show();
+        if (!openInView(textBox, row, col)) {
+            if (cell.isValid()) textBox->setGeometry(cell.adjusted(0, 0, -1, -1));
+            textBox->show();
+        }
         textBox->raise();
         EditorLoading = true;
         textBox->setText(ToQt(data_.TextMatrix(row, col)));
@@ -131,13 +191,15 @@ void CellEditor::Open() {
         listBox->addItem(ToQt(item));
     listBox->setCurrentIndex(-1);
     EditorLoading = false;
-    if (cell.isValid()) {
-        QRect r = cell;
-        r.setHeight(std::max(cell.height(), listBox->minimumSizeHint().height()));
-        listBox->setGeometry(r);
-    }
     startSession();
-    listBox->show();
+    if (!openInView(listBox, row, col)) {
+        if (cell.isValid()) {
+            QRect r = cell;
+            r.setHeight(std::max(cell.height(), listBox->minimumSizeHint().height()));
+            listBox->setGeometry(r);
+        }
+        listBox->show();
+    }
     listBox->raise();
     listBox->setFocus(Qt::OtherFocusReason);
     const std::string& text = data_.TextMatrix(row, col);
@@ -149,13 +211,22 @@ void CellEditor::Open() {
     }
 }
 
+bool CellEditor::openInView(QWidget* editor, int row, int col) {
+    if (!textDelegate_) return false;
+    // The other editor, and this one on another cell, are given up first.
+    release(editor == textBox ? static_cast<QWidget*>(listBox) : textBox);
+    release(editor);
+    grid_->edit(grid_->model()->index(row - 1, col - 1));
+    return editor->isVisible() || !grid_->isVisible();
+}
+
 void CellEditor::HideEditors() {
     const bool hadFocus = textBox->hasFocus() || listBox->hasFocus();
     if (hadFocus) grid_->setFocus(Qt::OtherFocusReason); // not to the next button of the window
-    if (!listBox->isHidden()) {
-        listBox->hidePopup();
-        listBox->hide();
-    }
+    if (!listBox->isHidden()) listBox->hidePopup();
+    release(listBox);
+    release(textBox);
+    if (!listBox->isHidden()) listBox->hide();
     if (!textBox->isHidden()) textBox->hide();
     endSession();
 }
@@ -203,7 +274,17 @@ bool CellEditor::eventFilter(QObject* watched, QEvent* event) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         // The list's own drop-down and a switch to another window do not end the editing.
         if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
-            static_cast<QWidget*>(watched)->hide();
+            auto* editor = static_cast<QWidget*>(watched);
+            editor->hide();
+            // The focus also leaves while the view itself gives the editor up (its current cell
+            // moved); what is still held once that is over is given up then.
+            // (An editor opened again on the next cell meanwhile is not given up.)
+            QMetaObject::invokeMethod(
+                this,
+                [this, editor] {
+                    if (editor->isHidden()) release(editor);
+                },
+                Qt::QueuedConnection);
             editorHidden();
         }
     }

@@ -1,9 +1,10 @@
 // The in-place editors of the channel grid: the text box (Tag, Freq; objectName "TxtGrid") and the
-// drop-down list (Mode, Pref; objectName "CboGrid"). Every keystroke or choice goes straight into the grid cell; there is
-// no commit or cancel. The rules (filters, write-back, navigation) are in cell_edit_rules.h;
-// these widgets only translate their events.
+// drop-down list (Mode, Pref; objectName "CboGrid"). Every keystroke or choice goes straight into
+// the grid cell; there is no commit or cancel. The rules (filters, write-back, navigation) are in
+// cell_edit_rules.h; these widgets only translate their events.
 #pragma once
 
+#include "editor/grid_view.h"
 #include "grid/cell_edit_rules.h"
 #include "grid/grid_data.h"
 
@@ -18,6 +19,8 @@ class QAbstractItemView;
 class QInputMethodEvent;
 
 namespace de120 {
+
+class CellEditor;
 
 // The text box. Characters reach it only through the column's key filter, also when pasted;
 // drops, its own context menu and the selection paste are off.
@@ -35,6 +38,35 @@ class GridTextBox : public QLineEdit {
     void inputMethodEvent(QInputMethodEvent* event) override;
 };
 
+// The item delegate of the edited columns (Tag and Freq with the text box, Mode and Pref with the
+// list): it paints as the other cells, gives the view the cell editor's widget as the editor
+// (made once and kept, never destroyed) and places it over the cell. Filling the editor, its keys
+// and the write-back are the cell editor's.
+class CellEditorDelegate : public GridCellDelegate {
+    Q_OBJECT
+  public:
+    CellEditorDelegate(GridModel* model, QWidget* editor, QObject* parent);
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override;
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const override;
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
+    // Lets the view give the editor up (it is hidden), when the view holds it.
+    void release();
+
+  protected:
+    // Keys and focus are the cell editor's own (Tab, Enter and Escape do what the grid's rules
+    // say, not what Qt's editing does).
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    QWidget* editor_;
+    mutable bool held_ = false; // the view holds editor_ as the editor of a cell
+};
+
 class CellEditor : public QObject {
     Q_OBJECT
   public:
@@ -48,7 +80,8 @@ class CellEditor : public QObject {
         std::function<void(int row, const std::function<void(GridData&)>& change)> write;
     };
 
-    // The editors are created hidden as children of the grid's viewport.
+    // The editors are created hidden as children of the grid's viewport; on a grid view they
+    // are the edited columns' item delegates' editors.
     CellEditor(QAbstractItemView* grid, GridData& data, Hooks hooks, QObject* parent = nullptr);
 
     // Opens the editor that belongs to the grid's current cell (nothing on the header row, the
@@ -87,7 +120,14 @@ class CellEditor : public QObject {
     void startSession();
     void endSession();
 
+    void release(QWidget* editor);
+    // Opens editor on the cell through the view's item machinery; false when it cannot (no grid
+    // view), and the editor is then placed by hand.
+    bool openInView(QWidget* editor, int row, int col);
+
     QAbstractItemView* grid_;
+    CellEditorDelegate* textDelegate_ = nullptr;
+    CellEditorDelegate* listDelegate_ = nullptr;
     GridData& data_;
     Hooks hooks_;
     int editRow_ = 0, editCol_ = 0;

@@ -1,10 +1,10 @@
 #include "editor/grid_editing.h"
 
-#include "editor/grid_view.h"
 #include "document/document.h"
+#include "editor/grid_view.h"
 #include "grid/clipboard_text.h"
-#include "workspace/qt_text.h"
 #include "workspace/drawn_icons.h"
+#include "workspace/qt_text.h"
 #include "workspace/workspace.h"
 
 #include <QAbstractButton>
@@ -118,11 +118,14 @@ GridEditing::GridEditing(Workspace& workspace)
     view_->setEditing(this);
 
     // Undo and redo put back the current cell and the chosen rows of each step.
-    document_.setPlaceKeeper([this] { return EditPlace{GridCursor::Of(grid_), Selection}; },
-                             [this](const EditPlace& place) {
-                                 place.cursor.ApplyTo(grid_);
-                                 Selection = place.rows;
-                             });
+    document_.setPlaceKeeper(
+        [this] {
+            return EditPlace{GridCursor::Of(grid_), Selection};
+        },
+        [this](const EditPlace& place) {
+            place.cursor.ApplyTo(grid_);
+            Selection = place.rows;
+        });
     // Any change of the document (an import, a settings dialog) may offer Undo.
     document_.addListener([self = QPointer<GridEditing>(this)](RowSpan) {
         if (self) self->updateActions();
@@ -350,6 +353,7 @@ void GridEditing::updateActions() {
 // ---- the grid's current cell and highlight
 
 void GridEditing::repaint() {
+    view_->showCursorInSelectionModel();
     view_->viewport()->update();
     view_->verticalHeader()->viewport()->update();
 }
@@ -515,10 +519,10 @@ bool GridEditing::gridKey(QKeyEvent* key) {
         copyOrCutCell(key->matches(QKeySequence::Cut));
         return true;
     }
-    const bool verticalKey = key->key() == Qt::Key_Up || key->key() == Qt::Key_Down ||
-                             key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown ||
-                             ((key->key() == Qt::Key_Home || key->key() == Qt::Key_End) &&
-                              (mods & Qt::ControlModifier));
+    const bool verticalKey =
+        key->key() == Qt::Key_Up || key->key() == Qt::Key_Down || key->key() == Qt::Key_PageUp ||
+        key->key() == Qt::Key_PageDown ||
+        ((key->key() == Qt::Key_Home || key->key() == Qt::Key_End) && (mods & Qt::ControlModifier));
     // Shift with a key that changes the row, on a data cell: the row block starts at the current
     // row, as in the number column.
     if (grid_.Col != 0 && (mods & Qt::ShiftModifier) && verticalKey && grid_.Row >= 1) {

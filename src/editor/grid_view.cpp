@@ -7,11 +7,12 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
-#include <QFontInfo>
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -32,34 +33,6 @@ Qt::Alignment AlignmentFromCode(int code) {
     return h | v;
 }
 
-// Paints the highlighted block and the focus frame of the current cell from GridData, not from
-// Qt's selection model, so the screen shows exactly what the grid data says.
-class GridDelegate : public QStyledItemDelegate {
-  public:
-    GridDelegate(GridModel* model, QObject* parent) : QStyledItemDelegate(parent), model_(model) {}
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override {
-        QStyleOptionViewItem opt(option);
-        const int row = index.row() + 1, col = index.column() + 1;
-        opt.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
-        if (model_->inHighlightedBlock(row, col)) opt.state |= QStyle::State_Selected;
-        QStyledItemDelegate::paint(painter, opt, index);
-        const GridData& g = model_->grid();
-        if (g.Row == row && g.Col == col) {
-            painter->save();
-            QPen pen(option.palette.color(QPalette::Text));
-            pen.setStyle(Qt::DotLine);
-            painter->setPen(pen);
-            painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
-            painter->restore();
-        }
-    }
-
-  private:
-    GridModel* model_;
-};
-
 // The row labels' header: its width is fixed, so its size hint needs no look at 640 labels (Qt's
 // own asks every section for its size, several times while the window is laid out).
 class RowLabelHeader : public QHeaderView {
@@ -78,6 +51,27 @@ QFont GridFont() {
 }
 
 } // namespace
+
+GridCellDelegate::GridCellDelegate(GridModel* model, QObject* parent)
+    : QStyledItemDelegate(parent), model_(model) {}
+
+void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) const {
+    QStyleOptionViewItem opt(option);
+    const int row = index.row() + 1, col = index.column() + 1;
+    opt.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+    if (model_->inHighlightedBlock(row, col)) opt.state |= QStyle::State_Selected;
+    QStyledItemDelegate::paint(painter, opt, index);
+    const GridData& g = model_->grid();
+    if (g.Row == row && g.Col == col) {
+        painter->save();
+        QPen pen(option.palette.color(QPalette::Text));
+        pen.setStyle(Qt::DotLine);
+        painter->setPen(pen);
+        painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
+        painter->restore();
+    }
+}
 
 GridModel::GridModel(GridData& grid, QObject* parent) : QAbstractTableModel(parent), grid_(grid) {
     grid_.setListener(this);
@@ -134,7 +128,10 @@ QVariant GridModel::cellData(int row, int col, int role) const {
 
 Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
     if (!index.isValid()) return Qt::NoItemFlags;
-    return Qt::ItemIsEnabled; // no Qt editing or selection: the grid data decides both
+    // Selectable, as the view's selection model shows the grid's highlighted block; the four
+    // shown columns are edited through their delegates (the cell editor's).
+    const Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    return index.column() + 1 <= ColPref ? flags | Qt::ItemIsEditable : flags;
 }
 
 void GridModel::cellChanged(int row, int col) {
@@ -180,7 +177,7 @@ GridView::GridView(GridData& grid, QWidget* parent)
     setFont(GridFont());
     setVerticalHeader(new RowLabelHeader(this));
     setModel(model_);
-    setItemDelegate(new GridDelegate(model_, this));
+    setItemDelegate(new GridCellDelegate(model_, this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
     setTabKeyNavigation(false);
@@ -199,7 +196,10 @@ GridView::GridView(GridData& grid, QWidget* parent)
     // The accessible name of the channel table (the accessibility bus reads the grid by it).
     setAccessibleName(QStringLiteral("Channels"));
 
+    // The selection model follows the grid's cursor; the view never scrolls on its own for it.
+    setAutoScroll(false);
     connect(model_, &GridModel::currentCellChanged, this, [this] {
+        showCursorInSelectionModel();
         viewport()->update();
         verticalHeader()->viewport()->update();
     });
@@ -361,6 +361,29 @@ QPair<int, int> GridView::cellAt(const QPoint& pos) const {
 void GridView::scrollToCell(int row, int col) {
     const int r = std::max(row, 1), c = std::max(col, 1);
     if (QModelIndex i = model_->indexOfCell(r, c); i.isValid()) scrollTo(i);
+}
+
+void GridView::showCursorInSelectionModel() {
+    const GridData& g = model_->grid();
+    const std::array<int, 4> cursor{g.Row, g.Col, g.RowSel, g.ColSel};
+    if (cursor == shownCursor_) return;
+    shownCursor_ = cursor;
+    QItemSelectionModel* selection = selectionModel();
+    const QModelIndex current =
+        model_->indexOfCell(std::max(g.Row, 1), std::clamp(g.Col, int(ColTag), int(ColPref)));
+    selection->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+    QItemSelection block;
+    const int r0 = std::min(g.Row, g.RowSel), r1 = std::max(g.Row, g.RowSel);
+    const int c0 = std::min(g.Col, g.ColSel), c1 = std::max(g.Col, g.ColSel);
+    if ((r0 != r1 || c0 != c1) && r1 >= 1) {
+        // A block chosen in the number column is whole rows of the shown columns.
+        const int first = c0 == 0 ? ColTag : std::max(c0, int(ColTag));
+        const int last = c0 == 0 ? ColPref : std::min(c1, int(ColPref));
+        if (first <= last)
+            block.select(model_->indexOfCell(std::max(r0, 1), first),
+                         model_->indexOfCell(r1, last));
+    }
+    selection->select(block, QItemSelectionModel::ClearAndSelect);
 }
 
 RowSpan GridView::chosenRows() const {

@@ -3,7 +3,8 @@
 // the column widths and row heights (twips, converted with the screen's logical DPI). Grid row 0
 // (the column titles) is the view's horizontal header and grid column 0 (the row labels) its
 // vertical header, so both stay in place while the channel rows scroll, as fixed cells do.
-// Editing is not done here: Qt's own editors are switched off, and the cell editors sit on top.
+// Editing is not done here: the edited columns' delegates (cell_editor.h) give the view the cell
+// editors, and Qt's own edit triggers are off; the grid's keys and clicks open them.
 #pragma once
 
 #include "grid/edit_commands.h"
@@ -11,7 +12,10 @@
 #include "workspace/twips.h"
 
 #include <QAbstractTableModel>
+#include <QStyledItemDelegate>
 #include <QTableView>
+
+#include <array>
 
 namespace de120 {
 
@@ -60,6 +64,20 @@ class GridModel : public QAbstractTableModel, private GridData::Listener {
 
 class GridEditing;
 
+// Paints a cell from GridData: its text, the highlighted block and the frame of the current
+// cell, not from Qt's selection, so the screen shows exactly what the grid data says. The edited
+// columns' delegates (cell_editor.h) paint the same way.
+class GridCellDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+  public:
+    GridCellDelegate(GridModel* model, QObject* parent);
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+
+  protected:
+    GridModel* model_;
+};
+
 class GridView : public QTableView {
     Q_OBJECT
   public:
@@ -97,6 +115,9 @@ class GridView : public QTableView {
     void goToRow(int row);
     // Closes an open cell editor (before a dialog of a command).
     void closeEditor();
+    // Puts the grid's current cell and highlighted block into the view's selection model, where
+    // Qt's own item machinery (the accessibility bus, a screen reader) reads them.
+    void showCursorInSelectionModel();
     // The editing that works on this view (installed once).
     void setEditing(GridEditing* editing) { editing_ = editing; }
 
@@ -111,6 +132,7 @@ class GridView : public QTableView {
     GridModel* model_;
     QWidget* corner_ = nullptr; // the top-left cell (row 0, column 0)
     RowSelection rowSelection_;
+    std::array<int, 4> shownCursor_{-1, -1, -1, -1}; // the cursor last put in the selection model
     GridEditing* editing_ = nullptr;
 };
 

@@ -11,8 +11,7 @@ bool WouldCopy(const MouseSelection& mouse, int button, int row, int col) {
 }
 } // namespace
 
-PressAction MouseDown(GridData& grid, MouseSelection& mouse, int button, int row,
-                      int col) {
+PressAction MouseDown(GridData& grid, MouseSelection& mouse, int button, int row, int col) {
     mouse.SelectionStyle = col == 0 ? 1 : 0;
     if (button == RightButton && col == 0 && grid.Col == 0) return PressAction::OpenEditMenu;
     grid.SetCurrent(row, col);

@@ -32,8 +32,7 @@ enum class PressAction {
 // right press on a data cell of the column last released on, copies LastCellText into it (an
 // empty remembered text empties only a tag cell) and gives a frequency row without a mode
 // "NFM" and "Off".
-PressAction MouseDown(GridData& grid, MouseSelection& mouse, int button, int row,
-                      int col);
+PressAction MouseDown(GridData& grid, MouseSelection& mouse, int button, int row, int col);
 
 // MouseUp: after a press in the number column the block from the pressed row to row
 // becomes the selection (either button); otherwise the selection is cleared and, for the left

@@ -29,13 +29,13 @@ class SetModeDialog : public QDialog {
     // order of MiscOptions(), "Frame1" with "Option1" and "Option2", "Frame2" with the boxes
     // "Check1_0".."Check1_9", and "Command1", "Command2".
     QComboBox *scanResume = nullptr, *batterySave = nullptr, *searchWidth = nullptr,
-              *attenuator = nullptr, *amAntenna = nullptr, *fmAntenna = nullptr,
-              *keyBeep = nullptr, *sMeterBeep = nullptr, *sMeterSensitivity = nullptr,
-              *lamp = nullptr, *smartSearch = nullptr, *keypadLock = nullptr,
-              *fastStep = nullptr, *searchRange = nullptr;
-    QGroupBox* scanModeBox = nullptr; // "Scan Mode"
-    QRadioButton* scanBank = nullptr; // "Bank"
-    QRadioButton* scanAll = nullptr;  // "All"
+              *attenuator = nullptr, *amAntenna = nullptr, *fmAntenna = nullptr, *keyBeep = nullptr,
+              *sMeterBeep = nullptr, *sMeterSensitivity = nullptr, *lamp = nullptr,
+              *smartSearch = nullptr, *keypadLock = nullptr, *fastStep = nullptr,
+              *searchRange = nullptr;
+    QGroupBox* scanModeBox = nullptr;    // "Scan Mode"
+    QRadioButton* scanBank = nullptr;    // "Bank"
+    QRadioButton* scanAll = nullptr;     // "All"
     QGroupBox* linkedBandsBox = nullptr; // "Linked Scan Bands"
     std::array<QCheckBox*, kLinkedBandCount> linkedBands{};
     QPushButton* okButton = nullptr;     // "&OK"

@@ -206,9 +206,9 @@ void MainWindow::createControls() {
     statusWindow_->setObjectName(QStringLiteral("Text1"));
     statusWindow_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Six lines of the log.
-    statusWindow_->setFixedHeight(6 * statusWindow_->fontMetrics().lineSpacing() +
-                                  2 * statusWindow_->frameWidth() +
-                                  static_cast<int>(2 * statusWindow_->document()->documentMargin()));
+    statusWindow_->setFixedHeight(
+        6 * statusWindow_->fontMetrics().lineSpacing() + 2 * statusWindow_->frameWidth() +
+        static_cast<int>(2 * statusWindow_->document()->documentMargin()));
     statusWindow_->hide();
     gridColumn_->addWidget(statusWindow_);
 
@@ -770,7 +770,9 @@ void MainWindow::writeWindowSettings() {
     const bool maximised = state & (Qt::WindowMaximized | Qt::WindowFullScreen);
     kWindowState.write(settings_, maximised ? 2 : 0);
     if (maximised) return;
-    auto store = [&](const char* key, int pixels) { NumberSetting{key}.write(settings_, twips(pixels)); };
+    auto store = [&](const char* key, int pixels) {
+        NumberSetting{key}.write(settings_, twips(pixels));
+    };
     store("Width", width());
     store("Height", height());
     store("Left", x());

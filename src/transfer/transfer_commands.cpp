@@ -308,9 +308,8 @@ TransferCommands::TransferCommands(Workspace& workspace)
                                         QStringLiteral("&Fast Read"), Needs::Nothing, nullptr);
     fast->setCheckable(true);
     fast->setChecked(fastRead());
-    connect(fast, &QAction::toggled, this, [this](bool on) {
-        kFastRead.write(workspace_.settings(), on);
-    });
+    connect(fast, &QAction::toggled, this,
+            [this](bool on) { kFastRead.write(workspace_.settings(), on); });
 }
 
 bool TransferCommands::fastRead() const {

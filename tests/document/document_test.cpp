@@ -201,7 +201,8 @@ TEST(DocumentEdit, AGroupGathersEditsIntoOneStepAndAnEditOutsideItEndsIt) {
     d.beginGroup("Edit Freq", {7, 7});
     EXPECT_FALSE(d.canUndo());
     for (const char* typed : {"1", "14", "146", "146.5"})
-        d.editRows("Edit Freq", {7, 7}, [typed](GridData& g) { g.SetTextMatrix(7, ColFreq, typed); });
+        d.editRows("Edit Freq", {7, 7},
+                   [typed](GridData& g) { g.SetTextMatrix(7, ColFreq, typed); });
     // Each keystroke is shown at once and undo is offered before the group ends.
     EXPECT_EQ(told.calls.size(), 4u);
     EXPECT_TRUE(d.canUndo());

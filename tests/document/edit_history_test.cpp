@@ -2,8 +2,8 @@
 // copy: every text comes back byte for byte, with the selection and the current cell.
 #include "document/document.h"
 #include "grid/edit_commands.h"
-#include "grid/mouse_selection.h"
 #include "grid/grid_edit_fixture.h"
+#include "grid/mouse_selection.h"
 #include "support/grid_cells.h"
 
 #include <gtest/gtest.h>
@@ -21,11 +21,14 @@ struct Editor {
 
     Editor() {
         grid = NumberedGrid();
-        history.setPlaceKeeper([this] { return EditPlace{GridCursor::Of(grid), sel}; },
-                               [this](const EditPlace& place) {
-                                   place.cursor.ApplyTo(grid);
-                                   sel = place.rows;
-                               });
+        history.setPlaceKeeper(
+            [this] {
+                return EditPlace{GridCursor::Of(grid), sel};
+            },
+            [this](const EditPlace& place) {
+                place.cursor.ApplyTo(grid);
+                sel = place.rows;
+            });
     }
 
     void Run(EditCommand command) {

@@ -1,6 +1,6 @@
 // Sort, find, bulk set and fill series on the grid's texts, and each as one undo step.
-#include "grid/bulk_edit.h"
 #include "document/document.h"
+#include "grid/bulk_edit.h"
 #include "grid/grid_mapping.h"
 #include "support/grid_cells.h"
 
@@ -98,8 +98,9 @@ TEST(SortRows, IsOneUndoStepThatGivesBackEveryText) {
     GridData& grid = history.grid();
     grid = SortFixture();
     const auto before = AllCells(grid);
-    history.editRows("Sort Channels", {1, 7},
-                     [](GridData& g) { SortRows(g, {1, 7}, SortKey::Freq, false); });
+    history.editRows("Sort Channels", {1, 7}, [](GridData& g) {
+        SortRows(g, {1, 7}, SortKey::Freq, false);
+    });
     EXPECT_EQ(history.undoCount(), 1u);
     EXPECT_EQ(history.undoName(), "Sort Channels");
     ASSERT_EQ(history.undoStep(), Document::StepResult::Done);

@@ -524,6 +524,10 @@ class GridEditingTest : public QObject {
         QCOMPARE(editing->Selection.SelStartRow, 5);
         QCOMPARE(editing->Selection.SelEndRow, 7);
         QVERIFY(view->gridModel()->inHighlightedBlock(6, 3));
+        // The view's selection model shows the same: the current cell and the chosen rows.
+        QCOMPARE(view->currentIndex(), view->model()->index(4, ColTag - 1)); // the block's row
+        QVERIFY(view->selectionModel()->isSelected(view->model()->index(6, ColPref - 1)));
+        QVERIFY(!view->selectionModel()->isSelected(view->model()->index(7, ColTag - 1)));
         QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(editing->Selection.SelStartRow, 1);
         QCOMPARE(editing->Selection.SelEndRow, 640);
@@ -536,6 +540,8 @@ class GridEditingTest : public QObject {
 
         click(6, 1); // a click on a cell lets the block go
         QCOMPARE(editing->Selection.SelStartRow, 0);
+        QCOMPARE(view->currentIndex(), view->model()->index(5, ColTag - 1));
+        QVERIFY(!view->selectionModel()->hasSelection());
         QGuiApplication::clipboard()->clear();
         QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("SIX"));
@@ -556,6 +562,35 @@ class GridEditingTest : public QObject {
         QTest::keyClick(view, Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(grid().Row, 5);
         QCOMPARE(grid().Col, 4);
+    }
+
+    // The editors are the edited columns' item delegates' editors, placed by the view over the
+    // cell; the hidden columns have none.
+    void editorsAreTheColumnsDelegates() {
+        for (int c = ColTag; c <= ColPref; ++c)
+            QVERIFY(qobject_cast<CellEditorDelegate*>(view->itemDelegateForColumn(c - 1)));
+        QVERIFY(!qobject_cast<CellEditorDelegate*>(view->itemDelegateForColumn(ColStep - 1)));
+        fillRow(3, "X", "146.52000", "NFM", "Off");
+        openAt(3, ColFreq);
+        QVERIFY(txt()->isVisible());
+        const QModelIndex index = view->model()->index(2, ColFreq - 1);
+        QCOMPARE(txt()->geometry(), view->visualRect(index).adjusted(0, 0, -1, -1));
+        QCOMPARE(view->currentIndex(), index);
+        // Opened on the next row while the first was still open: once the events are handled it
+        // stays open, and typing goes into the new row.
+        openAt(4, ColFreq);
+        QCoreApplication::processEvents();
+        QVERIFY(txt()->isVisible());
+        QTest::keyClicks(txt(), "147");
+        QCOMPARE(Cell(*form, 4, ColFreq), QStringLiteral("147.00000"));
+        openAt(3, ColMode);
+        QVERIFY(txt()->isHidden());
+        QVERIFY(cbo()->isVisible());
+        QCOMPARE(cbo()->geometry().topLeft(),
+                 view->visualRect(view->model()->index(2, ColMode - 1)).topLeft());
+        QTest::keyClick(cbo(), Qt::Key_Tab);
+        QVERIFY(cbo()->isVisible()); // on Pref now, the same list
+        QCOMPARE(grid().Col, int(ColPref));
     }
 
     void dragInTheNumberColumnHighlightsAsItGoes() {

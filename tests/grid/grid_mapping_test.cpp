@@ -151,3 +151,52 @@ TEST(GridMapping, ArbitraryBytesNeverCrashAndSaveValidRecords) {
         }
     }
 }
+
+// The normal form worked out on the records is what a rebuild of the grid and a write-back give,
+// byte for byte, for images of every kind of record; and it is stable.
+TEST(GridMapping, NormalFormIsTheGridRoundTrip) {
+    std::mt19937 random(20261231);
+    std::vector<Image> images(4);
+    images[1].fill(0xFF);
+    for (std::size_t i = 2; i < images.size(); ++i)
+        for (auto& b : images[i])
+            b = static_cast<std::uint8_t>(random());
+    // Digits that are not decimal, a zero frequency, step-fraction patterns out of use.
+    for (int m = 0; m < 8; ++m) {
+        const std::size_t at = RecordOffset(0, m);
+        images[0][at] = static_cast<std::uint8_t>(0x1A + m);
+        images[0][at + 3] = static_cast<std::uint8_t>(m << 5 | 0x1F);
+    }
+    for (const Image& mem : images) {
+        GridData grid;
+        ImageToGrid(grid, mem);
+        Image viaGrid = mem;
+        GridToImage(grid, viaGrid, true);
+        const Image normal = NormalForm(mem);
+        ASSERT_EQ(normal, viaGrid);
+        ASSERT_EQ(NormalForm(normal), normal);
+    }
+}
+
+// A row alone reads and writes as the whole grid does.
+TEST(GridMapping, OneRowMapsAsTheWholeGrid) {
+    std::mt19937 random(7);
+    Image mem{};
+    for (auto& b : mem)
+        b = static_cast<std::uint8_t>(random());
+    GridData whole, single;
+    ImageToGrid(whole, mem);
+    ResetGrid(single);
+    Image written = mem;
+    for (int r = 1; r < kGridRows; ++r) {
+        RowFromImage(single, mem, r);
+        RowToImage(single, written, r);
+        EXPECT_EQ(RowOfOffset(RecordOffset(RowBank(r), RowMemnumber(r))), r);
+        EXPECT_EQ(RowOfOffset(TagOffset(RowBank(r), RowMemnumber(r)) + 5), r);
+    }
+    for (int r = 0; r < kGridRows; ++r)
+        for (int c = 0; c < kGridCols; ++c)
+            ASSERT_EQ(single.TextMatrix(r, c), whole.TextMatrix(r, c)) << r << "," << c;
+    EXPECT_EQ(written, NormalForm(mem));
+    EXPECT_EQ(RowOfOffset(6400), 0);
+}

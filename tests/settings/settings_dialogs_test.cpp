@@ -107,7 +107,8 @@ void SettingsDialogsTest::miscOkStoresTheChosenOptions() {
     Choose(dlg.fastStep, QStringLiteral("100 MHz"));
     Choose(dlg.sMeterBeep, QStringLiteral("ON"));
     const bool box9 = dlg.linkedBands[9]->isChecked();
-    QTest::mouseClick(dlg.linkedBands[9], Qt::LeftButton, {}, QPoint(8, dlg.linkedBands[9]->height() / 2));
+    QTest::mouseClick(dlg.linkedBands[9], Qt::LeftButton, {},
+                      QPoint(8, dlg.linkedBands[9]->height() / 2));
     QCOMPARE(dlg.linkedBands[9]->isChecked(), !box9);
     QTest::mouseClick(dlg.okButton, Qt::LeftButton);
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
@@ -357,9 +358,10 @@ void SettingsDialogsTest::miscTextsAndLayout() {
                             "AM Antenna",    "FM Antenna",   "Key Beep",     "S-Meter Beep",
                             "S-Meter Sens.", "Lamp",         "Smart Search", "Keypad Lock",
                             "Fast Step",     "Search"};
-    const QComboBox* combos[] = {dlg.scanResume,  dlg.batterySave,  dlg.searchWidth,  dlg.attenuator, dlg.amAntenna,
-                                 dlg.fmAntenna,  dlg.keyBeep,  dlg.sMeterBeep,  dlg.sMeterSensitivity, dlg.lamp,
-                                 dlg.smartSearch, dlg.keypadLock, dlg.fastStep, dlg.searchRange};
+    const QComboBox* combos[] = {
+        dlg.scanResume,  dlg.batterySave, dlg.searchWidth, dlg.attenuator,        dlg.amAntenna,
+        dlg.fmAntenna,   dlg.keyBeep,     dlg.sMeterBeep,  dlg.sMeterSensitivity, dlg.lamp,
+        dlg.smartSearch, dlg.keypadLock,  dlg.fastStep,    dlg.searchRange};
     for (int i = 0; i < 14; ++i) {
         const QComboBox* combo = combos[i];
         QCOMPARE(combo->objectName(), QStringLiteral("Combo%1").arg(i + 1));

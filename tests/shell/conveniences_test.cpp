@@ -314,6 +314,16 @@ void ConveniencesTest::iconsAndAccessibleNames() {
     QCOMPARE(Control<QPushButton>(f, "Command2")->accessibleName(), QStringLiteral("Move Up"));
     QCOMPARE(Control<QPushButton>(f, "Command1")->accessibleName(), QStringLiteral("Move Down"));
     QCOMPARE(Control<QPushButton>(f, "Command2")->text(), QStringLiteral("Move"));
+    // The channel table by its name, and the side buttons down the side in their order.
+    QCOMPARE(f.gridView().accessibleName(), QStringLiteral("Channels"));
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    const int up = Control<QPushButton>(f, "Command2")->y(),
+              down = Control<QPushButton>(f, "Command1")->y(),
+              remove = Control<QPushButton>(f, "Command3")->y();
+    QVERIFY(up < down && down < remove);
+    // A gap parts the Move group from Delete.
+    QVERIFY(remove - down > down - up);
 }
 
 QTEST_MAIN(ConveniencesTest)

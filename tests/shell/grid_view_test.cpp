@@ -38,7 +38,10 @@ void GridViewTest::showsTheGridDataAndFollowsIt() {
     QAbstractItemModel* m = view.model();
     QCOMPARE(m->headerData(ColFreq - 1, Qt::Horizontal).toString(), QStringLiteral("Freq"));
     QCOMPARE(m->headerData(64, Qt::Vertical).toString(), QString::fromStdString(RowLabel(65)));
-    QVERIFY(!(m->flags(m->index(0, 0)) & Qt::ItemIsEditable));
+    // The four shown columns are edited (through their delegates), the hidden ones never; editing
+    // starts only as the grid's own keys and clicks say, never by Qt's triggers.
+    for (int c = ColTag; c < kGridCols; ++c)
+        QCOMPARE(bool(m->flags(m->index(0, c - 1)) & Qt::ItemIsEditable), c <= ColPref);
     QCOMPARE(view.editTriggers(), QAbstractItemView::NoEditTriggers);
 
     QSignalSpy changed(m, &QAbstractItemModel::dataChanged);

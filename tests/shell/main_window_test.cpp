@@ -5,9 +5,8 @@
 #include "grid/grid_mapping.h"
 
 #include <QAbstractItemModel>
-#include <QHeaderView>
 #include <QApplication>
-#include <QTimer>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -16,6 +15,7 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QTimer>
 #include <QtTest>
 #include <filesystem>
 #include <functional>
@@ -88,7 +88,8 @@ class MainWindowTest : public QObject {
 namespace {
 // The window's size with no stored size: 9990 by 7050 twips, higher when 16 rows need it.
 QSize DefaultSize(Shell& s, MainWindow& f) {
-    return QSize(s.px(9990), std::max(s.px(7050), f.sizeHint().height())).expandedTo(f.minimumSize());
+    return QSize(s.px(9990), std::max(s.px(7050), f.sizeHint().height()))
+        .expandedTo(f.minimumSize());
 }
 } // namespace
 
@@ -460,8 +461,7 @@ void MainWindowTest::changeTrackingComparesTheWholeImage() {
     // A menu command that changes the image itself (as the settings dialogs do) is noticed
     // once it returns.
     QTimer::singleShot(0, [&] {
-        f.document().edit("Set Mode Settings",
-                          [](Image& image) { image[kImageSize - 1] ^= 0x01; });
+        f.document().edit("Set Mode Settings", [](Image& image) { image[kImageSize - 1] ^= 0x01; });
         if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
     });
     Action(f, "mnuPort")->trigger();

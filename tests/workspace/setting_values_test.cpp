@@ -41,7 +41,8 @@ class SettingValuesTest : public QObject {
         MemorySettingsStore store;
         const NumberSetting width{"Width"};
         QCOMPARE(width.read(store, 9990), std::optional<double>(9990));
-        for (auto [text, value] : {std::pair{"7050", 7050.0}, {" 9990.5", 9990.5}, {"-45", -45.0}}) {
+        for (auto [text, value] :
+             {std::pair{"7050", 7050.0}, {" 9990.5", 9990.5}, {"-45", -45.0}}) {
             store.values["Width"] = text;
             QCOMPARE(width.read(store, 1), std::optional<double>(value));
         }
