@@ -291,10 +291,9 @@ bool CloneReader::AwaitMore(double nowMs) {
         wakeAt_ = since + timing_.silenceTimeoutMs;
         return false;
     }
-    const std::string where = step_ == Step::Final
-                                  ? "after the last block"
-                                  : "at block " + std::to_string(exchange_) + " of " +
-                                        std::to_string(kCloneBlocks);
+    const std::string where = step_ == Step::Final ? "after the last block"
+                                                   : "at block " + std::to_string(exchange_) +
+                                                         " of " + std::to_string(kCloneBlocks);
     Stop("The VR-120 did not answer for " + std::to_string(timing_.silenceTimeoutMs / 1000) +
          " seconds (" + where + ")");
     return false;

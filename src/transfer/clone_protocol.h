@@ -1,7 +1,7 @@
 // The clone read and the clone write as state machines. They take the bytes that arrive and the
-// time (monotonic milliseconds, with their fraction) and give back the bytes to send, the status-line texts and the
-// outcome; they know nothing of ports, timers or event loops. A driver (clone_session.h) feeds
-// them from a serial line.
+// time (monotonic milliseconds, with their fraction) and give back the bytes to send, the
+// status-line texts and the outcome; they know nothing of ports, timers or event loops. A driver
+// (clone_session.h) feeds them from a serial line.
 #pragma once
 
 #include "base/error.h"

@@ -264,8 +264,8 @@ void TransferCommands::startRead(const std::optional<Image>& expected) {
     Workspace& form = workspace_;
     form.clearLog();
     form.setStatus(QString());
-    const MsgResult answer = form.ui().MsgBox(ToQt(ReadInstructions(FrontEnd::Window)),
-                                              kReadTitle, MsgButtons::OkCancel, MsgIcon::None);
+    const MsgResult answer = form.ui().MsgBox(ToQt(ReadInstructions(FrontEnd::Window)), kReadTitle,
+                                              MsgButtons::OkCancel, MsgIcon::None);
     if (answer != MsgResult::Ok) return;
     form.beginTransfer();
     const ReadPacing pacing = fastRead() ? ReadPacing::Fast : ReadPacing::Standard;
@@ -283,9 +283,9 @@ void TransferCommands::startRead(const std::optional<Image>& expected) {
             KeepBackup(form, BackupKind::Read, "VR-120", ImageBytes(received));
             form.replaceImage(received);
         };
-    auto* transfer = new GuiTransfer(form, expected ? TransferKind::Verify : TransferKind::Read,
-                                     std::move(machine), lineFactory_(), this,
-                                     std::move(completion));
+    auto* transfer =
+        new GuiTransfer(form, expected ? TransferKind::Verify : TransferKind::Read,
+                        std::move(machine), lineFactory_(), this, std::move(completion));
     if (!transfer->Begin()) delete transfer;
 }
 
@@ -294,10 +294,9 @@ void TransferCommands::startWrite(const Image& image) {
     form.clearLog();
     form.setStatus(QString());
     form.beginTransfer();
-    const MsgResult answer =
-        form.ui().MsgBox(ToQt(WriteInstructions(FrontEnd::Window)),
-                         ToQt(TransferTitle(TransferKind::Write)), MsgButtons::OkCancel,
-                         MsgIcon::None);
+    const MsgResult answer = form.ui().MsgBox(ToQt(WriteInstructions(FrontEnd::Window)),
+                                              ToQt(TransferTitle(TransferKind::Write)),
+                                              MsgButtons::OkCancel, MsgIcon::None);
     if (answer != MsgResult::Ok) {
         form.setStatus(QString());
         form.endTransfer();
@@ -306,9 +305,8 @@ void TransferCommands::startWrite(const Image& image) {
     KeepBackup(form, BackupKind::Write, "VR-120", ImageBytes(image));
     Completion completion;
     completion.afterwards = [this, image](const Image&) { askVerify(image); };
-    auto* transfer =
-        new GuiTransfer(form, std::make_unique<CloneWriter>(image, CommandTiming()),
-                        lineFactory_(), this, std::move(completion));
+    auto* transfer = new GuiTransfer(form, std::make_unique<CloneWriter>(image, CommandTiming()),
+                                     lineFactory_(), this, std::move(completion));
     if (!transfer->Begin()) delete transfer;
 }
 

@@ -101,11 +101,11 @@ TransferOutcome DescribeOutcome(TransferKind kind, const CloneMachine& machine,
         // unavailable") goes to the log only.
         out.message =
             Error{e->number,
-                  JoinSentences({"The cable was unplugged or the port went away during the " +
-                                     std::string(Doing(kind)),
-                                 partial ? kPartialImage : std::string_view(),
-                                 kind == TransferKind::Write ? std::string_view()
-                                                             : kImageLeftAsItWas})}
+                  JoinSentences(
+                      {"The cable was unplugged or the port went away during the " +
+                           std::string(Doing(kind)),
+                       partial ? kPartialImage : std::string_view(),
+                       kind == TransferKind::Write ? std::string_view() : kImageLeftAsItWas})}
                 .text();
         out.errorForm = true;
         out.tell = true;

@@ -62,8 +62,7 @@ struct ReadRun {
         : reader(timing, pacing) {}
 
     void Run(const std::function<std::string(int)>& answer, std::string opening = kOpening,
-             double openingAtMs = 50, double latencyMs = 2,
-             double limitMs = 10'000'000) {
+             double openingAtMs = 50, double latencyMs = 2, double limitMs = 10'000'000) {
         std::multimap<double, std::string> arrivals;
         if (!opening.empty()) arrivals.emplace(openingAtMs, opening);
         double t = 0;
@@ -483,8 +482,8 @@ TEST(CloneReader, FailuresStopTheReadAndSayWhy) {
          25},
         // A line that delivers only zero bytes: its block of zeros has the checksum 0.
         {"a line of zeros", [&](int) { return zeros; },
-         "What came on the port is not the VR-120's opening message (00 00 00 00 00 00 00 00)",
-         0, std::string(8, '\0')},
+         "What came on the port is not the VR-120's opening message (00 00 00 00 00 00 00 00)", 0,
+         std::string(8, '\0')},
         {"an opening message of another kind", NormalAnswer,
          "not the VR-120's opening message (0C 01 41 31 38 12 00 C8)", 0,
          Bytes({0x0C, 0x01, 0x41, 0x31, 0x38, 0x12, 0x00, 0xC8})},
@@ -504,8 +503,7 @@ TEST(CloneReader, FailuresStopTheReadAndSayWhy) {
         {"a wrong block number",
          [](int k) { return k == 40 ? RadioFrame(41, BlockData(40)) : NormalAnswer(k); },
          "The VR-120 sent block 41 where block 40 was due", 41},
-        {"a repeated block",
-         [](int k) { return NormalAnswer(k < 100 ? k : k - 1); },
+        {"a repeated block", [](int k) { return NormalAnswer(k < 100 ? k : k - 1); },
          "The VR-120 sent block 99 where block 100 was due", 101},
         {"a wrong number in a dropped block",
          [](int k) { return k == 236 ? RadioFrame(230, BlockData(236)) : NormalAnswer(k); },
@@ -694,7 +692,8 @@ struct FastRun {
         if (reply.size() > 3) {
             const std::size_t first = std::min<std::size_t>(reply.size(), 41);
             Put(reply.substr(3, std::min(first, pauseAfter) - 3), lineFreeAt + line.latencyMs);
-            if (pauseAfter < first) Put(reply.substr(pauseAfter, first - pauseAfter), lineFreeAt + line.hiccupMs);
+            if (pauseAfter < first)
+                Put(reply.substr(pauseAfter, first - pauseAfter), lineFreeAt + line.hiccupMs);
             if (reply.size() > 41)
                 Put(reply.substr(41), lineFreeAt + (pauseAfter == 41 ? line.hiccupMs : 0));
             answerEndsAt = lineFreeAt;
@@ -952,7 +951,8 @@ TEST(FastRead, ARequestWaitsForAnEmptyQuietLine) {
     EXPECT_FALSE(reader.fastPacing());
     const auto notes = reader.TakeNotes();
     ASSERT_EQ(notes.size(), 2u);
-    EXPECT_EQ(notes[0], "Fast read: waits 25 ms after each block until the line has been measured.");
+    EXPECT_EQ(notes[0],
+              "Fast read: waits 25 ms after each block until the line has been measured.");
     EXPECT_EQ(notes[1], "Fast read: 1 byte came after an answer was taken at block 1 of 240; "
                         "the rest of the read runs at the standard pace.");
 
