@@ -9,7 +9,9 @@
 #   goals: at most 1.07 x the minimum with steady delivery, at most 1.5 x with bursts; the lines
 #   with short answers have no goal (each short answer keeps the standard pause of 0.1 s)
 # Each read must give the image byte for byte, with no request sent while an answer was on the
-# wire. Time: the emulator's, from its opening message to the program's last request.
+# wire. Time: the emulator's, from its opening message to the program's last request. The
+# emulator stands for the wire, which never pauses: it runs at a real-time priority where the
+# system allows that, so that a busy machine's pauses of it are not taken for the line's.
 # Usage: tests/transfer/measure_fast_read.sh [BUILD_DIR] [RUNS]   (not part of ctest: ~80 s a run)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -25,10 +27,13 @@ cleanup() {
 }
 trap cleanup EXIT
 
+wire=()
+if chrt -f 10 true 2>/dev/null; then wire=(chrt -f 10); fi
+
 # One fast read; prints the emulator's time in seconds, its request count and the wait after
 # each block the read used.
 fast_read() { # emulator options...
-  "$bin/radio_emulator" send "$sample" --line-rate "$@" >"$work/emu.txt" &
+  "${wire[@]}" "$bin/radio_emulator" send "$sample" --line-rate "$@" >"$work/emu.txt" &
   emu_pid=$!
   for _ in $(seq 100); do [ -s "$work/emu.txt" ] && break; sleep 0.02; done
   local dev
