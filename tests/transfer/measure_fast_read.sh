@@ -12,7 +12,10 @@
 # wire. Time: the emulator's, from its opening message to the program's last request. The
 # emulator stands for the wire, which never pauses: it runs at a real-time priority where the
 # system allows that, so that a busy machine's pauses of it are not taken for the line's.
-# Usage: tests/transfer/measure_fast_read.sh [BUILD_DIR] [RUNS]   (not part of ctest: ~80 s a run)
+# On a busy machine the program's own pauses look like gaps in the line and make its wait longer
+# (as they should: it cannot tell them apart); PROGRAM_RT=1 runs de120 at a real-time priority
+# too, for the figures of an idle machine.
+# Usage: tests/transfer/measure_fast_read.sh [BUILD_DIR] [RUNS]   (not part of ctest: ~2 min a run)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-$here/../../build}
@@ -27,8 +30,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-wire=()
-if chrt -f 10 true 2>/dev/null; then wire=(chrt -f 10); fi
+wire=() program=()
+if chrt -f 10 true 2>/dev/null; then
+  wire=(chrt -f 10)
+  [ "${PROGRAM_RT:-0}" = 1 ] && program=(chrt -f 5)
+fi
 
 # One fast read; prints the emulator's time in seconds, its request count and the wait after
 # each block the read used.
@@ -38,7 +44,7 @@ fast_read() { # emulator options...
   for _ in $(seq 100); do [ -s "$work/emu.txt" ] && break; sleep 0.02; done
   local dev
   dev=$(head -1 "$work/emu.txt")
-  "$bin/de120" read --fast --no-backup "$dev" "$work/read.120" >"$work/read.out" 2>"$work/read.err"
+  "${program[@]}" "$bin/de120" read --fast --no-backup "$dev" "$work/read.120" >"$work/read.out" 2>"$work/read.err"
   wait "$emu_pid"; emu_pid=
   cmp -s "$work/read.120" "$sample" || { echo "fast read ($*): image differs" >&2; exit 1; }
   local busy
