@@ -965,3 +965,119 @@ TEST(FastRead, ARequestWaitsForAnEmptyQuietLine) {
     EXPECT_EQ(opening.reader.staging(), ExpectedImage());
     EXPECT_EQ(opening.reader.standardFromExchange(), 1);
 }
+
+// ---- how a transfer ended, in words -----------------------------------------------------------
+
+TEST(TransferOutcome, EachEndIsToldOnceInTheSameWords) {
+    const Error pulled{kErrLine, "The port /dev/ttyUSB0 failed: Resource temporarily unavailable"};
+    // A writer that sent its opening message only, or frames too.
+    auto writer = [](bool frames) {
+        auto w = std::make_unique<CloneWriter>(Image{});
+        w->Start(0);
+        w->Feed(std::string(kWriteOpening), 10);
+        w->Advance(frames ? 100 : 50);
+        return w;
+    };
+    struct Case {
+        const char* name;
+        TransferKind kind;
+        std::function<std::unique_ptr<CloneMachine>()> machine;
+        std::string status, message, log;
+        bool tell, errorForm;
+    };
+    const Case cases[] = {
+        {"read cancelled", TransferKind::Read,
+         [] {
+             auto r = std::make_unique<CloneReader>();
+             r->Start(0);
+             r->Cancel();
+             return r;
+         },
+         "Read from VR-120 cancelled.", "The read was cancelled and the image was left as it was.",
+         "Cancelled.", false, false},
+        {"cable pulled during a read", TransferKind::Read,
+         [&] {
+             auto r = std::make_unique<CloneReader>();
+             r->Start(0);
+             r->Fail(pulled);
+             return r;
+         },
+         "Read from VR-120 failed.",
+         "Error 8020: The cable was unplugged or the port went away during the read. The read "
+         "was stopped and the image was left as it was.",
+         "Failed: Error 8020: The cable was unplugged or the port went away during the read. The "
+         "read was stopped and the image was left as it was. (The port /dev/ttyUSB0 failed: "
+         "Resource temporarily unavailable)",
+         true, true},
+        {"write cancelled before a frame", TransferKind::Write,
+         [&] {
+             auto w = writer(false);
+             w->Cancel();
+             return w;
+         },
+         "Write To VR-120 cancelled.", "The write was stopped before any block was sent.",
+         "Cancelled.", false, false},
+        {"write cancelled after frames", TransferKind::Write,
+         [&] {
+             auto w = writer(true);
+             w->Cancel();
+             return w;
+         },
+         "Write To VR-120 cancelled.",
+         "The write was cancelled. The VR-120 holds a partial image. Run the write again.",
+         "Cancelled.", true, false},
+        {"cable pulled during a write", TransferKind::Write,
+         [&] {
+             auto w = writer(true);
+             w->Fail(pulled);
+             return w;
+         },
+         "Write To VR-120 failed.",
+         "Error 8020: The cable was unplugged or the port went away during the write. The VR-120 "
+         "holds a partial image. Run the write again.",
+         "Failed: Error 8020: The cable was unplugged or the port went away during the write. The "
+         "VR-120 holds a partial image. Run the write again. (The port /dev/ttyUSB0 failed: "
+         "Resource temporarily unavailable)",
+         true, true},
+        {"verify stopped", TransferKind::Verify,
+         [] {
+             auto r = std::make_unique<CloneReader>();
+             r->Start(0);
+             r->Fail("The VR-120 did not answer for 5 seconds (at block 3 of 240). The read was "
+                     "stopped and the image was left as it was.");
+             return r;
+         },
+         "Verify VR-120 failed.",
+         "The VR-120 did not answer for 5 seconds (at block 3 of 240). The read was stopped and "
+         "the image was left as it was.",
+         "Failed: The VR-120 did not answer for 5 seconds (at block 3 of 240). The read was "
+         "stopped and the image was left as it was.",
+         true, false},
+    };
+    for (const auto& c : cases) {
+        const auto machine = c.machine();
+        const TransferOutcome o = DescribeOutcome(c.kind, *machine);
+        EXPECT_EQ(o.status, c.status) << c.name;
+        EXPECT_EQ(o.message, c.message) << c.name;
+        EXPECT_EQ(o.log, c.log) << c.name;
+        EXPECT_EQ(o.tell, c.tell) << c.name;
+        EXPECT_EQ(o.errorForm, c.errorForm) << c.name;
+        // The system's own words stay out of what the user is told.
+        EXPECT_EQ(o.message.find("temporarily"), std::string::npos) << c.name;
+    }
+    // A failure that is not the port's is not shown in a box once the window is closing.
+    auto stopped = std::make_unique<CloneReader>();
+    stopped->Start(0);
+    stopped->Fail("The VR-120 did not answer.");
+    EXPECT_FALSE(DescribeOutcome(TransferKind::Read, *stopped, true).tell);
+}
+
+TEST(TransferOutcome, FastReadSummaryInPlainWords) {
+    FastRun run({});
+    run.Run();
+    ASSERT_EQ(run.reader.phase(), TransferPhase::Done);
+    EXPECT_EQ(FastReadSummary(run.reader, 12'740),
+              "Fast read: 12.7 s (waits 2.9 ms after each block).");
+    const CloneReader standard;
+    EXPECT_EQ(FastReadSummary(standard, 27'000), "");
+}
