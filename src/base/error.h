@@ -1,13 +1,15 @@
 // The program's one error value: a number and a description, shown as "Error N: description".
 #pragma once
 
+#include "base/error_codes.h"
+
 #include <string>
 #include <utility>
 
 namespace de120 {
 
 struct Error {
-    int number = 0;          // 53 file not found, 75 access, 8002 no such port, ...
+    int number = 0;          // from the table in error_codes.h
     std::string description; // what went wrong, naming the file or port it concerns
 
     // "Error 53: File not found: radio.120"

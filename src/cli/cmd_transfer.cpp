@@ -8,6 +8,7 @@
 #include "transfer/clone_session.h"
 #include "transfer/port_name.h"
 #include "transfer/qt_serial_line.h"
+#include "transfer/transfer_texts.h"
 #include "workspace/qt_text.h"
 
 #include <QCoreApplication>
@@ -92,9 +93,27 @@ bool RunSession(CloneSession& session, const std::string& port) {
     return true;
 }
 
-constexpr const char* kReadInstructions =
-    "1. Hold down [Func] + [Band] on the VR-120 and power it on. It should say RX TX.\n"
-    "2. Press [Mode] on the VR-120 to start the read (Ctrl+C stops waiting).\n";
+// The transfer's outcome on stderr (the system's own text of a port failure on a line of its
+// own, as the window's log keeps it); the exit status for it.
+int FailWith(const TransferOutcome& outcome) {
+    if (!outcome.detail.empty()) std::cerr << "de120: " << outcome.detail << '\n';
+    return Fail(outcome.message);
+}
+
+// Before OUT is replaced, its bytes as a backup, as the window's Save keeps one (at most the
+// size a save keeps). Told, never a failure: the read has its own backup.
+void KeepReplacedFile(const std::string& path) {
+    if (!FileExists(path)) return;
+    const Result<std::string> held = ReadFileBytes(path, 16u << 20);
+    if (!held) {
+        std::cerr << "de120: Backup not written: " << held.error().text() << '\n';
+        return;
+    }
+    BackupStore store = CliBackupStore();
+    const Result<BackupWritten> kept =
+        store.keep(BackupKind::BeforeSave, BackupSourceOf(path), *held);
+    (kept ? std::cout : std::cerr) << (kept ? "" : "de120: ") << BackupOutcomeText(kept) << '\n';
+}
 
 bool FolderExists(const std::string& path) {
     const auto parent = std::filesystem::path(path).parent_path();
@@ -120,9 +139,10 @@ int RunRead(const Args& given) {
     if (args.size() != 2) return kExitUsage;
     const std::string out = AddExtensionIfNoDot(args[1], ".120");
     // Found out before the receiver is set up, not after a half-minute read.
-    if (!FolderExists(out)) return Fail("Error 76: Path not found: " + out);
+    if (!FolderExists(out)) return Fail(Error{kErrPathNotFound, "Path not found: " + out}.text());
 
-    std::cout << "Read From VR-120\n" << kReadInstructions << std::flush;
+    std::cout << TransferTitle(TransferKind::Read) << '\n'
+              << ReadInstructions(FrontEnd::Terminal) << std::flush;
     auto reader = std::make_unique<CloneReader>(CommandTiming(), pacing);
     CloneReader& machine = *reader;
     CloneSession session(std::move(reader), std::make_unique<QtSerialLine>());
@@ -130,27 +150,20 @@ int RunRead(const Args& given) {
                      [](const QString& text) { std::cerr << FromQt(text) << std::endl; });
     if (!RunSession(session, args[0])) return kExitFailure;
 
-    switch (machine.phase()) {
-    case TransferPhase::Done:
-        break;
-    case TransferPhase::Cancelled:
-        return Fail("The read was cancelled; nothing was written.");
-    default:
-        return Fail(machine.message() + " Nothing was written.");
+    if (machine.phase() != TransferPhase::Done)
+        return FailWith(DescribeOutcome(TransferKind::Read, machine));
+    // The image exactly as received: a raw backup of the receiver's memory, and the file OUT
+    // replaces. The backups first: they must not depend on OUT being writable. Their failure
+    // is only told.
+    if (backup) {
+        KeepCliBackup(BackupKind::Read, machine.staging());
+        KeepReplacedFile(out);
     }
-    // The image exactly as received: a raw backup of the receiver's memory.
-    // The backup first: it must not depend on OUT being writable. Its failure is only told.
-    if (backup) KeepCliBackup(BackupKind::Read, machine.staging());
     if (auto r = WriteImageFile(machine.staging(), out); !r) return Fail(r.error().text());
     std::cout << "Read " << kImageSize << " bytes from " << FromQt(session.device()) << " into "
               << out << " in " << session.elapsedMs() / 1000.0 << " s.\n";
-    if (pacing == ReadPacing::Fast) {
-        std::cout << "Fast read: quiet time G " << machine.quietMs() << " ms, "
-                  << session.elapsedMs() / 1000.0 << " s";
-        if (machine.standardFromExchange() > 0)
-            std::cout << ", standard pace from block " << machine.standardFromExchange();
-        std::cout << ".\n";
-    }
+    if (const std::string fast = FastReadSummary(machine, session.elapsedMs()); !fast.empty())
+        std::cout << fast << '\n';
     return kExitOk;
 }
 
@@ -165,12 +178,10 @@ int RunWrite(const Args& given) {
     if (!opened) return Fail(opened.error().text());
     const Image mem = NormalForm(*opened);
 
-    std::cout
-        << "Write To VR-120\n"
-           "1. Hold down [Func] + [Band] on the VR-120 and power it on. It should say RX TX.\n"
-           "2. Press [Scan] on the VR-120. It should say R.\n";
+    std::cout << TransferTitle(TransferKind::Write) << '\n'
+              << WriteInstructions(FrontEnd::Terminal);
     if (StdinIsTerminal()) {
-        std::cout << "3. Press Enter to begin (Ctrl+C to cancel)." << std::flush;
+        std::cout << kTerminalWriteBegin << std::flush;
         std::string line;
         if (!std::getline(std::cin, line))
             return Fail("The write was cancelled; nothing was sent.");
@@ -184,20 +195,11 @@ int RunWrite(const Args& given) {
                      [&session](const QString& question) { session.answer(AskYesNo(question)); });
     if (!RunSession(session, args[0])) return kExitFailure;
 
-    switch (machine.phase()) {
-    case TransferPhase::Done:
-        std::cout << "Wrote " << machine.bytesSent() << " bytes to " << FromQt(session.device())
-                  << " in " << session.elapsedMs() / 1000.0 << " s.\n";
-        return kExitOk;
-    case TransferPhase::Cancelled:
-        if (machine.bytesSent() <= kWriteOpening.size())
-            return Fail("The write was stopped before any block was sent.");
-        return Fail("The write was cancelled: the VR-120 holds a partial image. Run the write "
-                    "again.");
-    default:
-        return Fail(machine.message() +
-                    " The VR-120 may hold a partial image. Run the write again.");
-    }
+    if (machine.phase() != TransferPhase::Done)
+        return FailWith(DescribeOutcome(TransferKind::Write, machine));
+    std::cout << "Wrote " << machine.bytesSent() << " bytes to " << FromQt(session.device())
+              << " in " << session.elapsedMs() / 1000.0 << " s.\n";
+    return kExitOk;
 }
 
 int RunVerify(const Args& given) {
@@ -213,19 +215,14 @@ int RunVerify(const Args& given) {
     }
     const Image expected = NormalForm(*opened);
 
-    std::cout << "Verify VR-120\n" << kReadInstructions << std::flush;
+    std::cout << TransferTitle(TransferKind::Verify) << '\n'
+              << ReadInstructions(FrontEnd::Terminal) << std::flush;
     auto reader = std::make_unique<CloneReader>(CommandTiming());
     CloneReader& machine = *reader;
     CloneSession session(std::move(reader), std::make_unique<QtSerialLine>());
     if (!RunSession(session, args[0])) return kExitTrouble;
-    switch (machine.phase()) {
-    case TransferPhase::Done:
-        break;
-    case TransferPhase::Cancelled:
-        Fail("The read was cancelled; nothing was compared.");
-        return kExitTrouble;
-    default:
-        Fail(machine.message() + " Nothing was compared.");
+    if (machine.phase() != TransferPhase::Done) {
+        FailWith(DescribeOutcome(TransferKind::Verify, machine));
         return kExitTrouble;
     }
     const ImageDifferences differences = CompareImages(expected, machine.staging());

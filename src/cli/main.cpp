@@ -39,9 +39,9 @@ const CliCommand kCommands[] = {
      RunPrint},
     {"read", "[--fast] [--no-backup] PORT OUT",
      "clone read: receive the VR-120's memory over PORT (\"1\"..\"12\" or a device name) and "
-     "save it as OUT exactly as received (\".120\" added when OUT has no \".\"); a backup is "
-     "kept too unless --no-backup is given; --fast: at the wire's pace, back to the standard "
-     "pace on the first anomaly",
+     "save it as OUT exactly as received (\".120\" added when OUT has no \".\"); a backup of it, "
+     "and of the file OUT replaces, is kept unless --no-backup is given; --fast: at the wire's "
+     "pace, back to the standard pace on the first anomaly",
      RunRead},
     {"write", "PORT IMAGE",
      "clone write: send IMAGE in normal form to the VR-120 waiting in clone mode on PORT",

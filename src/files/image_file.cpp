@@ -33,7 +33,7 @@ std::error_code LastError() {
 }
 
 Error NotARegularFile(const std::string& path) {
-    return {75, "Path/File access error: " + path + " is not a regular file"};
+    return {kErrPathFileAccess, "Path/File access error: " + path + " is not a regular file"};
 }
 
 // The temporary files being written, so that a signal handler can remove them: each slot holds
@@ -92,7 +92,7 @@ Status ResolveLinks(const std::string& requested, fs::path& target) {
         struct stat dir {};
         if (::stat(folder.c_str(), &dir) == 0 && (dir.st_mode & S_ISVTX) &&
             (dir.st_mode & S_IWOTH) && link.st_uid != ::geteuid() && link.st_uid != dir.st_uid)
-            return Error{70, "Permission denied: " + requested +
+            return Error{kErrPermission, "Permission denied: " + requested +
                                              " is a link that another user made in a shared "
                                              "folder; it is not followed"};
         std::error_code ec;
@@ -199,7 +199,7 @@ Result<std::string> ReadFileBytes(const std::string& path, std::size_t limit) {
         data.append(buffer, static_cast<std::size_t>(n));
     }
     ::close(fd);
-    if (failed) return Error{57, "Device I/O error: " + path};
+    if (failed) return Error{kErrDeviceIO, "Device I/O error: " + path};
 #else
     if (!fs::is_regular_file(status)) return NotARegularFile(path);
     std::ifstream in(path, std::ios::binary);
@@ -219,7 +219,7 @@ Result<std::string> ReadFileBytes(const std::string& path, std::size_t limit) {
         data.append(buffer, static_cast<std::size_t>(in.gcount()));
         if (!in) break;
     }
-    if (in.bad()) return Error{57, "Device I/O error: " + path};
+    if (in.bad()) return Error{kErrDeviceIO, "Device I/O error: " + path};
 #endif
     return data;
 }
@@ -228,7 +228,7 @@ Result<Image> ReadImageFile(const std::string& path) {
     auto bytes = ReadFileBytes(path, kImageSize);
     if (!bytes) return bytes.error();
     if (bytes->size() < kImageSize)
-        return Error{62, "Input past end of file: " + path + " holds " +
+        return Error{kErrPastEndOfFile, "Input past end of file: " + path + " holds " +
                              std::to_string(bytes->size()) +
                              " bytes, but a VR-120 image has 7392 bytes"};
     Image image{};
@@ -361,7 +361,7 @@ Status PrepareWrite(const std::string& requested, const std::string& bytes, bool
         return NotARegularFile(requested);
     fs::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
-    if (!fs::is_directory(fs::status(folder, ec))) return Error{76, "Path not found: " + requested};
+    if (!fs::is_directory(fs::status(folder, ec))) return Error{kErrPathNotFound, "Path not found: " + requested};
     w.target = target;
 
     // A read-only file stays read-only: renaming over it would bypass its protection.
@@ -395,7 +395,7 @@ Status PrepareWrite(const std::string& requested, const std::string& bytes, bool
             folder / ("." + target.filename().string() + ".tmp" + std::to_string(rd() % 1000000));
         if (!fs::exists(fs::symlink_status(candidate, ec))) temp = candidate.string();
     }
-    if (temp.empty()) return Error{75, "Path/File access error: " + requested};
+    if (temp.empty()) return Error{kErrPathFileAccess, "Path/File access error: " + requested};
 
     auto name = std::make_unique<char[]>(temp.size() + 1);
     std::copy(temp.begin(), temp.end(), name.get());
@@ -493,7 +493,7 @@ Status WriteAtomically(const std::string& requested, const std::string& bytes, b
         return NotARegularFile(requested);
     fs::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
-    if (!fs::is_directory(fs::status(folder, ec))) return Error{76, "Path not found: " + requested};
+    if (!fs::is_directory(fs::status(folder, ec))) return Error{kErrPathNotFound, "Path not found: " + requested};
     if (fs::exists(target, ec) &&
         (fs::status(target, ec).permissions() & fs::perms::owner_write) == fs::perms::none)
         return FileErrorFrom(std::make_error_code(std::errc::permission_denied), requested);
@@ -505,7 +505,7 @@ Status WriteAtomically(const std::string& requested, const std::string& bytes, b
             folder / ("." + target.filename().string() + ".tmp" + std::to_string(rd() % 1000000));
         if (!fs::exists(fs::symlink_status(candidate, ec))) temp = candidate;
     }
-    if (temp.empty()) return Error{75, "Path/File access error: " + requested};
+    if (temp.empty()) return Error{kErrPathFileAccess, "Path/File access error: " + requested};
     const std::string tempName = temp.string();
     const int slot = MarkPending(tempName.c_str());
     {
@@ -525,7 +525,7 @@ Status WriteAtomically(const std::string& requested, const std::string& bytes, b
             out.close();
             fs::remove(temp, ec);
             ClearPending(slot);
-            return Error{75, "Path/File access error: " + requested};
+            return Error{kErrPathFileAccess, "Path/File access error: " + requested};
         }
     }
     fs::rename(temp, target, ec);

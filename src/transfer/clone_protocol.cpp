@@ -1,7 +1,11 @@
 #include "transfer/clone_protocol.h"
 
+#include "base/sentences.h"
+#include "transfer/transfer_texts.h"
+
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace de120 {
 
@@ -20,13 +24,27 @@ std::string Hex2(int value) {
     return text;
 }
 
+std::string HexBytes(std::string_view bytes) {
+    std::string text;
+    for (char c : bytes)
+        text += (text.empty() ? "" : " ") + Hex2(static_cast<unsigned char>(c));
+    return text;
+}
+
 std::string ByteCount(std::size_t n) {
     return std::to_string(n) + (n == 1 ? " byte" : " bytes");
 }
 
-const std::string kImageLeftAsItWas = "The read was stopped and the image was left as it was.";
+constexpr std::string_view kFrameHead{"\x03\x03\x00\x00", 4};
 
 } // namespace
+
+bool IsReceiverMessage(std::string_view message) {
+    if (message.size() != kOpeningMessageSize || message[0] != '\x0C' ||
+        message.substr(2, 3) != "A18")
+        return false;
+    return ChecksumValue(message, 0, 6) == static_cast<unsigned char>(message[7]);
+}
 
 std::string CalcChecksum(std::string_view bytes, std::size_t first, std::size_t last) {
     return std::to_string(ChecksumValue(bytes, first, last));
@@ -46,10 +64,10 @@ std::string BuildBlockFrame(const Image& mem, int n) {
 
 // ---- CloneMachine -------------------------------------------------------------------------
 
-void CloneMachine::Feed(std::string_view bytes, std::int64_t nowMs) {
+void CloneMachine::Feed(std::string_view bytes, double nowMs) {
     if (bytes.empty()) return;
     bytesReceived_ += bytes.size();
-    const std::int64_t previous = lastByteAtMs_;
+    const double previous = lastByteAtMs_;
     lastByteAtMs_ = nowMs;
     if (finished()) return;
     const std::size_t before = inBuffer_.size();
@@ -57,7 +75,7 @@ void CloneMachine::Feed(std::string_view bytes, std::int64_t nowMs) {
     Arrived(before, previous, nowMs);
 }
 
-void CloneMachine::Arrived(std::size_t, std::int64_t, std::int64_t) {}
+void CloneMachine::Arrived(std::size_t, double, double) {}
 
 std::string CloneMachine::TakeToSend() {
     std::string out;
@@ -91,7 +109,7 @@ void CloneMachine::Fail(Error portError) {
     portError_ = std::move(portError);
 }
 
-void CloneMachine::Confirm(bool, std::int64_t) {}
+void CloneMachine::Confirm(bool, double) {}
 
 void CloneMachine::Send(std::string_view bytes) {
     outBox_.append(bytes);
@@ -136,55 +154,288 @@ void CloneMachine::Resume() {
 CloneReader::CloneReader(TransferTiming timing, ReadPacing pacing)
     : timing_(timing), pacing_(pacing), fast_(pacing == ReadPacing::Fast) {}
 
-void CloneReader::Start(std::int64_t nowMs) {
+void CloneReader::Start(double nowMs) {
     if (step_ != Step::Idle || finished()) return;
     startedAtMs_ = nowMs;
     step_ = Step::Opening;
     SetStatus("Listening...");
     if (fast_)
-        Note("Fast read: quiet time G " + std::to_string(quietMs_) +
-             " ms until the line has been measured.");
+        Note("Fast read: waits " + FormatMs(quietMs_) +
+             " ms after each block until the line has been measured.");
     Advance(nowMs);
 }
 
-void CloneReader::Arrived(std::size_t sizeBefore, std::int64_t previousByteAtMs,
-                          std::int64_t nowMs) {
-    if (!fast_ || measuredBlocks_ >= kQuietMeasureBlocks) return;
-    // Gaps inside one message only: the wait for the opening message and the receiver's time
-    // between the echo of a request and its answer say nothing of how the line delivers.
-    const bool inside =
-        (step_ == Step::Opening && sizeBefore > 0 && sizeBefore < kOpeningMessageSize) ||
-        (step_ == Step::Answer && sizeBefore > kReadRequest.size());
-    if (inside) largestGapMs_ = std::max(largestGapMs_, static_cast<int>(nowMs - previousByteAtMs));
+void CloneReader::Advance(double nowMs) {
+    while (phase() == TransferPhase::Running && Proceed(nowMs)) {
+    }
 }
 
-void CloneReader::ToStandardPacing(const std::string& why) {
-    if (!fast_) return;
-    fast_ = false;
-    standardFrom_ = std::max(exchange_, 1);
-    Note("Fast read: " + why + " at block " + std::to_string(standardFrom_) + " of " +
-         std::to_string(kCloneBlocks) + "; the rest of the read runs at the standard pace.");
+bool CloneReader::Proceed(double nowMs) {
+    switch (step_) {
+    case Step::Opening:
+        return AwaitOpening(nowMs);
+    case Step::Answer:
+        return fast_ ? FastAnswer(nowMs) : StandardAnswer(nowMs);
+    case Step::Pausing:
+        return TakeAnswerAfterPause(nowMs);
+    case Step::Completing:
+        return CompleteAnswer(nowMs);
+    case Step::Settling:
+        return SettleBeforeRequest(nowMs);
+    case Step::Final:
+        return AwaitFinalAnswer(nowMs);
+    case Step::Idle:
+    case Step::Finished:
+        break;
+    }
+    return false;
 }
 
-void CloneReader::BlockTakenFast() {
-    if (measuredBlocks_ >= kQuietMeasureBlocks) return;
-    if (++measuredBlocks_ < kQuietMeasureBlocks) return;
-    quietMs_ = std::clamp(2 * largestGapMs_, kQuietMinMs, kQuietMaxMs);
-    Note("Fast read: quiet time G " + std::to_string(quietMs_) + " ms (largest gap between bytes " +
-         std::to_string(largestGapMs_) + " ms).");
+void CloneReader::Stop(const std::string& what, std::string_view advice) {
+    step_ = Step::Finished;
+    Fail(JoinSentences({what, kImageLeftAsItWas, advice}));
 }
 
-std::string CloneReader::AnswerAnomaly(std::string_view answer) const {
-    auto hex = [&](std::size_t first, std::size_t count) {
-        std::string text;
-        for (std::size_t i = first; i < first + count; ++i)
-            text += (text.empty() ? "" : " ") + Hex2(static_cast<unsigned char>(answer[i]));
-        return text;
-    };
+// ---- both paces ---------------------------------------------------------------------------
+
+bool CloneReader::AwaitOpening(double nowMs) {
+    if (InBufferCount() < kOpeningMessageSize) {
+        if (nowMs >= startedAtMs_ + timing_.openingTimeoutMs) {
+            step_ = Step::Finished;
+            Fail("The VR-120 did not answer within " +
+                 std::to_string(timing_.openingTimeoutMs / 1000) +
+                 " seconds: its clone send never started. Check the cable and the port, then "
+                 "run the read again and press [Mode] on the VR-120.");
+            return false;
+        }
+        wakeAt_ = startedAtMs_ + timing_.openingTimeoutMs;
+        return false;
+    }
+    if (fast_ && InBufferCount() > kOpeningMessageSize)
+        ToStandardPacing(ByteCount(InBufferCount() - kOpeningMessageSize) +
+                         " came after the opening message");
+    if (fast_ && !Quiet(nowMs)) {
+        wakeAt_ = lastByteAtMs_ + quietMs_;
+        return false;
+    }
+    // Whatever answers on the port (a line of zeros, a modem) must not pass for the receiver.
+    const std::string_view opening = Peek().substr(0, kOpeningMessageSize);
+    if (!IsReceiverMessage(opening)) {
+        Stop("What came on the port is not the VR-120's opening message (" + HexBytes(opening) +
+                 ")",
+             "Check that the port is the one the clone cable is plugged into");
+        return false;
+    }
+    // Anything after the opening message belongs to the first answer.
+    Drop(kOpeningMessageSize);
+    exchange_ = 1;
+    Request(nowMs, Step::Answer);
+    return true;
+}
+
+bool CloneReader::TakeAnswerAfterPause(double nowMs) {
+    if (nowMs < pauseEndMs_) {
+        wakeAt_ = pauseEndMs_;
+        return false;
+    }
+    std::string answer = TakeAll();
+    if (answer.size() == kShortAnswerSize) {
+        // A receiver that keeps answering without a block would keep the read going for ever.
+        if (++shortAnswers_ >= kShortAnswerLimit) {
+            Stop("The VR-120 answered " + std::to_string(kShortAnswerLimit) +
+                 " times without sending block " + std::to_string(exchange_));
+            return false;
+        }
+        // An answer without a block: ask again, the exchange does not count.
+        Request(nowMs, Step::Answer);
+        return true;
+    }
+    if (answer.size() < kBlockAnswerSize) {
+        answer_ = std::move(answer);
+        step_ = Step::Completing;
+        waitSinceMs_ = nowMs;
+        return true;
+    }
+    return TakeBlock(answer, nowMs);
+}
+
+bool CloneReader::CompleteAnswer(double nowMs) {
+    answer_ += TakeAll();
+    if (answer_.size() < kBlockAnswerSize) return AwaitMore(nowMs);
+    const std::string answer = std::exchange(answer_, {});
+    return TakeBlock(answer, nowMs);
+}
+
+bool CloneReader::AwaitFinalAnswer(double nowMs) {
+    if (InBufferCount() < kShortAnswerSize) return AwaitMore(nowMs);
+    if (fast_) {
+        // The last request too waits for a quiet line, at most the standard pause.
+        if (!elevenAtMs_) elevenAtMs_ = nowMs;
+        const double until = *elevenAtMs_ + timing_.pauseMs;
+        if (!Quiet(nowMs) && nowMs < until) {
+            wakeAt_ = std::min(lastByteAtMs_ + quietMs_, until);
+            return false;
+        }
+    }
+    TakeAll();
+    Send(kReadRequest);
+    step_ = Step::Finished;
+    SetStatus("Read from VR-120 complete.");
+    Finish(TransferPhase::Done);
+    return false;
+}
+
+bool CloneReader::AwaitMore(double nowMs) {
+    const double since = std::max(waitSinceMs_, lastByteAtMs_);
+    if (nowMs < since + timing_.silenceTimeoutMs) {
+        wakeAt_ = since + timing_.silenceTimeoutMs;
+        return false;
+    }
+    const std::string where = step_ == Step::Final ? "after the last block"
+                                                   : "at block " + std::to_string(exchange_) +
+                                                         " of " + std::to_string(kCloneBlocks);
+    Stop("The VR-120 did not answer for " + std::to_string(timing_.silenceTimeoutMs / 1000) +
+         " seconds (" + where + ")");
+    return false;
+}
+
+std::string CloneReader::BlockProblem(std::string_view answer) const {
+    const int due = exchange_ - 1;
+    if (answer.substr(3, 4) != kFrameHead)
+        return "The answer for block " + std::to_string(due) + " from the VR-120 began " +
+               HexBytes(answer.substr(3, 4)) + ", not 03 03 00 00";
+    const int number = static_cast<unsigned char>(answer[7]);
+    if (number != due)
+        return "The VR-120 sent block " + std::to_string(number) + " where block " +
+               std::to_string(due) + " was due";
+    // Blocks from 231 on are dropped whatever they hold.
+    if (number >= kImageBlocks) return {};
+    const int sent = static_cast<unsigned char>(answer[40]);
+    const int computed = ChecksumValue(answer, 3, 39);
+    if (sent != computed)
+        return "Block " + std::to_string(number) + " from the VR-120 has a bad checksum (" +
+               Hex2(sent) + " received, " + Hex2(computed) + " computed)";
+    return {};
+}
+
+bool CloneReader::TakeBlock(const std::string& answer, double nowMs) {
+    if (const std::string problem = BlockProblem(answer); !problem.empty()) {
+        Stop(problem, "Run the read again");
+        return false;
+    }
+    const int number = static_cast<unsigned char>(answer[7]);
+    // Block n fills image bytes 32n..32n+31: blocks come in order, each once (checked above).
+    if (number < kImageBlocks) {
+        std::copy(answer.begin() + 8, answer.begin() + 40,
+                  staging_.begin() + static_cast<std::ptrdiff_t>(number) * kBlockDataSize);
+        ++stored_;
+    }
+    percent_ = exchange_ * 100 / kCloneBlocks;
+    SetStatus("Reading from VR-120: " + std::to_string(percent_) + "% complete...");
+    if (fast_) MeasureQuietTime();
+    NextExchange(nowMs);
+    return true;
+}
+
+void CloneReader::NextExchange(double nowMs) {
+    shortAnswers_ = 0;
+    if (exchange_ < kCloneBlocks) {
+        ++exchange_;
+        Request(nowMs, Step::Answer);
+    } else {
+        Request(nowMs, Step::Final);
+    }
+}
+
+void CloneReader::Request(double nowMs, Step next) {
+    elevenAtMs_.reset();
+    if (fast_) {
+        settleNext_ = next;
+        settleSinceMs_ = nowMs;
+        step_ = Step::Settling;
+        return;
+    }
+    step_ = next;
+    SendRequest(nowMs);
+}
+
+void CloneReader::SendRequest(double nowMs) {
+    Send(kReadRequest);
+    waitSinceMs_ = nowMs;
+}
+
+// ---- the standard pace --------------------------------------------------------------------
+
+bool CloneReader::StandardAnswer(double nowMs) {
+    if (InBufferCount() < kShortAnswerSize) return AwaitMore(nowMs);
+    pauseEndMs_ = nowMs + timing_.pauseMs;
+    step_ = Step::Pausing;
+    return true;
+}
+
+// ---- the fast pace ------------------------------------------------------------------------
+
+// A block answer is taken once it is whole and the line has been quiet for G; anything shorter
+// keeps the standard pause, and any doubt hands the answer to the standard pace.
+bool CloneReader::FastAnswer(double nowMs) {
+    if (InBufferCount() < kShortAnswerSize) return AwaitMore(nowMs);
+    if (!elevenAtMs_) elevenAtMs_ = nowMs;
+    pauseEndMs_ = *elevenAtMs_ + timing_.pauseMs;
+    if (InBufferCount() < kBlockAnswerSize) {
+        if (nowMs < pauseEndMs_) {
+            wakeAt_ = pauseEndMs_;
+            return false;
+        }
+        if (InBufferCount() > kShortAnswerSize)
+            ToStandardPacing("an answer of " + std::to_string(InBufferCount()) + " bytes");
+        step_ = Step::Pausing;
+        return true;
+    }
+    if (Quiet(nowMs)) {
+        if (const std::string anomaly = FastAnomaly(Peek()); !anomaly.empty()) {
+            ToStandardPacing(anomaly);
+            step_ = Step::Pausing;
+            return true;
+        }
+        return TakeBlock(TakeAll(), nowMs);
+    }
+    const double giveUpMs = pauseEndMs_ + quietMs_;
+    if (nowMs >= giveUpMs) {
+        ToStandardPacing("bytes were still arriving " + FormatMs(nowMs - *elevenAtMs_) +
+                         " ms into an answer");
+        step_ = Step::Pausing;
+        return true;
+    }
+    wakeAt_ = std::min(lastByteAtMs_ + quietMs_, giveUpMs);
+    return false;
+}
+
+// Before a request the receive buffer is empty and the line quiet for G: a byte still arriving
+// would meet the request on the single wire.
+bool CloneReader::SettleBeforeRequest(double nowMs) {
+    if (InBufferCount() > 0) {
+        const std::size_t late = TakeAll().size();
+        ToStandardPacing(ByteCount(late) + " came after an answer was taken");
+    }
+    if (Quiet(nowMs)) {
+        step_ = settleNext_;
+        SendRequest(nowMs);
+        return true;
+    }
+    if (nowMs >= settleSinceMs_ + timing_.silenceTimeoutMs) {
+        Stop("The VR-120 kept sending for " + std::to_string(timing_.silenceTimeoutMs / 1000) +
+             " seconds after an answer");
+        return false;
+    }
+    wakeAt_ = std::min(lastByteAtMs_ + quietMs_, settleSinceMs_ + timing_.silenceTimeoutMs);
+    return false;
+}
+
+std::string CloneReader::FastAnomaly(std::string_view answer) const {
     if (answer.substr(0, 3) != kReadRequest)
-        return "the answer began " + hex(0, 3) + ", not the echo 03 06 09";
-    if (answer.substr(3, 4) != std::string_view("\x03\x03\x00\x00", 4))
-        return "a block answer began " + hex(3, 4) + ", not 03 03 00 00";
+        return "the answer began " + HexBytes(answer.substr(0, 3)) + ", not the echo 03 06 09";
+    if (answer.substr(3, 4) != kFrameHead)
+        return "a block answer began " + HexBytes(answer.substr(3, 4)) + ", not 03 03 00 00";
     const int number = static_cast<unsigned char>(answer[7]);
     if (number != exchange_ - 1)
         return "block " + std::to_string(number) + " came where block " +
@@ -197,247 +448,49 @@ std::string CloneReader::AnswerAnomaly(std::string_view answer) const {
     return {};
 }
 
-void CloneReader::SendRequest(std::int64_t nowMs) {
-    Send(kReadRequest);
-    waitSinceMs_ = nowMs;
+void CloneReader::Arrived(std::size_t sizeBefore, double previousByteAtMs, double nowMs) {
+    if (!fast_) return;
+    // Gaps inside one message only: the wait for the opening message and the receiver's time
+    // between the echo of a request and its answer say nothing of how the line delivers.
+    const bool inside =
+        (step_ == Step::Opening && sizeBefore > 0 && sizeBefore < kOpeningMessageSize) ||
+        (step_ == Step::Answer && sizeBefore > kReadRequest.size());
+    if (inside) largestGapMs_ = std::max(largestGapMs_, nowMs - previousByteAtMs);
 }
 
-void CloneReader::Request(std::int64_t nowMs, Step next) {
-    elevenAtMs_.reset();
-    if (fast_) {
-        settleNext_ = next;
-        settleSinceMs_ = nowMs;
-        step_ = Step::Settling;
+void CloneReader::MeasureQuietTime() {
+    const double quiet = std::clamp(std::min(2 * largestGapMs_, largestGapMs_ + kQuietMarginMs),
+                                    kQuietMinMs, kQuietMaxMs);
+    if (measuredBlocks_ < kQuietMeasureBlocks) {
+        if (++measuredBlocks_ < kQuietMeasureBlocks) return;
+        quietMs_ = quiet;
+        Note("Fast read: waits " + FormatMs(quietMs_) +
+             " ms after each block (the longest gap between bytes was " + FormatMs(largestGapMs_) +
+             " ms).");
         return;
     }
-    step_ = next;
-    SendRequest(nowMs);
+    // The line is watched to the end: a longer gap than any before makes the wait longer (never
+    // shorter), before it can split an answer whose tail is still to come.
+    if (quiet <= quietMs_) return;
+    quietMs_ = quiet;
+    Note("Fast read: waits " + FormatMs(quietMs_) + " ms after each block from block " +
+         std::to_string(exchange_ + 1) + " (a gap of " + FormatMs(largestGapMs_) +
+         " ms between bytes).");
 }
 
-bool CloneReader::SilenceExpired(std::int64_t nowMs) const {
-    return nowMs - std::max(waitSinceMs_, lastByteAtMs_) >= timing_.silenceTimeoutMs;
-}
-
-void CloneReader::TakeBlock(const std::string& answer) {
-    const int number = static_cast<unsigned char>(answer[7]);
-    if (number < kImageBlocks) {
-        const int sent = static_cast<unsigned char>(answer[40]);
-        const int computed = ChecksumValue(answer, 3, 39);
-        if (sent != computed) {
-            Fail("Block " + std::to_string(number) + " from the VR-120 has a bad checksum (" +
-                 Hex2(sent) + " received, " + Hex2(computed) + " computed). " + kImageLeftAsItWas +
-                 " Run the read again.");
-            return;
-        }
-        // Blocks are stored in arrival order; a receiver that repeats block numbers cannot
-        // make the read write past the image.
-        if (stored_ < kImageBlocks) {
-            std::copy(answer.begin() + 8, answer.begin() + 40,
-                      staging_.begin() + static_cast<std::ptrdiff_t>(stored_) * kBlockDataSize);
-            ++stored_;
-        }
-    }
-    percent_ = exchange_ * 100 / kCloneBlocks;
-    SetStatus("Reading from VR-120: " + std::to_string(percent_) + "% complete...");
-}
-
-void CloneReader::AfterExchanges(std::int64_t nowMs) {
-    shortAnswers_ = 0;
-    if (exchange_ < kCloneBlocks) {
-        ++exchange_;
-        Request(nowMs, Step::Answer);
-    } else {
-        Request(nowMs, Step::Final);
-    }
-}
-
-void CloneReader::Advance(std::int64_t nowMs) {
-    if (phase() != TransferPhase::Running) return;
-    for (;;) {
-        switch (step_) {
-        case Step::Idle:
-        case Step::Finished:
-            return;
-        case Step::Opening:
-            if (InBufferCount() >= kOpeningMessageSize) {
-                if (fast_ && InBufferCount() > kOpeningMessageSize)
-                    ToStandardPacing(ByteCount(InBufferCount() - kOpeningMessageSize) +
-                                     " came after the opening message");
-                if (fast_ && !Quiet(nowMs)) {
-                    wakeAt_ = lastByteAtMs_ + quietMs_;
-                    return;
-                }
-                // The opening message is taken whole and not looked at; anything after it
-                // belongs to the first answer.
-                Drop(kOpeningMessageSize);
-                exchange_ = 1;
-                Request(nowMs, Step::Answer);
-                continue;
-            }
-            if (nowMs - startedAtMs_ >= timing_.openingTimeoutMs) {
-                Fail("The VR-120 did not answer within " +
-                     std::to_string(timing_.openingTimeoutMs / 1000) +
-                     " seconds: its clone send never started. Check the cable and the port, "
-                     "then run the read again and press [Mode] on the VR-120.");
-                return;
-            }
-            wakeAt_ = startedAtMs_ + timing_.openingTimeoutMs;
-            return;
-        case Step::Answer:
-            if (fast_ && InBufferCount() >= kShortAnswerSize) {
-                // A block answer is taken once it is whole and the line has been quiet for G;
-                // anything shorter keeps the standard pause.
-                if (!elevenAtMs_) elevenAtMs_ = nowMs;
-                pauseEndMs_ = *elevenAtMs_ + timing_.pauseMs;
-                const std::int64_t giveUpMs = pauseEndMs_ + quietMs_;
-                if (InBufferCount() >= kBlockAnswerSize) {
-                    if (Quiet(nowMs)) {
-                        const std::string anomaly = AnswerAnomaly(Peek());
-                        if (anomaly.empty()) {
-                            TakeBlock(TakeAll());
-                            if (finished()) return;
-                            BlockTakenFast();
-                            AfterExchanges(nowMs);
-                            continue;
-                        }
-                        ToStandardPacing(anomaly);
-                        step_ = Step::Pausing;
-                        continue;
-                    }
-                    if (nowMs >= giveUpMs) {
-                        ToStandardPacing("bytes were still arriving " +
-                                         std::to_string(nowMs - *elevenAtMs_) +
-                                         " ms into an answer");
-                        step_ = Step::Pausing;
-                        continue;
-                    }
-                    wakeAt_ = std::min(lastByteAtMs_ + quietMs_, giveUpMs);
-                    return;
-                }
-                if (nowMs >= pauseEndMs_) {
-                    if (InBufferCount() > kShortAnswerSize)
-                        ToStandardPacing("an answer of " + std::to_string(InBufferCount()) +
-                                         " bytes");
-                    step_ = Step::Pausing;
-                    continue;
-                }
-                wakeAt_ = pauseEndMs_;
-                return;
-            }
-            if (InBufferCount() >= kShortAnswerSize) {
-                pauseEndMs_ = nowMs + timing_.pauseMs;
-                step_ = Step::Pausing;
-                continue;
-            }
-            break;
-        case Step::Pausing: {
-            if (nowMs < pauseEndMs_) {
-                wakeAt_ = pauseEndMs_;
-                return;
-            }
-            std::string answer = TakeAll();
-            if (answer.size() == kShortAnswerSize) {
-                // A receiver that keeps answering without a block would keep the read going
-                // for ever.
-                if (++shortAnswers_ >= kShortAnswerLimit) {
-                    step_ = Step::Finished;
-                    Fail("The VR-120 answered " + std::to_string(kShortAnswerLimit) +
-                         " times without sending block " + std::to_string(exchange_) +
-                         ". The read was stopped; the image was left as it was.");
-                    return;
-                }
-                // An answer without a block: ask again, the exchange does not count.
-                Request(nowMs, Step::Answer);
-                continue;
-            }
-            if (answer.size() < kBlockAnswerSize) {
-                answer_ = std::move(answer);
-                step_ = Step::Completing;
-                waitSinceMs_ = nowMs;
-                continue;
-            }
-            TakeBlock(answer);
-            if (finished()) return;
-            AfterExchanges(nowMs);
-            continue;
-        }
-        case Step::Completing:
-            answer_ += TakeAll();
-            if (answer_.size() >= kBlockAnswerSize) {
-                TakeBlock(answer_);
-                answer_.clear();
-                if (finished()) return;
-                AfterExchanges(nowMs);
-                continue;
-            }
-            break;
-        case Step::Settling:
-            // Before a request the receive buffer is empty and the line quiet for G: a byte
-            // still arriving would meet the request on the single wire.
-            if (InBufferCount() > 0) {
-                const std::size_t late = TakeAll().size();
-                ToStandardPacing(ByteCount(late) + " came after an answer was taken");
-            }
-            if (Quiet(nowMs)) {
-                step_ = settleNext_;
-                SendRequest(nowMs);
-                continue;
-            }
-            if (nowMs - settleSinceMs_ >= timing_.silenceTimeoutMs) {
-                Fail("The VR-120 kept sending for " +
-                     std::to_string(timing_.silenceTimeoutMs / 1000) +
-                     " seconds after an answer. " + kImageLeftAsItWas);
-                return;
-            }
-            wakeAt_ = std::min(lastByteAtMs_ + quietMs_, settleSinceMs_ + timing_.silenceTimeoutMs);
-            return;
-        case Step::Final:
-            if (InBufferCount() >= kShortAnswerSize) {
-                if (fast_) {
-                    // The last request too waits for a quiet line, at most the standard pause.
-                    if (!elevenAtMs_) elevenAtMs_ = nowMs;
-                    const std::int64_t until = *elevenAtMs_ + timing_.pauseMs;
-                    if (!Quiet(nowMs) && nowMs < until) {
-                        wakeAt_ = std::min(lastByteAtMs_ + quietMs_, until);
-                        return;
-                    }
-                }
-                TakeAll();
-                Send(kReadRequest);
-                step_ = Step::Finished;
-                if (stored_ < kImageBlocks) {
-                    Fail("The VR-120 sent only " + std::to_string(stored_) + " of the " +
-                         std::to_string(kImageBlocks) + " blocks of the image. " +
-                         kImageLeftAsItWas);
-                    return;
-                }
-                SetStatus("Read from VR-120 complete.");
-                Finish(TransferPhase::Done);
-                return;
-            }
-            break;
-        }
-        // Waiting for an answer: ends after a time of silence.
-        if (SilenceExpired(nowMs)) {
-            const std::string where = step_ == Step::Final
-                                          ? "after the last block"
-                                          : "at block " + std::to_string(exchange_) + " of " +
-                                                std::to_string(kCloneBlocks);
-            Fail("The VR-120 did not answer for " +
-                 std::to_string(timing_.silenceTimeoutMs / 1000) + " seconds (" + where + "). " +
-                 kImageLeftAsItWas);
-            return;
-        }
-        wakeAt_ = std::max(waitSinceMs_, lastByteAtMs_) + timing_.silenceTimeoutMs;
-        return;
-    }
+void CloneReader::ToStandardPacing(const std::string& why) {
+    if (!fast_) return;
+    fast_ = false;
+    standardFrom_ = std::max(exchange_, 1);
+    Note("Fast read: " + why + " at block " + std::to_string(standardFrom_) + " of " +
+         std::to_string(kCloneBlocks) + "; the rest of the read runs at the standard pace.");
 }
 
 // ---- CloneWriter --------------------------------------------------------------------------
 
 CloneWriter::CloneWriter(const Image& mem, TransferTiming timing) : mem_(mem), timing_(timing) {}
 
-void CloneWriter::Start(std::int64_t nowMs) {
+void CloneWriter::Start(double nowMs) {
     if (step_ != Step::Idle || finished()) return;
     Send(kWriteOpening);
     step_ = Step::Opening;
@@ -445,13 +498,13 @@ void CloneWriter::Start(std::int64_t nowMs) {
     wakeAt_ = pauseEndMs_;
 }
 
-void CloneWriter::SendFrame(std::int64_t nowMs) {
+void CloneWriter::SendFrame(double nowMs) {
     Send(BuildBlockFrame(mem_, frame_));
     pauseEndMs_ = nowMs + timing_.pauseMs;
     wakeAt_ = pauseEndMs_;
 }
 
-void CloneWriter::Confirm(bool yes, std::int64_t nowMs) {
+void CloneWriter::Confirm(bool yes, double nowMs) {
     if (phase() != TransferPhase::AwaitingConfirm) return;
     if (!yes) {
         Finish(TransferPhase::Cancelled);
@@ -463,7 +516,7 @@ void CloneWriter::Confirm(bool yes, std::int64_t nowMs) {
     SendFrame(nowMs);
 }
 
-void CloneWriter::Advance(std::int64_t nowMs) {
+void CloneWriter::Advance(double nowMs) {
     if (phase() != TransferPhase::Running) return;
     // Whatever the receiver sends is not looked at.
     TakeAll();

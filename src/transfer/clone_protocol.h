@@ -1,7 +1,7 @@
 // The clone read and the clone write as state machines. They take the bytes that arrive and the
-// time (monotonic milliseconds) and give back the bytes to send, the status-line texts and the
-// outcome; they know nothing of ports, timers or event loops. A driver (clone_session.h) feeds
-// them from a serial line.
+// time (monotonic milliseconds, with their fraction) and give back the bytes to send, the
+// status-line texts and the outcome; they know nothing of ports, timers or event loops. A driver
+// (clone_session.h) feeds them from a serial line.
 #pragma once
 
 #include "base/error.h"
@@ -52,14 +52,26 @@ struct TransferTiming {
 // read to the standard pacing.
 enum class ReadPacing { Standard, Fast };
 
+// One byte on the line: 11 bit times (start, 8 data, parity, stop) at 9600 baud, in ms.
+inline constexpr double kByteTimeMs = 11 * 1000.0 / 9600;
+
 // The fast read's quiet time G, in milliseconds: the start value (safe behind USB-serial
-// adapters, which deliver bytes in bursts up to 16 ms apart), then twice the largest gap
-// between bytes measured in the opening message and the first block answers, within bounds.
-inline constexpr int kQuietStartMs = 25;
-inline constexpr int kQuietMinMs = 5;
-inline constexpr int kQuietMaxMs = 25;
-// Block answers, after the opening message, whose gaps between bytes set G.
-inline constexpr int kQuietMeasureBlocks = 4;
+// adapters, which deliver bytes in bursts up to 16 ms apart), then, from the largest gap
+// between bytes measured in the opening message and the first block answers, twice that gap
+// but at most 4 ms more than it, within bounds: at least 2.5 byte times (2.9 ms), so that a
+// steady line's next byte, a little late, is never taken for the end of an answer.
+inline constexpr double kQuietStartMs = 25;
+inline constexpr double kQuietMinMs = 2.5 * kByteTimeMs;
+inline constexpr double kQuietMaxMs = 25;
+inline constexpr double kQuietMarginMs = 4;
+// Block answers, after the opening message, whose gaps between bytes set G; after them a longer
+// gap makes G longer.
+inline constexpr int kQuietMeasureBlocks = 2;
+
+// The receiver's messages of 8 bytes (its opening message, the 8 bytes of a short answer) are
+// laid out as the program's: 0C, a kind, the characters A 1 8, two bytes, and the sum of the
+// first seven modulo 256. Whether message is one.
+bool IsReceiverMessage(std::string_view message);
 
 enum class TransferPhase {
     Running,
@@ -75,13 +87,13 @@ class CloneMachine {
     virtual ~CloneMachine() = default;
 
     // The port is open: begins the exchange.
-    virtual void Start(std::int64_t nowMs) = 0;
+    virtual void Start(double nowMs) = 0;
     // Bytes that arrived on the line at nowMs (kept in the machine's receive buffer).
-    void Feed(std::string_view bytes, std::int64_t nowMs);
+    void Feed(std::string_view bytes, double nowMs);
     // Runs the exchange as far as it can go at this time.
-    virtual void Advance(std::int64_t nowMs) = 0;
+    virtual void Advance(double nowMs) = 0;
     // The time by which Advance must be called again even when no byte arrives.
-    std::optional<std::int64_t> WakeAt() const { return finished() ? std::nullopt : wakeAt_; }
+    std::optional<double> WakeAt() const { return finished() ? std::nullopt : wakeAt_; }
 
     // Bytes to send now, in order (emptied by the call).
     std::string TakeToSend();
@@ -96,7 +108,7 @@ class CloneMachine {
     // The port failed: the transfer ends with the port's error (message() is its text).
     void Fail(Error portError);
     // The answer to the question of AwaitingConfirm.
-    virtual void Confirm(bool yes, std::int64_t nowMs);
+    virtual void Confirm(bool yes, double nowMs);
 
     TransferPhase phase() const { return phase_; }
     bool finished() const {
@@ -117,7 +129,7 @@ class CloneMachine {
     void Note(std::string text);
     // Called by Feed once bytes arrived: the receive buffer held sizeBefore bytes, the byte before
     // them had arrived at previousByteAtMs.
-    virtual void Arrived(std::size_t sizeBefore, std::int64_t previousByteAtMs, std::int64_t nowMs);
+    virtual void Arrived(std::size_t sizeBefore, double previousByteAtMs, double nowMs);
     // Takes everything in the receive buffer.
     std::string TakeAll();
     std::size_t InBufferCount() const { return inBuffer_.size(); }
@@ -128,8 +140,8 @@ class CloneMachine {
     void Ask(std::string question);
     void Resume(); // after AwaitingConfirm
 
-    std::optional<std::int64_t> wakeAt_;
-    std::int64_t lastByteAtMs_ = 0; // when the last byte arrived
+    std::optional<double> wakeAt_;
+    double lastByteAtMs_ = 0; // when the last byte arrived
     int percent_ = 0;
 
   private:
@@ -143,12 +155,14 @@ class CloneMachine {
 
 // The clone read: the receiver sends its memory block by block, the program paces it. The image
 // is built in a staging buffer; the caller copies it into the program's image only when the
-// read is Done.
+// read is Done. Every answer is checked at either pace: the opening message must be the
+// receiver's, and each block answer must carry the frame head 03 03 00 00, the block due and,
+// for a block of the image, its checksum; anything else stops the read.
 class CloneReader : public CloneMachine {
   public:
     explicit CloneReader(TransferTiming timing = {}, ReadPacing pacing = ReadPacing::Standard);
-    void Start(std::int64_t nowMs) override;
-    void Advance(std::int64_t nowMs) override;
+    void Start(double nowMs) override;
+    void Advance(double nowMs) override;
 
     const Image& staging() const { return staging_; }
     int storedBlocks() const { return stored_; }
@@ -158,30 +172,55 @@ class CloneReader : public CloneMachine {
     ReadPacing pacing() const { return pacing_; }
     bool fastPacing() const { return fast_; }
     // The fast read's quiet time G in use, in milliseconds.
-    int quietMs() const { return quietMs_; }
+    double quietMs() const { return quietMs_; }
     // The exchange (1..240) at which an anomaly returned a fast read to the standard pacing,
     // 0 while it has not.
     int standardFromExchange() const { return standardFrom_; }
 
   protected:
-    void Arrived(std::size_t sizeBefore, std::int64_t previousByteAtMs,
-                 std::int64_t nowMs) override;
+    void Arrived(std::size_t sizeBefore, double previousByteAtMs, double nowMs) override;
 
   private:
     enum class Step { Idle, Opening, Answer, Pausing, Completing, Settling, Final, Finished };
-    void SendRequest(std::int64_t nowMs);
-    void TakeBlock(const std::string& answer);
-    void AfterExchanges(std::int64_t nowMs);
+
+    // One step of the exchange at this time: true to go on at once, false to wait (wakeAt_ set)
+    // or when the read has ended.
+    bool Proceed(double nowMs);
+
+    // Both paces.
+    bool AwaitOpening(double nowMs);
+    bool TakeAnswerAfterPause(double nowMs);
+    bool CompleteAnswer(double nowMs);
+    bool AwaitFinalAnswer(double nowMs);
+    // Waits for the answer to the last request; fails after the time of silence.
+    bool AwaitMore(double nowMs);
+    // A whole block answer: checked, stored, and the next request; false when it stopped the
+    // read.
+    bool TakeBlock(const std::string& answer, double nowMs);
+    // What is wrong with a block answer at either pace; empty when nothing is.
+    std::string BlockProblem(std::string_view answer) const;
+    void NextExchange(double nowMs);
     // Sends the next request and goes on with step next; at the fast pace, once the receive
     // buffer is empty and the line has been quiet for G.
-    void Request(std::int64_t nowMs, Step next);
-    bool SilenceExpired(std::int64_t nowMs) const;
-    bool Quiet(std::int64_t nowMs) const { return nowMs - lastByteAtMs_ >= quietMs_; }
-    // What is wrong with a whole block answer taken at the fast pace; empty when nothing is.
-    std::string AnswerAnomaly(std::string_view answer) const;
+    void Request(double nowMs, Step next);
+    void SendRequest(double nowMs);
+    // Ends the read: what went wrong, that the image was kept, and what to do.
+    void Stop(const std::string& what, std::string_view advice = {});
+
+    // The standard pace: each answer is taken the pause after its first 11 bytes.
+    bool StandardAnswer(double nowMs);
+
+    // The fast pace.
+    bool FastAnswer(double nowMs);
+    bool SettleBeforeRequest(double nowMs);
+    // (Compared with the very sum a wake-up is set to, so that waking then finds it so.)
+    bool Quiet(double nowMs) const { return nowMs >= lastByteAtMs_ + quietMs_; }
+    // What the fast pace does not trust in a whole block answer (besides BlockProblem); empty
+    // when nothing.
+    std::string FastAnomaly(std::string_view answer) const;
     // The rest of the read runs at the standard pace.
     void ToStandardPacing(const std::string& why);
-    void BlockTakenFast();
+    void MeasureQuietTime();
 
     TransferTiming timing_;
     Step step_ = Step::Idle;
@@ -189,18 +228,18 @@ class CloneReader : public CloneMachine {
     int stored_ = 0;
     int exchange_ = 0;
     int shortAnswers_ = 0; // in a row, for the current block
-    std::int64_t startedAtMs_ = 0, waitSinceMs_ = 0, pauseEndMs_ = 0;
+    double startedAtMs_ = 0, waitSinceMs_ = 0, pauseEndMs_ = 0;
     std::string answer_; // a block answer being completed
 
     ReadPacing pacing_;
     bool fast_ = false;
-    int quietMs_ = kQuietStartMs;
-    int largestGapMs_ = 0;
+    double quietMs_ = kQuietStartMs;
+    double largestGapMs_ = 0;
     int measuredBlocks_ = 0;
     int standardFrom_ = 0;
-    std::optional<std::int64_t> elevenAtMs_; // when the answer awaited had 11 bytes
+    std::optional<double> elevenAtMs_; // when the answer awaited had 11 bytes
     Step settleNext_ = Step::Answer;
-    std::int64_t settleSinceMs_ = 0;
+    double settleSinceMs_ = 0;
 };
 
 // The clone write: the program sends an opening message, 240 paced block frames and the closing
@@ -210,22 +249,22 @@ class CloneWriter : public CloneMachine {
   public:
     // The image is copied: what is sent is the image as it was when the write began.
     explicit CloneWriter(const Image& mem, TransferTiming timing = {});
-    void Start(std::int64_t nowMs) override;
-    void Advance(std::int64_t nowMs) override;
-    void Confirm(bool yes, std::int64_t nowMs) override;
+    void Start(double nowMs) override;
+    void Advance(double nowMs) override;
+    void Confirm(bool yes, double nowMs) override;
 
     static constexpr std::size_t kTotalBytes =
         2 * kWriteClosing.size() + kWriteOpening.size() + kCloneBlocks * kBlockFrameSize;
 
   private:
     enum class Step { Idle, Opening, Frames, Closing, Finished };
-    void SendFrame(std::int64_t nowMs);
+    void SendFrame(double nowMs);
 
     Image mem_;
     TransferTiming timing_;
     Step step_ = Step::Idle;
     int frame_ = 0; // the frame whose pause is running
-    std::int64_t pauseEndMs_ = 0;
+    double pauseEndMs_ = 0;
 };
 
 // The question asked when the cable echoed nothing of the opening message.

@@ -105,17 +105,23 @@ void CloneSession::answer(bool yes) {
 }
 
 void CloneSession::schedule() {
-    if (auto at = machine_->WakeAt())
-        timer_.start(static_cast<int>(std::max<qint64>(0, *at - now())));
-    else
+    const auto at = machine_->WakeAt();
+    if (!at) {
         timer_.stop();
+        return;
+    }
+    // The timer counts whole milliseconds: it waits the whole ones, then the machine is asked
+    // again at once until its time has come, so that a wait ends neither early nor up to a
+    // millisecond late.
+    const double wait = *at - now();
+    timer_.start(wait < 1 ? 0 : static_cast<int>(wait));
 }
 
 void CloneSession::end() {
     if (finished_) return;
     finished_ = true;
     timer_.stop();
-    elapsedMs_ = started_ ? now() : 0;
+    elapsedMs_ = started_ ? clock_.elapsed() : 0;
     // A finished exchange's last bytes must leave before the port closes; after a cancel,
     // nothing more goes out.
     if (machine_->phase() != TransferPhase::Cancelled) line_->drain();

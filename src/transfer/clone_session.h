@@ -1,6 +1,7 @@
 // Runs a clone read or write (clone_protocol.h) on a serial line, in the ordinary event loop:
 // bytes are fed as they arrive, a single-shot timer wakes the machine when its pause or time
-// limit ends. No nested event loops; the window stays responsive and a close can end the
+// limit ends (to a fraction of a millisecond: the fast read waits only a few). No nested event
+// loops; the window stays responsive and a close can end the
 // session at any time. A question of the machine is a state of the session: it is announced by
 // question() from the event loop and waits for answer(), so that however the owner asks it (a
 // modal box included) the session is never entered again from inside itself.
@@ -57,7 +58,8 @@ class CloneSession : public QObject {
     void pump();
     void schedule();
     void end();
-    qint64 now() const { return clock_.elapsed(); }
+    // Milliseconds since start(), with their fraction.
+    double now() const { return static_cast<double>(clock_.nsecsElapsed()) / 1e6; }
 
     std::unique_ptr<CloneMachine> machine_;
     std::unique_ptr<SerialLine> line_;

@@ -13,13 +13,7 @@
 
 namespace de120 {
 
-// Error numbers of the serial line.
-inline constexpr int kErrPermission = 70;     // no permission to use the device
-inline constexpr int kErrPortNotFound = 8002; // no such port
-inline constexpr int kErrPortInUse = 8005;    // another program holds the port
-inline constexpr int kErrPortOpen = 8010;     // any other failure to open it
-inline constexpr int kErrSetting = 8015;      // a line setting the port refused
-inline constexpr int kErrLine = 8020;         // the port failed during a transfer
+// The serial line's error numbers (kErrPortNotFound, ..., kErrLine) are in base/error_codes.h.
 
 class SerialLine : public QObject {
     Q_OBJECT

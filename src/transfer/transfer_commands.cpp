@@ -7,12 +7,14 @@
 #include "transfer/clone_session.h"
 #include "transfer/port_name.h"
 #include "transfer/qt_serial_line.h"
+#include "transfer/transfer_texts.h"
 #include "workspace/drawn_icons.h"
 #include "workspace/qt_text.h"
 #include "workspace/setting_values.h"
 #include "workspace/workspace.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QEvent>
 #include <QFile>
 #include <QHBoxLayout>
@@ -27,19 +29,12 @@ namespace de120 {
 
 namespace {
 
-const QString kReadTitle = QStringLiteral("Read From VR-120");
-const QString kWriteTitle = QStringLiteral("Write To VR-120");
-const QString kVerifyTitle = QStringLiteral("Verify VR-120");
-const QString kReadInstructions =
-    QStringLiteral("1. Hold down [Func] + [Band] on the VR-120 and power it on. It should say "
-                   "RX TX.\r\n2. Click OK to close this box.\r\n3. Press [Mode] on the VR-120 "
-                   "to start the read.");
+const QString kReadTitle = ToQt(TransferTitle(TransferKind::Read));
+const QString kVerifyTitle = ToQt(TransferTitle(TransferKind::Verify));
 // Lines of differences a box lists before "... and N more".
 constexpr int kDifferencesShown = 20;
 
 constexpr FlagSetting kFastRead{"FastRead", false};
-const QString kPartialImage =
-    QStringLiteral("The VR-120 holds a partial image. Run the write again.");
 
 // How an image just read is named in the title: "read from COM 5 at 14:02" ("COM n" for the
 // port numbers, else the device as set, "/dev/ttyUSB0").
@@ -101,19 +96,27 @@ class TransferBar : public QWidget {
     QWidget& statusLine_;
 };
 
+// What a completed transfer hands on, with the image a read received (empty after a write).
+struct Completion {
+    // At once, as the window is given back.
+    std::function<void(const Image& received)> now;
+    // Once the transfer has ended and is gone, so that it may start another.
+    std::function<void(const Image& received)> afterwards;
+};
+
 // One transfer of the window, from the opened port to the restored menus.
 class GuiTransfer : public QObject {
   public:
-    enum class Kind { Read, Write, Verify };
-    // Run once a completed transfer has ended and is gone (so that it may start another), with
-    // the image a read received.
-    using AfterDone = std::function<void(const Image& image)>;
-
-    GuiTransfer(Workspace& workspace, Kind kind, std::unique_ptr<CloneMachine> machine,
-                std::unique_ptr<SerialLine> line, QObject* parent, AfterDone afterDone = {})
-        : QObject(parent), form_(workspace), kind_(kind), afterDone_(std::move(afterDone)) {
-        setObjectName(QStringLiteral("GuiTransfer"));
-        session_ = new CloneSession(std::move(machine), std::move(line), this);
+    GuiTransfer(Workspace& workspace, TransferKind kind, std::unique_ptr<CloneReader> reader,
+                std::unique_ptr<SerialLine> line, QObject* parent, Completion completion)
+        : GuiTransfer(workspace, kind, std::move(completion), parent) {
+        reader_ = reader.get();
+        session_ = new CloneSession(std::move(reader), std::move(line), this);
+    }
+    GuiTransfer(Workspace& workspace, std::unique_ptr<CloneWriter> writer,
+                std::unique_ptr<SerialLine> line, QObject* parent, Completion completion)
+        : GuiTransfer(workspace, TransferKind::Write, std::move(completion), parent) {
+        session_ = new CloneSession(std::move(writer), std::move(line), this);
     }
 
     CloneSession& session() { return *session_; }
@@ -122,7 +125,7 @@ class GuiTransfer : public QObject {
     bool Begin() {
         const QString port = form_.settings().get(QStringLiteral("CommPort"), QStringLiteral("1"));
         const QString device = QFile::decodeName(PortDeviceName(FromQt(port)).c_str());
-        form_.appendLog(QStringLiteral("%1 on %2").arg(title(), device));
+        form_.appendLog(QStringLiteral("%1 on %2").arg(ToQt(TransferTitle(kind_)), device));
         const Result<QList<Error>> opened = session_->open(device);
         if (!opened) {
             form_.appendLog(QStringLiteral("Failed: ") + ErrorText(opened.error()));
@@ -156,34 +159,16 @@ class GuiTransfer : public QObject {
     }
 
   private:
-    QString title() const {
-        return kind_ == Kind::Read ? kReadTitle : kind_ == Kind::Write ? kWriteTitle : kVerifyTitle;
-    }
-    // As the status line names the transfer ("Read from VR-120 complete.").
-    QString statusName() const {
-        return kind_ == Kind::Read    ? QStringLiteral("Read from VR-120")
-               : kind_ == Kind::Write ? QStringLiteral("Write To VR-120")
-                                      : QStringLiteral("Verify VR-120");
-    }
-    bool reads() const { return kind_ != Kind::Write; }
-
-    // The quiet time G of a fast read and its time.
-    void LogFastRead(const CloneReader& reader) {
-        if (reader.pacing() != ReadPacing::Fast) return;
-        QString line = QStringLiteral("Fast read: quiet time G %1 ms, %2 s")
-                           .arg(reader.quietMs())
-                           .arg(session_->elapsedMs() / 1000.0, 0, 'f', 1);
-        if (reader.standardFromExchange() > 0)
-            line +=
-                QStringLiteral(", standard pace from block %1").arg(reader.standardFromExchange());
-        form_.appendLog(line + QStringLiteral("."));
+    GuiTransfer(Workspace& workspace, TransferKind kind, Completion completion, QObject* parent)
+        : QObject(parent), form_(workspace), kind_(kind), completion_(std::move(completion)) {
+        setObjectName(QStringLiteral("GuiTransfer"));
     }
 
     // The machine's question, in a box. The transfer may end while the box is open (the line
     // fails, the window closes); its end is then told once the box is closed.
     void Ask(const QString& question) {
         asking_ = true;
-        const bool yes = form_.ui().MsgBox(question, kWriteTitle, MsgButtons::YesNo,
+        const bool yes = form_.ui().MsgBox(question, ToQt(TransferTitle(kind_)), MsgButtons::YesNo,
                                            MsgIcon::Question) == MsgResult::Yes;
         asking_ = false;
         session_->answer(yes);
@@ -196,84 +181,48 @@ class GuiTransfer : public QObject {
             return;
         }
         endPending_ = false;
-        CloneMachine& m = session_->machine();
-        // Only once a block frame went out does the receiver hold part of this write.
-        const bool framesSent = kind_ == Kind::Write && m.bytesSent() > kWriteOpening.size();
+        const CloneMachine& m = session_->machine();
         form_.appendLog(QStringLiteral("Ended %1 (%2 s): %3 bytes sent, %4 received")
                             .arg(session_->endedAt().toString(QStringLiteral("HH:mm:ss")))
                             .arg(session_->elapsedMs() / 1000.0, 0, 'f', 1)
                             .arg(m.bytesSent())
                             .arg(m.bytesReceived()));
-        if (kind_ == Kind::Read) LogFastRead(static_cast<CloneReader&>(m));
+        if (reader_)
+            if (const std::string fast = FastReadSummary(*reader_, session_->elapsedMs());
+                !fast.empty())
+                form_.appendLog(ToQt(fast));
         if (bar_) bar_->deleteLater();
         bar_ = nullptr;
-        switch (m.phase()) {
-        case TransferPhase::Done:
-            form_.appendLog(QStringLiteral("Complete."));
-            if (kind_ == Kind::Read) {
-                const Image received = static_cast<CloneReader&>(m).staging();
-                // Kept exactly as received before it is shown; only a whole read replaces the
-                // image.
-                KeepBackup(form_, BackupKind::Read, "VR-120", ImageBytes(received));
-                NoteReadForWritePreview(form_); // a later write is previewed against it
-                form_.endTransfer();
-                // The received image belongs to no file: Save asks for a name.
-                form_.replaceImage(received, ReceivedImageName(form_, session_->endedAt()));
-            } else {
-                form_.endTransfer();
-            }
-            if (afterDone_) {
-                const Image image = reads() ? static_cast<CloneReader&>(m).staging() : Image{};
+
+        const TransferOutcome outcome = DescribeOutcome(kind_, m, closing_);
+        form_.appendLog(ToQt(outcome.log));
+        if (outcome.phase != TransferPhase::Done) form_.setStatus(ToQt(outcome.status));
+        form_.endTransfer();
+        if (outcome.phase == TransferPhase::Done) {
+            const Image received = reader_ ? reader_->staging() : Image{};
+            if (completion_.now) completion_.now(received);
+            if (completion_.afterwards) {
                 QObject* commands = parent();
-                connect(this, &QObject::destroyed, commands, [commands, image, after = afterDone_] {
-                    QTimer::singleShot(0, commands, [image, after] { after(image); });
-                });
+                connect(this, &QObject::destroyed, commands,
+                        [commands, received, after = completion_.afterwards] {
+                            QTimer::singleShot(0, commands, [received, after] { after(received); });
+                        });
             }
-            break;
-        case TransferPhase::Cancelled: {
-            form_.appendLog(closing_ ? QStringLiteral("Cancelled: the window was closed.")
-                                     : QStringLiteral("Cancelled."));
-            form_.setStatus(statusName() + QStringLiteral(" cancelled."));
-            form_.endTransfer();
-            if (framesSent)
-                form_.ui().MsgBox(QStringLiteral("The write was cancelled. ") + kPartialImage,
-                                  kWriteTitle, MsgButtons::Ok, MsgIcon::Exclamation);
-            break;
-        }
-        default: {
-            const bool portFailed = m.portError().has_value();
-            QString message;
-            if (portFailed) {
-                // What happened in plain words first, then the system's own text; the port's
-                // failure says nothing of the image, so the read's outcome is added.
-                const Error& e = *m.portError();
-                const std::string partial = framesSent ? FromQt(kPartialImage) : std::string();
-                const std::string stopped =
-                    reads() ? "The read was stopped and the image was left as it was"
-                                        : std::string();
-                message = ErrorText(
-                    Error{e.number, JoinSentences({"The connection to the VR-120 was lost",
-                                                   e.description, partial, stopped})});
-            } else {
-                message = ToQt(
-                    JoinSentences({m.message(), FromQt(framesSent ? kPartialImage : QString())}));
-            }
-            form_.appendLog(QStringLiteral("Failed: ") + message);
-            form_.setStatus(statusName() + QStringLiteral(" failed."));
-            form_.endTransfer();
-            if (portFailed)
+        } else if (outcome.tell) {
+            const QString message = ToQt(outcome.message);
+            if (outcome.errorForm)
                 ShowErrorText(form_.ui(), message);
-            else if (!closing_)
-                form_.ui().MsgBox(message, title(), MsgButtons::Ok, MsgIcon::Exclamation);
-            break;
-        }
+            else
+                form_.ui().MsgBox(message, ToQt(TransferTitle(kind_)), MsgButtons::Ok,
+                                  MsgIcon::Exclamation);
         }
         deleteLater();
     }
 
     Workspace& form_;
-    Kind kind_;
-    AfterDone afterDone_;
+    TransferKind kind_;
+    const CloneReader* reader_ = nullptr; // the machine when it reads
+    Completion completion_;
     CloneSession* session_ = nullptr;
     TransferBar* bar_ = nullptr;
     bool closing_ = false;
@@ -325,23 +274,32 @@ bool TransferCommands::running() const {
 void TransferCommands::startRead(const std::optional<Image>& expected) {
     Workspace& form = workspace_;
     form.setStatus(QString());
-    const MsgResult answer =
-        form.ui().MsgBox(kReadInstructions, kReadTitle, MsgButtons::OkCancel, MsgIcon::None);
+    const MsgResult answer = form.ui().MsgBox(ToQt(ReadInstructions(FrontEnd::Window)), kReadTitle,
+                                              MsgButtons::OkCancel, MsgIcon::None);
     // Cancelled in the instructions: the log of the last transfer stays.
     if (answer != MsgResult::Ok) return;
     form.clearLog();
     form.beginTransfer();
     const ReadPacing pacing = fastRead() ? ReadPacing::Fast : ReadPacing::Standard;
     auto machine = std::make_unique<CloneReader>(CommandTiming(), pacing);
-    GuiTransfer* transfer = nullptr;
+    Completion completion;
     if (expected)
-        transfer = new GuiTransfer(form, GuiTransfer::Kind::Verify, std::move(machine),
-                                   lineFactory_(), this, [this, sent = *expected](const Image& got) {
-                                       showVerifyResult(sent, got);
-                                   });
+        completion.afterwards = [this, sent = *expected](const Image& got) {
+            showVerifyResult(sent, got);
+        };
     else
-        transfer = new GuiTransfer(form, GuiTransfer::Kind::Read, std::move(machine),
-                                   lineFactory_(), this);
+        completion.now = [this](const Image& received) {
+            Workspace& form = workspace_;
+            // Kept exactly as received before it is shown; only a whole read replaces the
+            // image.
+            KeepBackup(form, BackupKind::Read, "VR-120", ImageBytes(received));
+            NoteReadForWritePreview(form); // a later write is previewed against it
+            // The received image belongs to no file: Save asks for a name.
+            form.replaceImage(received, ReceivedImageName(form, QDateTime::currentDateTime()));
+        };
+    auto* transfer =
+        new GuiTransfer(form, expected ? TransferKind::Verify : TransferKind::Read,
+                        std::move(machine), lineFactory_(), this, std::move(completion));
     if (!transfer->Begin()) delete transfer;
 }
 
@@ -349,11 +307,9 @@ void TransferCommands::startWrite(const Image& image) {
     Workspace& form = workspace_;
     form.setStatus(QString());
     form.beginTransfer();
-    const MsgResult answer = form.ui().MsgBox(
-        QStringLiteral("1. Hold down [Func] + [Band] on the VR-120 and power it on. It should say "
-                       "RX TX.\r\n2. Press [Scan] on the VR-120. It should say R.\r\n3. Click OK "
-                       "on this box to begin."),
-        kWriteTitle, MsgButtons::OkCancel, MsgIcon::None);
+    const MsgResult answer = form.ui().MsgBox(ToQt(WriteInstructions(FrontEnd::Window)),
+                                              ToQt(TransferTitle(TransferKind::Write)),
+                                              MsgButtons::OkCancel, MsgIcon::None);
     if (answer != MsgResult::Ok) {
         form.setStatus(QString());
         form.endTransfer();
@@ -361,9 +317,10 @@ void TransferCommands::startWrite(const Image& image) {
     }
     form.clearLog();
     KeepBackup(form, BackupKind::Write, "VR-120", ImageBytes(image));
-    auto* transfer = new GuiTransfer(
-        form, GuiTransfer::Kind::Write, std::make_unique<CloneWriter>(image, CommandTiming()),
-        lineFactory_(), this, [this, image](const Image&) { askVerify(image); });
+    Completion completion;
+    completion.afterwards = [this, image](const Image&) { askVerify(image); };
+    auto* transfer = new GuiTransfer(form, std::make_unique<CloneWriter>(image, CommandTiming()),
+                                     lineFactory_(), this, std::move(completion));
     if (!transfer->Begin()) delete transfer;
 }
 

@@ -1,6 +1,7 @@
 // The clone read and write state machines, byte for byte, on a fake clock.
 #include "transfer/clone_protocol.h"
 #include "transfer/port_name.h"
+#include "transfer/transfer_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -53,23 +54,22 @@ std::string NormalAnswer(int k) {
 struct ReadRun {
     CloneReader reader;
     std::vector<std::string> statuses;
-    std::vector<std::int64_t> requestTimes;
-    std::vector<std::int64_t> elevenBytesAt; // when each answer's 11th byte arrived
-    std::int64_t endMs = 0;
+    std::vector<double> requestTimes;
+    std::vector<double> elevenBytesAt; // when each answer's 11th byte arrived
+    double endMs = 0;
 
     explicit ReadRun(TransferTiming timing = {}, ReadPacing pacing = ReadPacing::Standard)
         : reader(timing, pacing) {}
 
     void Run(const std::function<std::string(int)>& answer, std::string opening = kOpening,
-             std::int64_t openingAtMs = 50, std::int64_t latencyMs = 2,
-             std::int64_t limitMs = 10'000'000) {
-        std::multimap<std::int64_t, std::string> arrivals;
+             double openingAtMs = 50, double latencyMs = 2, double limitMs = 10'000'000) {
+        std::multimap<double, std::string> arrivals;
         if (!opening.empty()) arrivals.emplace(openingAtMs, opening);
-        std::int64_t t = 0;
+        double t = 0;
         reader.Start(t);
         Collect(t, answer, arrivals, latencyMs);
         while (!reader.finished() && t < limitMs) {
-            std::int64_t next = limitMs;
+            double next = limitMs;
             if (!arrivals.empty()) next = std::min(next, arrivals.begin()->first);
             if (auto w = reader.WakeAt()) next = std::min(next, *w);
             t = std::max(t, next);
@@ -84,8 +84,8 @@ struct ReadRun {
     }
 
   private:
-    void Collect(std::int64_t t, const std::function<std::string(int)>& answer,
-                 std::multimap<std::int64_t, std::string>& arrivals, std::int64_t latencyMs) {
+    void Collect(double t, const std::function<std::string(int)>& answer,
+                 std::multimap<double, std::string>& arrivals, double latencyMs) {
         for (auto& s : reader.TakeStatusTexts())
             statuses.push_back(s);
         const std::string sent = reader.TakeToSend();
@@ -187,13 +187,13 @@ namespace {
 
 struct WriteRun {
     std::string sent;
-    std::vector<std::pair<std::int64_t, std::size_t>> sends; // time, bytes
+    std::vector<std::pair<double, std::size_t>> sends; // time, bytes
     std::vector<std::string> statuses;
-    std::int64_t endMs = 0;
+    double endMs = 0;
 
     // Advances the writer to each wake-up time; the cable echoes what is sent (when echo).
-    void Run(CloneWriter& w, bool echo, std::int64_t stopAtMs = 1'000'000) {
-        std::int64_t t = 0;
+    void Run(CloneWriter& w, bool echo, double stopAtMs = 1'000'000) {
+        double t = 0;
         w.Start(t);
         Collect(w, t, echo);
         while (w.phase() == TransferPhase::Running && t < stopAtMs) {
@@ -208,7 +208,7 @@ struct WriteRun {
         }
         endMs = t;
     }
-    void Collect(CloneWriter& w, std::int64_t t, bool echo) {
+    void Collect(CloneWriter& w, double t, bool echo) {
         std::string out = w.TakeToSend();
         if (!out.empty()) {
             sends.emplace_back(t, out.size());
@@ -248,7 +248,7 @@ TEST(CloneWriter, SendsOpeningFramesAndClosingTwiceAtTheLinePace) {
     // Opening, 240 frames, closing, closing: each send 0.1 s after the one before.
     ASSERT_EQ(run.sends.size(), 243u);
     for (std::size_t i = 0; i < run.sends.size(); ++i)
-        EXPECT_EQ(run.sends[i].first, static_cast<std::int64_t>(i) * 100) << "send " << i;
+        EXPECT_EQ(run.sends[i].first, static_cast<double>(i) * 100) << "send " << i;
     EXPECT_EQ(run.sends[1].second, 38u);
     EXPECT_EQ(run.sends[242].second, 8u);
 
@@ -278,13 +278,13 @@ TEST(CloneWriter, NoEchoAsksWhetherToGoOn) {
         WriteRun run;
         run.Run(w, false);
         ASSERT_EQ(w.phase(), TransferPhase::AwaitingConfirm);
-        const std::int64_t answeredAt = run.endMs + 3000;
+        const double answeredAt = run.endMs + 3000;
         w.Confirm(true, answeredAt);
         EXPECT_EQ(w.phase(), TransferPhase::Running);
         // Frame 0 goes out at once, the rest at the usual pace.
         EXPECT_EQ(w.TakeToSend(), BuildBlockFrame(mem, 0));
         EXPECT_EQ(w.WakeAt(), answeredAt + 100);
-        std::int64_t t = answeredAt;
+        double t = answeredAt;
         std::size_t total = 8 + 38;
         while (w.phase() == TransferPhase::Running) {
             t = *w.WakeAt();
@@ -399,7 +399,7 @@ TEST(CloneReader, AnswerVariantsInTheMiddle) {
 TEST(CloneReader, AnswerLongerThan11IsWaitedOnUntilComplete) {
     // Block 7 comes in two parts: 20 bytes (echo included) at once, the rest 0.4 s later.
     CloneReader reader;
-    std::int64_t t = 0;
+    double t = 0;
     reader.Start(t);
     reader.Feed(kOpening, 10);
     std::string pending;
@@ -452,7 +452,9 @@ TEST(CloneReader, FailuresStopTheReadAndSayWhy) {
         std::function<std::string(int)> answer;
         std::string messagePart;
         std::size_t requests; // requests sent in all: none after the failure
+        std::string opening = kOpening;
     };
+    const std::string zeros(38, '\0');
     const Case cases[] = {
         {"bad checksum",
          [](int k) {
@@ -475,16 +477,41 @@ TEST(CloneReader, FailuresStopTheReadAndSayWhy) {
         // A receiver that answers every request short: the 20th short answer in a row ends
         // the read, with no request after it.
         {"endless short answers", [](int k) { return k < 5 ? NormalAnswer(k) : kShort; },
-         "The VR-120 answered 20 times without sending block 6. The read was stopped; the "
+         "The VR-120 answered 20 times without sending block 6. The read was stopped and the "
          "image was left as it was.",
          25},
+        // A line that delivers only zero bytes: its block of zeros has the checksum 0.
+        {"a line of zeros", [&](int) { return zeros; },
+         "What came on the port is not the VR-120's opening message (00 00 00 00 00 00 00 00)", 0,
+         std::string(8, '\0')},
+        {"an opening message of another kind", NormalAnswer,
+         "not the VR-120's opening message (0C 01 41 31 38 12 00 C8)", 0,
+         Bytes({0x0C, 0x01, 0x41, 0x31, 0x38, 0x12, 0x00, 0xC8})},
+        {"zeros after the opening message", [&](int) { return zeros; },
+         "The answer for block 0 from the VR-120 began 00 00 00 00, not 03 03 00 00", 1},
+        {"a frame head of another kind",
+         [](int k) {
+             std::string a = NormalAnswer(k);
+             if (k == 9) a[0] = '\x04';
+             return a;
+         },
+         "The answer for block 9 from the VR-120 began 04 03 00 00", 10},
+        // Block numbers set the place: a block out of turn is not stored anywhere.
         {"a block numbered 231 too early",
          [](int k) { return k == 3 ? RadioFrame(231, BlockData(3)) : NormalAnswer(k); },
-         "The VR-120 sent only 230 of the 231 blocks", 242},
+         "The VR-120 sent block 231 where block 3 was due", 4},
+        {"a wrong block number",
+         [](int k) { return k == 40 ? RadioFrame(41, BlockData(40)) : NormalAnswer(k); },
+         "The VR-120 sent block 41 where block 40 was due", 41},
+        {"a repeated block", [](int k) { return NormalAnswer(k < 100 ? k : k - 1); },
+         "The VR-120 sent block 99 where block 100 was due", 101},
+        {"a wrong number in a dropped block",
+         [](int k) { return k == 236 ? RadioFrame(230, BlockData(236)) : NormalAnswer(k); },
+         "The VR-120 sent block 230 where block 236 was due", 237},
     };
     for (const auto& c : cases) {
         ReadRun run;
-        run.Run(c.answer);
+        run.Run(c.answer, c.opening);
         EXPECT_EQ(run.reader.phase(), TransferPhase::Failed) << c.name;
         EXPECT_NE(run.reader.message().find(c.messagePart), std::string::npos)
             << c.name << ": " << run.reader.message();
@@ -495,6 +522,19 @@ TEST(CloneReader, FailuresStopTheReadAndSayWhy) {
         EXPECT_EQ(run.statuses.back().rfind("Read from VR-120 complete.", 0), std::string::npos)
             << c.name;
     }
+}
+
+TEST(CloneReader, TheReceiversMessagesAreRecognised) {
+    EXPECT_TRUE(IsReceiverMessage(kOpening));
+    EXPECT_TRUE(IsReceiverMessage(kShort));
+    EXPECT_TRUE(IsReceiverMessage(std::string(kWriteClosing)));
+    EXPECT_FALSE(IsReceiverMessage(std::string(8, '\0')));
+    EXPECT_FALSE(IsReceiverMessage(std::string(8, '\xFF')));
+    EXPECT_FALSE(IsReceiverMessage(kOpening.substr(0, 7)));
+    std::string other = kOpening;
+    other[2] = 'B'; // another model
+    other[7] = static_cast<char>(other[7] + 1);
+    EXPECT_FALSE(IsReceiverMessage(other));
 }
 
 TEST(CloneReader, BlocksFrom231AreDroppedUnchecked) {
@@ -508,14 +548,6 @@ TEST(CloneReader, BlocksFrom231AreDroppedUnchecked) {
     });
     ASSERT_EQ(run.reader.phase(), TransferPhase::Done) << run.reader.message();
     EXPECT_EQ(run.reader.staging(), ExpectedImage());
-}
-
-TEST(CloneReader, RepeatedBlockNumbersNeverWritePastTheImage) {
-    ReadRun run;
-    run.Run([](int k) { return k < 240 ? RadioFrame(0, BlockData(k)) : NormalAnswer(k); });
-    ASSERT_EQ(run.reader.phase(), TransferPhase::Done) << run.reader.message();
-    EXPECT_EQ(run.reader.storedBlocks(), 231);
-    EXPECT_EQ(run.reader.staging(), ExpectedImage()); // stored in arrival order
 }
 
 TEST(CloneReader, TimeLimits) {
@@ -585,6 +617,7 @@ TEST(CloneReader, CancelStopsTheReadAtOnce) {
 namespace {
 
 constexpr double kByteMs = 11.0 * 1000.0 / 9600.0;
+constexpr double kOpeningAtMs = 30; // when the receiver starts its opening message
 
 // How the line and the receiver behave in a fast read.
 struct LineModel {
@@ -595,6 +628,10 @@ struct LineModel {
     // Changes the answer to request k (echo included) before it goes on the wire.
     std::function<void(int k, std::string& reply)> change;
     int strayAfter = -1; // one stray byte comes 15 ms after the answer to this request
+    // The answers to these requests pause for hiccupMs after their byte hiccupAfter (echo
+    // included), as a busy machine's line may.
+    std::vector<std::pair<int, std::size_t>> hiccups;
+    double hiccupMs = 0;
 };
 
 // A fast (or standard) read against a receiver modelled byte by byte on the wire: each byte
@@ -605,12 +642,12 @@ struct LineModel {
 struct FastRun {
     CloneReader reader;
     LineModel line;
-    std::multimap<std::int64_t, char> deliveries;
+    std::multimap<double, char> deliveries;
     double lineFreeAt = 0, answerEndsAt = 0, holdFlushAt = -1;
     int blocksSent = 0, collisions = 0;
-    std::vector<std::int64_t> requestTimes;
+    std::vector<double> requestTimes;
     std::vector<std::string> notes;
-    std::int64_t endMs = 0;
+    double endMs = 0;
 
     FastRun(LineModel model, ReadPacing pacing = ReadPacing::Fast, TransferTiming timing = {})
         : reader(timing, pacing), line(std::move(model)) {}
@@ -624,12 +661,12 @@ struct FastRun {
                 if (holdFlushAt < 0 || t > holdFlushAt) holdFlushAt = t + line.burstMs;
                 at = holdFlushAt;
             }
-            deliveries.emplace(static_cast<std::int64_t>(std::ceil(at)), c);
+            deliveries.emplace(at, c);
         }
         lineFreeAt = t;
     }
 
-    void Request(std::int64_t t) {
+    void Request(double t) {
         const int k = static_cast<int>(requestTimes.size());
         requestTimes.push_back(t);
         if (answerEndsAt > t) ++collisions;
@@ -649,21 +686,28 @@ struct FastRun {
         std::string reply = std::string(kReadRequest) + answer;
         if (line.change) line.change(k, reply);
         Put(reply.substr(0, 3), static_cast<double>(t)); // the echo
+        std::size_t pauseAfter = reply.size();
+        for (const auto& [at, after] : line.hiccups)
+            if (at == k) pauseAfter = after;
         if (reply.size() > 3) {
-            Put(reply.substr(3, 38), lineFreeAt + line.latencyMs);
-            if (reply.size() > 41) Put(reply.substr(41), lineFreeAt);
+            const std::size_t first = std::min<std::size_t>(reply.size(), 41);
+            Put(reply.substr(3, std::min(first, pauseAfter) - 3), lineFreeAt + line.latencyMs);
+            if (pauseAfter < first)
+                Put(reply.substr(pauseAfter, first - pauseAfter), lineFreeAt + line.hiccupMs);
+            if (reply.size() > 41)
+                Put(reply.substr(41), lineFreeAt + (pauseAfter == 41 ? line.hiccupMs : 0));
             answerEndsAt = lineFreeAt;
         }
         if (k == line.strayAfter) Put("\x5A", lineFreeAt + 15);
     }
 
-    void Run(std::int64_t limitMs = 1'000'000) {
-        std::int64_t t = 0;
+    void Run(double limitMs = 1'000'000) {
+        double t = 0;
         reader.Start(t);
-        Put(kOpening, 30);
+        Put(kOpening, kOpeningAtMs);
         Collect(t);
         while (!reader.finished() && t < limitMs) {
-            std::int64_t next = limitMs;
+            double next = limitMs;
             if (!deliveries.empty()) next = std::min(next, deliveries.begin()->first);
             if (auto w = reader.WakeAt()) next = std::min(next, *w);
             t = std::max(t, next);
@@ -679,7 +723,7 @@ struct FastRun {
         endMs = t;
     }
 
-    void Collect(std::int64_t t) {
+    void Collect(double t) {
         const std::string sent = reader.TakeToSend();
         for (std::size_t i = 0; i < sent.size(); i += 3)
             Request(t);
@@ -695,8 +739,9 @@ struct FastRun {
     }
 };
 
-// The wire's minimum for a read: 240 block answers of 41 bytes and the opening message.
-constexpr double kWireMinimumMs = (240 * 41 + 8) * kByteMs;
+// The wire's minimum for a read: 240 block answers of 41 bytes, the opening message and the
+// closing answer of 11 bytes.
+constexpr double kWireMinimumMs = (240 * 41 + 19) * kByteMs;
 
 } // namespace
 
@@ -704,18 +749,24 @@ TEST(FastRead, EachLineGivesTheImageWithoutARequestOnABusyWire) {
     struct Case {
         const char* name;
         LineModel line;
-        int quietMs; // G after the first blocks
+        // G after the first blocks: twice the largest gap, at most 4 ms more, within 2.5 byte
+        // times and 25 ms.
+        double quietMinMs, quietMaxMs;
     };
+    // Behind an adapter the largest gap is its latency time and the part of a byte time by
+    // which a burst starts after the last.
+    const double steady = kQuietMinMs, held = 16 + 4, heldMax = held + kByteMs;
     const Case cases[] = {
-        {"steady delivery", {}, 5},
-        {"16 ms bursts", {16}, 25},
-        {"8 ms bursts", {8}, 16},
-        {"60-byte answers", {0, 0, 1}, 5},
-        {"60-byte answers in bursts", {16, 0, 1}, 25},
-        {"a short answer every 7 requests", {0, 0, 0, 7}, 5},
-        {"short answers in bursts", {16, 0, 0, 5}, 25},
-        {"reply latency 20 ms", {0, 20}, 5},
-        {"reply latency 20 ms in bursts, every 3rd answer long", {16, 20, 3}, 25},
+        {"steady delivery", {}, steady, steady},
+        {"16 ms bursts", {16}, held, heldMax},
+        {"8 ms bursts", {8}, 8 + 4, 8 + 4 + kByteMs},
+        {"3 ms bursts", {3}, 6, 6 + 2 * kByteMs},
+        {"60-byte answers", {0, 0, 1}, steady, steady},
+        {"60-byte answers in bursts", {16, 0, 1}, held, heldMax},
+        {"a short answer every 7 requests", {0, 0, 0, 7}, steady, steady},
+        {"short answers in bursts", {16, 0, 0, 5}, held, heldMax},
+        {"reply latency 20 ms", {0, 20}, steady, steady},
+        {"reply latency 20 ms in bursts, every 3rd answer long", {16, 20, 3}, held, heldMax},
     };
     for (const auto& c : cases) {
         FastRun run(c.line);
@@ -726,11 +777,33 @@ TEST(FastRead, EachLineGivesTheImageWithoutARequestOnABusyWire) {
         EXPECT_EQ(run.collisions, 0) << c.name;
         EXPECT_TRUE(run.reader.fastPacing()) << c.name;
         EXPECT_EQ(run.reader.standardFromExchange(), 0) << c.name;
-        EXPECT_EQ(run.reader.quietMs(), c.quietMs) << c.name;
-        EXPECT_TRUE(run.NoteHas("quiet time G " + std::to_string(c.quietMs) + " ms (largest gap"))
+        EXPECT_GE(run.reader.quietMs(), c.quietMinMs) << c.name;
+        EXPECT_LE(run.reader.quietMs(), c.quietMaxMs) << c.name;
+        EXPECT_TRUE(run.NoteHas("Fast read: waits " + FormatMs(run.reader.quietMs()) +
+                                " ms after each block (the longest gap between bytes was "))
             << c.name;
         EXPECT_EQ(run.reader.bytesSent() % 3, 0u);
     }
+}
+
+TEST(FastRead, ALongerGapBetweenBytesMakesTheWaitLonger) {
+    // Every answer is 60 bytes. A 6 ms pause in the middle of block 100 lengthens the wait
+    // after each block, so that the same pause right after byte 41 of block 150 is not taken
+    // for the end of that answer (its tail would meet the next request on the wire).
+    LineModel line;
+    line.longEvery = 1;
+    line.hiccups = {{100, 20}, {150, 41}};
+    line.hiccupMs = 6;
+    FastRun run(line);
+    run.Run();
+    ASSERT_EQ(run.reader.phase(), TransferPhase::Done) << run.reader.message();
+    EXPECT_EQ(run.reader.staging(), ExpectedImage());
+    EXPECT_EQ(run.collisions, 0);
+    EXPECT_TRUE(run.reader.fastPacing());
+    EXPECT_NEAR(run.reader.quietMs(), 6 + kByteMs + kQuietMarginMs, 0.01);
+    EXPECT_TRUE(run.NoteHas("Fast read: waits 11.1 ms after each block from block 102 (a gap "
+                            "of 7.1 ms between bytes)."))
+        << (run.notes.empty() ? "" : run.notes.back());
 }
 
 TEST(FastRead, TakesABlockAnswerOnceQuietForG) {
@@ -742,11 +815,12 @@ TEST(FastRead, TakesABlockAnswerOnceQuietForG) {
     ASSERT_EQ(run.requestTimes.size(), 242u);
     const double perBlock =
         static_cast<double>(run.requestTimes[200] - run.requestTimes[100]) / 100;
-    EXPECT_GE(perBlock, 41 * kByteMs + 5);
-    EXPECT_LE(perBlock, 41 * kByteMs + 5 + 1);
+    // G is 2.5 byte times on a steady line.
+    EXPECT_NEAR(perBlock, 41 * kByteMs + 2.5 * kByteMs, 0.001);
     // The first blocks are taken with G at its start value of 25 ms.
     EXPECT_GE(run.requestTimes[2] - run.requestTimes[1], 41 * kByteMs + 25);
-    EXPECT_LT(run.endMs, 1.15 * kWireMinimumMs);
+    // From the opening message to the last request, all waits included.
+    EXPECT_LT(run.endMs - kOpeningAtMs, 1.07 * kWireMinimumMs);
 
     // The standard read on the same line waits 0.1 s after each answer's 11th byte.
     FastRun standard({}, ReadPacing::Standard);
@@ -777,7 +851,7 @@ TEST(FastRead, TheFirstAnomalyReturnsTheReadToTheStandardPace) {
          "the answer began 03 07 09, not the echo 03 06 09 at block 31 of 240",
          31,
          true},
-        // The receiver numbers block 40 as 41: stored in arrival order, as at the standard pace.
+        // The receiver numbers block 40 as 41: the standard pace stops the read.
         {"an unexpected block number",
          {0, 0, 0, 0,
           change(40,
@@ -786,7 +860,13 @@ TEST(FastRead, TheFirstAnomalyReturnsTheReadToTheStandardPace) {
                  })},
          "block 41 came where block 40 was due",
          41,
-         true},
+         false},
+        // A line that gives zeros once the receiver's opening message came.
+        {"zeros after the opening message",
+         {0, 0, 0, 0, [](int, std::string& r) { r = std::string(41, '\0'); }},
+         "the answer began 00 00 00, not the echo 03 06 09",
+         1,
+         false},
         {"a bad checksum in a dropped block",
          {0, 0, 0, 0, change(235, [](std::string& r) { r[40] = static_cast<char>(r[40] + 1); })},
          "block 235 has a bad checksum",
@@ -871,7 +951,8 @@ TEST(FastRead, ARequestWaitsForAnEmptyQuietLine) {
     EXPECT_FALSE(reader.fastPacing());
     const auto notes = reader.TakeNotes();
     ASSERT_EQ(notes.size(), 2u);
-    EXPECT_EQ(notes[0], "Fast read: quiet time G 25 ms until the line has been measured.");
+    EXPECT_EQ(notes[0],
+              "Fast read: waits 25 ms after each block until the line has been measured.");
     EXPECT_EQ(notes[1], "Fast read: 1 byte came after an answer was taken at block 1 of 240; "
                         "the rest of the read runs at the standard pace.");
 
@@ -883,4 +964,120 @@ TEST(FastRead, ARequestWaitsForAnEmptyQuietLine) {
     ASSERT_EQ(opening.reader.phase(), TransferPhase::Done) << opening.reader.message();
     EXPECT_EQ(opening.reader.staging(), ExpectedImage());
     EXPECT_EQ(opening.reader.standardFromExchange(), 1);
+}
+
+// ---- how a transfer ended, in words -----------------------------------------------------------
+
+TEST(TransferOutcome, EachEndIsToldOnceInTheSameWords) {
+    const Error pulled{kErrLine, "The port /dev/ttyUSB0 failed: Resource temporarily unavailable"};
+    // A writer that sent its opening message only, or frames too.
+    auto writer = [](bool frames) {
+        auto w = std::make_unique<CloneWriter>(Image{});
+        w->Start(0);
+        w->Feed(std::string(kWriteOpening), 10);
+        w->Advance(frames ? 100 : 50);
+        return w;
+    };
+    struct Case {
+        const char* name;
+        TransferKind kind;
+        std::function<std::unique_ptr<CloneMachine>()> machine;
+        std::string status, message, log;
+        bool tell, errorForm;
+    };
+    const Case cases[] = {
+        {"read cancelled", TransferKind::Read,
+         [] {
+             auto r = std::make_unique<CloneReader>();
+             r->Start(0);
+             r->Cancel();
+             return r;
+         },
+         "Read from VR-120 cancelled.", "The read was cancelled and the image was left as it was.",
+         "Cancelled.", false, false},
+        {"cable pulled during a read", TransferKind::Read,
+         [&] {
+             auto r = std::make_unique<CloneReader>();
+             r->Start(0);
+             r->Fail(pulled);
+             return r;
+         },
+         "Read from VR-120 failed.",
+         "Error 8020: The cable was unplugged or the port went away during the read. The read "
+         "was stopped and the image was left as it was.",
+         "Failed: Error 8020: The cable was unplugged or the port went away during the read. The "
+         "read was stopped and the image was left as it was. (The port /dev/ttyUSB0 failed: "
+         "Resource temporarily unavailable)",
+         true, true},
+        {"write cancelled before a frame", TransferKind::Write,
+         [&] {
+             auto w = writer(false);
+             w->Cancel();
+             return w;
+         },
+         "Write To VR-120 cancelled.", "The write was stopped before any block was sent.",
+         "Cancelled.", false, false},
+        {"write cancelled after frames", TransferKind::Write,
+         [&] {
+             auto w = writer(true);
+             w->Cancel();
+             return w;
+         },
+         "Write To VR-120 cancelled.",
+         "The write was cancelled. The VR-120 holds a partial image. Run the write again.",
+         "Cancelled.", true, false},
+        {"cable pulled during a write", TransferKind::Write,
+         [&] {
+             auto w = writer(true);
+             w->Fail(pulled);
+             return w;
+         },
+         "Write To VR-120 failed.",
+         "Error 8020: The cable was unplugged or the port went away during the write. The VR-120 "
+         "holds a partial image. Run the write again.",
+         "Failed: Error 8020: The cable was unplugged or the port went away during the write. The "
+         "VR-120 holds a partial image. Run the write again. (The port /dev/ttyUSB0 failed: "
+         "Resource temporarily unavailable)",
+         true, true},
+        {"verify stopped", TransferKind::Verify,
+         [] {
+             auto r = std::make_unique<CloneReader>();
+             r->Start(0);
+             r->Fail("The VR-120 did not answer for 5 seconds (at block 3 of 240). The read was "
+                     "stopped and the image was left as it was.");
+             return r;
+         },
+         "Verify VR-120 failed.",
+         "The VR-120 did not answer for 5 seconds (at block 3 of 240). The read was stopped and "
+         "the image was left as it was.",
+         "Failed: The VR-120 did not answer for 5 seconds (at block 3 of 240). The read was "
+         "stopped and the image was left as it was.",
+         true, false},
+    };
+    for (const auto& c : cases) {
+        const auto machine = c.machine();
+        const TransferOutcome o = DescribeOutcome(c.kind, *machine);
+        EXPECT_EQ(o.status, c.status) << c.name;
+        EXPECT_EQ(o.message, c.message) << c.name;
+        EXPECT_EQ(o.log, c.log) << c.name;
+        EXPECT_EQ(o.tell, c.tell) << c.name;
+        EXPECT_EQ(o.errorForm, c.errorForm) << c.name;
+        // The system's own words stay out of what the user is told.
+        EXPECT_EQ(o.message.find("temporarily"), std::string::npos) << c.name;
+    }
+    // A failure that is not the port's is not shown in a box once the window is closing.
+    auto stopped = std::make_unique<CloneReader>();
+    stopped->Start(0);
+    stopped->Fail("The VR-120 did not answer.");
+    EXPECT_FALSE(DescribeOutcome(TransferKind::Read, *stopped, true).tell);
+}
+
+TEST(TransferOutcome, FastReadSummaryInPlainWords) {
+    FastRun run({});
+    run.Run();
+    ASSERT_EQ(run.reader.phase(), TransferPhase::Done);
+    EXPECT_EQ(FastReadSummary(run.reader, 12'740),
+              "Fast read: 12.7 s (waits 2.9 ms after each block).");
+    const CloneReader standard;
+    EXPECT_EQ(FastReadSummary(standard, 27'000), "");
 }

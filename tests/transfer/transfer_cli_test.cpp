@@ -149,6 +149,35 @@ TEST(CliRead, NoBackupWritesOnlyTheImage) {
     EXPECT_FALSE(Contains(run.out, "Backup"));
 }
 
+TEST(CliRead, TheFileItReplacesIsKeptAsABackup) {
+    TempDir dir;
+    const std::string out = dir.file("club.120");
+    const std::string old = std::string(7392, '\x11') + "tail";
+    WriteBytes(out, old);
+    {
+        // A read that fails leaves OUT as it was, with no backup of it.
+        RadioFaults badChecksum;
+        badChecksum.badChecksumBlock = 2;
+        RadioEmulator radio(RadioEmulator::Mode::Send, RadioMemory(), badChecksum);
+        ASSERT_TRUE(radio.Start());
+        const ToolRun run = RunDe120(dir, {"read", radio.devicePath(), out});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(ReadBytes(out), old);
+        EXPECT_TRUE(Backups().empty());
+    }
+    RadioEmulator radio(RadioEmulator::Mode::Send, RadioMemory());
+    ASSERT_TRUE(radio.Start());
+    const ToolRun run = RunDe120(dir, {"read", radio.devicePath(), out});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(ReadBytes(out).substr(0, 7392), RadioMemory().substr(0, 7392));
+    std::string replaced;
+    for (const std::string& b : Backups())
+        if (Contains(b, "/club before save ")) replaced = b;
+    ASSERT_FALSE(replaced.empty()) << run.out;
+    EXPECT_EQ(ReadBytes(replaced), old);
+    EXPECT_TRUE(Contains(run.out, "Backup: " + replaced + "\n")) << run.out;
+}
+
 // de120 verify compares the receiver with what de120 write sends for the image.
 TEST(CliVerify, TheSameImageIsVerified) {
     TempDir dir;
@@ -228,10 +257,10 @@ TEST(CliRead, FailuresEndWithAMessageAndNoFile) {
         {"bad checksum", badChecksum, "Block 3 from the VR-120 has a bad checksum", -1},
         {"stall", stall, "The VR-120 did not answer for 5 seconds (at block 3 of 240)", -1},
         {"only short answers", onlyShort,
-         "The VR-120 answered 20 times without sending block 1. The read was stopped; the image "
-         "was left as it was.",
+         "The VR-120 answered 20 times without sending block 1. The read was stopped and the "
+         "image was left as it was.",
          -1},
-        {"Ctrl+C", normal, "The read was cancelled; nothing was written.", 1500},
+        {"Ctrl+C", normal, "The read was cancelled and the image was left as it was.", 1500},
     };
     for (const auto& c : cases) {
         TempDir dir;
@@ -292,9 +321,9 @@ TEST(CliWrite, NoEchoStopsAfterTheOpeningMessage) {
 struct FastReadCase {
     const char* name;
     RadioFaults faults;
-    // G after the first blocks: on a steady line below the 25 ms it starts at (5 ms unless the
-    // machine paused the emulator for a moment), behind 16 ms bursts the 25 ms ceiling.
-    int quietMinMs, quietMaxMs;
+    // G after the first blocks: on a steady line below the 25 ms it starts at (2.9 ms unless
+    // the machine paused the emulator for a moment), behind 16 ms bursts 4 ms more than them.
+    double quietMinMs, quietMaxMs;
     int requests; // seen by the receiver
 };
 
@@ -316,17 +345,26 @@ TEST_P(CliFastRead, GivesTheImageByteForByte) {
     EXPECT_EQ(ReadBytes(dir.file("fast.120")), RadioMemory().substr(0, 7392));
     EXPECT_EQ(radio.busyWireSends(), 0);
     EXPECT_EQ(radio.requests(), c.requests);
-    const std::string measured = "Fast read: quiet time G ";
+    const std::string measured = "Fast read: waits ";
     const std::size_t at = run.err.find(measured, run.err.find("until the line has been measured"));
     ASSERT_NE(at, std::string::npos) << run.err;
-    const int quietMs = std::atoi(run.err.c_str() + at + measured.size());
-    EXPECT_TRUE(Contains(run.err, measured + std::to_string(quietMs) +
-                                      " ms (largest gap between bytes"))
+    const std::size_t from = at + measured.size();
+    const std::string quiet = run.err.substr(from, run.err.find(" ms", from) - from);
+    EXPECT_TRUE(Contains(run.err, measured + quiet +
+                                      " ms after each block (the longest gap between bytes was "))
         << run.err;
-    EXPECT_GE(quietMs, c.quietMinMs) << run.err;
-    EXPECT_LE(quietMs, c.quietMaxMs) << run.err;
+    EXPECT_GE(std::atof(quiet.c_str()), c.quietMinMs) << run.err;
+    EXPECT_LE(std::atof(quiet.c_str()), c.quietMaxMs) << run.err;
     EXPECT_FALSE(Contains(run.err, "standard pace")) << run.err;
-    EXPECT_TRUE(Contains(run.out, measured + std::to_string(quietMs) + " ms, ")) << run.out;
+    // The summary: the wait in use at the end, which a longer gap seen later may have made
+    // longer, never shorter.
+    const std::string summary = " s (waits ";
+    const std::size_t said = run.out.find(summary);
+    ASSERT_NE(said, std::string::npos) << run.out;
+    const double waited = std::atof(run.out.c_str() + said + summary.size());
+    EXPECT_GE(waited, std::atof(quiet.c_str())) << run.out;
+    EXPECT_LE(waited, 25) << run.out;
+    EXPECT_TRUE(Contains(run.out, " ms after each block).\n")) << run.out;
     EXPECT_TRUE(Contains(run.err, "Read from VR-120 complete.\n"));
 }
 
@@ -341,11 +379,11 @@ RadioFaults Faults(int burstMs, int delayMs, int longEvery, int shortEvery) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, CliFastRead,
-    testing::Values(FastReadCase{"Steady", Faults(0, 0, 0, 0), 5, 24, 242},
-                    FastReadCase{"Bursts16ms", Faults(16, 0, 0, 0), 25, 25, 242},
-                    FastReadCase{"Answers60Bytes", Faults(0, 0, 1, 0), 5, 24, 242},
+    testing::Values(FastReadCase{"Steady", Faults(0, 0, 0, 0), 2.8, 24, 242},
+                    FastReadCase{"Bursts16ms", Faults(16, 0, 0, 0), 20, 25, 242},
+                    FastReadCase{"Answers60Bytes", Faults(0, 0, 1, 0), 2.8, 24, 242},
                     // Every 7th request is answered short: 39 short answers among the 279
                     // requests for the 240 blocks, then the two closing requests.
-                    FastReadCase{"ShortEvery7Latency20msBursts", Faults(16, 20, 0, 7), 25, 25,
+                    FastReadCase{"ShortEvery7Latency20msBursts", Faults(16, 20, 0, 7), 20, 25,
                                  281}),
     [](const testing::TestParamInfo<FastReadCase>& info) { return std::string(info.param.name); });

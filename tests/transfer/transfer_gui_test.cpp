@@ -222,18 +222,22 @@ class TransferGuiTest : public QObject {
         QCOMPARE(radio->busyWireSends(), 0);
         const QString log = StatusLog(*form);
         QVERIFY2(log.contains(QStringLiteral(
-                     "Fast read: quiet time G 25 ms until the line has been measured.")),
+                     "Fast read: waits 25 ms after each block until the line has been measured.")),
                  qPrintable(log));
-        // The measured quiet time: 5 ms on a line this quick, more when the machine is busy,
-        // never outside 5 to 25 ms.
+        // The measured wait: 2.9 ms on a line this quick, more when the machine is busy,
+        // never outside 2.9 to 25 ms.
         const QRegularExpressionMatch measured =
-            QRegularExpression(QStringLiteral("Fast read: quiet time G ([0-9]+) ms \\(largest gap"))
+            QRegularExpression(QStringLiteral("Fast read: waits ([0-9.]+) ms after each block "
+                                              "\\(the longest gap between bytes was"))
                 .match(log);
         QVERIFY2(measured.hasMatch(), qPrintable(log));
-        const int g = measured.captured(1).toInt();
-        QVERIFY2(g >= 5 && g <= 25, qPrintable(log));
+        const double g = measured.captured(1).toDouble();
+        QVERIFY2(g >= 2.9 && g <= 25, qPrintable(log));
+        // The summary says the time and the wait in plain words.
         QVERIFY2(log.contains(QRegularExpression(
-                     QStringLiteral("Fast read: quiet time G %1 ms, [0-9]+\\.[0-9] s\\.").arg(g))),
+                     QStringLiteral("Fast read: [0-9]+\\.[0-9] s \\(waits %1 ms after each "
+                                    "block\\)\\.")
+                         .arg(QRegularExpression::escape(measured.captured(1))))),
                  qPrintable(log));
 
         // Unchecked again: stored, and the next read is the standard one.
@@ -269,7 +273,8 @@ class TransferGuiTest : public QObject {
             {"port lost",
              {},
              false,
-             QStringLiteral("Error 8020: The connection to the VR-120 was lost. The port "),
+             QStringLiteral("Error 8020: The cable was unplugged or the port went away during the "
+                            "read. The read was stopped and the image was left as it was."),
              QStringLiteral("Read from VR-120 failed."),
              true},
         };
@@ -302,6 +307,13 @@ class TransferGuiTest : public QObject {
                 QCOMPARE(ui.shown.size(), std::size_t(2));
                 QVERIFY2(ui.shown[1].text.startsWith(c.message), qPrintable(ui.shown[1].text));
                 QVERIFY(ui.shown[1].text.contains(QStringLiteral("image was left as it was")));
+            }
+            // The system's own words about a lost port are in the log only.
+            if (c.portLost) {
+                QVERIFY2(!ui.shown[1].text.contains(QStringLiteral("The port ")),
+                         qPrintable(ui.shown[1].text));
+                QVERIFY2(StatusLog(*form).contains(QStringLiteral("as it was. (The port ")),
+                         qPrintable(StatusLog(*form)));
             }
         }
     }
@@ -479,7 +491,9 @@ class TransferGuiTest : public QObject {
         QVERIFY(texts[1].startsWith(QStringLiteral("No echo")));
         QCOMPARE(
             texts[2],
-            QStringLiteral("Error 8020: The connection to the VR-120 was lost. The port failed."));
+            QStringLiteral("Error 8020: The cable was unplugged or the port went away during the "
+                           "write."));
+        QVERIFY(StatusLog(*form).contains(QStringLiteral("(The port failed.)")));
         QCOMPARE(StatusLine(*form), QStringLiteral("Write To VR-120 failed."));
         QVERIFY(form->mode() == MainWindow::Mode::Loaded);
     }
