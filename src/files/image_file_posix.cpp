@@ -53,6 +53,10 @@ void ClearPending(int slot) {
     if (slot >= 0) pendingTemps[slot] = nullptr;
 }
 
+// Counts the calls of RemovePendingTemporaryFile: a write prepared before one is not put in
+// place after it, even should its file still be there.
+std::atomic<unsigned> removals{0};
+
 // Holds back the signals that end a program (Ctrl+C, Ctrl+\, kill, a closed terminal) while a
 // temporary file is created and registered: a signal between the two would leave a file the
 // handler cannot know of. A held signal arrives once the scope ends.
@@ -306,6 +310,7 @@ struct PreparedWrite {
     std::unique_ptr<char[]> temp;  // its full name; its address is in a pending slot
     int fd = -1;
     int slot = -1;
+    unsigned removalsBefore = removals.load();
     dev_t device = 0; // of the temporary file
     // What the rename replaces: the folder's identity and the name in it, and the file there now.
     dev_t folderDevice = 0;
@@ -337,6 +342,8 @@ struct PreparedWrite {
     // Renames the temporary file, whose bytes are on the disk, into place. It stays open (and
     // locked) until then, so no other program takes it for one left behind.
     Status install() {
+        if (removals.load() != removalsBefore)
+            return discard(std::make_error_code(std::errc::interrupted));
         if (::renameat(folder.get(), tempName.c_str(), folder.get(), name.c_str()) != 0)
             return discard(LastError());
         ::close(fd);
@@ -598,6 +605,7 @@ Status ImageFileBatch::addBytes(const std::string& path, const std::string& byte
 }
 
 void RemovePendingTemporaryFile() {
+    ++removals;
     for (auto& slot : pendingTemps) {
         const char* name = slot.load();
         if (name) ::unlink(name);

@@ -139,6 +139,10 @@ void ClearPending(int slot) {
     if (slot >= 0) pendingTemps[slot] = nullptr;
 }
 
+// Counts the calls of RemovePendingTemporaryFile: a write prepared before one is not put in
+// place after it, even should its file still be there.
+std::atomic<unsigned> removals{0};
+
 bool ReadAt(HANDLE h, std::uint64_t at, char* buffer, DWORD want, DWORD& got) {
     OVERLAPPED where{};
     where.Offset = static_cast<DWORD>(at & 0xFFFFFFFFu);
@@ -272,6 +276,7 @@ struct PreparedWrite {
     std::unique_ptr<wchar_t[]> temp; // its address is in a pending slot while the file exists
     Handle file;
     int slot = -1;
+    unsigned removalsBefore = removals.load();
     bool existed = false;
     FileId replacedId;
 
@@ -295,14 +300,20 @@ struct PreparedWrite {
     // Puts the temporary file, whose bytes are on the disk, in place. It stays open until then,
     // so no other program takes it for one left behind.
     Status install() {
+        if (removals.load() != removalsBefore)
+            return discard(std::make_error_code(std::errc::interrupted));
         bool done = false;
         if (existed)
             done = ::ReplaceFileW(target.c_str(), temp.get(), nullptr,
                                   REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != 0;
-        if (!done &&
-            !::MoveFileExW(temp.get(), target.c_str(),
-                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-            return discard(LastError());
+        if (!done && !::MoveFileExW(temp.get(), target.c_str(),
+                                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+            const std::error_code err = LastError();
+            const DWORD attributes = ::GetFileAttributesW(target.c_str());
+            if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+                return discard(std::make_error_code(std::errc::is_a_directory));
+            return discard(err);
+        }
         file.reset();
         ClearPending(slot);
         slot = -1;
@@ -447,6 +458,7 @@ Status ImageFileBatch::addBytes(const std::string& path, const std::string& byte
 }
 
 void RemovePendingTemporaryFile() {
+    ++removals;
     for (auto& slot : pendingTemps) {
         const wchar_t* name = slot.load();
         if (name) ::DeleteFileW(name);
