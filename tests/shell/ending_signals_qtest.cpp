@@ -1,0 +1,138 @@
+// The window asked to end from outside (SIGHUP, SIGINT, SIGQUIT, SIGTERM): unsaved changes kept
+// in the recovery file, the window closed without questions, and the next start offering them.
+#include "files/image_file.h"
+#include "shell/ending_signals.h"
+#include "shell/recovery.h"
+#include "shell/shell_fixture.h"
+
+#include <QTest>
+
+#include <csignal>
+
+using namespace de120;
+using namespace de120::test;
+
+namespace {
+
+std::string Sample() {
+    std::string s = ReadBytes(DE120_TEST_DATA "/sample.120");
+    s.resize(7392);
+    return s;
+}
+
+std::string Bytes(const Image& image) {
+    return std::string(image.begin(), image.end());
+}
+
+} // namespace
+
+class EndingSignalsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TempDir> dir;
+    QString recovery() const { return Q(dir->file("recovery")); }
+    std::string kept() const { return dir->file("recovery/unsaved.120"); }
+
+    // A window with the hook of main(): the bridge and what it does.
+    struct Running {
+        Shell shell;
+        EndingSignals ending;
+        explicit Running(const QString& folder) {
+            shell.make().show();
+            QObject::connect(&ending, &EndingSignals::endRequested, shell.form.get(),
+                             [this, folder] {
+                                 KeepChangesAndClose(*shell.form, folder);
+                                 ending.handled();
+                             });
+        }
+    };
+
+  private slots:
+    void init() { dir = std::make_unique<TempDir>(); }
+    void cleanup() { dir.reset(); }
+
+    void aSignalKeepsTheChangesAndClosesWithoutQuestions_data() {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGHUP") << SIGHUP;
+        QTest::newRow("SIGINT") << SIGINT;
+        QTest::newRow("SIGQUIT") << SIGQUIT;
+        QTest::newRow("SIGTERM") << SIGTERM;
+    }
+    void aSignalKeepsTheChangesAndClosesWithoutQuestions() {
+        QFETCH(int, signal);
+        WriteBytes(dir->file("radio.120"), Sample());
+        Running app(recovery());
+        app.shell.open(Q(dir->file("radio.120")));
+        app.shell.form->document().grid().SetTextMatrix(1, ColTag, "EDITED");
+        QVERIFY(IsChanged(*app.shell.form));
+        const std::string pending = Bytes(app.shell.form->document().pendingImage());
+        const auto questions = app.shell.ui.shown.size();
+
+        ::raise(signal);
+        QTRY_VERIFY(!app.shell.form->isVisible());
+        QCOMPARE(app.shell.ui.shown.size(), questions); // nobody was asked
+        QCOMPARE(ReadBytes(kept()), pending);
+        QCOMPARE(ReadBytes(dir->file("recovery/unsaved-file.txt")), dir->file("radio.120") + "\n");
+        QCOMPARE(ReadBytes(dir->file("radio.120")), Sample()); // the file itself untouched
+    }
+
+    void withoutChangesNothingIsKept() {
+        Running app(recovery());
+        app.shell.open(SamplePath());
+        ::raise(SIGTERM);
+        QTRY_VERIFY(!app.shell.form->isVisible());
+        QVERIFY(!QFileInfo::exists(Q(kept())));
+        QVERIFY(app.shell.ui.shown.empty());
+    }
+
+    void theNextStartOffersTheKeptChanges_data() {
+        QTest::addColumn<bool>("ofAFile");
+        QTest::addColumn<bool>("open");
+        QTest::newRow("changes to a file, opened") << true << true;
+        QTest::newRow("changes to a file, declined") << true << false;
+        QTest::newRow("a read never saved, opened") << false << true;
+    }
+    void theNextStartOffersTheKeptChanges() {
+        QFETCH(bool, ofAFile);
+        QFETCH(bool, open);
+        WriteBytes(dir->file("radio.120"), Sample());
+        std::string changed;
+        {
+            Running app(recovery());
+            if (ofAFile)
+                app.shell.open(Q(dir->file("radio.120")));
+            else
+                LoadAsRead(*app.shell.form, *ReadImageFile(dir->file("radio.120")));
+            app.shell.form->document().grid().SetTextMatrix(2, ColTag, "KEPT");
+            changed = Bytes(app.shell.form->document().pendingImage());
+            ::raise(SIGTERM);
+            QTRY_VERIFY(!app.shell.form->isVisible());
+        }
+
+        Shell next;
+        next.make().show();
+        next.ui.answer({open ? MsgResult::Yes : MsgResult::No});
+        QCOMPARE(OfferRecovery(*next.form, next.ui, recovery()), open);
+        QCOMPARE(next.ui.shown.size(), std::size_t(1));
+        const QString expected =
+            QStringLiteral("DE120 Norvane was ended before the changes to %1 were saved. They "
+                           "were kept.\r\nDo you want to open them?")
+                .arg(ofAFile ? Q(dir->file("radio.120")) : QStringLiteral("the image"));
+        QCOMPARE(next.ui.shown[0].text, expected);
+        QCOMPARE(next.ui.shown[0].title, QStringLiteral("DE120 Norvane"));
+        if (open) {
+            QCOMPARE(Bytes(next.form->document().image()), changed);
+            QVERIFY(IsChanged(*next.form)); // unsaved until saved
+            QCOMPARE(next.form->currentFilePath(), ofAFile ? Q(dir->file("radio.120")) : QString());
+        } else {
+            QVERIFY(!next.form->document().loaded());
+        }
+        // Offered once: gone either way.
+        QVERIFY(!QFileInfo::exists(Q(kept())));
+        QVERIFY(!OfferRecovery(*next.form, next.ui, recovery()));
+        QCOMPARE(ReadBytes(dir->file("radio.120")), Sample());
+    }
+};
+
+QTEST_MAIN(EndingSignalsTest)
+#include "ending_signals_qtest.moc"
