@@ -11,7 +11,6 @@ set(DE120_WINDOWS_PENDING_SOURCES
 # Targets not built for Windows yet, with everything that links them. Take a name off the list
 # when its Windows side lands; the targets that only needed it then build and their tests run.
 set(DE120_WINDOWS_PENDING_TARGETS
-    de120_qtcore # the serial line is Qt Serial Port, which the Windows Qt lacks (serial seam)
     de120 # de120 print starts its helper with fork and exec (files seam: cmd_print_launch.cpp)
     files_tests # image files (files seam)
     image_file_batch_tests # image files (files seam)
