@@ -4,19 +4,11 @@
 # Sources that do not compile for Windows yet: their Windows side is still to come. They are
 # taken out of every target; whatever then misses them is listed below.
 set(DE120_WINDOWS_PENDING_SOURCES
-    src/files/image_file.cpp # the image files' atomic replace and flush (files seam)
-    src/files/backups.cpp # localtime_r, the backups' folder (files seam)
 )
 
 # Targets not built for Windows yet, with everything that links them. Take a name off the list
 # when its Windows side lands; the targets that only needed it then build and their tests run.
 set(DE120_WINDOWS_PENDING_TARGETS
-    de120 # de120 print starts its helper with fork and exec (files seam: cmd_print_launch.cpp)
-    files_tests # image files (files seam)
-    image_file_batch_tests # image files (files seam)
-    backups_tests # backups (files seam)
-    csv_tests # the CSV files are written through the image files' atomic replace (files seam)
-    chirp_csv_tests # the same
 )
 
 # Targets that only make sense on Linux, for good.
