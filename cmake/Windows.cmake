@@ -9,7 +9,6 @@ set(DE120_WINDOWS_PENDING_SOURCES
 # Targets not built for Windows yet, with everything that links them. Take a name off the list
 # when its Windows side lands; the targets that only needed it then build and their tests run.
 set(DE120_WINDOWS_PENDING_TARGETS
-    de120_qtcore # the serial line is Qt Serial Port, which the Windows Qt lacks (serial seam)
 )
 
 # Targets that only make sense on Linux, for good.
