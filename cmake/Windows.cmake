@@ -108,3 +108,5 @@ file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/windows-tests.txt CONTENT "${manifest}"
 list(JOIN left_out_tests " " left_out_text)
 file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/windows-tests-left-out.txt CONTENT "${left_out_text}\n")
 message(STATUS "Windows: test programs left out for now: ${left_out_text}")
+
+include(${CMAKE_CURRENT_LIST_DIR}/WindowsPackaging.cmake)
