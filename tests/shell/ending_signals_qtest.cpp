@@ -1,5 +1,7 @@
 // The window asked to end from outside (SIGHUP, SIGINT, SIGQUIT, SIGTERM): unsaved changes kept
 // in the recovery file, the window closed without questions, and the next start offering them.
+// On Windows, where console events come only with a console, the request is made by hand and
+// the signal rows are left out.
 #include "files/image_file.h"
 #include "shell/ending_signals.h"
 #include "shell/recovery.h"
@@ -22,6 +24,17 @@ std::string Sample() {
 
 std::string Bytes(const Image& image) {
     return std::string(image.begin(), image.end());
+}
+
+// What a kill or a closed terminal does.
+void AskToEnd(EndingSignals& ending, int signal) {
+#ifdef _WIN32
+    (void)signal;
+    QMetaObject::invokeMethod(&ending, &EndingSignals::endRequested, Qt::QueuedConnection);
+#else
+    (void)ending;
+    ::raise(signal);
+#endif
 }
 
 } // namespace
@@ -53,9 +66,11 @@ class EndingSignalsTest : public QObject {
 
     void aSignalKeepsTheChangesAndClosesWithoutQuestions_data() {
         QTest::addColumn<int>("signal");
+#ifndef _WIN32
         QTest::newRow("SIGHUP") << SIGHUP;
-        QTest::newRow("SIGINT") << SIGINT;
         QTest::newRow("SIGQUIT") << SIGQUIT;
+#endif
+        QTest::newRow("SIGINT") << SIGINT;
         QTest::newRow("SIGTERM") << SIGTERM;
     }
     void aSignalKeepsTheChangesAndClosesWithoutQuestions() {
@@ -68,7 +83,7 @@ class EndingSignalsTest : public QObject {
         const std::string pending = Bytes(app.shell.form->document().pendingImage());
         const auto questions = app.shell.ui.shown.size();
 
-        ::raise(signal);
+        AskToEnd(app.ending, signal);
         QTRY_VERIFY(!app.shell.form->isVisible());
         QCOMPARE(app.shell.ui.shown.size(), questions); // nobody was asked
         QCOMPARE(ReadBytes(kept()), pending);
@@ -79,7 +94,7 @@ class EndingSignalsTest : public QObject {
     void withoutChangesNothingIsKept() {
         Running app(recovery());
         app.shell.open(SamplePath());
-        ::raise(SIGTERM);
+        AskToEnd(app.ending, SIGTERM);
         QTRY_VERIFY(!app.shell.form->isVisible());
         QVERIFY(!QFileInfo::exists(Q(kept())));
         QVERIFY(app.shell.ui.shown.empty());
@@ -105,7 +120,7 @@ class EndingSignalsTest : public QObject {
                 LoadAsRead(*app.shell.form, *ReadImageFile(dir->file("radio.120")));
             app.shell.form->document().grid().SetTextMatrix(2, ColTag, "KEPT");
             changed = Bytes(app.shell.form->document().pendingImage());
-            ::raise(SIGTERM);
+            AskToEnd(app.ending, SIGTERM);
             QTRY_VERIFY(!app.shell.form->isVisible());
         }
 
