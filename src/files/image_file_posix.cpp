@@ -414,7 +414,8 @@ bool SyncfsFlushes(int fd) {
 } // namespace
 
 Status PrepareWrite(const std::string& requested, const std::string& bytes, bool keepTail,
-                    const ReplacedFile* replaced, PreparedWrite& w) {
+                    const ReplacedFile* replaced, std::set<std::string>& cleaned,
+                    PreparedWrite& w) {
     w.requested = requested;
     // Write through symbolic links to the file they name, so the links stay.
     ResolvedPath resolved;
@@ -456,7 +457,10 @@ Status PrepareWrite(const std::string& requested, const std::string& bytes, bool
     if (old.valid() && replaced && replaced->keep)
         replaced->keep(ReadStart(old.get(), replaced->limit, requested));
 
-    RemoveStaleTemporaryFiles(folder);
+    // Once per folder in a batch: a batch of many files in one folder reads it once.
+    const std::string folderKey =
+        std::to_string(folderStat.st_dev) + ":" + std::to_string(folderStat.st_ino);
+    if (cleaned.insert(folderKey).second) RemoveStaleTemporaryFiles(folder);
 
     const std::string folderPrefix = resolved.folder == "/" ? "/" : resolved.folder + "/";
     for (int attempt = 0; w.fd < 0; ++attempt) {
@@ -599,7 +603,7 @@ ImageFileBatch::~ImageFileBatch() = default;
 Status ImageFileBatch::addBytes(const std::string& path, const std::string& bytes, bool keepTail,
                                 const ReplacedFile* replaced) {
     auto w = std::make_unique<PreparedWrite>();
-    if (auto r = PrepareWrite(path, bytes, keepTail, replaced, *w); !r) return r;
+    if (auto r = PrepareWrite(path, bytes, keepTail, replaced, cleaned_, *w); !r) return r;
     pending_.push_back(std::move(w));
     return Status();
 }

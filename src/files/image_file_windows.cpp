@@ -323,7 +323,8 @@ struct PreparedWrite {
 };
 
 Status PrepareWrite(const std::string& requested, const std::string& bytes, bool keepTail,
-                    const ReplacedFile* replaced, PreparedWrite& w) {
+                    const ReplacedFile* replaced, std::set<std::string>& cleaned,
+                    PreparedWrite& w) {
     w.requested = requested;
     if (requested.empty() || requested.find('\0') != std::string::npos)
         return FileErrorFrom(std::make_error_code(std::errc::no_such_file_or_directory),
@@ -373,7 +374,11 @@ Status PrepareWrite(const std::string& requested, const std::string& bytes, bool
     if (existing && replaced && replaced->keep)
         replaced->keep(ReadStart(old.get(), replaced->limit, requested));
 
-    RemoveStaleTemporaryFiles(folder);
+    // Once per folder in a batch: a batch of many files in one folder reads it once.
+    std::wstring folderKey = folder;
+    if (!folderKey.empty())
+        ::CharLowerBuffW(folderKey.data(), static_cast<DWORD>(folderKey.size()));
+    if (cleaned.insert(Utf8(folderKey)).second) RemoveStaleTemporaryFiles(folder);
 
     for (int attempt = 0; !w.file.valid(); ++attempt) {
         if (attempt == 16) return Error{75, "Path/File access error: " + requested};
@@ -452,7 +457,7 @@ ImageFileBatch::~ImageFileBatch() = default;
 Status ImageFileBatch::addBytes(const std::string& path, const std::string& bytes, bool keepTail,
                                 const ReplacedFile* replaced) {
     auto w = std::make_unique<PreparedWrite>();
-    if (auto r = PrepareWrite(path, bytes, keepTail, replaced, *w); !r) return r;
+    if (auto r = PrepareWrite(path, bytes, keepTail, replaced, cleaned_, *w); !r) return r;
     pending_.push_back(std::move(w));
     return Status();
 }

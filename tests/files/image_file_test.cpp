@@ -172,7 +172,6 @@ TEST(WriteImageFile, RemovesTemporaryFilesLeftBehindButNotOnesInUse) {
     TempDir dir;
     // Left by a save that was killed: ours by their form, no program holds them.
     WriteBytes(dir.file(".de120-0a1b2c3d.tmp"), std::string(5000, 'x'));
-    WriteBytes(dir.file(".de120-zzzzzzzz.tmp"), "");
     // Not ours, or not of the form: they stay.
     const char* const others[] = {".de120-ABCDEFGH.tmp", ".de120-0a1b2c3.tmp", "de120-0a1b2c3d.tmp",
                                   ".radio.120.tmp123456", ".de120-0a1b2c3d.tmp~"};
@@ -188,6 +187,8 @@ TEST(WriteImageFile, RemovesTemporaryFilesLeftBehindButNotOnesInUse) {
             name != ".de120-ABCDEFGH.tmp")
             inUse.push_back(name);
     ASSERT_EQ(inUse.size(), 1u);
+    // Left behind while that write was under way: the next save there removes it too.
+    WriteBytes(dir.file(".de120-zzzzzzzz.tmp"), "");
 
     ASSERT_TRUE(WriteImageFile(Filled(0x42), dir.file("radio.120")));
     std::vector<std::string> expected(std::begin(others), std::end(others));
