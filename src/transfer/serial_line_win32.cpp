@@ -8,6 +8,7 @@
 
 #include <setupapi.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <utility>
@@ -102,6 +103,8 @@ Result<QList<Error>> Win32SerialLine::open(const QString& device) {
                          QStringLiteral("Could not open %1: it is not a serial device.").arg(device));
     }
     ::SetupComm(h, 30000, 30000); // a hint the driver may ignore
+    // Bytes the device kept while no one had it open are not this transfer's.
+    ::PurgeComm(h, PURGE_RXCLEAR);
 
     // The clone settings at once; when the port refuses that, each setting on its own, so one
     // refusal costs one message and the rest are still set.
@@ -124,8 +127,23 @@ Result<QList<Error>> Win32SerialLine::open(const QString& device) {
     clone.fAbortOnError = FALSE;
     clone.fDtrControl = DTR_CONTROL_ENABLE;
     clone.fRtsControl = RTS_CONTROL_ENABLE;
-    if (!::SetCommState(h, &clone)) {
+    // Unused without XON/XOFF, but a port whose two characters are equal (as one a
+    // pseudo-terminal left behind can read back) refuses every setting.
+    clone.XonChar = 0x11;
+    clone.XoffChar = 0x13;
+    // Wine on a pseudo-terminal (which keeps no parity) refuses even parity again once it has
+    // been set, until another parity comes between: one step through none first.
+    bool set = ::SetCommState(h, &clone);
+    if (!set) {
+        DCB none = clone;
+        none.fParity = FALSE;
+        none.Parity = NOPARITY;
+        set = ::SetCommState(h, &none) && ::SetCommState(h, &clone);
+    }
+    if (!set) {
         DCB now = dcb;
+        now.XonChar = clone.XonChar;
+        now.XoffChar = clone.XoffChar;
         auto step = [&](const char* what, auto&& change, bool warn) {
             DCB next = now;
             change(next);
@@ -188,13 +206,21 @@ void Win32SerialLine::run() {
     bool waitPending = false, writePending = false;
     QByteArray chunk;
 
-    // Takes every byte the driver holds. False when the port failed.
+    // Takes every byte the driver holds (asking first how many: a read of an empty port need
+    // not return at once everywhere). False when the port failed.
     auto readAll = [&]() -> bool {
         char buffer[4096];
         for (;;) {
-            DWORD got = 0;
+            DWORD got = 0, errors = 0;
+            COMSTAT status{};
+            if (!::ClearCommError(h, &errors, &status)) {
+                failFromThread(::GetLastError());
+                return false;
+            }
+            if (status.cbInQue == 0) return true;
+            const DWORD want = std::min<DWORD>(status.cbInQue, sizeof buffer);
             ::ResetEvent(reading.hEvent);
-            if (!::ReadFile(h, buffer, sizeof buffer, nullptr, &reading) &&
+            if (!::ReadFile(h, buffer, want, nullptr, &reading) &&
                 ::GetLastError() != ERROR_IO_PENDING) {
                 failFromThread(::GetLastError());
                 return false;
@@ -240,14 +266,12 @@ void Win32SerialLine::run() {
         if (!waitPending) {
             ::ResetEvent(waiting.hEvent);
             if (::WaitCommEvent(h, &events, &waiting)) {
-                // Something came at once; a line error (a parity error) is cleared and the
-                // byte passed on.
-                DWORD errors = 0;
-                COMSTAT status{};
-                if (!::ClearCommError(h, &errors, &status)) {
-                    failFromThread(::GetLastError());
-                    break;
-                }
+                // Something came at once (a line error such as a parity error is cleared by
+                // readAll() and the byte passed on).
+                running = readAll();
+                continue;
+            }
+            if (::GetLastError() == ERROR_OPERATION_ABORTED) {
                 running = readAll();
                 continue;
             }
@@ -283,10 +307,10 @@ void Win32SerialLine::run() {
         if (which == WAIT_OBJECT_0) break;
         if (which == WAIT_OBJECT_0 + 2) {
             waitPending = false;
-            DWORD errors = 0;
-            COMSTAT status{};
-            if (!::GetOverlappedResult(h, &waiting, &count, FALSE) ||
-                !::ClearCommError(h, &errors, &status)) {
+            // A wait the driver itself ended (Wine ends one when a write starts) is no fault
+            // while the port still answers; readAll() finds out.
+            if (!::GetOverlappedResult(h, &waiting, &count, FALSE) &&
+                ::GetLastError() != ERROR_OPERATION_ABORTED) {
                 failFromThread(::GetLastError());
                 break;
             }
