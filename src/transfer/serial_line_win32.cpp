@@ -206,6 +206,21 @@ void Win32SerialLine::run() {
     bool waitPending = false, writePending = false;
     QByteArray chunk;
 
+    // Hands received bytes over; readyRead is announced once for all that came before the
+    // owner's event loop got to it.
+    auto deliver = [this](const char* bytes, DWORD count) {
+        std::lock_guard lock(mutex_);
+        received_.append(bytes, int(count));
+        if (readyReadPosted_) return;
+        readyReadPosted_ = true;
+        Post(this, [this] {
+            {
+                std::lock_guard relock(mutex_);
+                readyReadPosted_ = false;
+            }
+            emit readyRead();
+        });
+    };
     // Takes every byte the driver holds (asking first how many: a read of an empty port need
     // not return at once everywhere). False when the port failed.
     auto readAll = [&]() -> bool {
@@ -230,18 +245,7 @@ void Win32SerialLine::run() {
                 return false;
             }
             if (got == 0) return true;
-            std::lock_guard lock(mutex_);
-            received_.append(buffer, int(got));
-            if (!readyReadPosted_) {
-                readyReadPosted_ = true;
-                Post(this, [this] {
-                    {
-                        std::lock_guard relock(mutex_);
-                        readyReadPosted_ = false;
-                    }
-                    emit readyRead();
-                });
-            }
+            deliver(buffer, got);
         }
     };
     auto doneWriting = [&](DWORD count) {
@@ -302,9 +306,29 @@ void Win32SerialLine::run() {
             }
         }
         HANDLE waitFor[] = {stopEvent_, wakeEvent_, waiting.hEvent, writing.hEvent};
-        const DWORD which = ::WaitForMultipleObjects(writePending ? 4 : 3, waitFor, FALSE, INFINITE);
+        const DWORD which = ::WaitForMultipleObjects(writePending ? 4 : 3, waitFor, FALSE, 200);
         DWORD count = 0;
         if (which == WAIT_OBJECT_0) break;
+        if (which == WAIT_TIMEOUT) {
+            // Not every driver ends the wait when its device goes (Wine's does not when a
+            // pseudo-terminal's far end closes), but a read then fails: a quiet line is
+            // tried with a read of one byte now and then.
+            char byte = 0;
+            DWORD got = 0;
+            ::ResetEvent(reading.hEvent);
+            bool ok = ::ReadFile(h, &byte, 1, nullptr, &reading) || ::GetLastError() == ERROR_IO_PENDING;
+            if (ok && ::WaitForSingleObject(reading.hEvent, 5) != WAIT_OBJECT_0)
+                ::CancelIoEx(h, &reading);
+            if (ok && !::GetOverlappedResult(h, &reading, &got, TRUE))
+                ok = ::GetLastError() == ERROR_OPERATION_ABORTED;
+            if (!ok) {
+                failFromThread(::GetLastError());
+                break;
+            }
+            if (got == 1) deliver(&byte, 1);
+            running = readAll();
+            continue;
+        }
         if (which == WAIT_OBJECT_0 + 2) {
             waitPending = false;
             // A wait the driver itself ended (Wine ends one when a write starts) is no fault

@@ -26,7 +26,8 @@ mkdir -p "$results"
 
 # shellcheck source=scripts/wine-env
 source "$root/scripts/wine-env"
-wine_env_start || fail_setup "Wine or Xvfb did not start"
+# The Wine server started here keeps this stderr; what it prints goes to a log.
+wine_env_start 2>>"$results/wine-server.log" || fail_setup "Wine or Xvfb did not start"
 pair_pid=
 cleanup() {
   [ -n "$pair_pid" ] && kill "$pair_pid" 2>/dev/null || true
