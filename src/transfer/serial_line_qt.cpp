@@ -186,6 +186,9 @@ QtSerialLine::QtSerialLine(QObject* parent) : SerialLine(parent) {
                 port_.clearError();
                 break;
             }
+            // A lost device keeps reporting itself; its owner hears of it once.
+            port_.clearError();
+            if (std::exchange(failed_, true)) break;
             emit lineFailed(MakeError(kErrLine, QStringLiteral("The port %1 failed: %2")
                                                     .arg(port_.portName(), port_.errorString())));
             break;
@@ -202,6 +205,7 @@ QtSerialLine::~QtSerialLine() {
 Result<QList<Error>> QtSerialLine::open(const QString& device) {
     close();
     opening_ = true;
+    failed_ = false;
     port_.setPortName(device);
     if (device.isEmpty() || !port_.open(QIODevice::ReadWrite)) {
         opening_ = false;
@@ -209,6 +213,9 @@ Result<QList<Error>> QtSerialLine::open(const QString& device) {
                            device.isEmpty() ? QSerialPort::DeviceNotFoundError : port_.error(),
                            port_.errorString());
     }
+    // Bytes a device kept while no one had it open (a pseudo-terminal does) are not this
+    // transfer's: a port starts empty, as a real one does.
+    port_.clear(QSerialPort::Input);
     // Each setting on its own, so one refusal costs one message and the rest are still set.
     QList<Error> warnings;
     auto step = [&](bool ok, const char* what) {

@@ -30,6 +30,7 @@ class QtSerialLine : public SerialLine {
 
     QSerialPort port_;
     bool opening_ = false;
+    bool failed_ = false; // lineFailed was emitted for this opening
     bool controlLines_ = false;
 };
 

@@ -8,6 +8,7 @@
 
 #include <setupapi.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <utility>
@@ -102,6 +103,8 @@ Result<QList<Error>> Win32SerialLine::open(const QString& device) {
                          QStringLiteral("Could not open %1: it is not a serial device.").arg(device));
     }
     ::SetupComm(h, 30000, 30000); // a hint the driver may ignore
+    // Bytes the device kept while no one had it open are not this transfer's.
+    ::PurgeComm(h, PURGE_RXCLEAR);
 
     // The clone settings at once; when the port refuses that, each setting on its own, so one
     // refusal costs one message and the rest are still set.
@@ -124,8 +127,23 @@ Result<QList<Error>> Win32SerialLine::open(const QString& device) {
     clone.fAbortOnError = FALSE;
     clone.fDtrControl = DTR_CONTROL_ENABLE;
     clone.fRtsControl = RTS_CONTROL_ENABLE;
-    if (!::SetCommState(h, &clone)) {
+    // Unused without XON/XOFF, but a port whose two characters are equal (as one a
+    // pseudo-terminal left behind can read back) refuses every setting.
+    clone.XonChar = 0x11;
+    clone.XoffChar = 0x13;
+    // Wine on a pseudo-terminal (which keeps no parity) refuses even parity again once it has
+    // been set, until another parity comes between: one step through none first.
+    bool set = ::SetCommState(h, &clone);
+    if (!set) {
+        DCB none = clone;
+        none.fParity = FALSE;
+        none.Parity = NOPARITY;
+        set = ::SetCommState(h, &none) && ::SetCommState(h, &clone);
+    }
+    if (!set) {
         DCB now = dcb;
+        now.XonChar = clone.XonChar;
+        now.XoffChar = clone.XoffChar;
         auto step = [&](const char* what, auto&& change, bool warn) {
             DCB next = now;
             change(next);
@@ -188,13 +206,36 @@ void Win32SerialLine::run() {
     bool waitPending = false, writePending = false;
     QByteArray chunk;
 
-    // Takes every byte the driver holds. False when the port failed.
+    // Hands received bytes over; readyRead is announced once for all that came before the
+    // owner's event loop got to it.
+    auto deliver = [this](const char* bytes, DWORD count) {
+        std::lock_guard lock(mutex_);
+        received_.append(bytes, int(count));
+        if (readyReadPosted_) return;
+        readyReadPosted_ = true;
+        Post(this, [this] {
+            {
+                std::lock_guard relock(mutex_);
+                readyReadPosted_ = false;
+            }
+            emit readyRead();
+        });
+    };
+    // Takes every byte the driver holds (asking first how many: a read of an empty port need
+    // not return at once everywhere). False when the port failed.
     auto readAll = [&]() -> bool {
         char buffer[4096];
         for (;;) {
-            DWORD got = 0;
+            DWORD got = 0, errors = 0;
+            COMSTAT status{};
+            if (!::ClearCommError(h, &errors, &status)) {
+                failFromThread(::GetLastError());
+                return false;
+            }
+            if (status.cbInQue == 0) return true;
+            const DWORD want = std::min<DWORD>(status.cbInQue, sizeof buffer);
             ::ResetEvent(reading.hEvent);
-            if (!::ReadFile(h, buffer, sizeof buffer, nullptr, &reading) &&
+            if (!::ReadFile(h, buffer, want, nullptr, &reading) &&
                 ::GetLastError() != ERROR_IO_PENDING) {
                 failFromThread(::GetLastError());
                 return false;
@@ -204,18 +245,7 @@ void Win32SerialLine::run() {
                 return false;
             }
             if (got == 0) return true;
-            std::lock_guard lock(mutex_);
-            received_.append(buffer, int(got));
-            if (!readyReadPosted_) {
-                readyReadPosted_ = true;
-                Post(this, [this] {
-                    {
-                        std::lock_guard relock(mutex_);
-                        readyReadPosted_ = false;
-                    }
-                    emit readyRead();
-                });
-            }
+            deliver(buffer, got);
         }
     };
     auto doneWriting = [&](DWORD count) {
@@ -240,14 +270,12 @@ void Win32SerialLine::run() {
         if (!waitPending) {
             ::ResetEvent(waiting.hEvent);
             if (::WaitCommEvent(h, &events, &waiting)) {
-                // Something came at once; a line error (a parity error) is cleared and the
-                // byte passed on.
-                DWORD errors = 0;
-                COMSTAT status{};
-                if (!::ClearCommError(h, &errors, &status)) {
-                    failFromThread(::GetLastError());
-                    break;
-                }
+                // Something came at once (a line error such as a parity error is cleared by
+                // readAll() and the byte passed on).
+                running = readAll();
+                continue;
+            }
+            if (::GetLastError() == ERROR_OPERATION_ABORTED) {
                 running = readAll();
                 continue;
             }
@@ -278,15 +306,35 @@ void Win32SerialLine::run() {
             }
         }
         HANDLE waitFor[] = {stopEvent_, wakeEvent_, waiting.hEvent, writing.hEvent};
-        const DWORD which = ::WaitForMultipleObjects(writePending ? 4 : 3, waitFor, FALSE, INFINITE);
+        const DWORD which = ::WaitForMultipleObjects(writePending ? 4 : 3, waitFor, FALSE, 200);
         DWORD count = 0;
         if (which == WAIT_OBJECT_0) break;
+        if (which == WAIT_TIMEOUT) {
+            // Not every driver ends the wait when its device goes (Wine's does not when a
+            // pseudo-terminal's far end closes), but a read then fails: a quiet line is
+            // tried with a read of one byte now and then.
+            char byte = 0;
+            DWORD got = 0;
+            ::ResetEvent(reading.hEvent);
+            bool ok = ::ReadFile(h, &byte, 1, nullptr, &reading) || ::GetLastError() == ERROR_IO_PENDING;
+            if (ok && ::WaitForSingleObject(reading.hEvent, 5) != WAIT_OBJECT_0)
+                ::CancelIoEx(h, &reading);
+            if (ok && !::GetOverlappedResult(h, &reading, &got, TRUE))
+                ok = ::GetLastError() == ERROR_OPERATION_ABORTED;
+            if (!ok) {
+                failFromThread(::GetLastError());
+                break;
+            }
+            if (got == 1) deliver(&byte, 1);
+            running = readAll();
+            continue;
+        }
         if (which == WAIT_OBJECT_0 + 2) {
             waitPending = false;
-            DWORD errors = 0;
-            COMSTAT status{};
-            if (!::GetOverlappedResult(h, &waiting, &count, FALSE) ||
-                !::ClearCommError(h, &errors, &status)) {
+            // A wait the driver itself ended (Wine ends one when a write starts) is no fault
+            // while the port still answers; readAll() finds out.
+            if (!::GetOverlappedResult(h, &waiting, &count, FALSE) &&
+                ::GetLastError() != ERROR_OPERATION_ABORTED) {
                 failFromThread(::GetLastError());
                 break;
             }
