@@ -4,20 +4,11 @@
 # Sources that do not compile for Windows yet: their Windows side is still to come. They are
 # taken out of every target; whatever then misses them is listed below.
 set(DE120_WINDOWS_PENDING_SOURCES
-    src/files/image_file.cpp # the image files' atomic replace and flush (files seam)
-    src/files/backups.cpp # localtime_r, the backups' folder (files seam)
 )
 
 # Targets not built for Windows yet, with everything that links them. Take a name off the list
 # when its Windows side lands; the targets that only needed it then build and their tests run.
 set(DE120_WINDOWS_PENDING_TARGETS
-    de120_qtcore # the serial line is Qt Serial Port, which the Windows Qt lacks (serial seam)
-    de120 # de120 print starts its helper with fork and exec (files seam: cmd_print_launch.cpp)
-    files_tests # image files (files seam)
-    image_file_batch_tests # image files (files seam)
-    backups_tests # backups (files seam)
-    csv_tests # the CSV files are written through the image files' atomic replace (files seam)
-    chirp_csv_tests # the same
 )
 
 # Targets that only make sense on Linux, for good.
@@ -39,6 +30,14 @@ function(de120_all_targets dir out)
   set(${out} ${targets} PARENT_SCOPE)
 endfunction()
 de120_all_targets(${PROJECT_SOURCE_DIR} all_targets)
+
+# Debian's rcc compresses with zstd, which the Windows Qt cannot read: zlib for Windows.
+foreach(target ${all_targets})
+  get_target_property(autorcc ${target} AUTORCC)
+  if(autorcc)
+    set_property(TARGET ${target} APPEND PROPERTY AUTORCC_OPTIONS --no-zstd)
+  endif()
+endforeach()
 
 # The pending sources out of every target.
 set(pending_sources)

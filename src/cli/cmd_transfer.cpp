@@ -7,7 +7,7 @@
 #include "grid/grid_mapping.h"
 #include "transfer/clone_session.h"
 #include "transfer/port_name.h"
-#include "transfer/qt_serial_line.h"
+#include "transfer/serial_line.h"
 #include "workspace/qt_text.h"
 
 #include <QCoreApplication>
@@ -125,7 +125,7 @@ int RunRead(const Args& given) {
     std::cout << "Read From VR-120\n" << kReadInstructions << std::flush;
     auto reader = std::make_unique<CloneReader>(CommandTiming(), pacing);
     CloneReader& machine = *reader;
-    CloneSession session(std::move(reader), std::make_unique<QtSerialLine>());
+    CloneSession session(std::move(reader), MakeSerialLine());
     QObject::connect(&session, &CloneSession::note,
                      [](const QString& text) { std::cerr << FromQt(text) << std::endl; });
     if (!RunSession(session, args[0])) return kExitFailure;
@@ -175,7 +175,7 @@ int RunWrite(const Args& args) {
 
     auto writer = std::make_unique<CloneWriter>(mem, CommandTiming());
     CloneWriter& machine = *writer;
-    CloneSession session(std::move(writer), std::make_unique<QtSerialLine>());
+    CloneSession session(std::move(writer), MakeSerialLine());
     QObject::connect(&session, &CloneSession::question, &session,
                      [&session](const QString& question) { session.answer(AskYesNo(question)); });
     if (!RunSession(session, args[0])) return kExitFailure;
@@ -209,7 +209,7 @@ int RunVerify(const Args& args) {
     std::cout << "Verify VR-120\n" << kReadInstructions << std::flush;
     auto reader = std::make_unique<CloneReader>(CommandTiming());
     CloneReader& machine = *reader;
-    CloneSession session(std::move(reader), std::make_unique<QtSerialLine>());
+    CloneSession session(std::move(reader), MakeSerialLine());
     if (!RunSession(session, args[0])) return kExitTrouble;
     switch (machine.phase()) {
     case TransferPhase::Done:

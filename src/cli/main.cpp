@@ -1,9 +1,7 @@
 // de120: the command-line companion of DE120_Norvane, on the same core.
 #include "cli/cli_command.h"
+#include "cli/ending_signals.h"
 
-#include "files/image_file.h"
-
-#include <csignal>
 #include <cstring>
 #include <iostream>
 
@@ -56,14 +54,6 @@ const CliCommand kCommands[] = {
      "print what differs between the images A and B (0 equal, 1 different, 2 trouble)", RunDiff},
 };
 
-// Ctrl+C or a kill in the middle of a save: remove the temporary file, then end as the signal
-// would have ended the program.
-extern "C" void EndOnSignal(int signal) {
-    de120::RemovePendingTemporaryFile();
-    std::signal(signal, SIG_DFL);
-    std::raise(signal);
-}
-
 void PrintUsage(std::ostream& out) {
     out << "Usage: de120 COMMAND [ARGUMENTS]\n\n"
            "Edits VR-120 clone memory images (.120 files) from the command line.\n\n"
@@ -78,9 +68,8 @@ void PrintUsage(std::ostream& out) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // A signal the caller had ignored (a background job's SIGINT, nohup) stays ignored.
-    for (int signal : {SIGINT, SIGTERM})
-        if (std::signal(signal, EndOnSignal) == SIG_IGN) std::signal(signal, SIG_IGN);
+    // Ctrl+C or a kill in the middle of a save leaves no temporary file.
+    de120::cli::RemoveTemporaryFilesOnEndingSignals();
     if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0 ||
                       std::strcmp(argv[1], "help") == 0)) {
         PrintUsage(std::cout);

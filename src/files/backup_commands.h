@@ -5,6 +5,7 @@
 
 #include "files/backup_location.h"
 #include "files/backups.h"
+#include "image/image.h"
 
 #include <QString>
 
@@ -19,8 +20,9 @@ void InstallBackupCommands(Workspace& workspace);
 // written is reported there and nothing else: the read, save or write it belongs to goes on.
 void KeepBackup(Workspace& workspace, BackupKind kind, const std::string& source,
                 const std::string& bytes);
-// Before a save replaces the image file at path (file system encoding): keeps its bytes.
-// Nothing is kept when there is no file there yet.
-void KeepBackupBeforeSave(Workspace& workspace, const std::string& path);
+// Saves image to path (WriteImageFile), keeping the bytes of the file it replaces as a backup
+// first. Nothing is kept when there is no file there yet or the save is refused.
+Status WriteImageFileKeepingBackup(Workspace& workspace, const Image& image,
+                                   const std::string& path);
 
 } // namespace de120

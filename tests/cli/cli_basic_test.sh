@@ -54,17 +54,18 @@ timeout 10 "$de120" resave "$data/sample.120" "$work/pipe.120" 2>"$work/err"
 check "saving onto a FIFO refused" [ $? -eq 1 ]
 check "the FIFO stays" [ -p "$work/pipe.120" ]
 
-# Ctrl+C or a kill in the middle of a save over a long file leaves no temporary file behind.
-# Job control, so that the background job does not start with SIGINT ignored.
+# Ctrl+C, Ctrl+\, a closed terminal or a kill in the middle of a save over a long file leaves
+# no temporary file behind. Job control, so that the background job does not start with SIGINT
+# ignored.
 set -m
-for sig in INT TERM; do
+for sig in HUP INT QUIT TERM; do
   mkdir "$work/sig$sig"
   yes 0123456789abcdef | head -c 256M >"$work/sig$sig/long.bin"
   "$de120" resave "$data/sample.120" "$work/sig$sig/long.bin" &
   pid=$!
   seen=no
   for _ in $(seq 1 500); do
-    if compgen -G "$work/sig$sig/.long.bin.tmp*" >/dev/null; then seen=yes; break; fi
+    if compgen -G "$work/sig$sig/.de120-*.tmp" >/dev/null; then seen=yes; break; fi
     kill -0 $pid 2>/dev/null || break
     sleep 0.01
   done

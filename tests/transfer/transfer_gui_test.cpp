@@ -8,7 +8,7 @@
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
 #include "transfer/clone_session.h"
-#include "transfer/qt_serial_line.h"
+#include "transfer/serial_line_qt.h"
 #include "transfer/transfer_commands.h"
 #include "workspace/qt_text.h"
 
