@@ -31,6 +31,14 @@ function(de120_all_targets dir out)
 endfunction()
 de120_all_targets(${PROJECT_SOURCE_DIR} all_targets)
 
+# Debian's rcc compresses with zstd, which the Windows Qt cannot read: zlib for Windows.
+foreach(target ${all_targets})
+  get_target_property(autorcc ${target} AUTORCC)
+  if(autorcc)
+    set_property(TARGET ${target} APPEND PROPERTY AUTORCC_OPTIONS --no-zstd)
+  endif()
+endforeach()
+
 # The pending sources out of every target.
 set(pending_sources)
 foreach(source ${DE120_WINDOWS_PENDING_SOURCES})

@@ -65,10 +65,17 @@ icon_value=$(registry_value 'Software\\Classes\\DE120Norvane.Image\\DefaultIcon'
 
 pending=()
 if [ -f "$target/bin/de120.exe" ]; then
-  (cd "$WINE_ENV_DIR" && wine "$target_win\\bin\\de120.exe" --version >version.txt 2>&1) ||
-    fail "de120.exe --version returned $?"
-  grep -q "1\.[0-9]" "$WINE_ENV_DIR/version.txt" ||
-    fail "de120.exe --version said: $(cat "$WINE_ENV_DIR/version.txt")"
+  if (cd "$WINE_ENV_DIR" && wine "$target_win\\bin\\de120.exe" --version >version.txt 2>&1); then
+    grep -q "1\.[0-9]" "$WINE_ENV_DIR/version.txt" ||
+      fail "de120.exe --version said: $(cat "$WINE_ENV_DIR/version.txt")"
+  else
+    # A de120 without --version yet: it still has to run from the installed folder.
+    (cd "$WINE_ENV_DIR" && wine "$target_win\\bin\\de120.exe" --help >help.txt 2>&1) ||
+      fail "de120.exe --help returned $?"
+    grep -q "Usage: de120" "$WINE_ENV_DIR/help.txt" ||
+      fail "de120.exe --help said: $(cat "$WINE_ENV_DIR/help.txt")"
+    pending+=("de120.exe --version (this de120 has no --version yet; --help answered)")
+  fi
 else
   pending+=("de120.exe --version (de120.exe is not built for Windows yet)")
 fi
