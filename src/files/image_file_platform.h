@@ -32,8 +32,7 @@ Error NotARegularFile(const std::string& path);
 // files left behind in the folder are removed unless cleaned (the folders a batch has looked
 // through) holds it. On an error nothing is left behind.
 Status PrepareWrite(const std::string& requested, const std::string& bytes, bool keepTail,
-                    const ReplacedFile* replaced, std::set<std::string>& cleaned,
-                    PreparedWrite& w);
+                    const ReplacedFile* replaced, std::set<std::string>& cleaned, PreparedWrite& w);
 
 // Puts every prepared write on the disk, then renames each into place in order; one outcome each.
 std::vector<Status> CommitWrites(std::vector<std::unique_ptr<PreparedWrite>>& pending);

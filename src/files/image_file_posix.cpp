@@ -143,8 +143,7 @@ std::deque<std::string> PartsOf(const std::string& path) {
 // there cannot redirect a save.
 Status ResolvePath(const std::string& requested, bool sharedFolderRule, ResolvedPath& out) {
     if (requested.empty() || requested.find('\0') != std::string::npos)
-        return FileErrorFrom(std::make_error_code(std::errc::no_such_file_or_directory),
-                             requested);
+        return FileErrorFrom(std::make_error_code(std::errc::no_such_file_or_directory), requested);
     std::string current; // "" is the root folder
     if (requested[0] != '/') {
         char buffer[PATH_MAX];
@@ -179,8 +178,8 @@ Status ResolvePath(const std::string& requested, bool sharedFolderRule, Resolved
         }
         if (S_ISLNK(st.st_mode)) {
             if (++links > 40)
-                return FileErrorFrom(
-                    std::make_error_code(std::errc::too_many_symbolic_link_levels), requested);
+                return FileErrorFrom(std::make_error_code(std::errc::too_many_symbolic_link_levels),
+                                     requested);
             if (sharedFolderRule && (currentStat.st_mode & S_ISVTX) &&
                 (currentStat.st_mode & S_IWOTH) && st.st_uid != ::geteuid() &&
                 st.st_uid != currentStat.st_uid)
@@ -289,7 +288,8 @@ void RemoveStaleTemporaryFiles(int folder) {
         if (!IsTemporaryName(name)) continue;
         Descriptor fd(
             ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-        struct stat st {}, now {};
+        struct stat st {
+        }, now{};
         if (!fd.valid() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) ||
             st.st_uid != ::geteuid())
             continue;
@@ -306,8 +306,8 @@ void RemoveStaleTemporaryFiles(int folder) {
 struct PreparedWrite {
     std::string requested;
     Descriptor folder;
-    std::string tempName;          // in folder
-    std::unique_ptr<char[]> temp;  // its full name; its address is in a pending slot
+    std::string tempName;         // in folder
+    std::unique_ptr<char[]> temp; // its full name; its address is in a pending slot
     int fd = -1;
     int slot = -1;
     unsigned removalsBefore = removals.load();
@@ -486,7 +486,8 @@ Status PrepareWrite(const std::string& requested, const std::string& bytes, bool
         }
         // Locked while it exists; a save elsewhere that took it for one left behind and removed
         // it before the lock was taken makes this one start again under a new name.
-        struct stat mine {}, there {};
+        struct stat mine {
+        }, there{};
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &mine) != 0 ||
             ::fstatat(folder, tempName.c_str(), &there, AT_SYMLINK_NOFOLLOW) != 0 ||
             !SameFile(mine, there)) {

@@ -208,7 +208,6 @@ TEST(WriteImageFile, WritesThroughASymlink) {
     EXPECT_EQ(ReadBytes(dir.file("real.120")), std::string(7392, '\x44'));
 }
 
-
 TEST(WriteImageFile, FollowsAFolderLinkInASharedFolderOnlyFromItsOwnerOrTheFolders) {
     if (!RunningAsRoot()) GTEST_SKIP() << "needs root to give links other owners";
     // The program's own check, whatever fs.protected_symlinks says on this machine: the folder
@@ -246,9 +245,8 @@ TEST(WriteImageFile, FollowsAFolderLinkInASharedFolderOnlyFromItsOwnerOrTheFolde
             const std::string path = start + "/" + c.through;
             const auto r = WriteImageFile(Filled(0x5A), path);
             EXPECT_EQ(static_cast<bool>(r), c.followed) << c.name << " " << path;
-            const std::string written = c.through.ends_with("deep.120")
-                                            ? home + "/inner/deep.120"
-                                            : home + "/precious.120";
+            const std::string written =
+                c.through.ends_with("deep.120") ? home + "/inner/deep.120" : home + "/precious.120";
             EXPECT_EQ(ReadBytes(written), c.followed ? std::string(7392, '\x5A') : old) << c.name;
             if (!c.followed) {
                 EXPECT_EQ(r.error().text(),

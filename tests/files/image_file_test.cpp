@@ -161,7 +161,8 @@ TEST(WriteImageFile, SavesNamesTheFileSystemFindsHard) {
         // Saved again over itself: the existing file is replaced, its longer tail kept.
         WriteBytes(PathText(NativePath(path)), Pattern(8000, seed));
         ASSERT_TRUE(WriteImageFile(mem, path)) << c.what;
-        EXPECT_EQ(ReadBytes(PathText(NativePath(path))).substr(7392), Pattern(8000, seed).substr(7392))
+        EXPECT_EQ(ReadBytes(PathText(NativePath(path))).substr(7392),
+                  Pattern(8000, seed).substr(7392))
             << c.what;
     }
     for (const std::string& name : Names(dir.path()))
@@ -238,7 +239,8 @@ TEST(WriteImageFile, HandsOverTheFileItReplacesBeforeReplacingIt) {
     WriteBytes(dir.file("ro.120"), old);
     fs::permissions(dir.file("ro.120"), fs::perms::owner_read);
     int calls = 0;
-    EXPECT_FALSE(WriteImageFile(Filled(0x55), dir.file("ro.120"),
-                                ReplacedFile{1u << 20, [&](const Result<std::string>&) { ++calls; }}));
+    EXPECT_FALSE(
+        WriteImageFile(Filled(0x55), dir.file("ro.120"),
+                       ReplacedFile{1u << 20, [&](const Result<std::string>&) { ++calls; }}));
     EXPECT_EQ(calls, 0);
 }
