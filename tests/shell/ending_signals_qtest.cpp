@@ -91,6 +91,31 @@ class EndingSignalsTest : public QObject {
         QCOMPARE(ReadBytes(dir->file("radio.120")), Sample()); // the file itself untouched
     }
 
+#ifndef _WIN32
+    void aSaveUnderWayFinishesFirst() {
+        // The signal comes in the middle of writing a file: the write ends as it would have
+        // (in place, no temporary file), and only then does the window close.
+        WriteBytes(dir->file("radio.120"), Sample());
+        Running app(recovery());
+        app.shell.open(Q(dir->file("radio.120")));
+        app.shell.form->document().grid().SetTextMatrix(1, ColTag, "EDITED");
+        const Image pending = app.shell.form->document().pendingImage();
+        bool visibleAfterTheSignal = false;
+        const Status saved = WriteImageFile(pending, dir->file("radio.120"),
+                                            ReplacedFile{16, [&](const Result<std::string>&) {
+                                                             ::raise(SIGTERM);
+                                                             visibleAfterTheSignal =
+                                                                 app.shell.form->isVisible();
+                                                         }});
+        QVERIFY(saved);
+        QVERIFY(visibleAfterTheSignal);
+        QCOMPARE(ReadBytes(dir->file("radio.120")), Bytes(pending));
+        QCOMPARE(QDir(Q(dir->path().string())).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("radio.120")});
+        QTRY_VERIFY(!app.shell.form->isVisible());
+    }
+#endif
+
     void withoutChangesNothingIsKept() {
         Running app(recovery());
         app.shell.open(SamplePath());
