@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <deque>
 #include <dirent.h>
 #include <fcntl.h>
@@ -273,8 +274,22 @@ Result<std::string> ReadStart(int fd, std::size_t limit, const std::string& path
     return data;
 }
 
+// True when name is what earlier versions of the program named a temporary file: "." + the name
+// of a file in folder + ".tmp" + up to six digits.
+bool IsEarlierTemporaryName(int folder, const std::string& name) {
+    const std::size_t tmp = name.rfind(".tmp");
+    if (name.size() < 2 || name[0] != '.' || tmp == std::string::npos || tmp < 2) return false;
+    const std::string digits = name.substr(tmp + 4);
+    if (digits.empty() || digits.size() > 6 ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    struct stat target {};
+    return ::fstatat(folder, name.substr(1, tmp - 1).c_str(), &target, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
 // Removes the temporary files of ours in folder that no write holds any more (a program ended
-// by a kill or a power cut left them): a write holds a lock on its file while it exists.
+// by a kill or a power cut left them): a write holds a lock on its file while it exists. Those
+// of earlier versions, which took no lock, go once they are a minute old.
 void RemoveStaleTemporaryFiles(int folder) {
     const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (listing < 0) return;
@@ -283,17 +298,20 @@ void RemoveStaleTemporaryFiles(int folder) {
         ::close(listing);
         return;
     }
+    const std::time_t aMinuteAgo = std::time(nullptr) - 60;
     while (const dirent* entry = ::readdir(dir)) {
         const std::string name = entry->d_name;
-        if (!IsTemporaryName(name)) continue;
+        const bool ours = IsTemporaryName(name);
+        if (!ours && !IsEarlierTemporaryName(folder, name)) continue;
         Descriptor fd(
             ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-        struct stat st {
-        }, now{};
+        struct stat st {};
         if (!fd.valid() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) ||
             st.st_uid != ::geteuid())
             continue;
+        if (!ours && st.st_mtime > aMinuteAgo) continue;
         if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) continue; // a write in progress
+        struct stat now {};
         if (::fstatat(folder, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(st, now))
             ::unlinkat(folder, name.c_str(), 0);
     }
