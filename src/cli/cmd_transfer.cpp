@@ -7,7 +7,7 @@
 #include "grid/grid_mapping.h"
 #include "transfer/clone_session.h"
 #include "transfer/port_name.h"
-#include "transfer/qt_serial_line.h"
+#include "transfer/serial_line.h"
 #include "transfer/transfer_texts.h"
 #include "workspace/qt_text.h"
 
@@ -145,7 +145,7 @@ int RunRead(const Args& given) {
               << ReadInstructions(FrontEnd::Terminal) << std::flush;
     auto reader = std::make_unique<CloneReader>(CommandTiming(), pacing);
     CloneReader& machine = *reader;
-    CloneSession session(std::move(reader), std::make_unique<QtSerialLine>());
+    CloneSession session(std::move(reader), MakeSerialLine());
     QObject::connect(&session, &CloneSession::note,
                      [](const QString& text) { std::cerr << FromQt(text) << std::endl; });
     if (!RunSession(session, args[0])) return kExitFailure;
@@ -190,7 +190,7 @@ int RunWrite(const Args& given) {
 
     auto writer = std::make_unique<CloneWriter>(mem, CommandTiming());
     CloneWriter& machine = *writer;
-    CloneSession session(std::move(writer), std::make_unique<QtSerialLine>());
+    CloneSession session(std::move(writer), MakeSerialLine());
     QObject::connect(&session, &CloneSession::question, &session,
                      [&session](const QString& question) { session.answer(AskYesNo(question)); });
     if (!RunSession(session, args[0])) return kExitFailure;
@@ -219,7 +219,7 @@ int RunVerify(const Args& given) {
               << ReadInstructions(FrontEnd::Terminal) << std::flush;
     auto reader = std::make_unique<CloneReader>(CommandTiming());
     CloneReader& machine = *reader;
-    CloneSession session(std::move(reader), std::make_unique<QtSerialLine>());
+    CloneSession session(std::move(reader), MakeSerialLine());
     if (!RunSession(session, args[0])) return kExitTrouble;
     if (machine.phase() != TransferPhase::Done) {
         FailWith(DescribeOutcome(TransferKind::Verify, machine));

@@ -7,14 +7,11 @@
 #include "image/number_value.h"
 
 #include <algorithm>
-#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -61,14 +58,42 @@ bool Newer(const BackupName& a, const BackupName& b) {
     return a.copy > b.copy;
 }
 
+// The local time of t; false when it has none.
+bool LocalTimeOf(std::time_t t, std::tm& local) {
+#ifdef _WIN32
+    return ::localtime_s(&local, &t) == 0;
+#else
+    return ::localtime_r(&t, &local) != nullptr;
+#endif
+}
+
 std::string ModificationStamp(const std::string& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return {};
+    std::error_code ec;
+    const auto written = fs::last_write_time(NativePath(path), ec);
+    if (ec) return {};
     std::tm tm{};
-    const std::time_t t = st.st_mtime;
-    if (!::localtime_r(&t, &tm)) return {};
+    const std::time_t t =
+        std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(written));
+    if (!LocalTimeOf(t, tm)) return {};
     return StampText(
         {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec});
+}
+
+// Creates folder and any missing folders above it, each open to the user alone: backups hold
+// what the user's files held.
+std::error_code CreatePrivateFolders(const fs::path& folder) {
+    std::vector<fs::path> missing;
+    std::error_code ec;
+    for (fs::path p = folder; !p.empty() && !fs::exists(fs::symlink_status(p, ec));
+         p = p.parent_path()) {
+        missing.push_back(p);
+        if (p == p.parent_path()) break;
+    }
+    fs::create_directories(folder, ec);
+    if (ec) return ec;
+    for (const fs::path& made : missing)
+        fs::permissions(made, fs::perms::owner_all, fs::perm_options::replace, ec);
+    return {};
 }
 
 // The backups of one kind in the folder, newest first.
@@ -155,8 +180,9 @@ std::string MakeBackupName(const BackupName& name) {
 }
 
 std::string BackupSourceOf(const std::string& path) {
-    std::string stem = fs::path(path).stem().string();
-    return stem.empty() ? fs::path(path).filename().string() : stem;
+    const fs::path native = NativePath(path);
+    std::string stem = PathText(native.stem());
+    return stem.empty() ? PathText(native.filename()) : stem;
 }
 
 int CountChannelsInUse(const std::string& bytes) {
@@ -179,9 +205,8 @@ BackupStore::BackupStore(std::string folder, BackupClock clock, int keep)
 
 Result<BackupWritten> BackupStore::keep(BackupKind kind, const std::string& source,
                                         const std::string& bytes) {
-    const fs::path folder(folder_);
-    std::error_code ec;
-    fs::create_directories(folder, ec);
+    const fs::path folder = NativePath(folder_);
+    std::error_code ec = CreatePrivateFolders(folder);
     if (ec) return FileErrorFrom(ec, folder_);
     if (!fs::is_directory(folder, ec))
         return FileErrorFrom(std::make_error_code(std::errc::not_a_directory), folder_);
@@ -191,7 +216,7 @@ Result<BackupWritten> BackupStore::keep(BackupKind kind, const std::string& sour
     for (const auto& [name, path] : existing) {
         if (name.source != source) continue;
         // The newest of this source: the same bytes need no second copy.
-        const Result<std::string> held = ReadFileBytes(path.string(), bytes.size() + 1);
+        const Result<std::string> held = ReadFileBytes(PathText(path), bytes.size() + 1);
         if (held && *held == bytes) {
             done.duplicate = true;
             return done;
@@ -200,24 +225,23 @@ Result<BackupWritten> BackupStore::keep(BackupKind kind, const std::string& sour
     }
 
     // The name is claimed by creating it exclusively, so that two programs keeping a backup in
-    // the same second never write over each other's; the atomic write then replaces the claim.
+    // the same second never write over each other's; the atomic write then replaces the claim
+    // and keeps its permissions: the user's alone, as the backup may hold a private file.
     BackupName name{kind, source, StampText(clock_()), 1};
-    fs::path target;
+    std::string target;
     for (;; ++name.copy) {
-        target = folder / MakeBackupName(name);
-        const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            ::close(fd);
-            break;
-        }
-        if (errno != EEXIST || name.copy > 10000)
-            return FileErrorFrom(std::error_code(errno, std::generic_category()), target.string());
+        target = PathText(folder / NativePath(MakeBackupName(name)));
+        const Result<bool> claimed = CreateNewPrivateFile(target);
+        if (!claimed) return claimed.error();
+        if (*claimed) break;
+        if (name.copy > 10000)
+            return FileErrorFrom(std::make_error_code(std::errc::file_exists), target);
     }
-    if (Status written = WriteFileAtomically(target.string(), bytes); !written) {
-        fs::remove(target, ec);
+    if (Status written = WriteFileAtomically(target, bytes); !written) {
+        fs::remove(NativePath(target), ec);
         return written.error();
     }
-    done.path = target.string();
+    done.path = target;
 
     if (keep_ > 0) {
         existing = BackupsOfKind(folder, kind);

@@ -663,8 +663,7 @@ Image MainWindow::imageToSave(const std::optional<Image>& image) {
 }
 
 Status MainWindow::writeImage(const Image& bytes, const std::string& path) {
-    KeepBackupBeforeSave(*workspace_, path);
-    return WriteImageFile(bytes, path);
+    return WriteImageFileKeepingBackup(*workspace_, bytes, path);
 }
 
 void MainWindow::recordSaved(const Image& image) {

@@ -1,6 +1,7 @@
 #include "shell/port_dialog.h"
 
 #include "transfer/port_name.h"
+#include "transfer/serial_line.h"
 #include "workspace/twips.h"
 
 #include <QComboBox>
@@ -9,14 +10,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSerialPortInfo>
 
 namespace de120 {
 
 QList<SystemPort> AvailableSystemPorts() {
     QList<SystemPort> out;
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
-        out.append({info.systemLocation(), info.description(), info.manufacturer()});
+    for (const SystemSerialPort& p : ListSystemSerialPorts())
+        out.append({QString::fromStdString(p.location), QString::fromStdString(p.description),
+                    QString::fromStdString(p.manufacturer)});
     return out;
 }
 

@@ -6,7 +6,7 @@
 #include "files/backup_commands.h"
 #include "transfer/clone_session.h"
 #include "transfer/port_name.h"
-#include "transfer/qt_serial_line.h"
+#include "transfer/serial_line.h"
 #include "transfer/transfer_texts.h"
 #include "workspace/drawn_icons.h"
 #include "workspace/qt_text.h"
@@ -240,7 +240,7 @@ TransferCommands* TransferCommands::Of(Workspace& workspace) {
 }
 
 TransferCommands::TransferCommands(Workspace& workspace)
-    : QObject(&workspace), workspace_(workspace), lineFactory_(MakeQtSerialLine) {
+    : QObject(&workspace), workspace_(workspace), lineFactory_(MakeSerialLine) {
     setObjectName(QStringLiteral("TransferCommands"));
     workspace
         .addAction(MenuSlot::Transfer, QStringLiteral("mnuRead"),

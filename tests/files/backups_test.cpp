@@ -147,6 +147,7 @@ TEST(BackupStore, AFolderThatCannotBeUsedIsAnError) {
         BackupStore(dir.file("plain"), clock.clock()).keep(BackupKind::Read, "VR-120", Sample()));
     EXPECT_FALSE(BackupStore(dir.file("plain") + "/sub", clock.clock())
                      .keep(BackupKind::Read, "VR-120", Sample()));
+#ifndef _WIN32
     if (::geteuid() != 0) {
         fs::create_directory(dir.path() / "locked");
         ::chmod(dir.file("locked").c_str(), 0500);
@@ -155,6 +156,7 @@ TEST(BackupStore, AFolderThatCannotBeUsedIsAnError) {
         ASSERT_FALSE(r);
         EXPECT_EQ(r.error().number, 70);
     }
+#endif
 }
 
 TEST(BackupStore, ListsNewestFirstWithChannelsInUse) {
