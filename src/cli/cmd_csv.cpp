@@ -25,6 +25,19 @@ bool OpenIntoGrid(const std::string& path, Image& mem, GridData& grid) {
     return true;
 }
 
+// A slip of the arguments must not write the output over one of the inputs: the same file, also
+// through links or another name (device and inode, on Windows the file id).
+bool ReplacesAnInput(const std::string& out, const Args& inputs) {
+    for (const std::string& in : inputs) {
+        std::error_code ec;
+        if (std::filesystem::equivalent(in, out, ec)) {
+            Fail(out + " is the input file " + in + "; give another name for the output");
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 int RunExport(const Args& all) {
@@ -48,11 +61,12 @@ int RunExport(const Args& all) {
         }
     }
     if (args.size() != 2) return kExitUsage;
+    const std::string out = AddExtensionIfNoDot(args[1], ".csv");
+    if (ReplacesAnInput(out, {args[0]})) return kExitFailure;
     Image mem{};
     GridData grid;
     if (!OpenIntoGrid(args[0], mem, grid)) return kExitFailure;
     GridToImage(grid, mem, true);
-    const std::string out = AddExtensionIfNoDot(args[1], ".csv");
     if (auto r = layout == CsvLayout::Chirp ? ExportChirpFile(grid, out) : ExportCsvFile(grid, out);
         !r)
         return Fail(r.error().text());
@@ -61,6 +75,8 @@ int RunExport(const Args& all) {
 
 int RunImport(const Args& args) {
     if (args.size() != 3) return kExitUsage;
+    const std::string out = AddExtensionIfNoDot(args[2], ".120");
+    if (ReplacesAnInput(out, {args[0], args[1]})) return kExitFailure;
     Image mem{};
     GridData grid;
     if (!OpenIntoGrid(args[0], mem, grid)) return kExitFailure;
@@ -75,7 +91,6 @@ int RunImport(const Args& args) {
     ImageToGrid(grid, mem);
     // Then Save As OUT.
     GridToImage(grid, mem, true);
-    const std::string out = AddExtensionIfNoDot(args[2], ".120");
     if (auto r = WriteImageFile(mem, out); !r) return Fail(r.error().text());
     std::cout << CsvImportSummary(list.imported, list.skipped,
                                   std::filesystem::path(args[1]).filename().string())

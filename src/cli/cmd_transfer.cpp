@@ -1,5 +1,6 @@
 // de120 read and de120 write: the clone transfers of the Transfer menu, run from a terminal.
 #include "cli/cli_command.h"
+#include "cli/terminal_text.h"
 
 #include "cli/cli_backups.h"
 #include "compare/image_compare.h"
@@ -227,7 +228,7 @@ int RunVerify(const Args& args) {
         return kExitOk;
     }
     for (const std::string& line : DifferenceLines(differences))
-        std::cout << line << '\n';
+        std::cout << PrintableText(line) << '\n';
     return kExitFailure;
 }
 
