@@ -4,6 +4,7 @@
 #include "files/image_file.h"
 #include "image/channel_codec.h"
 #include "image/image.h"
+#include "image/normal_form.h"
 #include "image/number_value.h"
 
 #include <algorithm>
@@ -160,18 +161,10 @@ std::string BackupSourceOf(const std::string& path) {
 }
 
 int CountChannelsInUse(const std::string& bytes) {
-    Image mem{};
-    std::copy_n(bytes.begin(), std::min(bytes.size(), kRecordsLength), mem.begin());
-    int count = 0;
-    for (int b = 0; b < kBanks; ++b) {
-        for (int m = 0; m < kChannelsPerBank; ++m) {
-            const std::size_t r = RecordOffset(b, m);
-            // The empty form, without decoding: most records of most images.
-            if (mem[r] == 0xFF && mem[r + 1] == 0xFF && mem[r + 2] == 0xFF) continue;
-            if (NumberValue(GetMemFreq(mem, b, m)) != 0) ++count;
-        }
-    }
-    return count;
+    // From each record's bytes, without the frequency texts.
+    std::uint8_t records[kRecordsLength] = {};
+    std::copy_n(bytes.begin(), std::min(bytes.size(), kRecordsLength), records);
+    return CountRecordsInUse(records);
 }
 
 BackupStore::BackupStore(std::string folder, BackupClock clock, int keep)
@@ -236,7 +229,7 @@ Result<std::vector<BackupEntry>> BackupStore::list() const {
     if (!fs::exists(folder_, ec)) return entries;
     fs::directory_iterator it(folder_, ec);
     if (ec) return FileErrorFrom(ec, folder_);
-    std::string records;
+    Image image{};
     for (fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
         std::error_code typeEc;
         if (!it->is_regular_file(typeEc)) continue;
@@ -247,15 +240,15 @@ Result<std::vector<BackupEntry>> BackupStore::list() const {
         if (e.fileName.starts_with('.')) continue;
         e.name = ParseBackupName(e.fileName);
         e.stamp = e.name ? e.name->stamp : ModificationStamp(e.path);
-        const std::uintmax_t size = it->file_size(typeEc);
-        if (!typeEc && size >= kImageSize) {
-            // Only the channel records are needed for the count.
-            std::ifstream in(e.path, std::ios::binary);
-            records.assign(kRecordsLength, '\0');
-            if (in.read(records.data(), static_cast<std::streamsize>(kRecordsLength))) {
+        // One read of the image's length tells an image (a regular file of at least 7392
+        // bytes) and brings its channel records; no other look at the file.
+        if (std::FILE* in = std::fopen(e.path.c_str(), "rb")) {
+            std::setvbuf(in, nullptr, _IONBF, 0);
+            if (std::fread(image.data(), 1, image.size(), in) == image.size()) {
                 e.isImage = true;
-                e.channelsInUse = CountChannelsInUse(records);
+                e.channelsInUse = CountRecordsInUse(image.data());
             }
+            std::fclose(in);
         }
         entries.push_back(std::move(e));
     }
