@@ -129,13 +129,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ImageToGrid(saved, normal);
     const GridData own = ThroughCsv(grid, mem, false);
     for (int r = 1; r < kGridRows; ++r) {
-        // A label with a comma is cut at it by the own layout: the receiver shows none.
-        const bool plain = grid.TextMatrix(r, ColTag).find_first_of(",\r\n") == std::string::npos;
-        if (!plain) continue;
+        // A label with a comma is cut at it (a lone quote left makes the line unusable), and
+        // one with bytes past ASCII may read as UTF-8 when the whole list does: characters the
+        // receiver does not show.
+        const std::string& tag = grid.TextMatrix(r, ColTag);
+        if (tag.find(',') != std::string::npos) continue;
+        bool plain = tag.find_first_of("\r\n") == std::string::npos;
+        for (const char c : tag)
+            plain = plain && static_cast<unsigned char>(c) < 0x80;
         // A frequency in a blocked range (which an image can hold) is skipped by the import.
         const std::string& freq = saved.TextMatrix(r, ColFreq);
         const bool blocked = CheckBlocked(freq) != freq;
-        for (int c = ColTag; c <= ColPref; ++c) {
+        for (int c = plain ? ColTag : ColFreq; c <= ColPref; ++c) {
             const std::string want = blocked ? std::string() : saved.TextMatrix(r, c);
             if (own.TextMatrix(r, c) != want)
                 std::fprintf(stderr, "row %d col %d: '%s' came back as '%s'\n", r, c, want.c_str(),

@@ -80,12 +80,10 @@ int RunImport(const Args& args) {
     Image mem{};
     GridData grid;
     if (!OpenIntoGrid(args[0], mem, grid)) return kExitFailure;
-    Result<std::string> read = ReadCsvFile(args[1]);
+    // Read a piece at a time, in the layout told by the header.
+    const Result<CsvList> read = ReadCsvListFile(args[1]);
     if (!read) return Fail(read.error().text());
-    std::string bytes = std::move(read).value();
-    DecodeCsvTextInPlace(bytes);
-    const CsvList list = ParseAnyCsvList(bytes); // the layout told by the header
-    bytes = std::string();
+    const CsvList& list = *read;
     MergeCsvList(grid, list);
     GridToImage(grid, mem, true);
     ImageToGrid(grid, mem);
