@@ -182,8 +182,11 @@ TEST(CsvLayoutContract, BadLinesAreSkippedAndCountedAndALaterLineWins) {
         EXPECT_EQ(back.TextMatrix(8, ColTag), "LATER");
         EXPECT_EQ(back.TextMatrix(640, ColTag), "LAST");
         EXPECT_EQ(back.TextMatrix(640, ColPref), "On");
-        for (int r = 1; r < kGridRows; ++r)
-            if (r != 8 && r != 640) ASSERT_EQ(back.TextMatrix(r, ColFreq), "") << r;
+        for (int r = 1; r < kGridRows; ++r) {
+            if (r != 8 && r != 640) {
+                ASSERT_EQ(back.TextMatrix(r, ColFreq), "") << r;
+            }
+        }
     }
 }
 
