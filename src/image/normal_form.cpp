@@ -3,6 +3,8 @@
 #include "image/channel_codec.h"
 #include "image/number_value.h"
 
+#include <cstring>
+
 namespace de120 {
 
 namespace {
@@ -43,6 +45,15 @@ bool DecimalRecordIsZero(const std::uint8_t* record) {
 
 namespace {
 
+// The bits of a record's fourth byte (its flag byte) in a word read from the record, whatever
+// the machine's byte order.
+const std::uint32_t kFlagByteBits = [] {
+    const std::uint8_t bytes[4] = {0, 0, 0, 0xFF};
+    std::uint32_t word;
+    std::memcpy(&word, bytes, 4);
+    return word;
+}();
+
 inline bool InUse(const std::uint8_t* record) {
     if (IsEmptyForm(record)) return false;
     if (HasDecimalDigits(record)) return !DecimalRecordIsZero(record);
@@ -57,8 +68,14 @@ bool RecordInUse(const std::uint8_t* record) {
 
 int CountRecordsInUse(const std::uint8_t* records) {
     int count = 0;
-    for (int slot = 0; slot < kChannels; ++slot)
-        count += InUse(records + 4 * slot) ? 1 : 0;
+    for (int slot = 0; slot < kChannels; ++slot) {
+        const std::uint8_t* record = records + 4 * slot;
+        // The empty form first, on one word: most records of most images.
+        std::uint32_t word;
+        std::memcpy(&word, record, 4);
+        if ((word | kFlagByteBits) == 0xFFFFFFFFu) continue;
+        count += InUse(record) ? 1 : 0;
+    }
     return count;
 }
 
