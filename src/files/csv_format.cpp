@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 namespace fs = std::filesystem;
 
@@ -310,13 +311,6 @@ CsvList ParseCsvList(std::string_view text) {
 
 namespace {
 
-// Whether the whole source is UTF-8 (a byte-order mark allowed) and holds any byte past ASCII.
-struct TextKind {
-    bool utf8 = true;
-    bool bom = false;
-    bool beyondAscii = false;
-};
-
 // The length the UTF-8 lead byte announces, 0 for a byte that cannot lead.
 std::size_t Utf8LeadLength(unsigned char b0) {
     if (b0 < 0x80) return 1;
@@ -357,42 +351,6 @@ bool CompleteUtf8(std::string_view s, std::size_t& complete, bool& beyondAscii) 
     }
     complete = i;
     return true;
-}
-
-TextKind ExamineText(CsvByteSource& source, std::vector<char>& buffer) {
-    TextKind kind;
-    std::size_t carried = 0;
-    bool first = true;
-    for (;;) {
-        const std::size_t n = source.read(buffer.data() + carried, buffer.size() - carried);
-        const std::size_t size = carried + n;
-        std::string_view piece(buffer.data(), size);
-        if (first && n > 0) {
-            if (piece.size() < kUtf8Bom.size() && n > 0 && kUtf8Bom.starts_with(piece)) {
-                carried = size; // too short yet to tell a byte-order mark
-                continue;
-            }
-            first = false;
-            if (piece.starts_with(kUtf8Bom)) {
-                kind.bom = true;
-                piece.remove_prefix(kUtf8Bom.size());
-            }
-        }
-        if (n == 0) {
-            // The end: a sequence still cut is not UTF-8.
-            std::size_t complete = 0;
-            if (!CompleteUtf8(piece, complete, kind.beyondAscii) || complete != piece.size())
-                kind.utf8 = false;
-            return kind;
-        }
-        std::size_t complete = 0;
-        if (!CompleteUtf8(piece, complete, kind.beyondAscii)) {
-            kind.utf8 = false;
-            return kind;
-        }
-        carried = piece.size() - complete;
-        std::memmove(buffer.data(), piece.data() + complete, carried);
-    }
 }
 
 // Splits decoded text into the pieces the layouts parse, holding what is not yet whole.
@@ -638,52 +596,72 @@ class FileSource : public CsvByteSource {
 
 } // namespace
 
-CsvList StreamCsvList(CsvByteSource& source, int firstRow, std::size_t chunk) {
-    std::vector<char> buffer(std::max<std::size_t>(chunk, 8));
-    const TextKind kind = ExamineText(source, buffer);
+namespace {
+
+// One pass over the source, the text read as UTF-8 (a byte-order mark dropped) or as it stands.
+// Nothing when it was read as UTF-8 and a byte turned out not to be: the whole text is then
+// single-byte text and must be read again as it stands.
+std::optional<CsvList> StreamPass(CsvByteSource& source, int firstRow, std::vector<char>& buffer,
+                                  bool utf8) {
     CsvStreamParser parser(firstRow);
-    if (!source.restart()) return parser.finish();
-    const bool decode = kind.utf8 && (kind.beyondAscii || kind.bom);
     std::size_t carried = 0;
     std::string decoded;
     bool first = true;
     for (;;) {
         const std::size_t n = source.read(buffer.data() + carried, buffer.size() - carried);
         std::string_view piece(buffer.data(), carried + n);
-        if (!decode) {
+        if (!utf8) {
             if (n == 0) break;
             parser.add(piece);
             continue;
         }
         if (first) {
             if (piece.size() < kUtf8Bom.size() && n > 0) {
-                carried = piece.size();
+                carried = piece.size(); // too short yet to tell a byte-order mark
                 continue;
             }
             first = false;
-            if (kind.bom && piece.starts_with(kUtf8Bom)) piece.remove_prefix(kUtf8Bom.size());
+            if (piece.starts_with(kUtf8Bom)) piece.remove_prefix(kUtf8Bom.size());
         }
-        std::size_t complete = piece.size();
-        bool beyond = false;
-        if (n > 0) CompleteUtf8(piece, complete, beyond);
-        // Each character as its single-byte code, "?" when it has none (as DecodeCsvText).
-        decoded.clear();
-        for (std::size_t i = 0; i < complete;) {
-            const std::size_t ascii = std::min(SkipAscii(piece, i), complete);
-            decoded.append(piece.substr(i, ascii - i));
-            i = ascii;
-            if (i >= complete) break;
-            char32_t cp;
-            const std::size_t len = Utf8Sequence(piece, i, cp);
-            decoded.push_back(cp <= 0xFF ? static_cast<char>(cp) : '?');
-            i += len;
+        std::size_t complete = 0;
+        bool beyondAscii = false;
+        if (!CompleteUtf8(piece, complete, beyondAscii)) return std::nullopt;
+        // At the end, a sequence still cut is not UTF-8.
+        if (n == 0 && complete != piece.size()) return std::nullopt;
+        if (!beyondAscii) {
+            parser.add(piece.substr(0, complete));
+        } else {
+            // Each character as its single-byte code, "?" when it has none (as DecodeCsvText).
+            decoded.clear();
+            for (std::size_t i = 0; i < complete;) {
+                const std::size_t ascii = std::min(SkipAscii(piece, i), complete);
+                decoded.append(piece.substr(i, ascii - i));
+                i = ascii;
+                if (i >= complete) break;
+                char32_t cp;
+                const std::size_t len = Utf8Sequence(piece, i, cp);
+                decoded.push_back(cp <= 0xFF ? static_cast<char>(cp) : '?');
+                i += len;
+            }
+            parser.add(decoded);
         }
-        parser.add(decoded);
         carried = piece.size() - complete;
         std::memmove(buffer.data(), piece.data() + complete, carried);
         if (n == 0) break;
     }
     return parser.finish();
+}
+
+} // namespace
+
+CsvList StreamCsvList(CsvByteSource& source, int firstRow, std::size_t chunk) {
+    std::vector<char> buffer(std::max<std::size_t>(chunk, 8));
+    // Read as UTF-8 while it is; the first byte that is not makes it single-byte text, read
+    // again from its start (so only such a file is read twice).
+    if (std::optional<CsvList> list = StreamPass(source, firstRow, buffer, true))
+        return std::move(*list);
+    if (!source.restart()) return CsvList{};
+    return *StreamPass(source, firstRow, buffer, false);
 }
 
 Result<CsvList> ReadCsvListFile(const std::string& path, int firstRow) {
