@@ -65,5 +65,9 @@ bool TakeForce(Args& args);
 // does not look like a VR-120 image (it holds text). Give --force to use it anyway." and returns
 // true. A file that cannot be read is left to the command's own reading, which reports it.
 bool RefuseNotAnImage(const std::string& path);
+// A slip of the arguments must not write the output over one of the inputs: true, with the
+// message printed, when out is the same file as one of inputs (also through links or another
+// name: device and inode, on Windows the file id).
+bool ReplacesAnInput(const std::string& out, const Args& inputs);
 
 } // namespace de120::cli

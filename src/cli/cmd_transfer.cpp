@@ -1,5 +1,7 @@
 // de120 read and de120 write: the clone transfers of the Transfer menu, run from a terminal.
 #include "cli/cli_command.h"
+#include "image/normal_form.h"
+#include "cli/terminal_text.h"
 
 #include "cli/cli_backups.h"
 #include "compare/image_compare.h"
@@ -176,7 +178,7 @@ int RunWrite(const Args& given) {
     // The image in its normal form, as the window's write sends it after GridToImage.
     const Result<Image> opened = ReadImageFile(args[1]);
     if (!opened) return Fail(opened.error().text());
-    const Image mem = NormalForm(*opened);
+    const Image mem = ChannelsInNormalForm(*opened);
 
     std::cout << TransferTitle(TransferKind::Write) << '\n'
               << WriteInstructions(FrontEnd::Terminal);
@@ -213,7 +215,7 @@ int RunVerify(const Args& given) {
         Fail(opened.error().text());
         return kExitTrouble;
     }
-    const Image expected = NormalForm(*opened);
+    const Image expected = ChannelsInNormalForm(*opened);
 
     std::cout << TransferTitle(TransferKind::Verify) << '\n'
               << ReadInstructions(FrontEnd::Terminal) << std::flush;
@@ -231,7 +233,7 @@ int RunVerify(const Args& given) {
         return kExitOk;
     }
     for (const std::string& line : DifferenceLines(differences))
-        std::cout << line << '\n';
+        std::cout << PrintableText(line) << '\n';
     return kExitFailure;
 }
 

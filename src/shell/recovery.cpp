@@ -82,12 +82,13 @@ bool OfferRecovery(MainWindow& window, Ui& ui, const QString& folder) {
         return false;
     }
     // Opened over the file they belong to, so Save writes them there; unsaved until then.
-    Image saved{};
-    if (!name.empty() && FileExists(name) && window.openFile(PathFromCore(name)))
-        saved = window.document().image();
-    window.workspace().replaceImage(*kept);
-    window.document().markSaved(saved);
-    window.workspace().imageEdited();
+    if (!name.empty() && FileExists(name) && window.openFile(PathFromCore(name))) {
+        // One step over the file as opened: Undo shows the file, Save writes the changes.
+        window.document().edit("Recovered Changes", [&](Image& image) { image = *kept; });
+    } else {
+        window.workspace().replaceImage(*kept, QStringLiteral("recovered changes"));
+        window.document().markSaved(Image{});
+    }
     RemoveRecovery(folder);
     return true;
 }

@@ -26,11 +26,13 @@ std::string Sample() {
     return s;
 }
 
+// The backups in folder; the store's own record of what it wrote (a hidden file) left out.
 std::vector<std::string> Files(const std::string& folder) {
     std::vector<std::string> out;
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(folder, ec))
-        out.push_back(e.path().filename().string());
+        if (!e.path().filename().string().starts_with('.'))
+            out.push_back(e.path().filename().string());
     return out;
 }
 
@@ -107,6 +109,9 @@ class BackupBeforeSaveTest : public QObject {
         QCOMPARE(ReadBytes(backups() + "/" + names[0]), Sample());
         struct stat st {};
         QCOMPARE(::stat((backups() + "/" + names[0]).c_str(), &st), 0);
+        QCOMPARE(st.st_mode & 0777, mode_t(0600));
+        // The store's record of its backups names them: as private.
+        QCOMPARE(::stat((backups() + "/.backups-written").c_str(), &st), 0);
         QCOMPARE(st.st_mode & 0777, mode_t(0600));
         // The folders the store made, each of them.
         for (const std::string& folder :

@@ -51,7 +51,8 @@ std::vector<std::string> Files(const std::string& folder) {
     std::vector<std::string> out;
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(folder, ec))
-        out.push_back(e.path().filename().string());
+        if (!e.path().filename().string().starts_with('.')) // not the store's own record
+            out.push_back(e.path().filename().string());
     std::sort(out.begin(), out.end());
     return out;
 }

@@ -101,7 +101,8 @@ std::vector<std::string> Backups() {
     std::vector<std::string> out;
     std::error_code ec;
     for (const auto& e : std::filesystem::directory_iterator(BackupFolder(), ec))
-        out.push_back(e.path().string());
+        if (!e.path().filename().string().starts_with('.')) // not the store's own record
+            out.push_back(e.path().string());
     return out;
 }
 
