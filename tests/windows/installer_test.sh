@@ -66,7 +66,9 @@ icon_value=$(registry_value 'Software\\Classes\\DE120Norvane.Image\\DefaultIcon'
 pending=()
 if [ -f "$target/bin/de120.exe" ]; then
   if (cd "$WINE_ENV_DIR" && wine "$target_win\\bin\\de120.exe" --version >version.txt 2>&1); then
-    grep -q "1\.[0-9]" "$WINE_ENV_DIR/version.txt" ||
+    version=$(basename "$setup" -win64.exe)
+    version=${version#DE120_Norvane-}
+    [ "$(tr -d '\r' <"$WINE_ENV_DIR/version.txt")" = "de120 $version" ] ||
       fail "de120.exe --version said: $(cat "$WINE_ENV_DIR/version.txt")"
   else
     # A de120 without --version yet: it still has to run from the installed folder.
