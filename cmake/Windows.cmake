@@ -20,6 +20,18 @@ set(DE120_LINUX_ONLY_TARGETS
     backup_verify_gui_test # the same, with backups and verify
 )
 
+# The ctest scripts of the Linux build, and why the Windows suite has no run of its own of each.
+set(DE120_LINUX_ONLY_SCRIPTS
+    "cli_basic, cli_resave_pairs, cli_sort_chirp, csv_cli, diff_cli, printing_pdf: bash driving de120\
+ on POSIX paths (tests/windows/crosscheck_test.sh runs these commands through de120.exe and wants\
+ the Linux bytes)"
+    "cli_libraries: the shared libraries of the Linux programs (ldd)"
+    "shell_window_title, shell_command_line: the Linux window on X11 (tests/windows/installer_test.sh\
+ opens a file in the installed Windows program and reads its title)"
+    "package_desktop_files, package_deb: the Debian package (the installer test checks the Windows one)")
+string(REPLACE ";" "\n" linux_only_scripts "${DE120_LINUX_ONLY_SCRIPTS}")
+file(WRITE ${CMAKE_BINARY_DIR}/windows-tests-linux-only.txt "${linux_only_scripts}\n")
+
 function(de120_all_targets dir out)
   get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
   get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)

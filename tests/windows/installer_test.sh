@@ -43,6 +43,18 @@ for f in bin/Qt6Core.dll bin/platforms/qwindows.dll bin/libstdc++-6.dll bin/Gant
   [ -f "$target/$f" ] || fail "$f is not installed"
 done
 
+# Every program carries the icon (group icon, type 14) and a version resource (type 16) naming
+# the installer's version.
+version=$(basename "$setup" -win64.exe)
+version=${version#DE120_Norvane-}
+for exe in "$target"/bin/*.exe; do
+  types=$(wrestool -l "$exe" 2>/dev/null | awk '{print $1}' | sort -u | tr '\n' ' ')
+  [[ "$types" == *"--type=14 "* && "$types" == *"--type=16 "* ]] ||
+    fail "$(basename "$exe") has no icon or no version resource ($types)"
+  wrestool -x --raw --type=16 "$exe" | iconv -f UTF-16LE -t UTF-8 2>/dev/null | tr -d '\0' |
+    grep -aq "ProductVersion.*$version" || fail "$(basename "$exe")'s version resource does not say $version"
+done
+
 menu="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/DE120 Norvane"
 for link in "DE120 Norvane.lnk" "Gantrel.lnk" "Uninstall.lnk"; do
   [ -f "$menu/$link" ] || fail "no Start-menu entry $link"
@@ -66,7 +78,7 @@ icon_value=$(registry_value 'Software\\Classes\\DE120Norvane.Image\\DefaultIcon'
 pending=()
 if [ -f "$target/bin/de120.exe" ]; then
   if (cd "$WINE_ENV_DIR" && wine "$target_win\\bin\\de120.exe" --version >version.txt 2>&1); then
-    grep -q "1\.[0-9]" "$WINE_ENV_DIR/version.txt" ||
+    [ "$(tr -d '\r' <"$WINE_ENV_DIR/version.txt")" = "de120 $version" ] ||
       fail "de120.exe --version said: $(cat "$WINE_ENV_DIR/version.txt")"
   else
     # A de120 without --version yet: it still has to run from the installed folder.
