@@ -158,7 +158,10 @@ TEST(BackupStore, PrunesOnlyWhatItWroteOldestWrittenFirst) {
     WriteBytes(dir.file("Club list read 2020-01-01 00-00-00.120"), Sample());
     WriteBytes(dir.file("precious.key"), "secret");
     fs::create_directory(folder / "other");
-    fs::create_symlink(folder / "precious.key", folder / "VR-120 read 2019-01-01 00-00-00.120");
+    // Windows (and Wine) may refuse to make links: the link cases are then left out.
+    std::error_code noLinks;
+    fs::create_symlink(folder / "precious.key", folder / "VR-120 read 2019-01-01 00-00-00.120",
+                       noLinks);
 
     // Written first under a future date, then under earlier dates: the order written counts,
     // not the names.
@@ -184,6 +187,9 @@ TEST(BackupStore, PrunesOnlyWhatItWroteOldestWrittenFirst) {
     const auto fourth = keepOne.keep(BackupKind::Read, "VR-120", next());
     ASSERT_TRUE(fourth);
     EXPECT_EQ(fourth->removed, std::vector<std::string>{third->path});
+    EXPECT_TRUE(fs::exists(dir.file("Club list read 2020-01-01 00-00-00.120")));
+    EXPECT_EQ(ReadBytes(dir.file("precious.key")), "secret");
+    if (noLinks) GTEST_SKIP() << "this system makes no symbolic links: " << noLinks.message();
     fs::rename(fourth->path, folder / "other" / "moved.120");
     fs::create_symlink(folder / "other" / "moved.120", fourth->path);
     const auto fifth = keepOne.keep(BackupKind::Read, "VR-120", next());
@@ -191,8 +197,6 @@ TEST(BackupStore, PrunesOnlyWhatItWroteOldestWrittenFirst) {
     EXPECT_TRUE(fifth->removed.empty());
     EXPECT_TRUE(fs::is_symlink(fourth->path));
     EXPECT_TRUE(fs::exists(folder / "other" / "moved.120"));
-
-    EXPECT_TRUE(fs::exists(dir.file("Club list read 2020-01-01 00-00-00.120")));
     EXPECT_TRUE(fs::is_symlink(folder / "VR-120 read 2019-01-01 00-00-00.120"));
     EXPECT_EQ(ReadBytes(dir.file("precious.key")), "secret");
     EXPECT_TRUE(fs::exists(fifth->path));

@@ -893,8 +893,11 @@ void MainWindowTest::statusWindowToggleReturnsLayoutAndSetting() {
     MainWindow& f = s.make();
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
-    f.resize(s.px(11000), s.px(8000));
-    QTRY_COMPARE(f.size(), QSize(s.px(11000), s.px(8000)));
+    // 11000 x 8000 twips, or the window's minimum where its fonts make that larger.
+    const QSize base = QSize(s.px(11000), s.px(8000)).expandedTo(f.minimumSize());
+    const QSize grown = base + QSize(s.px(12000) - s.px(11000), s.px(9000) - s.px(8000));
+    f.resize(base);
+    QTRY_COMPARE(f.size(), base);
     auto* label = Control<QLabel>(f, "Label1");
     auto* text = Control<QPlainTextEdit>(f, "Text1");
     auto* button = Control<QPushButton>(f, "Command2");
@@ -908,10 +911,10 @@ void MainWindowTest::statusWindowToggleReturnsLayoutAndSetting() {
     QVERIFY(label->geometry().top() > log.bottom());
     QVERIFY(label->width() > grid.width());
     // Growing the window grows the grid.
-    f.resize(s.px(12000), s.px(9000));
-    QTRY_COMPARE(f.gridView().height(), grid.height() + s.px(9000) - s.px(8000));
-    QCOMPARE(f.gridView().width(), grid.width() + s.px(12000) - s.px(11000));
-    f.resize(s.px(11000), s.px(8000));
+    f.resize(grown);
+    QTRY_COMPARE(f.gridView().height(), grid.height() + grown.height() - base.height());
+    QCOMPARE(f.gridView().width(), grid.width() + grown.width() - base.width());
+    f.resize(base);
     QTRY_COMPARE(f.gridView().geometry(), grid);
 
     Action(f, "mnuShwDbg")->trigger();
