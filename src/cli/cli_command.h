@@ -37,6 +37,7 @@ int RunWrite(const Args& args);
 int RunVerify(const Args& args);
 int RunBackups(const Args& args);
 int RunDiff(const Args& args);
+int RunTestCable(const Args& args);
 
 // What de120 print does, in the helper program de120-print (cmd_print.cpp): its messages and
 // exit status are those of de120 print.

@@ -52,6 +52,9 @@ const CliCommand kCommands[] = {
      RunBackups},
     {"diff", "A B",
      "print what differs between the images A and B (0 equal, 1 different, 2 trouble)", RunDiff},
+    {"test-cable", "PORT",
+     "check that the clone cable on PORT echoes what is sent (0 works, 1 not, 2 trouble)",
+     RunTestCable},
 };
 
 void PrintUsage(std::ostream& out) {

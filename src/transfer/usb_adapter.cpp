@@ -268,4 +268,33 @@ std::optional<std::string> FindAdapterPort(const std::string& key, const std::st
     return found;
 }
 
+std::vector<std::string> AdapterReport(const SystemView& system, const std::string& device,
+                                       const std::vector<SystemSerialPort>& listed) {
+    std::optional<SystemSerialPort> port = ReadUsbAdapter(system, device);
+    for (const SystemSerialPort& p : listed)
+        if (!port && p.location == device && p.vendorId >= 0) port = p;
+    std::vector<std::string> out;
+    const std::string about = port ? AdapterText(*port) : std::string();
+    out.push_back(about.empty() ? "Adapter: nothing is known of it (no USB adapter, or the "
+                                  "system does not say)."
+                                : "Adapter: " + about + ".");
+    if (port)
+        for (std::string& trouble : AdapterTroubles(*port, BrlttyRuleInstalled(system)))
+            out.push_back(std::move(trouble));
+    return out;
+}
+
+std::vector<std::string> OpenFailureAdvice(const SystemView& system, const std::string& device,
+                                           int errorNumber) {
+    std::vector<std::string> out;
+    // The numbers of serial_line.h: 8005 the port is held, 8002 there is no such port.
+    if (errorNumber == 8005) {
+        const std::string advice = HolderAdvice(ProcessesHolding(system, device), device);
+        if (!advice.empty()) out.push_back(advice);
+    } else if (errorNumber == 8002) {
+        out = AdaptersWithoutPort(system);
+    }
+    return out;
+}
+
 } // namespace de120

@@ -64,4 +64,14 @@ std::string AdapterKey(const SystemSerialPort& port);
 std::optional<std::string> FindAdapterPort(const std::string& key, const std::string& storedDevice,
                                            const std::vector<SystemSerialPort>& ports);
 
+// The lines a cable test reports of the adapter behind device: what it is ("Adapter: ..."),
+// then its known trouble. listed: the system's port list (on Windows the only source).
+std::vector<std::string> AdapterReport(const SystemView& system, const std::string& device,
+                                       const std::vector<SystemSerialPort>& listed);
+
+// What may help when device could not be opened with the error errorNumber (serial_line.h):
+// the programs holding a busy port; the adapters brltty took when there is no such port.
+std::vector<std::string> OpenFailureAdvice(const SystemView& system, const std::string& device,
+                                           int errorNumber);
+
 } // namespace de120

@@ -25,6 +25,7 @@ struct EchoCase {
     CableVerdict verdict;
     const char* textPart; // a part of the text the user reads
 };
+void PrintTo(const EchoCase& c, std::ostream* os) { *os << c.name; }
 
 class JudgeEchoTest : public ::testing::TestWithParam<EchoCase> {};
 
@@ -147,6 +148,7 @@ struct SessionCase {
     TransferPhase phase;
     CableVerdict verdict;
 };
+void PrintTo(const SessionCase& c, std::ostream* os) { *os << c.name; }
 
 class CableSessionTest : public ::testing::TestWithParam<SessionCase> {};
 

@@ -164,6 +164,7 @@ struct TroubleCase {
     bool brltty;
     std::vector<std::string> parts; // one part of each trouble text, in order; none: no trouble
 };
+void PrintTo(const TroubleCase& c, std::ostream* os) { *os << c.name; }
 
 class AdapterTroublesTest : public ::testing::TestWithParam<TroubleCase> {};
 
