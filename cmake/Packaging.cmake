@@ -52,6 +52,10 @@ install(FILES ${CMAKE_BINARY_DIR}/package-files/de120.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${CMAKE_BINARY_DIR}/package-files/changelog.gz ${DE120_DATA}/debian/copyright
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${DE120_PACKAGE_NAME})
+# The user guide and its pictures, which Help > User Guide shows.
+file(GLOB DE120_GUIDE_PICTURES ${PROJECT_SOURCE_DIR}/docs/*.png)
+install(FILES ${PROJECT_SOURCE_DIR}/docs/guide.md ${DE120_GUIDE_PICTURES}
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${DE120_PACKAGE_NAME})
 
 # The Debian package.
 set(CPACK_GENERATOR DEB)

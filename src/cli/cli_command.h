@@ -51,3 +51,14 @@ inline constexpr const char* kPrintHelper = "de120-print";
 #endif
 
 } // namespace de120::cli
+
+namespace de120::cli {
+
+// Takes "--force" out of args; true when it was there.
+bool TakeForce(Args& args);
+// When the file at path is plainly not an image (a CSV, a PDF, text), prints "de120: radio.csv
+// does not look like a VR-120 image (it holds text). Give --force to use it anyway." and returns
+// true. A file that cannot be read is left to the command's own reading, which reports it.
+bool RefuseNotAnImage(const std::string& path);
+
+} // namespace de120::cli

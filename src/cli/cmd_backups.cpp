@@ -41,8 +41,11 @@ int RunBackups(const Args& args) {
     return kExitOk;
 }
 
-int RunDiff(const Args& args) {
+int RunDiff(const Args& given) {
+    Args args = given;
+    const bool force = TakeForce(args);
     if (args.size() != 2) return kExitUsage;
+    if (!force && (RefuseNotAnImage(args[0]) || RefuseNotAnImage(args[1]))) return kExitTrouble;
     // The first 7392 bytes of each file as stored, not re-encoded.
     const Result<Image> a = ReadImageFile(args[0]);
     if (!a) {

@@ -76,8 +76,16 @@ class ResaveBatch {
 
 } // namespace
 
-int RunResave(const Args& args) {
+int RunResave(const Args& given) {
+    Args args = given;
+    const bool force = TakeForce(args);
     if (args.empty() || args.size() % 2 != 0) return kExitUsage;
+    // Every IMAGE is looked at before anything is written: one that is plainly not an image
+    // refuses the whole command, as a usage error does.
+    bool refused = false;
+    for (std::size_t i = 0; !force && i < args.size(); i += 2)
+        refused = RefuseNotAnImage(args[i]) || refused;
+    if (refused) return kExitTrouble;
     // A single pair takes the plain atomic write.
     if (args.size() == 2) return ResaveOne(args[0], args[1]);
     // Pairs in the order given, each on its own: a failed pair writes nothing and the rest go on.

@@ -47,7 +47,9 @@ int RunExport(const Args& all) {
             return kExitUsage;
         }
     }
+    const bool force = TakeForce(args);
     if (args.size() != 2) return kExitUsage;
+    if (!force && RefuseNotAnImage(args[0])) return kExitTrouble;
     Image mem{};
     GridData grid;
     if (!OpenIntoGrid(args[0], mem, grid)) return kExitFailure;
@@ -59,8 +61,11 @@ int RunExport(const Args& all) {
     return kExitOk;
 }
 
-int RunImport(const Args& args) {
+int RunImport(const Args& given) {
+    Args args = given;
+    const bool force = TakeForce(args);
     if (args.size() != 3) return kExitUsage;
+    if (!force && RefuseNotAnImage(args[0])) return kExitTrouble;
     Image mem{};
     GridData grid;
     if (!OpenIntoGrid(args[0], mem, grid)) return kExitFailure;

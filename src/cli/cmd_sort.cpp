@@ -33,12 +33,14 @@ int RowNumber(const std::string& text) {
 int RunSort(const Args& args) {
     Args files;
     std::optional<SortKey> key;
-    bool descending = false;
+    bool descending = false, force = false;
     RowSpan rows{1, kLastChannelRow};
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--desc") {
             descending = true;
+        } else if (a == "--force") {
+            force = true;
         } else if (a == "--by") {
             if (i + 1 >= args.size()) return kExitUsage;
             const std::string& by = args[++i];
@@ -70,6 +72,7 @@ int RunSort(const Args& args) {
         }
     }
     if (files.size() != 2 || !key) return kExitUsage;
+    if (!force && RefuseNotAnImage(files[0])) return kExitTrouble;
 
     const Result<Image> opened = ReadImageFile(files[0]);
     if (!opened) return Fail(opened.error().text());

@@ -154,8 +154,12 @@ int RunRead(const Args& given) {
     return kExitOk;
 }
 
-int RunWrite(const Args& args) {
+int RunWrite(const Args& given) {
+    Args args = given;
+    const bool force = TakeForce(args);
     if (args.size() != 2) return kExitUsage;
+    // Nothing goes to the receiver from a file that is plainly no image.
+    if (!force && RefuseNotAnImage(args[1])) return kExitTrouble;
     // The image in its normal form, as the window's write sends it after GridToImage.
     const Result<Image> opened = ReadImageFile(args[1]);
     if (!opened) return Fail(opened.error().text());
@@ -196,8 +200,11 @@ int RunWrite(const Args& args) {
     }
 }
 
-int RunVerify(const Args& args) {
+int RunVerify(const Args& given) {
+    Args args = given;
+    const bool force = TakeForce(args);
     if (args.size() != 2) return kExitUsage;
+    if (!force && RefuseNotAnImage(args[1])) return kExitTrouble;
     // What de120 write sends for IMAGE.
     const Result<Image> opened = ReadImageFile(args[1]);
     if (!opened) {

@@ -64,7 +64,10 @@ void PrintUsage(std::ostream& out) {
     for (const auto& c : kCommands)
         out << "  de120 " << c.name << (*c.usage ? " " : "") << c.usage << "\n      " << c.summary
             << '\n';
-    out << "  de120 --help\n      show this help\n\n"
+    out << "  de120 --help\n      show this help\n"
+           "  de120 --version\n      show the version\n\n"
+           "A command refuses an IMAGE that plainly is not an image (a CSV list, a PDF, text)\n"
+           "unless --force is given.\n\n"
            "Exit status: 0 on success, 1 on failure, 2 for bad arguments.\n";
 }
 
@@ -76,6 +79,10 @@ int main(int argc, char** argv) {
     if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0 ||
                       std::strcmp(argv[1], "help") == 0)) {
         PrintUsage(std::cout);
+        return kExitOk;
+    }
+    if (argc >= 2 && (std::strcmp(argv[1], "--version") == 0 || std::strcmp(argv[1], "-v") == 0)) {
+        std::cout << "de120 " << DE120_VERSION_MAJOR << '.' << DE120_VERSION_MINOR << '\n';
         return kExitOk;
     }
     if (argc < 2) {

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -50,7 +51,7 @@ void CompareWith(Workspace& workspace) {
 
 void InstallCompareCommands(Workspace& workspace) {
     workspace.addAction(MenuSlot::FileExchange, QStringLiteral("mnuCompare"),
-                        QStringLiteral("Compare With..."), Needs::Image,
+                        QStringLiteral("Co&mpare With..."), Needs::Image,
                         [&workspace] { CompareWith(workspace); });
 }
 
@@ -77,9 +78,18 @@ CompareWindow::CompareWindow(const ImageDifferences& d, const QString& otherName
         add(ToQt(RowLabel(c.row)), ToQt(c.left), ToQt(c.right), c.row);
     for (const SettingDifference& s : d.settings)
         add(ToQt(s.label), ToQt(s.left), ToQt(s.right), 0);
-    if (!d.otherBytes.empty())
+    if (!d.otherBytes.empty()) {
+        // Bytes are no side's: the offsets take the width of both.
         add(QStringLiteral("Other bytes"), ToQt(OtherBytesText(d.otherBytes)), QString(), 0);
-    table_->resizeColumnsToContents();
+        table_->setSpan(table_->rowCount() - 1, 1, 1, 2);
+    }
+    // The two images side by side, sharing what the labels leave of the width.
+    QHeaderView* header = table_->horizontalHeader();
+    header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(1, QHeaderView::Stretch);
+    header->setSectionResizeMode(2, QHeaderView::Stretch);
+    summary_ = new QLabel(ToQt(DifferenceSummary(d)), this);
+    summary_->setObjectName(QStringLiteral("CompareSummary"));
 
     connect(table_, &QTableWidget::cellDoubleClicked, this, [this](int r, int) {
         const int row = table_->item(r, 0)->data(Qt::UserRole).toInt();
@@ -93,9 +103,10 @@ CompareWindow::CompareWindow(const ImageDifferences& d, const QString& otherName
     buttons->addStretch(1);
     buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(summary_);
     layout->addWidget(table_, 1);
     layout->addLayout(buttons);
-    resize(640, 400);
+    resize(760, 440);
 }
 
 } // namespace de120

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+class QLabel;
 class QTableWidget;
 
 namespace de120 {
@@ -22,6 +23,8 @@ class CompareWindow : public QDialog {
                   QWidget* parent = nullptr);
 
     QTableWidget& table() { return *table_; }
+    // "12 channels and 2 settings differ", over the table.
+    QLabel& summary() { return *summary_; }
 
   signals:
     // A channel row was double-clicked: grid row 1..640.
@@ -29,6 +32,7 @@ class CompareWindow : public QDialog {
 
   private:
     QTableWidget* table_ = nullptr;
+    QLabel* summary_ = nullptr;
 };
 
 } // namespace de120

@@ -143,6 +143,24 @@ std::string OtherBytesText(const std::vector<std::size_t>& offsets) {
     return text + ")";
 }
 
+std::string DifferenceSummary(const ImageDifferences& d) {
+    if (d.identical()) return "The images are identical.";
+    std::vector<std::string> parts;
+    std::size_t total = 0;
+    auto count = [&](std::size_t n, const char* one, const char* many) {
+        if (n == 0) return;
+        parts.push_back(std::to_string(n) + " " + (n == 1 ? one : many));
+        total += n;
+    };
+    count(d.channels.size(), "channel", "channels");
+    count(d.settings.size(), "setting", "settings");
+    count(d.otherBytes.size(), "other byte", "other bytes");
+    std::string text;
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
+    return text + (total == 1 ? " differs" : " differ");
+}
+
 std::vector<std::string> DifferenceLines(const ImageDifferences& d) {
     std::vector<std::string> lines;
     if (d.identical()) {

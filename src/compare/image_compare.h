@@ -44,6 +44,10 @@ std::string ChannelText(const Image& mem, int row);
 // "12 differ (0x0C83, 0x0C87, ...)": the count and the first offsets.
 std::string OtherBytesText(const std::vector<std::size_t>& offsets);
 
+// How much differs, in a few words: "12 channels and 2 settings differ", "1 channel differs",
+// "3 channels, 1 setting and 2 other bytes differ"; "The images are identical." when nothing does.
+std::string DifferenceSummary(const ImageDifferences& differences);
+
 // One line each, in the order channels, settings, other bytes:
 // "Bank 0 - 7: CALL 146.52000 NFM Off -> CALL 146.52500 NFM Off",
 // "Set mode: Scan Resume: 3 Sec -> 5 Sec", "Search band L03 upper: ... -> ...",

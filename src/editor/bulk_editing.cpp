@@ -174,7 +174,9 @@ void FindBar::next(bool forward) {
 }
 
 bool FindBar::findMatches() {
-    matches_ = FindMatches(workspace_.document().grid(), FromQt(text_->text()));
+    const FindResult found = FindChannels(workspace_.document().grid(), FromQt(text_->text()));
+    matches_ = found.rows;
+    foundIn_ = ToQt(FoundInText(found));
     if (!matches_.empty()) return true;
     count_->setText(text_->text().isEmpty() ? QString() : QStringLiteral("0 of 0"));
     return false;
@@ -184,7 +186,9 @@ void FindBar::goTo(int index) {
     if (index < 0 || index >= static_cast<int>(matches_.size())) return;
     if (GridEditing* editing = GridEditing::Of(workspace_))
         editing->goToRow(matches_[static_cast<std::size_t>(index)]);
-    count_->setText(QStringLiteral("%1 of %2").arg(index + 1).arg(matches_.size()));
+    // "3 of 12 - tags and frequencies"
+    count_->setText(
+        QStringLiteral("%1 of %2 - %3").arg(index + 1).arg(matches_.size()).arg(foundIn_));
 }
 
 void FindBar::keyPressEvent(QKeyEvent* event) {

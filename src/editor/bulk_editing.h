@@ -83,6 +83,7 @@ class FindBar : public QWidget {
     QLineEdit* text_;
     QLabel* count_;
     std::vector<int> matches_;
+    QString foundIn_; // what the matches are: "tags", "frequencies", "tags and frequencies"
 };
 
 } // namespace de120

@@ -225,11 +225,20 @@ void GridEditing::paste() {
         // Text from a spreadsheet or an editor: read as rows of Tag, Freq, Mode, Pref.
         const std::vector<TextRow> lines =
             ParseRowsText(FromQt(QGuiApplication::clipboard()->text()));
-        runEdit(TextPasteTargets(grid_, lines), [&] {
-            PasteText(grid_, Selection, lines, [this] { return confirmOverwrite(); });
+        const RowSpan targets = TextPasteTargets(grid_, lines);
+        PasteOutcome outcome = PasteOutcome::Nothing;
+        runEdit(targets, [&] {
+            outcome = PasteText(grid_, Selection, lines, [this] { return confirmOverwrite(); });
             view_->scrollToCell(grid_.RowSel, 1);
             view_->scrollToCell(grid_.Row, 1);
         });
+        // What was pasted and which lines were skipped, in the status line and the log.
+        if (outcome != PasteOutcome::Declined && !lines.empty()) {
+            const QString report =
+                ToQt(PasteReport(lines, targets, outcome == PasteOutcome::Pasted));
+            workspace_.setStatus(report);
+            workspace_.appendLog(report);
+        }
         return;
     }
     runCommand(EditCommand::Paste, [this] {

@@ -7,6 +7,8 @@
 #include "workspace/settings_store.h"
 #include "workspace/workspace.h"
 
+#include <QFileInfo>
+
 namespace de120 {
 
 namespace {
@@ -23,8 +25,22 @@ void ShowBackups(Workspace& workspace) {
 
 void InstallBackupCommands(Workspace& workspace) {
     workspace.addAction(MenuSlot::FileExchange, QStringLiteral("mnuBackups"),
-                        QStringLiteral("Backups..."), Needs::Nothing,
+                        QStringLiteral("&Backups..."), Needs::Nothing,
                         [&workspace] { ShowBackups(workspace); });
+}
+
+bool InBackupFolder(SettingsStore& settings, const QString& path) {
+    const QFileInfo folder(PathFromCore(MakeBackupStore(settings).folder()));
+    if (!folder.exists()) return false;
+    // The folder the file is or would be in, links resolved.
+    const QFileInfo file(path);
+    const QString parent = QFileInfo(file.absolutePath()).canonicalFilePath();
+    return !parent.isEmpty() && parent == folder.canonicalFilePath();
+}
+
+std::optional<QString> BackupCopyName(SettingsStore& settings, const QString& path) {
+    if (!InBackupFolder(settings, path)) return std::nullopt;
+    return QStringLiteral("copy of ") + QFileInfo(path).fileName();
 }
 
 void KeepBackup(Workspace& workspace, BackupKind kind, const std::string& source,

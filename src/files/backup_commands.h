@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace de120 {
 
 class SettingsStore;
@@ -24,5 +26,15 @@ void KeepBackup(Workspace& workspace, BackupKind kind, const std::string& source
 // first. Nothing is kept when there is no file there yet or the save is refused.
 Status WriteImageFileKeepingBackup(Workspace& workspace, const Image& image,
                                    const std::string& path);
+// The backups folder is written by the backup store alone. A file in it opens as an untitled
+// copy: the name it is shown under ("copy of read 2026-12-31 14-02-00.120"), or nothing when path
+// is not in the folder.
+std::optional<QString> BackupCopyName(SettingsStore& settings, const QString& path);
+// True when a save to path would put a file into the backups folder.
+bool InBackupFolder(SettingsStore& settings, const QString& path);
+
+// Before a save replaces the image file at path (file system encoding): keeps its bytes.
+// Nothing is kept when there is no file there yet.
+void KeepBackupBeforeSave(Workspace& workspace, const std::string& path);
 
 } // namespace de120

@@ -3,8 +3,10 @@
 #include "workspace/list_table.h"
 #include "workspace/qt_text.h"
 
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -24,6 +26,14 @@ BackupsDialog::BackupsDialog(BackupStore store, std::function<void(const QString
     folderLabel_ = new QLabel(this);
     folderLabel_->setObjectName(QStringLiteral("BackupFolderLabel"));
     folderLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    folderNote_ = new QLabel(this);
+    folderNote_->setObjectName(QStringLiteral("BackupFolderNote"));
+    folderNote_->setWordWrap(true);
+    folderNote_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    folderNote_->hide();
+    openFolder_ = [](const QString& folder) {
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    };
 
     table_ = MakeListTable({QStringLiteral("Date and time"), QStringLiteral("Kind"),
                             QStringLiteral("Channels in use"), QStringLiteral("File name")},
@@ -46,6 +56,7 @@ BackupsDialog::BackupsDialog(BackupStore store, std::function<void(const QString
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(folderLabel_);
     layout->addWidget(table_, 1);
+    layout->addWidget(folderNote_);
     layout->addLayout(buttons);
     resize(720, 420);
 
@@ -105,8 +116,19 @@ void BackupsDialog::openSelected() {
 }
 
 void BackupsDialog::showFolder() {
-    QDir().mkpath(PathFromCore(store_.folder()));
-    QDesktopServices::openUrl(QUrl::fromLocalFile(PathFromCore(store_.folder())));
+    const QString folder = QDir::toNativeSeparators(PathFromCore(store_.folder()));
+    QDir().mkpath(folder);
+    if (openFolder_ && openFolder_(folder)) {
+        folderNote_->hide();
+        return;
+    }
+    // No file manager: where it is, and its path ready to paste.
+    QGuiApplication::clipboard()->setText(folder);
+    folderNote_->setText(
+        QStringLiteral("No file manager could show the folder. The backups are in %1; the path "
+                       "was copied to the clipboard.")
+            .arg(folder));
+    folderNote_->show();
 }
 
 } // namespace de120

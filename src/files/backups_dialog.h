@@ -24,6 +24,12 @@ class BackupsDialog : public QDialog {
 
     // Reads the folder again and rebuilds the list.
     void reload();
+    // How Show Folder opens the folder (the desktop's file manager); false when nothing could.
+    void setFolderOpener(std::function<bool(const QString& folder)> opener) {
+        openFolder_ = std::move(opener);
+    }
+    // What Show Folder said when no file manager opened the folder; hidden otherwise.
+    QLabel& folderNote() { return *folderNote_; }
     const std::vector<BackupEntry>& entries() const { return entries_; }
     QTableWidget& table() { return *table_; }
 
@@ -34,6 +40,8 @@ class BackupsDialog : public QDialog {
 
     BackupStore store_;
     std::function<void(const QString&)> open_;
+    std::function<bool(const QString&)> openFolder_;
+    QLabel* folderNote_ = nullptr;
     std::vector<BackupEntry> entries_;
     QTableWidget* table_ = nullptr;
     QLabel* folderLabel_ = nullptr;

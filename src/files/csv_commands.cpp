@@ -103,7 +103,7 @@ void InstallCsvCommands(Workspace& workspace) {
                         QStringLiteral("&Export To .CSV..."), Needs::Image,
                         [&workspace] { ExportCsv(workspace); });
     workspace.addAction(MenuSlot::FileExchange, QStringLiteral("mnuImportStock"),
-                        QStringLiteral("Import Stock List"), Needs::Image,
+                        QStringLiteral("Import S&tock List..."), Needs::Image,
                         [&workspace] { ImportStockList(workspace); });
 }
 

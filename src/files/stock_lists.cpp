@@ -68,24 +68,28 @@ void ImportStockList(Workspace& workspace) {
     Document& document = workspace.document();
     if (!document.loaded()) return;
     StockListDialog dialog(workspace.window());
-    if (dialog.exec() != QDialog::Accepted) return;
-    const int index = dialog.listIndex(), bank = dialog.bank();
-    if (index < 0 || index >= StockLists().size() || bank < 0 || bank > 9) return;
-    const StockList& stock = StockLists()[index];
-    std::string text = StockListBytes(stock).toStdString();
-    DecodeCsvTextInPlace(text);
-    const CsvList list = ParseChirpList(text, bank * 64 + 1);
-    const GridData& grid = document.grid();
-    bool overwrites = false;
-    for (const auto& ch : list.channels)
-        overwrites = overwrites || RowInUse(grid, ch.row);
-    if (overwrites &&
-        workspace.ui().MsgBox(
-            QStringLiteral("Bank %1 already has channels where the list goes. Overwrite?")
-                .arg(bank),
-            QString(), MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
+    // No to the overwrite question goes back to the dialog, with the choices as they were.
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted) return;
+        const int index = dialog.listIndex(), bank = dialog.bank();
+        if (index < 0 || index >= StockLists().size() || bank < 0 || bank > 9) return;
+        const StockList& stock = StockLists()[index];
+        std::string text = StockListBytes(stock).toStdString();
+        DecodeCsvTextInPlace(text);
+        const CsvList list = ParseChirpList(text, bank * 64 + 1);
+        const GridData& grid = document.grid();
+        bool overwrites = false;
+        for (const auto& ch : list.channels)
+            overwrites = overwrites || RowInUse(grid, ch.row);
+        if (overwrites &&
+            workspace.ui().MsgBox(
+                QStringLiteral("Bank %1 already has channels where the list goes. Overwrite?")
+                    .arg(bank),
+                QString(), MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
+            continue;
+        MergeIntoDocument(workspace, list, stock.title);
         return;
-    MergeIntoDocument(workspace, list, stock.title);
+    }
 }
 
 } // namespace de120

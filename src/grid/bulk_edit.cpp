@@ -113,20 +113,35 @@ std::optional<double> PlainNumber(std::string_view text) {
 
 } // namespace
 
-std::vector<int> FindMatches(const GridData& grid, std::string_view text) {
-    std::vector<int> rows;
-    if (text.empty()) return rows;
-    if (const auto value = PlainNumber(text)) {
-        for (int r = 1; r <= kLastChannelRow; ++r) {
-            const double f = NumberValue(grid.TextMatrix(r, ColFreq));
-            // The tolerance allows for the binary form of the decimal values.
-            if (f != 0 && std::fabs(f - *value) <= 0.0005 + 1e-9) rows.push_back(r);
-        }
-        return rows;
+FindResult FindChannels(const GridData& grid, std::string_view text) {
+    FindResult found;
+    text = TrimBlanks(text);
+    if (text.empty()) return found;
+    // A number is looked for among the frequencies as they are shown, a decimal comma as a point.
+    std::string digits(text);
+    std::replace(digits.begin(), digits.end(), ',', '.');
+    const bool number = IsDecimalNumber(digits);
+    for (int r = 1; r <= kLastChannelRow; ++r) {
+        const bool tag = ContainsNoCase(grid.TextMatrix(r, ColTag), text);
+        const std::string& freq = grid.TextMatrix(r, ColFreq);
+        const bool inFreq = number && RowInUse(grid, r) && freq.starts_with(digits);
+        if (!tag && !inFreq) continue;
+        found.rows.push_back(r);
+        found.inTags = found.inTags || tag;
+        found.inFreqs = found.inFreqs || inFreq;
     }
-    for (int r = 1; r <= kLastChannelRow; ++r)
-        if (ContainsNoCase(grid.TextMatrix(r, ColTag), text)) rows.push_back(r);
-    return rows;
+    return found;
+}
+
+std::vector<int> FindMatches(const GridData& grid, std::string_view text) {
+    return FindChannels(grid, text).rows;
+}
+
+std::string FoundInText(const FindResult& found) {
+    if (found.inTags && found.inFreqs) return "tags and frequencies";
+    if (found.inTags) return "tags";
+    if (found.inFreqs) return "frequencies";
+    return {};
 }
 
 int NextMatch(const std::vector<int>& matches, int row, bool forward) {

@@ -32,10 +32,21 @@ void SortRows(GridData& grid, RowSpan span, SortKey key, bool descending);
 
 // ---- find
 
-// The rows 1..640 that match a find text: when the text reads as a number (digits with at most
-// one point, blanks around allowed) the channels in use within 0.0005 MHz of it; otherwise the
-// rows whose tag holds the text, ignoring ASCII case. An empty text matches nothing.
+// What a find text matched: the rows 1..640, and whether tags and frequencies were among them.
+struct FindResult {
+    std::vector<int> rows;
+    bool inTags = false, inFreqs = false;
+};
+
+// The rows that match a find text (blanks around it ignored): the rows whose tag holds it,
+// ignoring ASCII case; and, when it reads as digits with at most one point (or a decimal comma),
+// the channels in use whose frequency as shown starts with it ("146" finds every 146.x channel,
+// "146.47" finds 146.47525). An empty text matches nothing.
+FindResult FindChannels(const GridData& grid, std::string_view text);
 std::vector<int> FindMatches(const GridData& grid, std::string_view text);
+// What matched, for the find bar: "tags", "frequencies", "tags and frequencies"; empty when
+// nothing did.
+std::string FoundInText(const FindResult& found);
 
 // The index in matches (ascending rows) of the next match after row (forward) or before it,
 // wrapping at the ends; -1 when there are none.

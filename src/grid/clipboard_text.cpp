@@ -29,15 +29,25 @@ bool IsHeader(const std::vector<std::string>& fields) {
 
 TextRow ParseRow(const std::vector<std::string>& fields) {
     TextRow row;
+    const bool blank = std::all_of(fields.begin(), fields.end(),
+                                   [](const std::string& f) { return TrimBlanks(f).empty(); });
+    if (blank) return row;
+    row.skipped = "has no frequency";
     if (fields.size() < 2) return row;
+    // A decimal comma, as a spreadsheet in many languages copies it: one comma and no point.
+    std::string field = fields[1];
+    if (std::count(field.begin(), field.end(), ',') == 1 && field.find('.') == std::string::npos)
+        field[field.find(',')] = '.';
     // The Freq box: only what its key filter lets through, at most its length limit.
     std::string typed;
-    for (char c : fields[1]) {
+    for (char c : field) {
         if (typed.size() == static_cast<std::size_t>(TextMaxLength(ColFreq))) break;
         if (const char kept = FilterKey(ColFreq, c, typed)) typed.push_back(kept);
     }
     const double value = NumberValue(typed);
+    if (value >= 1300) row.skipped = "has a frequency of 1300 MHz or more";
     if (!(value > 0 && value < 1300)) return row;
+    row.skipped.clear();
     row.usable = true;
     row.freq = FormatFreq(typed);
     row.tag = FilterTag(fields[0]);
@@ -74,16 +84,52 @@ std::vector<TextRow> ParseRowsText(std::string_view text) {
     std::vector<TextRow> rows;
     std::vector<std::string> fields;
     bool first = true;
+    int line = 0;
     while (reader.Next(fields)) {
+        ++line;
         if (first && IsHeader(fields)) {
             first = false;
             continue;
         }
         first = false;
         rows.push_back(ParseRow(fields));
+        rows.back().line = line;
         if (rows.size() > static_cast<std::size_t>(kLastChannelRow)) break; // more never fit
     }
     return rows;
+}
+
+std::string PasteReport(const std::vector<TextRow>& lines, RowSpan targets, bool pasted) {
+    constexpr std::size_t kReasonsTold = 5;
+    int written = 0, beyond = 0;
+    std::vector<std::string> reasons;
+    std::size_t skipped = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const TextRow& line = lines[i];
+        if (targets.Empty() || static_cast<int>(i) > targets.last - targets.first) {
+            if (line.usable) ++beyond;
+            continue;
+        }
+        if (line.usable) ++written;
+        if (line.usable || line.skipped.empty()) continue;
+        ++skipped;
+        if (reasons.size() < kReasonsTold)
+            reasons.push_back("line " + std::to_string(line.line) + " " + line.skipped);
+    }
+    std::string out = pasted && written > 0
+                          ? "Pasted " + std::to_string(written) + (written == 1 ? " row" : " rows")
+                          : std::string("Nothing pasted");
+    if (skipped > 0) {
+        out += "; " + std::to_string(skipped) + (skipped == 1 ? " line" : " lines") + " skipped: ";
+        for (std::size_t i = 0; i < reasons.size(); ++i)
+            out += (i ? ", " : "") + reasons[i];
+        if (skipped > reasons.size())
+            out += " and " + std::to_string(skipped - reasons.size()) + " more";
+    }
+    if (beyond > 0)
+        out += "; " + std::to_string(beyond) + (beyond == 1 ? " line" : " lines") +
+               " past row 640 left out";
+    return out + ".";
 }
 
 RowSpan TextPasteTargets(const GridData& grid, const std::vector<TextRow>& lines) {

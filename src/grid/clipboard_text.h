@@ -22,16 +22,23 @@ struct TextRow {
     std::string tag, freq; // the tag filtered and cut to six, the frequency through FormatFreq
     std::string mode;      // "NFM", "WFM", "AM", or empty: the row's own mode (NFM when none)
     std::string pref;      // "On", "Off", or empty: the row's own (Off when none)
+    int line = 0;          // its line in the text, from 1 (a header counts)
+    std::string skipped;   // why a line that is not usable was skipped; empty for a blank line
 };
 
 // The lines of text of one to four fields, Tag, Freq, Mode, Pref; a first line whose fields are
 // all those names is a header and dropped. A frequency is usable when, typed into the Freq box
 // (only digits and one point kept, ten characters at most), it has a value above 0 and below
-// 1300 MHz.
+// 1300 MHz. A decimal comma ("118,100" in a tab-separated line) is read as the point.
 std::vector<TextRow> ParseRowsText(std::string_view text);
 
 // The rows a text paste at the current row writes (lines past row 640 dropped).
 RowSpan TextPasteTargets(const GridData& grid, const std::vector<TextRow>& lines);
+
+// What a text paste did, for the status line and the log: "Pasted 18 rows; 2 lines skipped: line
+// 4 has no frequency, line 7 has no frequency." Lines past row 640 are told as left out. pasted:
+// whether the rows were written (false: nothing was, "Nothing pasted; ...").
+std::string PasteReport(const std::vector<TextRow>& lines, RowSpan targets, bool pasted);
 
 // Writes the usable lines into rows from the grid's current row down, asking confirmOverwrite
 // first when one of their rows has a tag or frequency (false: nothing changes). Selects the

@@ -168,8 +168,14 @@ void ExportPdf(Workspace& workspace) {
             workspace.ui().MsgBox(outcome.error, kExportTitle, MsgButtons::Ok, MsgIcon::Exclamation);
         return;
     }
-    workspace.ui().MsgBox(PagesText(job.sTitle, outcome.pages, QDir::toNativeSeparators(*path)),
-                     kExportTitle, MsgButtons::Ok, MsgIcon::Information);
+    // Told in the status line and the log: nothing waits for the user.
+    const QString done =
+        QStringLiteral("Exported %1 %2 to %3.")
+            .arg(outcome.pages)
+            .arg(outcome.pages == 1 ? QStringLiteral("page") : QStringLiteral("pages"))
+            .arg(QDir::toNativeSeparators(*path));
+    workspace.setStatus(done);
+    workspace.appendLog(done);
 }
 
 void PrintPreview(Workspace& workspace) {

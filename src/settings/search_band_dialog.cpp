@@ -42,15 +42,23 @@ SearchBandDialog::SearchBandDialog(Image& mem, QWidget* parent) : QDialog(parent
     auto* rows = new QGridLayout;
     rows->setHorizontalSpacing(6);
     rows->setColumnMinimumWidth(3, 18); // between the left and the right limit
+    // Headings over the two limits of each band.
+    auto heading = [this, rows](const char* name, const char* text, int column) {
+        auto* label = new QLabel(QString::fromLatin1(text), this);
+        label->setObjectName(QString::fromLatin1(name));
+        rows->addWidget(label, 0, column, 1, 2);
+    };
+    heading("lblLower", "Lower", 1);
+    heading("lblUpper", "Upper", 4);
     for (int r = 0; r < kLimitRowCount; ++r) {
         Label1[r] = new QLabel(ToQt(LimitRowLabel(r)), this);
         Label1[r]->setObjectName(QStringLiteral("Label1_%1").arg(r));
         const int left = LimitLeftIndex(r), right = LimitRightIndex(r);
-        rows->addWidget(Label1[r], r, 0);
-        rows->addWidget(Text1[left], r, 1);
-        rows->addWidget(Combo1[left], r, 2);
-        rows->addWidget(Text1[right], r, 4);
-        rows->addWidget(Combo1[right], r, 5);
+        rows->addWidget(Label1[r], r + 1, 0);
+        rows->addWidget(Text1[left], r + 1, 1);
+        rows->addWidget(Combo1[left], r + 1, 2);
+        rows->addWidget(Text1[right], r + 1, 4);
+        rows->addWidget(Combo1[right], r + 1, 5);
     }
     // Tab order: row by row, left limit before right limit.
     QWidget* previous = nullptr;

@@ -7,6 +7,8 @@
 #include "files/csv_commands.h"
 #include "printing/print_commands.h"
 #include "settings/settings_commands.h"
+#include "shell/desktop_commands.h"
+#include "shell/view_menu.h"
 #include "transfer/transfer_commands.h"
 
 namespace de120 {
@@ -21,6 +23,8 @@ void InstallFeatures(Workspace& workspace) {
     InstallTransferCommands(workspace); // Transfer: Read from VR-120, Write To VR-120, Verify
     InstallBackupCommands(workspace);   // File: Backups...
     InstallCompareCommands(workspace);  // File: Compare With...
+    InstallDesktopCommands(workspace);  // File: New; Help: User Guide
+    InstallViewMenu(workspace);         // View: Colours
 }
 
 } // namespace de120

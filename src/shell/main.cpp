@@ -10,12 +10,49 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <cstring>
+
+namespace {
+
+void SetProgramNames() {
+    QCoreApplication::setOrganizationName(QStringLiteral("DE120"));
+    QCoreApplication::setApplicationName(QStringLiteral("DE120"));
+    QCoreApplication::setApplicationVersion(de120::ProgramVersion());
+}
+
+// --help or --version among the options (before a "--").
+bool AsksForInformation(int argc, char* argv[]) {
+    for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i)
+        for (const char* option : {"--help", "-h", "-?", "--help-all", "--version", "-v"})
+            if (std::strcmp(argv[i], option) == 0) return true;
+    return false;
+}
+
+// --help and --version answered before the window system is reached, so that they work without
+// a display: they print and exit 0.
+void AnswerInformation(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    SetProgramNames();
+    QCommandLineParser parser;
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    parser.setApplicationDescription(
+        QStringLiteral("Memory editor for the VR-120 wide-band receiver: reads and writes its "
+                       "clone memory over a serial cable and edits its 640 channels."));
+    parser.addPositionalArgument(QStringLiteral("file"),
+                                 QStringLiteral("A VR-120 image (.120 or .tk1) to open."),
+                                 QStringLiteral("[file]"));
+    parser.parse(app.arguments()); // options of the window system are no error here
+    if (parser.isSet(version)) parser.showVersion();
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) parser.showHelp(0);
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
+    if (AsksForInformation(argc, argv)) AnswerInformation(argc, argv);
     QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("DE120"));
-    QApplication::setApplicationName(QStringLiteral("DE120"));
-    QApplication::setApplicationVersion(de120::ProgramVersion());
+    SetProgramNames();
     // No display name: the platform would add it to every window's title, and the captions
     // ("VR-120 Norvane v1.0 - radio.120", "Comm Port", "Error") are to show as they are.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.de120.Norvane"));

@@ -6,6 +6,8 @@
 #include "files/csv_commands.h"
 #include "files/file_error.h"
 #include "files/image_file.h"
+#include "files/not_an_image.h"
+#include "files/open_checks.h"
 #include "shell/about_dialog.h"
 #include "shell/features.h"
 #include "shell/port_dialog.h"
@@ -124,14 +126,9 @@ class MainWindow::WindowWorkspace : public Workspace {
     }
     bool saveOrDiscardChanges() override { return w_.saveOrDiscardChanges(); }
     void openImageFile(const QString& path) override { w_.openFile(path); }
-    void replaceImage(const Image& image) override {
-        w_.replacingImage_ = true;
-        w_.document_.load(image);
-        w_.replacingImage_ = false;
-        if (w_.statusLine_->text() == firstStartStatus()) w_.setStatus(QString());
-        w_.applyMode();
-        emit imageReplaced();
-        w_.scheduleModifiedCheck();
+    void replaceImage(const Image& image, const QString& untitledName) override {
+        w_.showUntitled(untitledName);
+        w_.loadImage(image);
     }
     void gridRebuilt() override {
         emit imageReplaced();
@@ -263,12 +260,14 @@ void MainWindow::createMenus() {
     saveAction_->setIcon(DrawnIcon(DrawnIconKind::Save));
 
     editMenu_ = menu("mnuEdit", "&Edit Channels");
+    viewMenu_ = menu("mnuView", "&View");
 
     settingsMenu_ = menu("mnuOptions", "&Settings");
     QAction* port = entry(settingsMenu_, "mnuPort", "&Port...");
     statusWindowAction_ = entry(settingsMenu_, "mnuShwDbg", "&Show Status Window");
     statusWindowAction_->setCheckable(true);
     statusWindowAction_->setChecked(true);
+    viewMenu_->addAction(statusWindowAction_); // also where desktop programs have it
 
     radioMenu_ = menu("mnuDE120Settings", "&DE120 Settings");
     transferMenu_ = menu("mnuTransfer", "&Transfer");
@@ -304,8 +303,12 @@ QMenu& MainWindow::menuFor(MenuSlot slot) {
     case MenuSlot::FileExchange:
     case MenuSlot::FilePrint:
         return *fileMenu_;
+    case MenuSlot::FileNew:
+        return *fileMenu_;
     case MenuSlot::EditChannels:
         return *editMenu_;
+    case MenuSlot::View:
+        return *viewMenu_;
     case MenuSlot::Settings:
         return *settingsMenu_;
     case MenuSlot::RadioSettings:
@@ -326,7 +329,9 @@ QAction* MainWindow::addFeatureAction(MenuSlot slot, const QString& objectName,
     action->setObjectName(objectName);
     QAction* before = slot == MenuSlot::FileExchange ? exchangeEnd_
                       : slot == MenuSlot::FilePrint  ? printEnd_
-                                                     : nullptr;
+                      : slot == MenuSlot::FileNew || slot == MenuSlot::Help
+                          ? menu.actions().value(0) // before Open, before About
+                          : nullptr;
     menu.insertAction(before, action);
     if (command)
         connect(action, &QAction::triggered, this,
@@ -512,6 +517,7 @@ QString MainWindow::currentFilePath() const {
 
 void MainWindow::showImageFile(const QString& path) {
     document_.setPath(PathToCore(path));
+    otherFileAsked_ = false;
     setCaption(baseTitle_ + QStringLiteral(" - ") + currentFilePath());
     rememberRecent(path);
 }
@@ -522,6 +528,9 @@ bool MainWindow::saveOrDiscardChanges() {
     if (!document_.transferring()) document_.storeGrid();
     const Image asked = document_.pendingImage();
     if (!document_.differsFromSaved(asked)) return true;
+    // A read that ends while the question is open leaves the image untitled; the data asked
+    // about still belongs to the file it was asked about.
+    const std::string file = document_.path();
     switch (ui_.MsgBox(kChangedPrompt, QStringLiteral("DE120 Norvane"), MsgButtons::YesNoCancel,
                        MsgIcon::Exclamation)) {
     case MsgResult::No:
@@ -530,7 +539,7 @@ bool MainWindow::saveOrDiscardChanges() {
         // The save writes the data asked about, also when a transfer ends (and replaces the
         // image) while a dialog of the save is open. Only a written file lets the caller go on:
         // a cancelled dialog or a failed write would leave the changes nowhere else.
-        return save(asked) == SaveOutcome::Saved;
+        return save(asked, file) == SaveOutcome::Saved;
     default:
         return false;
     }
@@ -560,9 +569,34 @@ bool MainWindow::readImageFile(const QString& path) {
         ShowError(ui_, loaded.error());
         return false;
     }
-    showImageFile(path);
-    workspace_->replaceImage(*loaded);
+    // A file picked by mistake (a channel list, a document) is asked about; opened all the same,
+    // it counts as unchanged until it is edited.
+    const OpenCheck check = CheckOpenedFile(ui_, path, *loaded);
+    if (check == OpenCheck::Refused) return false;
+    // A backup opens as an untitled copy: only the backup store writes its folder.
+    if (const std::optional<QString> copy = BackupCopyName(settings_, path))
+        showUntitled(*copy);
+    else
+        showImageFile(path);
+    loadImage(*loaded);
+    if (check == OpenCheck::OpenAnyway) recordSaved(document_.pendingImage());
     return true;
+}
+
+void MainWindow::loadImage(const Image& image) {
+    replacingImage_ = true;
+    document_.load(image);
+    replacingImage_ = false;
+    if (statusLine_->text() == firstStartStatus()) setStatus(QString());
+    applyMode();
+    emit workspace_->imageReplaced();
+    scheduleModifiedCheck();
+}
+
+void MainWindow::showUntitled(const QString& name) {
+    document_.setPath(std::string());
+    otherFileAsked_ = false;
+    setCaption(name.isEmpty() ? baseTitle_ : baseTitle_ + QStringLiteral(" - ") + name);
 }
 
 QString MainWindow::firstStartStatus() {
@@ -612,7 +646,7 @@ void MainWindow::rebuildRecentMenu() {
                 [this, path] { runCommand([this, path] { openRecent(path); }); });
     }
     recentMenu_->addSeparator();
-    QAction* clear = recentMenu_->addAction(QStringLiteral("Clear List"));
+    QAction* clear = recentMenu_->addAction(QStringLiteral("&Clear List"));
     clear->setObjectName(QStringLiteral("mnuRecentClear"));
     clear->setEnabled(!paths.isEmpty());
     // Deferred: the menu is not to be rebuilt while it is handling this very entry.
@@ -690,10 +724,22 @@ MainWindow::SaveOutcome MainWindow::saveImageAs() {
     return saveAs(std::nullopt);
 }
 
-MainWindow::SaveOutcome MainWindow::save(const std::optional<Image>& image) {
-    if (document_.path().empty()) return saveAs(image);
+MainWindow::SaveOutcome MainWindow::save(const std::optional<Image>& image,
+                                         const std::optional<std::string>& file) {
+    const std::string path = file.value_or(document_.path());
+    if (path.empty()) return saveAs(image);
+    // A file that is not an image file (a channel list opened anyway) is asked about once.
+    if (!otherFileAsked_ && !HasImageExtension(path)) {
+        switch (AskSaveIntoOtherFile(ui_, PathFromCore(path))) {
+        case MsgResult::Yes:
+            otherFileAsked_ = true;
+            break;
+        default:
+            return saveAs(image);
+        }
+    }
     const Image bytes = imageToSave(image);
-    if (const Status written = writeImage(bytes, document_.path()); !written) {
+    if (const Status written = writeImage(bytes, path); !written) {
         ShowError(ui_, written.error());
         return SaveOutcome::Failed;
     }
@@ -714,6 +760,12 @@ MainWindow::SaveOutcome MainWindow::saveAs(const std::optional<Image>& image) {
         if (!chosen || chosen->isEmpty()) return SaveOutcome::Cancelled;
         const std::string name = AddExtensionIfNoDot(PathToCore(*chosen), ".120");
         const QString shown = PathFromCore(name);
+        if (InBackupFolder(settings_, shown)) {
+            ui_.MsgBox(QStringLiteral("The backups folder is kept by the program. Save the image "
+                                      "in another folder."),
+                       QStringLiteral("Save As"), MsgButtons::Ok, MsgIcon::Exclamation);
+            continue;
+        }
         if (FileExists(name)) {
             const MsgResult answer = ui_.MsgBox(
                 shown + QStringLiteral(" already exists.\r\nDo you want to replace it?"),
@@ -726,7 +778,13 @@ MainWindow::SaveOutcome MainWindow::saveAs(const std::optional<Image>& image) {
             ShowError(ui_, written.error());
             return SaveOutcome::Failed;
         }
-        showImageFile(shown);
+        // The image shown takes the name only when it is what was written: a read that ended
+        // while the dialog was open leaves its image untitled (the file holds the data asked
+        // about).
+        if (!image || document_.pendingImage() == bytes) {
+            showImageFile(shown);
+            otherFileAsked_ = true; // the name was chosen here
+        }
         recordSaved(bytes);
         return SaveOutcome::Saved;
     }

@@ -115,8 +115,15 @@ class MainWindow : public QMainWindow {
     void updateModifiedMark();
     void setCaption(const QString& text);
     void showImageFile(const QString& path);
+    // The image belongs to no file (a clone read, File > New, a backup's copy): Save asks for a
+    // name; the caption is the base title + " - " + name.
+    void showUntitled(const QString& name);
+    // The image replaces the document's as a whole; the grid is rebuilt and it counts as saved.
+    void loadImage(const Image& image);
     // Writes image (the document's own when none is given) to the current file or a new one.
-    SaveOutcome save(const std::optional<Image>& image);
+    // file: the file to write instead of the current one.
+    SaveOutcome save(const std::optional<Image>& image,
+                     const std::optional<std::string>& file = std::nullopt);
     SaveOutcome saveAs(const std::optional<Image>& image);
     Image imageToSave(const std::optional<Image>& image);
     // Every save writes through here: an existing file's bytes are kept as a backup first.
@@ -147,6 +154,7 @@ class MainWindow : public QMainWindow {
     QString caption_;
     bool markedModified_ = false;
     bool replacingImage_ = false; // the grid is being rebuilt from an image, not edited
+    bool otherFileAsked_ = false; // Save into a file that is not a .120/.tk1 was agreed to
     double dpi_ = 96.0;
 
     GridView* gridView_ = nullptr;       // MSFlexGrid1
@@ -154,9 +162,10 @@ class MainWindow : public QMainWindow {
     QPlainTextEdit* statusWindow_ = nullptr; // Text1
     QLabel* statusLine_ = nullptr;       // Label1
     QTimer* modifiedCheck_ = nullptr;    // coalesces re-checks of the unsaved-changes mark
-    std::vector<QMenu*> menus_;          // the six top-level menus, in menu-bar order
-    QMenu *fileMenu_ = nullptr, *editMenu_ = nullptr, *settingsMenu_ = nullptr,
-          *radioMenu_ = nullptr, *transferMenu_ = nullptr, *helpMenu_ = nullptr;
+    std::vector<QMenu*> menus_;          // the top-level menus, in menu-bar order
+    QMenu *fileMenu_ = nullptr, *editMenu_ = nullptr, *viewMenu_ = nullptr,
+          *settingsMenu_ = nullptr, *radioMenu_ = nullptr, *transferMenu_ = nullptr,
+          *helpMenu_ = nullptr;
     QAction *exchangeEnd_ = nullptr, *printEnd_ = nullptr; // the File menu's separators
     QMenu* recentMenu_ = nullptr;
     QAction *saveAction_ = nullptr, *saveAsAction_ = nullptr, *statusWindowAction_ = nullptr;

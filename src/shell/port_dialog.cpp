@@ -1,9 +1,12 @@
 #include "shell/port_dialog.h"
 
+#include "transfer/port_name.h"
 #include "transfer/serial_line.h"
 #include "workspace/twips.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -27,6 +30,20 @@ QString SystemPortText(const SystemPort& p) {
     return QStringLiteral("%1 (%2)").arg(p.location, about.join(QStringLiteral(", ")));
 }
 
+std::optional<QString> NotAPortReason(const QString& device) {
+#ifdef Q_OS_WIN
+    Q_UNUSED(device);
+    return std::nullopt; // COM names are no paths there
+#else
+    if (!device.startsWith(QLatin1Char('/'))) return std::nullopt;
+    const QFileInfo info(device);
+    if (!info.exists()) return std::nullopt;
+    if (info.isDir()) return QStringLiteral("%1 is a folder, not a serial port.").arg(device);
+    if (info.isFile()) return QStringLiteral("%1 is a file, not a serial port.").arg(device);
+    return std::nullopt; // a device node: whether it is a serial line shows when it is opened
+#endif
+}
+
 PortDialog::PortDialog(SettingsStore& settings, QWidget* parent, std::optional<QList<SystemPort>> ports)
     : QDialog(parent), settings_(settings) {
     setObjectName(QStringLiteral("Form2"));
@@ -37,15 +54,35 @@ PortDialog::PortDialog(SettingsStore& settings, QWidget* parent, std::optional<Q
 
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
-    for (int n = 1; n <= 12; ++n)
-        Combo1->addItem(QStringLiteral("COM %1").arg(n), QString::number(n));
-    for (const SystemPort& p : ports ? *ports : AvailableSystemPorts())
+    // COM n is listed once: a system port that is the device of COM n is told beside it
+    // ("COM 1 (/dev/ttyS0)") instead of on a line of its own.
+    QList<SystemPort> system = ports ? *ports : AvailableSystemPorts();
+    for (int n = 1; n <= 12; ++n) {
+        QString text = QStringLiteral("COM %1").arg(n);
+        const QString device = QFile::decodeName(PortDeviceName(std::to_string(n)).c_str());
+        for (qsizetype i = 0; i < system.size(); ++i) {
+            if (system[i].location != device) continue;
+            // Where the device is named "COM1" the name says nothing new; its description does.
+            const QString about = device.startsWith(QLatin1Char('/'))
+                                      ? SystemPortText(system[i])
+                                      : system[i].description.trimmed();
+            if (!about.isEmpty()) text += QStringLiteral(" (%1)").arg(about);
+            system.removeAt(i);
+            break;
+        }
+        Combo1->addItem(text, QString::number(n));
+    }
+    for (const SystemPort& p : system)
         Combo1->addItem(SystemPortText(p), p.location);
     // Any device path may be typed in.
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     const QString stored = settings_.get(QStringLiteral("CommPort"), QStringLiteral("1"));
     int at = Combo1->findData(stored.trimmed());
+    // A device stored by its path that is one of COM 1..12 opens on that entry.
+    for (int n = 1; at < 0 && n <= 12; ++n)
+        if (QFile::decodeName(PortDeviceName(std::to_string(n)).c_str()) == stored.trimmed())
+            at = n - 1;
     if (at < 0 && !stored.trimmed().isEmpty()) {
         // A value that is neither a port number nor a port of this system is listed as it is,
         // so the dialog opens on what is stored.
@@ -53,7 +90,8 @@ PortDialog::PortDialog(SettingsStore& settings, QWidget* parent, std::optional<Q
         at = Combo1->count() - 1;
     }
     Combo1->setCurrentIndex(at < 0 ? 0 : at);
-    // Wide enough for device names; the dialog grows with it.
+    // Wide enough for the longest entry (USB descriptions); the dialog grows with it.
+    Combo1->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     Combo1->setMinimumWidth(px(1365));
     Combo1->move(px(405), px(225));
     Combo1->adjustSize();
@@ -72,12 +110,42 @@ PortDialog::PortDialog(SettingsStore& settings, QWidget* parent, std::optional<Q
     hint->adjustSize();
     below = hint->y() + hint->height() + px(180);
 #endif
+    // Why OK did not take what was typed, between the list and the buttons while there is a
+    // reason.
+    problem = new QLabel(this);
+    problem->setObjectName(QStringLiteral("PortProblem"));
+    problem->setWordWrap(true);
+    problem->setFixedWidth(wide - 2 * px(405));
+    problem->move(px(405), below);
+    problem->hide();
+    problemTop_ = below;
     Command1 = new QPushButton(QStringLiteral("&OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setDefault(true);
-    Command1->setGeometry((wide - px(1095)) / 2, std::max(below, px(765)), px(1095), px(330));
+    cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cancel->setObjectName(QStringLiteral("PortCancel"));
+    const int gap = px(120);
+    const int left = (wide - 2 * px(1095) - gap) / 2;
+    Command1->setGeometry(left, std::max(below, px(765)), px(1095), px(330));
+    cancel->setGeometry(left + px(1095) + gap, Command1->y(), px(1095), px(330));
     setFixedSize(wide, std::max(height(), Command1->y() + Command1->height() + px(150)));
     connect(Command1, &QPushButton::clicked, this, &PortDialog::acceptPort);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject); // Escape rejects too
+}
+
+void PortDialog::showProblem(const QString& text) {
+    problem->setText(text);
+    problem->adjustSize();
+    problem->show();
+    const int shift =
+        problem->height() + TwipsToPixels(120, logicalDpiY() > 0 ? logicalDpiY() : 96.0);
+    const int buttonsTop = problemTop_ + shift;
+    if (Command1->y() < buttonsTop) {
+        const int by = buttonsTop - Command1->y();
+        Command1->move(Command1->x(), Command1->y() + by);
+        cancel->move(cancel->x(), cancel->y() + by);
+        setFixedSize(width(), height() + by);
+    }
 }
 
 QString PortDialog::chosenValue() const {
@@ -95,8 +163,15 @@ QString PortDialog::chosenValue() const {
 }
 
 void PortDialog::acceptPort() {
-    if (chosenValue().isEmpty()) return; // nothing typed: no port to keep
-    settings_.set(QStringLiteral("CommPort"), chosenValue());
+    const QString value = chosenValue();
+    if (value.isEmpty()) return; // nothing typed: no port to keep
+    // Told now, not after the read's instructions: the dialog stays open on it.
+    if (const std::optional<QString> reason = NotAPortReason(value)) {
+        showProblem(*reason + QStringLiteral(" Choose a port from the list or type the device of "
+                                             "the cable."));
+        return;
+    }
+    settings_.set(QStringLiteral("CommPort"), value);
     accept();
 }
 

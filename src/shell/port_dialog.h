@@ -26,6 +26,11 @@ QString SystemPortText(const SystemPort& port);
 // The ports QSerialPortInfo reports, in its order.
 QList<SystemPort> AvailableSystemPorts();
 
+// Why a device path typed into the port dialog cannot be a serial port ("/home/me/radio.120 is a
+// file, not a serial port."), or nothing. A path that does not exist yet (a cable not plugged in)
+// and a name that is not a path ("COM15") are taken.
+std::optional<QString> NotAPortReason(const QString& device);
+
 class PortDialog : public QDialog {
     Q_OBJECT
   public:
@@ -35,7 +40,9 @@ class PortDialog : public QDialog {
 
     QComboBox* Combo1 = nullptr;
     QPushButton* Command1 = nullptr; // "&OK"
+    QPushButton* cancel = nullptr;   // "&Cancel", also Escape: stores nothing
     QLabel* hint = nullptr;          // on Linux: how COM n and USB cables are named
+    QLabel* problem = nullptr;       // why OK did not take the typed device; hidden otherwise
 
     // The "CommPort" value for the text shown now: "1".."12" for "COM 1".."COM 12", the device
     // path of a listed system port, or the device path the user typed.
@@ -43,7 +50,9 @@ class PortDialog : public QDialog {
 
   private:
     void acceptPort();
+    void showProblem(const QString& text);
     SettingsStore& settings_;
+    int problemTop_ = 0;
 };
 
 } // namespace de120

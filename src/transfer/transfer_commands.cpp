@@ -39,6 +39,18 @@ const QString kFastReadKey = QStringLiteral("FastRead");
 const QString kPartialImage =
     QStringLiteral("The VR-120 holds a partial image. Run the write again.");
 
+// How an image just read is named in the title: "read from COM 5 at 14:02" ("COM n" for the
+// port numbers, else the device as set, "/dev/ttyUSB0").
+QString ReceivedImageName(Workspace& workspace, const QDateTime& ended) {
+    const QString port =
+        workspace.settings().get(QStringLiteral("CommPort"), QStringLiteral("1")).trimmed();
+    bool number = false;
+    const int n = port.toInt(&number);
+    return QStringLiteral("read from %1 at %2")
+        .arg(number && n >= 1 && n <= 12 ? QStringLiteral("COM %1").arg(n) : port,
+             ended.toString(QStringLiteral("HH:mm")));
+}
+
 // The progress bar and Cancel button shown at the right end of the status line while a
 // transfer runs; Escape cancels too.
 class TransferBar : public QWidget {
@@ -202,7 +214,8 @@ class GuiTransfer : public QObject {
                 // image.
                 KeepBackup(form_, BackupKind::Read, "VR-120", ImageBytes(received));
                 form_.endTransfer();
-                form_.replaceImage(received);
+                // The received image belongs to no file: Save asks for a name.
+                form_.replaceImage(received, ReceivedImageName(form_, session_->endedAt()));
             } else {
                 form_.endTransfer();
             }
@@ -286,10 +299,10 @@ TransferCommands::TransferCommands(Workspace& workspace)
                    QStringLiteral("&Write To VR-120"), Needs::Image, [this] { write(); })
         ->setIcon(DrawnIcon(DrawnIconKind::Write));
     workspace.addAction(MenuSlot::Transfer, QStringLiteral("mnuVerify"),
-                        QStringLiteral("Verify VR-120..."), Needs::Image, [this] { verify(); });
+                        QStringLiteral("&Verify VR-120..."), Needs::Image, [this] { verify(); });
     // The fast read: an option kept in the settings, off unless chosen.
     QAction* fast = workspace.addAction(MenuSlot::Transfer, QStringLiteral("mnuFastRead"),
-                                        QStringLiteral("Fast Read"), Needs::Nothing, nullptr);
+                                        QStringLiteral("&Fast Read"), Needs::Nothing, nullptr);
     fast->setCheckable(true);
     fast->setChecked(fastRead());
     connect(fast, &QAction::toggled, this, [this](bool on) {
@@ -313,11 +326,12 @@ bool TransferCommands::running() const {
 // staging image only, compared with what was sent (Verify). Both follow the Fast Read option.
 void TransferCommands::startRead(const std::optional<Image>& expected) {
     Workspace& form = workspace_;
-    form.clearLog();
     form.setStatus(QString());
     const MsgResult answer =
         form.ui().MsgBox(kReadInstructions, kReadTitle, MsgButtons::OkCancel, MsgIcon::None);
+    // Cancelled in the instructions: the log of the last transfer stays.
     if (answer != MsgResult::Ok) return;
+    form.clearLog();
     form.beginTransfer();
     const ReadPacing pacing = fastRead() ? ReadPacing::Fast : ReadPacing::Standard;
     auto machine = std::make_unique<CloneReader>(CommandTiming(), pacing);
@@ -335,7 +349,6 @@ void TransferCommands::startRead(const std::optional<Image>& expected) {
 
 void TransferCommands::startWrite(const Image& image) {
     Workspace& form = workspace_;
-    form.clearLog();
     form.setStatus(QString());
     form.beginTransfer();
     const MsgResult answer = form.ui().MsgBox(
@@ -346,8 +359,9 @@ void TransferCommands::startWrite(const Image& image) {
     if (answer != MsgResult::Ok) {
         form.setStatus(QString());
         form.endTransfer();
-        return;
+        return; // the log of the last transfer stays
     }
+    form.clearLog();
     KeepBackup(form, BackupKind::Write, "VR-120", ImageBytes(image));
     auto* transfer = new GuiTransfer(
         form, GuiTransfer::Kind::Write, std::make_unique<CloneWriter>(image, CommandTiming()),

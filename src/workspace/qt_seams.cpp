@@ -50,6 +50,11 @@ MsgResult QtUi::MsgBox(const QString& text, const QString& title, MsgButtons but
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         escape = QMessageBox::Cancel;
         break;
+    case MsgButtons::YesNoDefaultNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::No);
+        escape = QMessageBox::No;
+        break;
     }
     box.setEscapeButton(escape);
     box.exec();

@@ -26,13 +26,15 @@ class GridView;
 
 // Where a feature's menu entries go. The File menu has its groups between separators.
 enum class MenuSlot {
-    FileExchange, // File, after Save As: the CSV exchange
-    FilePrint,    // File, before Exit: printing
-    EditChannels, // Edit Channels
-    Settings,     // Settings
+    FileNew,       // File, before Open
+    FileExchange,  // File, after Save As: the CSV exchange
+    FilePrint,     // File, before Exit: printing
+    EditChannels,  // Edit Channels
+    View,          // View
+    Settings,      // Settings
     RadioSettings, // DE120 Settings
-    Transfer,     // Transfer
-    Help,         // Help
+    Transfer,      // Transfer
+    Help,          // Help, before About
 };
 
 // When an entry can be chosen, besides never during a transfer.
@@ -80,9 +82,11 @@ class Workspace : public QObject {
     // Opens an image file as File > Open does once a file was chosen: the unsaved-changes
     // question first; a file that cannot be read is reported and leaves everything as it was.
     virtual void openImageFile(const QString& path) = 0;
-    // The image was replaced as a whole from outside a file (a completed clone read): the grid
-    // is rebuilt, it counts as saved and every command becomes available.
-    virtual void replaceImage(const Image& image) = 0;
+    // The image was replaced as a whole from outside a file (a completed clone read, File > New):
+    // the grid is rebuilt, it counts as saved and every command becomes available. It belongs to
+    // no file: the caption is the base title + " - " + untitledName ("read from COM 5 at 14:02"),
+    // and Save asks for a name.
+    virtual void replaceImage(const Image& image, const QString& untitledName = QString()) = 0;
     // The grid was rebuilt from the image after an edit of the image (a CSV import).
     virtual void gridRebuilt() = 0;
     // The image was edited in place (a settings dialog): the unsaved-changes mark is checked again.

@@ -6,6 +6,8 @@
 #include "shell/shell_fixture.h"
 #include "support/temp_dir.h"
 
+#include <QHeaderView>
+#include <QLabel>
 #include <QTableWidget>
 #include <QTest>
 
@@ -54,6 +56,8 @@ class CompareWindowTest : public QObject {
         QCOMPARE(t.item(0, 2)->text(), QStringLiteral("162.55000 NFM Off"));
         QCOMPARE(t.item(1, 2)->text(), QStringLiteral("5 Sec"));
         QCOMPARE(t.item(2, 1)->text(), QStringLiteral("1 differ (0x1C84)"));
+        QCOMPARE(w->summary().text(),
+                 QStringLiteral("1 channel, 1 setting and 1 other byte differ"));
 
         // Double-clicking the channel row selects it in the grid; other rows select nothing.
         emit t.cellDoubleClicked(1, 0);
@@ -61,6 +65,37 @@ class CompareWindowTest : public QObject {
         emit t.cellDoubleClicked(0, 2);
         QCOMPARE(f.document().grid().Row, 70);
         QCOMPARE(f.document().grid().RowSel, 70);
+        w->close();
+    }
+
+    // At its default size both images show side by side, each with half the room the labels
+    // leave, also with a long line of other bytes.
+    void bothSidesFillTheWindow() {
+        TempDir dir;
+        Shell s;
+        MainWindow& f = s.make();
+        s.open(SamplePath());
+        Image other = f.document().pendingImage();
+        for (int row = 1; row <= 12; ++row)
+            SetMemFreq(other, (row - 1) / 64, (row - 1) % 64, "162.55000");
+        other[6669] = 4;
+        other[6667] = 3;
+        for (std::size_t i = 7200; i < 7390; i += 7)
+            other[i] ^= 0xFF;
+        const std::string path = dir.file("other.120");
+        WriteBytes(path, std::string(reinterpret_cast<const char*>(other.data()), other.size()));
+        s.files.openAnswers.push_back(QString::fromStdString(path));
+        Action(f, "mnuCompare")->trigger();
+        CompareWindow* w = Window(f);
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(w->summary().text().startsWith(QStringLiteral("12 channels, 2 settings and ")));
+        QTableWidget& t = w->table();
+        QHeaderView* h = t.horizontalHeader();
+        const int viewport = t.viewport()->width();
+        QVERIFY(h->sectionViewportPosition(2) + h->sectionSize(2) <= viewport);
+        QVERIFY(std::abs(h->sectionSize(1) - h->sectionSize(2)) <= 1);
+        QVERIFY(h->sectionSize(1) >= viewport / 4);
         w->close();
     }
 
@@ -73,6 +108,7 @@ class CompareWindowTest : public QObject {
         Action(f, "mnuCompare")->trigger();
         QVERIFY(Window(f));
         QCOMPARE(Column(Window(f)->table(), 0), QStringList({"Identical"}));
+        QCOMPARE(Window(f)->summary().text(), QStringLiteral("The images are identical."));
         Window(f)->close();
         QTRY_VERIFY(!Window(f));
 

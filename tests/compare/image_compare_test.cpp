@@ -142,3 +142,24 @@ TEST(Compare, WholeImagesApartListEveryChannelInGridOrder) {
 }
 
 } // namespace
+
+TEST(DifferenceSummary, CountsEachKindInAFewWords) {
+    auto make = [](std::size_t channels, std::size_t settings, std::size_t bytes) {
+        ImageDifferences d;
+        d.channels.assign(channels, {1, "a", "b"});
+        d.settings.assign(settings, {"Set mode: Lamp", "AUTO", "ON"});
+        d.otherBytes.assign(bytes, 7000);
+        return d;
+    };
+    const std::tuple<std::size_t, std::size_t, std::size_t, const char*> cases[] = {
+        {0, 0, 0, "The images are identical."},
+        {12, 2, 0, "12 channels and 2 settings differ"},
+        {1, 0, 0, "1 channel differs"},
+        {0, 1, 0, "1 setting differs"},
+        {0, 0, 3, "3 other bytes differ"},
+        {3, 1, 2, "3 channels, 1 setting and 2 other bytes differ"},
+        {1, 1, 0, "1 channel and 1 setting differ"},
+    };
+    for (const auto& [channels, settings, bytes, text] : cases)
+        EXPECT_EQ(DifferenceSummary(make(channels, settings, bytes)), text) << text;
+}

@@ -117,20 +117,23 @@ class BulkEditingTest : public QObject {
         grid().SetCurrent(1, 1);
         QTest::keyClicks(bar->text(), "c");
         // Tags holding "c": CALL (1), CB (7), CH16 (...); current row 1 is the first match.
-        QCOMPARE(bar->count()->text(), QStringLiteral("1 of 3"));
+        QCOMPARE(bar->count()->text(), QStringLiteral("1 of 3 - tags"));
         QTest::keyClick(bar->text(), Qt::Key_Return);
         QCOMPARE(grid().Row, 7);
-        QCOMPARE(bar->count()->text(), QStringLiteral("2 of 3"));
+        QCOMPARE(bar->count()->text(), QStringLiteral("2 of 3 - tags"));
         QTest::keyClick(bar->text(), Qt::Key_F3);
         QCOMPARE(Q(grid().TextMatrix(grid().Row, ColTag)), QStringLiteral("CH16"));
         QTest::keyClick(bar->text(), Qt::Key_F3); // wraps
         QCOMPARE(grid().Row, 1);
         QTest::keyClick(bar->text(), Qt::Key_F3, Qt::ShiftModifier);
-        QCOMPARE(bar->count()->text(), QStringLiteral("3 of 3"));
-        // A number: frequencies.
+        QCOMPARE(bar->count()->text(), QStringLiteral("3 of 3 - tags"));
+        // A number: frequencies by their leading digits, and tags that hold it.
         bar->text()->setText(QStringLiteral("156.8"));
-        QCOMPARE(bar->count()->text(), QStringLiteral("1 of 1"));
+        QCOMPARE(bar->count()->text(), QStringLiteral("1 of 1 - frequencies"));
         QCOMPARE(Q(grid().TextMatrix(grid().Row, ColTag)), QStringLiteral("CH16"));
+        bar->text()->setText(QStringLiteral("16"));
+        QVERIFY2(bar->count()->text().endsWith(QStringLiteral(" - tags and frequencies")),
+                 qPrintable(bar->count()->text()));
         bar->text()->setText(QStringLiteral("nothing"));
         QCOMPARE(bar->count()->text(), QStringLiteral("0 of 0"));
         QTest::keyClick(bar->text(), Qt::Key_Escape);
@@ -165,7 +168,12 @@ class BulkEditingTest : public QObject {
         QCOMPARE(Q(grid().TextMatrix(270, ColFreq)), QStringLiteral("162.40000"));
         QCOMPARE(Q(grid().TextMatrix(270, ColPref)), QStringLiteral("On"));
         QCOMPARE(Q(grid().TextMatrix(271, ColFreq)), QString());
-        QCOMPARE(Q(grid().TextMatrix(272, ColFreq)), QStringLiteral("1185.00000")); // as typed
+        QCOMPARE(Q(grid().TextMatrix(272, ColFreq)), QStringLiteral("118.50000")); // decimal comma
+        // What was skipped is told in the status line and the log.
+        const QString report =
+            QStringLiteral("Pasted 2 rows; 1 line skipped: line 3 has no frequency.");
+        QCOMPARE(StatusLine(*s->form), report);
+        QVERIFY(StatusLog(*s->form).endsWith(report));
         Action(*s->form, "mnuUndo")->trigger();
         QVERIFY(AllCells(grid()) == before);
 

@@ -204,13 +204,27 @@ class CsvCommandsTest : public QObject {
         QCOMPARE(StatusLine(*form),
                  QStringLiteral("Imported 16 channels from PMR446; 0 lines skipped."));
 
-        // Again over it: asked, and No leaves everything.
+        // Again over it: asked, and No goes back to the dialog with the choices kept (then
+        // cancelled there: nothing changed).
         const std::vector<std::string> before = AllCells(grid);
         ui.answer({MsgResult::No});
         choose(0, 4, true);
+        int listAgain = -1, bankAgain = -1;
+        ui.whileShown = [&](const QString&) {
+            QTimer::singleShot(0, [&] {
+                auto* d = qobject_cast<StockListDialog*>(QApplication::activeModalWidget());
+                QVERIFY(d);
+                listAgain = d->lists()->currentIndex();
+                bankAgain = d->banks()->currentIndex();
+                d->reject();
+            });
+        };
         Action(*form, "mnuImportStock")->trigger();
+        ui.whileShown = nullptr;
         QCOMPARE(ui.shown.size(), std::size_t{1});
         QVERIFY(ui.shown[0].buttons == MsgButtons::YesNo);
+        QCOMPARE(listAgain, 0);
+        QCOMPARE(bankAgain, 4);
         QVERIFY(AllCells(grid) == before);
         // Cancel in the dialog: nothing either.
         choose(0, 4, false);

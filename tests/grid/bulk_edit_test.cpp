@@ -116,19 +116,43 @@ TEST(BlockOrBank, SelectedBlockElseTheCurrentBank) {
     EXPECT_EQ(BlockOrBank(grid, {}), (RowSpan{577, 640}));
 }
 
-TEST(FindMatches, TagsIgnoringCaseOrFrequenciesWithinHalfAKilohertz) {
+// Tags as text, frequencies by their digits as shown.
+TEST(FindChannels, TagsAsTextFrequenciesByTheirLeadingDigits) {
     GridData grid = WithChannels(1, {{"CALL", "146.52000", "NFM", "Off"},
-                                     {"ucall", "146.52050", "NFM", "Off"},
-                                     {"TWR", "146.52075", "AM", "Off"},
-                                     {"146", "", "", ""}});
-    EXPECT_EQ(FindMatches(grid, "call"), (std::vector<int>{1, 2}));
-    EXPECT_EQ(FindMatches(grid, "ALL"), (std::vector<int>{1, 2}));
-    EXPECT_EQ(FindMatches(grid, "146.52"), (std::vector<int>{1, 2})); // 0.00075 off: no
-    EXPECT_EQ(FindMatches(grid, " 146.5205 "), (std::vector<int>{1, 2, 3}));
-    EXPECT_EQ(FindMatches(grid, "146"), (std::vector<int>{})); // a number: tags not looked at
-    EXPECT_EQ(FindMatches(grid, "146."), (std::vector<int>{}));
-    EXPECT_EQ(FindMatches(grid, ""), (std::vector<int>{}));
-    EXPECT_EQ(FindMatches(grid, "nothing"), (std::vector<int>{}));
+                                     {"ucall", "146.47525", "NFM", "Off"},
+                                     {"CH16", "156.80000", "NFM", "Off"},
+                                     {"MAR16", "157.42500", "NFM", "Off"},
+                                     {"WX1", "162.40000", "NFM", "Off"},
+                                     {"146", "", "", ""},
+                                     {"AIR", "1146.00000", "AM", "Off"}});
+    struct Case {
+        const char* text;
+        std::vector<int> rows;
+        const char* what;
+    };
+    const Case cases[] = {
+        {"call", {1, 2}, "tags"},
+        {"ALL", {1, 2}, "tags"},
+        {"16", {3, 4, 5}, "tags and frequencies"}, // CH16, MAR16 and 162.40000
+        {"1", {1, 2, 3, 4, 5, 6, 7}, "tags and frequencies"},
+        {"WX1", {5}, "tags"},
+        {"146", {1, 2, 6}, "tags and frequencies"}, // not 1146.00000: digits from the start
+        {"146.47", {2}, "frequencies"},
+        {"146,47", {2}, "frequencies"}, // a decimal comma
+        {"146.475", {2}, "frequencies"},
+        {" 146.52000 ", {1}, "frequencies"},
+        {"146.", {1, 2}, "frequencies"},
+        {"146.520001", {}, ""},
+        {"nothing", {}, ""},
+        {"", {}, ""},
+        {"  ", {}, ""},
+    };
+    for (const Case& c : cases) {
+        const FindResult found = FindChannels(grid, c.text);
+        EXPECT_EQ(found.rows, c.rows) << c.text;
+        EXPECT_EQ(FoundInText(found), c.what) << c.text;
+        EXPECT_EQ(FindMatches(grid, c.text), c.rows) << c.text;
+    }
 }
 
 TEST(NextMatch, WrapsAtBothEnds) {

@@ -72,8 +72,45 @@ INSTANTIATE_TEST_SUITE_P(
                   {"", "", "", "", "E"}},
         // Typed into the Freq box: only digits and one point, ten characters.
         ParseCase{"x\t146.52.5 MHz\ny\t1.234567890123\n", {"146.52500", "1.23400"}, {"X", "Y"}},
+        // A decimal comma in a tab-separated line; two commas are no decimal comma.
+        ParseCase{"air\t118,100\nb\t1,2,3\n", {"118.10000", "123.00000"}, {"AIR", "B"}},
         // One column: a tag without a frequency.
         ParseCase{"only\n", {""}, {""}}, ParseCase{"", {}, {}}));
+
+// The report names each skipped line by its place in the text (a header counts, blank lines are
+// neither pasted nor skipped).
+TEST(PasteReport, CountsRowsAndNamesSkippedLines) {
+    struct Case {
+        const char* text;
+        RowSpan targets;
+        bool pasted;
+        const char* report;
+    };
+    const Case cases[] = {
+        {"Tag\tFreq\nAIR\t118,100\nBAD\tabc\n\nWX1\t162.4\nHI\t1400\n",
+         {1, 5},
+         true,
+         "Pasted 2 rows; 2 lines skipped: line 3 has no frequency, line 6 has a frequency of "
+         "1300 MHz or more."},
+        {"a\t100\n", {1, 1}, true, "Pasted 1 row."},
+        {"a\nb\n",
+         {1, 2},
+         false,
+         "Nothing pasted; 2 lines skipped: line 1 has no frequency, line 2 has no frequency."},
+        {"a\nb\nc\nd\ne\nf\ng\t100\n",
+         {1, 7},
+         true,
+         "Pasted 1 row; 6 lines skipped: line 1 has no frequency, line 2 has no frequency, line 3 "
+         "has no frequency, line 4 has no frequency, line 5 has no frequency and 1 more."},
+        // Pasted at row 639: two lines fit.
+        {"a\t100\nb\t101\nc\t102\nd\n",
+         {639, 640},
+         true,
+         "Pasted 2 rows; 1 line past row 640 left out."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PasteReport(ParseRowsText(c.text), c.targets, c.pasted), c.report) << c.text;
+}
 
 TEST(PasteText, WritesUsableLinesFromTheCurrentRowAndAsksBeforeOverwriting) {
     GridData grid = Grid();

@@ -38,6 +38,7 @@ for f in usr/bin/DE120_Norvane usr/bin/de120 \
   usr/share/mime/packages/$id.xml usr/share/icons/hicolor/scalable/apps/$id.svg \
   usr/share/man/man1/de120.1.gz usr/share/man/man1/DE120_Norvane.1.gz \
   usr/share/doc/de120-norvane/copyright usr/share/doc/de120-norvane/changelog.gz \
+  usr/share/doc/de120-norvane/guide.md usr/share/doc/de120-norvane/window.png \
   usr/libexec/de120-norvane/de120-print; do
   check "holds /$f" test -s "$root/$f"
 done

@@ -386,9 +386,12 @@ void PrintDialogTest::exportWritesThePagesToPdf() {
     QCOMPARE(w.files.saveRequests[0].filters.at(0).pattern, QStringLiteral("*.pdf"));
     const QString out = chosen + QStringLiteral(".pdf");
     QCOMPARE(PdfPages(out), 19);
-    QCOMPARE(w.ui.shown.size(), size_t(1));
-    QCOMPARE(w.ui.shown[0].text, QStringLiteral("VR-120 Norvane\r\nPrinting 19 pages to ") +
-                                     QDir::toNativeSeparators(out));
+    // Told in the status line and the log, no box to close.
+    QVERIFY(w.ui.shown.empty());
+    const QString done = QStringLiteral("Exported 19 pages to ") + QDir::toNativeSeparators(out) +
+                         QStringLiteral(".");
+    QCOMPARE(test::StatusLine(w.form), done);
+    QVERIFY(test::StatusLog(w.form).endsWith(done));
     const QString text = PdfText(out);
     QVERIFY(text.contains(w.form.currentFilePath()));
     QVERIFY(text.contains(QStringLiteral("Page 19 of 19")));
@@ -439,6 +442,8 @@ void PrintDialogTest::exportAsksBeforeReplacing() {
         [](PrintRangeDialog& shown) { QTest::mouseClick(shown.Command1, Qt::LeftButton); });
     ExportPdf(w.workspace());
     QCOMPARE(PdfPages(first), 1);
+    QCOMPARE(test::StatusLine(w.form),
+             QStringLiteral("Exported 1 page to ") + QDir::toNativeSeparators(first) + ".");
 }
 
 void PrintDialogTest::exportCancelledWritesNothing() {

@@ -438,6 +438,15 @@ void SettingsDialogsTest::limitTextsAndLayout() {
             QCOMPARE(dlg.Combo1[i]->itemText(m), QString::fromLatin1(modes[m]));
     }
     QVERIFY(dlg.Text1[17]->geometry().bottom() < dlg.Command1->y());
+    // Headings over the two limits: Lower over the left boxes, Upper over the right ones.
+    auto* lower = dlg.findChild<QLabel*>(QStringLiteral("lblLower"));
+    auto* upper = dlg.findChild<QLabel*>(QStringLiteral("lblUpper"));
+    QVERIFY(lower && upper);
+    QCOMPARE(lower->text(), QStringLiteral("Lower"));
+    QCOMPARE(upper->text(), QStringLiteral("Upper"));
+    QVERIFY(lower->geometry().bottom() < dlg.Text1[0]->y());
+    QCOMPARE(lower->x(), dlg.Text1[0]->x());
+    QCOMPARE(upper->x(), dlg.Text1[8]->x());
 }
 
 QTEST_MAIN(SettingsDialogsTest)

@@ -16,6 +16,13 @@ check "--version shows 1.0" grep -qx "DE120 1.0" "$work/version"
 QT_QPA_PLATFORM=offscreen "$app" --help >"$work/help" 2>&1
 check "--help exits 0" test $? -eq 0
 check "--help names the file argument" grep -q "\[file\]" "$work/help"
+# Without any display, as on a server or in a package build: they print and exit 0.
+env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$app" --version >"$work/version" 2>&1
+check "--version without a display exits 0" test $? -eq 0
+check "--version without a display shows 1.0" grep -qx "DE120 1.0" "$work/version"
+env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$app" --help >"$work/help" 2>&1
+check "--help without a display exits 0" test $? -eq 0
+check "--help without a display names the file argument" grep -q "\[file\]" "$work/help"
 QT_QPA_PLATFORM=offscreen "$app" --no-such-option >"$work/bad" 2>&1
 check "an unknown option is refused" test $? -ne 0
 

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -30,6 +31,10 @@ class DialogsTest : public QObject {
     void portDialogTakesATypedDevice_data();
     void portDialogTakesATypedDevice();
     void portDialogNamesTheMakerAndTheLinuxDevices();
+    void portDialogCancelStoresNothing();
+    void portDialogRefusesAFileWhenOkIsPressed_data();
+    void portDialogRefusesAFileWhenOkIsPressed();
+    void portDialogListsComOnceWithItsDevice();
     void aboutBoxShowsNameAndVersion();
     void nameFilters();
     void settingsStoreUsesTheSettingsGroup();
@@ -39,7 +44,16 @@ class DialogsTest : public QObject {
 
 namespace {
 const QList<SystemPort> kPorts = {{"/dev/ttyUSB0", "USB-Serial Controller"}, {"/dev/ttyS4", ""}};
-}
+#ifdef Q_OS_WIN
+// There /dev/ttyS4 is no COM port: it is listed on its own.
+const QString kCom5 = QStringLiteral("COM 5");
+const QStringList kAfterCom12 = {"/dev/ttyUSB0 (USB-Serial Controller)", "/dev/ttyS4"};
+#else
+// /dev/ttyS4 is COM 5: listed once, beside it.
+const QString kCom5 = QStringLiteral("COM 5 (/dev/ttyS4)");
+const QStringList kAfterCom12 = {"/dev/ttyUSB0 (USB-Serial Controller)"};
+#endif
+} // namespace
 
 void DialogsTest::portDialogOpensOnTheStoredPort_data() {
     QTest::addColumn<QString>("stored"); // empty: nothing stored
@@ -51,8 +65,8 @@ void DialogsTest::portDialogOpensOnTheStoredPort_data() {
                              << "COM 12";
     QTest::newRow("system port") << "/dev/ttyUSB0"
                                  << "/dev/ttyUSB0 (USB-Serial Controller)";
-    QTest::newRow("port without description") << "/dev/ttyS4"
-                                              << "/dev/ttyS4";
+    QTest::newRow("port without description")
+        << "/dev/ttyS4" << (kCom5 == "COM 5" ? "/dev/ttyS4" : kCom5);
     QTest::newRow("unknown value") << "/dev/ttyACM3"
                                    << "/dev/ttyACM3";
 }
@@ -72,9 +86,8 @@ void DialogsTest::portDialogOpensOnTheStoredPort() {
         items << dialog.Combo1->itemText(i);
     QStringList expected;
     for (int n = 1; n <= 12; ++n)
-        expected << QStringLiteral("COM %1").arg(n);
-    expected << "/dev/ttyUSB0 (USB-Serial Controller)"
-             << "/dev/ttyS4";
+        expected << (n == 5 ? kCom5 : QStringLiteral("COM %1").arg(n));
+    expected << kAfterCom12;
     if (shown == "/dev/ttyACM3") expected << "/dev/ttyACM3";
     QCOMPARE(items, expected);
     QVERIFY(settings.values.value("CommPort") == stored); // opening stores nothing
@@ -166,6 +179,105 @@ void DialogsTest::portDialogNamesTheMakerAndTheLinuxDevices() {
 #else
     QVERIFY(!dialog.hint);
 #endif
+}
+
+// Cancel and Escape close the dialog and store nothing.
+void DialogsTest::portDialogCancelStoresNothing() {
+    for (bool escape : {false, true}) {
+        MemorySettingsStore settings;
+        settings.values["CommPort"] = "3";
+        PortDialog dialog(settings, nullptr, kPorts);
+        dialog.show();
+        QCOMPARE(dialog.cancel->text(), QStringLiteral("&Cancel"));
+        dialog.Combo1->setCurrentIndex(dialog.Combo1->findText("COM 9"));
+        if (escape)
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        else
+            QTest::mouseClick(dialog.cancel, Qt::LeftButton);
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(settings.values.value("CommPort"), QStringLiteral("3"));
+    }
+}
+
+void DialogsTest::portDialogRefusesAFileWhenOkIsPressed_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("problem"); // empty: taken
+    QTest::newRow("regular file") << "file"
+                                  << "is a file, not a serial port.";
+    QTest::newRow("folder") << "folder"
+                            << "is a folder, not a serial port.";
+    QTest::newRow("missing device") << "missing"
+                                    << "";
+    QTest::newRow("device node") << "device"
+                                 << "";
+}
+
+// A path that cannot be a port is told at OK, in the dialog, which stays open.
+void DialogsTest::portDialogRefusesAFileWhenOkIsPressed() {
+#ifdef Q_OS_WIN
+    QSKIP("COM names are no paths on Windows");
+#else
+    QFETCH(QString, kind);
+    QFETCH(QString, problem);
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("radio.120"));
+    if (kind == "file") {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(7392, 'x'));
+    } else if (kind == "folder") {
+        path = dir.path();
+    } else if (kind == "device") {
+        path = QStringLiteral("/dev/null");
+    }
+    MemorySettingsStore settings;
+    settings.values["CommPort"] = "3";
+    PortDialog dialog(settings, nullptr, kPorts);
+    dialog.show();
+    dialog.Combo1->setEditText(path);
+    QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+    if (problem.isEmpty()) {
+        QCOMPARE(settings.values.value("CommPort"), path);
+        QVERIFY(!dialog.isVisible());
+        return;
+    }
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(settings.values.value("CommPort"), QStringLiteral("3"));
+    QVERIFY(dialog.problem->isVisible());
+    QVERIFY2(dialog.problem->text().startsWith(path + " " + problem),
+             qPrintable(dialog.problem->text()));
+    // The message pushes the buttons down; nothing overlaps and all stays inside.
+    QVERIFY(dialog.Command1->geometry().top() >= dialog.problem->geometry().bottom());
+    QVERIFY(dialog.rect().contains(dialog.cancel->geometry()));
+    // Choosing a listed port then goes through.
+    dialog.Combo1->setCurrentIndex(dialog.Combo1->findText("COM 2"));
+    QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+    QCOMPARE(settings.values.value("CommPort"), QStringLiteral("2"));
+#endif
+}
+
+// COM n and its device are one port: listed once, and a stored device path opens on it.
+void DialogsTest::portDialogListsComOnceWithItsDevice() {
+#ifdef Q_OS_WIN
+    const QList<SystemPort> ports = {{"COM1", "Communications Port"}, {"COM15", "USB Serial"}};
+    const QStringList expected = {"COM 1 (Communications Port)", "COM 2"};
+    const QString last = "COM15 (USB Serial)";
+    const QString stored = "COM1";
+#else
+    const QList<SystemPort> ports = {{"/dev/ttyS0", ""}, {"/dev/ttyUSB0", "USB Serial"}};
+    const QStringList expected = {"COM 1 (/dev/ttyS0)", "COM 2"};
+    const QString last = "/dev/ttyUSB0 (USB Serial)";
+    const QString stored = "/dev/ttyS0";
+#endif
+    MemorySettingsStore settings;
+    settings.values["CommPort"] = stored;
+    PortDialog dialog(settings, nullptr, ports);
+    QCOMPARE(dialog.Combo1->count(), 13);
+    QCOMPARE(QStringList({dialog.Combo1->itemText(0), dialog.Combo1->itemText(1)}), expected);
+    QCOMPARE(dialog.Combo1->itemText(12), last);
+    QCOMPARE(dialog.Combo1->currentIndex(), 0);
+    QCOMPARE(dialog.chosenValue(), QStringLiteral("1"));
 }
 
 void DialogsTest::aboutBoxShowsNameAndVersion() {

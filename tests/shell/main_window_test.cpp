@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QtTest>
@@ -108,7 +109,8 @@ void MainWindowTest::firstStartShowsTheNothingLoadedState() {
     QStringList enabledInFile;
     for (QAction* a : Menu(f, "mnuFile")->actions())
         if (!a->isSeparator() && a->isEnabled()) enabledInFile << a->objectName();
-    QCOMPARE(enabledInFile, QStringList({"mnuOpen", "mnuBackups", "mnuRecentAction", "mnuexit"}));
+    QCOMPARE(enabledInFile,
+             QStringList({"mnuNew", "mnuOpen", "mnuBackups", "mnuRecentAction", "mnuexit"}));
     QVERIFY(Menu(f, "mnuFile")->menuAction()->isEnabled());
     QVERIFY(Menu(f, "mnuTransfer")->menuAction()->isEnabled());
     QVERIFY(!Menu(f, "mnuDE120Settings")->menuAction()->isEnabled());
@@ -137,37 +139,58 @@ void MainWindowTest::menusHaveTheirNamesAndCaptions() {
     QStringList top;
     for (QAction* a : f.menuBar()->actions())
         top << a->menu()->objectName() + "=" + a->text();
-    QCOMPARE(top, QStringList({"mnuFile=&File", "mnuEdit=&Edit Channels", "mnuOptions=&Settings",
-                               "mnuDE120Settings=&DE120 Settings", "mnuTransfer=&Transfer",
-                               "mnuHelp=&Help"}));
+    QCOMPARE(top, QStringList({"mnuFile=&File", "mnuEdit=&Edit Channels", "mnuView=&View",
+                               "mnuOptions=&Settings", "mnuDE120Settings=&DE120 Settings",
+                               "mnuTransfer=&Transfer", "mnuHelp=&Help"}));
     auto entries = [](QMenu* m) {
         QStringList out;
         for (QAction* a : m->actions())
             out << (a->isSeparator() ? a->objectName() + "=-" : a->objectName() + "=" + a->text());
         return out;
     };
-    QCOMPARE(entries(Menu(f, "mnuFile")),
-             QStringList({"mnuOpen=&Open", "mnuSaveOnly=&Save", "mnuSave=Save &As...", "mnuSep1=-",
-                          "mnuImport=&Import From .CSV...", "mnuExport=&Export To .CSV...",
-                          "mnuImportStock=Import Stock List", "mnuBackups=Backups...",
-                          "mnuCompare=Compare With...", "mnusepa=-", "mnuPrint=&Print",
-                          "mnuPrintPreview=Print Pre&view...", "mnuExportPdf=Export To P&DF...",
-                          "mnusepq=-", "mnuRecentAction=Recent &Files", "mnusepr=-",
-                          "mnuexit=E&xit"}));
+    QCOMPARE(
+        entries(Menu(f, "mnuFile")),
+        QStringList({"mnuNew=&New", "mnuOpen=&Open", "mnuSaveOnly=&Save", "mnuSave=Save &As...",
+                     "mnuSep1=-", "mnuImport=&Import From .CSV...", "mnuExport=&Export To .CSV...",
+                     "mnuImportStock=Import S&tock List...", "mnuBackups=&Backups...",
+                     "mnuCompare=Co&mpare With...", "mnusepa=-", "mnuPrint=&Print",
+                     "mnuPrintPreview=Print Pre&view...", "mnuExportPdf=Export To P&DF...",
+                     "mnusepq=-", "mnuRecentAction=Recent &Files", "mnusepr=-", "mnuexit=E&xit"}));
     QCOMPARE(entries(Menu(f, "mnuEdit")),
              QStringList({"mnuCut=Cu&t", "mnuCopy=&Copy", "mnuPaste=&Paste", "mnuUndo=&Undo",
                           "mnuRedo=&Redo", "mnuSepBulk1=-", "mnuSort=&Sort Channels...",
                           "mnuFind=&Find...", "mnuSepBulk2=-", "mnuSetMode=Set &Mode",
                           "mnuSetPref=Set P&ref", "mnuClearTags=C&lear Tags",
                           "mnuFillSeries=Fill S&eries..."}));
+    QCOMPARE(entries(Menu(f, "mnuView")),
+             QStringList(
+                 {"mnuShwDbg=&Show Status Window", "mnuSepView=-", "mnuColoursAction=&Colours"}));
+    QCOMPARE(
+        entries(Menu(f, "mnuColours")),
+        QStringList({"mnuColourLight=&Light", "mnuColourDark=&Dark", "mnuColourSystem=&System"}));
     QCOMPARE(entries(Menu(f, "mnuOptions")),
              QStringList({"mnuPort=&Port...", "mnuShwDbg=&Show Status Window"}));
     QCOMPARE(entries(Menu(f, "mnuDE120Settings")), QStringList({"mnuMiscSettings=&Set Mode Settings...",
                                                        "mnuSearchBandMem=&Search Band Memories"}));
     QCOMPARE(entries(Menu(f, "mnuTransfer")),
              QStringList({"mnuRead=&Read from VR-120", "mnuWrite=&Write To VR-120",
-                          "mnuVerify=Verify VR-120...", "mnuFastRead=Fast Read"}));
-    QCOMPARE(entries(Menu(f, "mnuHelp")), QStringList({"mnuabout=&About..."}));
+                          "mnuVerify=&Verify VR-120...", "mnuFastRead=&Fast Read"}));
+    QCOMPARE(entries(Menu(f, "mnuHelp")),
+             QStringList({"mnuGuide=&User Guide", "mnuabout=&About..."}));
+    // In these menus every entry that is no separator has an access key of its own.
+    for (const char* name :
+         {"mnuFile", "mnuView", "mnuColours", "mnuTransfer", "mnuHelp", "mnuOptions"}) {
+        QMenu* m = Menu(f, name);
+        QSet<QChar> keys;
+        for (QAction* a : m->actions()) {
+            if (a->isSeparator() || a->objectName().startsWith("mnuRecent")) continue;
+            const qsizetype amp = a->text().indexOf(QLatin1Char('&'));
+            QVERIFY2(amp >= 0 && amp + 1 < a->text().size(), qPrintable(a->text()));
+            const QChar key = a->text().at(amp + 1).toLower();
+            QVERIFY2(!keys.contains(key), qPrintable(m->objectName() + ": " + a->text()));
+            keys.insert(key);
+        }
+    }
     // The controls carry their names.
     for (const char* name : {"MSFlexGrid1", "Command1", "Command2", "Command3", "Text1", "Label1"})
         QVERIFY2(f.findChild<QWidget*>(QString::fromLatin1(name)), name);
@@ -811,6 +834,8 @@ void MainWindowTest::closeDuringAReadThatEndsMeanwhileSavesWhatWasAsked() {
     QCOMPARE(ui.texts(), QStringList({kChanged}));
     // What was asked about is what is written: the user's data, not the receiver's.
     QCOMPARE(ReadImage(currentFile ? path : target), users);
+    // The receiver's image stays untitled: no later Save puts it over the user's file.
+    QVERIFY(f.currentFilePath().isEmpty());
 }
 
 void MainWindowTest::startUpSkipsBadSettings() {

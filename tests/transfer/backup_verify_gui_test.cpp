@@ -9,7 +9,10 @@
 #include "transfer/clone_session.h"
 #include "workspace/qt_text.h"
 
+#include <QClipboard>
+#include <QDir>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -131,10 +134,51 @@ class BackupVerifyGuiTest : public QObject {
         dialog->table().selectRow(1);
         const QString older = dialog->table().item(1, 3)->text();
         Control<QPushButton>(*dialog, "BackupsOpen")->click();
-        QCOMPARE(ReadBytes(PathToCore(form->currentFilePath())), Sample());
-        QVERIFY(form->windowTitle().endsWith(older));
+        // An untitled copy: Save asks for a name, the backup is never written over.
+        QVERIFY(form->currentFilePath().isEmpty());
+        QVERIFY(form->windowTitle().endsWith(QStringLiteral(" - copy of ") + older));
         QCOMPARE(std::string(reinterpret_cast<const char*>(form->document().image().data()), 7392),
                  Sample());
+
+        // Edited and saved: the Save As dialog comes; a name in the backups folder is refused
+        // and the dialog comes again; the folder still holds the two reads, untouched.
+        const std::string olderPath = backups() + "/" + older.toStdString();
+        form->document().grid().SetTextMatrix(1, ColTag, "EDIT");
+        files.saveAnswers = {QString::fromStdString(backups() + "/mine.120"),
+                             QString::fromStdString(dir->file("mine.120"))};
+        QCOMPARE(form->saveImage(), MainWindow::SaveOutcome::Saved);
+        QCOMPARE(files.saveRequests.size(), std::size_t(2));
+        QCOMPARE(ui.texts().back(), QStringLiteral("The backups folder is kept by the program. "
+                                                   "Save the image in another folder."));
+        QCOMPARE(Files(backups()).size(), std::size_t(2));
+        QCOMPARE(ReadBytes(olderPath), Sample());
+        QCOMPARE(form->currentFilePath(), QString::fromStdString(dir->file("mine.120")));
+    }
+
+    // Show Folder without a file manager says where the folder is and copies its path.
+    void showFolderWithoutAFileManagerSaysWhere() {
+        makeWindow();
+        read(Sample());
+        Action(*form, "mnuBackups")->trigger();
+        auto* dialog = form->findChild<BackupsDialog*>(QStringLiteral("BackupsDialog"));
+        QVERIFY(dialog);
+        const QString folder = QDir::toNativeSeparators(QString::fromStdString(backups()));
+        for (bool managed : {false, true}) {
+            QString asked;
+            dialog->setFolderOpener([&](const QString& f) {
+                asked = f;
+                return managed;
+            });
+            QGuiApplication::clipboard()->clear();
+            Control<QPushButton>(*dialog, "BackupsShowFolder")->click();
+            QCOMPARE(asked, folder);
+            QCOMPARE(dialog->folderNote().isVisible(), !managed);
+            if (managed) continue;
+            QVERIFY(dialog->folderNote().text().contains(folder));
+            QVERIFY(dialog->folderNote().text().contains(QStringLiteral("copied")));
+            QCOMPARE(QGuiApplication::clipboard()->text(), folder);
+        }
+        dialog->close();
     }
 
     void aBackupFolderThatCannotBeMadeLeavesTheReadGoingOn() {

@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <sys/stat.h>
@@ -155,12 +156,53 @@ class TransferGuiTest : public QObject {
         QVERIFY(log.contains(QStringLiteral("Complete.")));
     }
 
+    // A read gives an untitled image: Save asks for a name instead of writing over the file that
+    // was open before the read.
+    void readImageIsUntitled() {
+        TempDir dir;
+        const std::string mine = dir.file("mine.120");
+        std::filesystem::copy_file(DE120_TEST_DATA "/sample.120", mine);
+        makeWindow();
+        files.openAnswers.push_back(QString::fromStdString(mine));
+        form->openImage();
+        QCOMPARE(form->currentFilePath(), QString::fromStdString(mine));
+        startRadio(RadioEmulator::Mode::Send, RadioMemory(OtherImage()));
+        ui.answer({MsgResult::Ok});
+        Action(*form, "mnuRead")->trigger();
+        waitForEnd();
+        QCOMPARE(ImageText(form->document().image()), OtherImage());
+        QVERIFY(form->currentFilePath().isEmpty());
+        const QRegularExpression title(
+            QStringLiteral("^VR-120 Norvane v\\d+\\.\\d+ - read from %1 at \\d\\d:\\d\\d$")
+                .arg(QRegularExpression::escape(QString::fromStdString(radio->devicePath()))));
+        QVERIFY2(title.match(form->caption()).hasMatch(), qPrintable(form->caption()));
+        // Save asks for a name (cancelled here): the file open before the read is as it was.
+        QCOMPARE(form->saveImage(), MainWindow::SaveOutcome::Cancelled);
+        QCOMPARE(files.saveRequests.size(), std::size_t(1));
+        QCOMPARE(ReadBytes(mine), Sample());
+    }
+
+    // Cancelling the read's or the write's instructions leaves the status window's log of the
+    // last transfer.
+    void cancelledInstructionsKeepTheLog() {
+        makeWindow();
+        openSample();
+        for (const char* entry : {"mnuRead", "mnuWrite"}) {
+            form->workspace().clearLog();
+            form->workspace().appendLog(QStringLiteral("Ended 14:02:11 (12.7 s)"));
+            ui.answer({MsgResult::Cancel});
+            Action(*form, entry)->trigger();
+            QCOMPARE(StatusLog(*form), QStringLiteral("Ended 14:02:11 (12.7 s)"));
+            QVERIFY(!running());
+        }
+    }
+
     void fastReadIsAnOptionKeptInTheSettings() {
         // Off unless chosen; the entry's check is the stored "FastRead".
         makeWindow();
         QAction* fast = Action(*form, "mnuFastRead");
         QVERIFY(fast);
-        QCOMPARE(fast->text(), QStringLiteral("Fast Read"));
+        QCOMPARE(fast->text(), QStringLiteral("&Fast Read"));
         QVERIFY(fast->isCheckable());
         QVERIFY(!fast->isChecked());
         QVERIFY(fast->isEnabled());
