@@ -3,6 +3,7 @@
 #include "support/scripted_serial_line.h"
 #include "transfer/cable_check.h"
 #include "transfer/clone_session.h"
+#include "transfer/usb_adapter.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using namespace de120;
@@ -205,6 +207,42 @@ TEST(CableSession, APulledCableEndsTheCheckWithThePortsError) {
     ASSERT_TRUE(WaitFor([&] { return session.isFinished(); }));
     EXPECT_EQ(check.phase(), TransferPhase::Failed);
     EXPECT_EQ(check.message(), "Error 8020: The port failed.");
+}
+
+// Where sysfs says nothing (Windows, a port it does not know), the adapter is the one the
+// system's port list describes (on Windows from the port's hardware id).
+TEST(AdapterReport, TakesTheListedIdsWhereSysfsHasNone) {
+    SystemView none;
+    none.sysRoot = "no-such-sys-folder";
+    none.udevRuleDirs.clear();
+    SystemSerialPort listed;
+    listed.location = "COM7";
+    listed.description = "USB-SERIAL CH340";
+    listed.manufacturer = "wch.cn";
+    listed.vendorId = 0x0403;
+    listed.productId = 0x0000;
+    const auto lines = AdapterReport(none, "COM7", {listed});
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "Adapter: wch.cn USB-SERIAL CH340, USB id 0403:0000.");
+    EXPECT_NE(lines[1].find("counterfeit"), std::string::npos);
+    const auto unknown = AdapterReport(none, "COM8", {listed});
+    ASSERT_EQ(unknown.size(), 1u);
+    EXPECT_EQ(unknown[0].rfind("Adapter: nothing is known of it", 0), 0u);
+}
+
+TEST(AdapterReport, ThePlatformsListNamesTheAdaptersIds) {
+#ifndef _WIN32
+    GTEST_SKIP() << "Windows only: there the ids come from the port's hardware id (SetupAPI); "
+                    "Linux reads them from sysfs (usb_adapter_tests)";
+#else
+    const std::vector<SystemSerialPort> ports = ListSystemSerialPorts();
+    const auto usb = std::find_if(ports.begin(), ports.end(),
+                                  [](const SystemSerialPort& p) { return p.vendorId >= 0; });
+    if (usb == ports.end())
+        GTEST_SKIP() << "no port with a USB hardware id here (under Wine SetupAPI reports none)";
+    const auto lines = AdapterReport(SystemView{}, usb->location, ports);
+    EXPECT_NE(lines.at(0).find("USB id"), std::string::npos) << lines.at(0);
+#endif
 }
 
 } // namespace
