@@ -53,6 +53,11 @@ int RunTestCable(const Args& args) {
         return kExitTrouble;
     }
     std::cout << machine.message() << '\n';
+    if (machine.phase() != TransferPhase::Done) {
+        const std::string others =
+            OtherHoldersAdvice(system, device, static_cast<int>(QCoreApplication::applicationPid()));
+        if (!others.empty()) std::cout << others << '\n';
+    }
     return machine.phase() == TransferPhase::Done ? kExitOk : kExitFailure;
 }
 

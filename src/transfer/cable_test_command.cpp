@@ -8,6 +8,7 @@
 #include "workspace/workspace.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 
 namespace de120 {
@@ -72,6 +73,11 @@ void CableTestCommand::testCable() {
         const QString verdict = machine->portError() ? ErrorText(*machine->portError())
                                                      : ToQt(machine->message());
         lines << QString() << verdict;
+        if (!works) {
+            const std::string others = OtherHoldersAdvice(
+                SystemView{}, path, static_cast<int>(QCoreApplication::applicationPid()));
+            if (!others.empty()) lines << ToQt(others);
+        }
         form.appendLog(verdict);
         form.setStatus(works ? QStringLiteral("The cable works.") : QString());
         running_ = false;

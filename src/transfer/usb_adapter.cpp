@@ -284,6 +284,14 @@ std::vector<std::string> AdapterReport(const SystemView& system, const std::stri
     return out;
 }
 
+std::string OtherHoldersAdvice(const SystemView& system, const std::string& device, int ownPid) {
+    std::vector<PortHolder> holders = ProcessesHolding(system, device);
+    holders.erase(std::remove_if(holders.begin(), holders.end(),
+                                 [ownPid](const PortHolder& h) { return h.pid == ownPid; }),
+                  holders.end());
+    return HolderAdvice(holders, device);
+}
+
 std::vector<std::string> OpenFailureAdvice(const SystemView& system, const std::string& device,
                                            int errorNumber) {
     std::vector<std::string> out;

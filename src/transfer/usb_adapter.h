@@ -69,6 +69,10 @@ std::optional<std::string> FindAdapterPort(const std::string& key, const std::st
 std::vector<std::string> AdapterReport(const SystemView& system, const std::string& device,
                                        const std::vector<SystemSerialPort>& listed);
 
+// After a cable test that failed: the other processes (not ownPid) that have device open and
+// may have taken or sent bytes on it (ModemManager probing it as a modem); empty when none.
+std::string OtherHoldersAdvice(const SystemView& system, const std::string& device, int ownPid);
+
 // What may help when device could not be opened with the error errorNumber (serial_line.h):
 // the programs holding a busy port; the adapters brltty took when there is no such port.
 std::vector<std::string> OpenFailureAdvice(const SystemView& system, const std::string& device,

@@ -239,6 +239,11 @@ TEST(PortHolders, NamedFromTheirOpenFiles) {
     EXPECT_NE(advice.find("ModemManager (process 812), which tries every new serial port"),
               std::string::npos);
     EXPECT_NE(advice.find("sudo systemctl stop ModemManager"), std::string::npos);
+    // After a failed test: the others, not the program itself.
+    sys.process(4242, "de120", {"/dev/ttyUSB0"});
+    const std::string others = OtherHoldersAdvice(sys.view, "/dev/ttyUSB0", 4242);
+    EXPECT_EQ(others, advice);
+    EXPECT_EQ(OtherHoldersAdvice(sys.view, "/dev/ttyUSB1", 4242), "");
     EXPECT_TRUE(ProcessesHolding(sys.view, "/dev/ttyUSB1").empty());
     EXPECT_EQ(HolderAdvice({}, "/dev/ttyUSB1"), "");
 }
