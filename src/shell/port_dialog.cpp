@@ -70,6 +70,16 @@ PortDialog::PortDialog(SettingsStore& settings, QWidget* parent, std::optional<Q
     for (int n = 1; at < 0 && n <= 12; ++n)
         if (QFile::decodeName(PortDeviceName(std::to_string(n)).c_str()) == stored.trimmed())
             at = n - 1;
+    // The cable remembered with the port, come back under another name after a replug, is
+    // what the transfers will open: the dialog opens on it.
+    const QString key = settings_.get(kCommPortAdapterKey, QString());
+    const QString storedDevice = QFile::decodeName(PortDeviceName(stored.trimmed().toStdString()).c_str());
+    QString cableAt;
+    for (const SystemPort& p : listed_)
+        if (!key.isEmpty() && p.adapterKey == key && (cableAt.isEmpty() || p.location == storedDevice))
+            cableAt = p.location;
+    if (!cableAt.isEmpty() && cableAt != storedDevice && Combo1->findData(cableAt) >= 0)
+        at = Combo1->findData(cableAt);
     if (at < 0 && !stored.trimmed().isEmpty()) {
         // A value that is neither a port number nor a port of this system is listed as it is,
         // so the dialog opens on what is stored.

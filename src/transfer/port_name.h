@@ -38,6 +38,10 @@ std::string SystemSerialPortText(const SystemSerialPort& port);
 bool ParseWindowsDeviceId(const std::string& id, int* vendorId, int* productId,
                           std::string* serialNumber);
 
+// The USB device's release in a Windows hardware id: 0x0300 for "USB\VID_067B&PID_2303&REV_0300";
+// -1 when it names none.
+int WindowsDeviceRevision(const std::string& id);
+
 // A Windows friendly name without the port it ends with: "USB Serial Port (COM5)" with port
 // "COM5" is "USB Serial Port".
 std::string FriendlyNameWithoutPort(const std::string& friendlyName, const std::string& port);

@@ -131,6 +131,19 @@ class CableGuiTest : public QObject {
         QCOMPARE(settings.values.value("CommPortAdapter"), QString());
     }
 
+    void portDialogOpensOnTheCableWhereItCameBack() {
+        settings.values["CommPort"] = "/dev/ttyUSB0";
+        settings.values["CommPortAdapter"] = "serial 0403:6001 A50285BI";
+        SystemPort other = Ftdi("/dev/ttyUSB0");
+        other.adapterKey = QStringLiteral("serial 0403:6001 B7");
+        PortDialog dialog(settings, nullptr, QList<SystemPort>{other, Ftdi("/dev/ttyUSB1")});
+        QCOMPARE(dialog.chosenValue(), QStringLiteral("/dev/ttyUSB1"));
+        // Where it still is, it is left chosen.
+        PortDialog same(settings, nullptr, QList<SystemPort>{Ftdi("/dev/ttyUSB0")});
+        QCOMPARE(same.chosenValue(), QStringLiteral("/dev/ttyUSB0"));
+        QCOMPARE(settings.values.value("CommPort"), QStringLiteral("/dev/ttyUSB0"));
+    }
+
     void portDialogFollowsPlugging() {
         QList<SystemPort> now{Ftdi("/dev/ttyUSB0")};
         PortDialog dialog(settings, nullptr, now);
