@@ -54,8 +54,8 @@ int RunTestCable(const Args& args) {
     }
     std::cout << machine.message() << '\n';
     if (machine.phase() != TransferPhase::Done) {
-        const std::string others =
-            OtherHoldersAdvice(system, device, static_cast<int>(QCoreApplication::applicationPid()));
+        const std::string others = OtherHoldersAdvice(
+            system, device, static_cast<int>(QCoreApplication::applicationPid()));
         if (!others.empty()) std::cout << others << '\n';
     }
     return machine.phase() == TransferPhase::Done ? kExitOk : kExitFailure;

@@ -73,10 +73,12 @@ PortDialog::PortDialog(SettingsStore& settings, QWidget* parent, std::optional<Q
     // The cable remembered with the port, come back under another name after a replug, is
     // what the transfers will open: the dialog opens on it.
     const QString key = settings_.get(kCommPortAdapterKey, QString());
-    const QString storedDevice = QFile::decodeName(PortDeviceName(stored.trimmed().toStdString()).c_str());
+    const QString storedDevice =
+        QFile::decodeName(PortDeviceName(stored.trimmed().toStdString()).c_str());
     QString cableAt;
     for (const SystemPort& p : listed_)
-        if (!key.isEmpty() && p.adapterKey == key && (cableAt.isEmpty() || p.location == storedDevice))
+        if (!key.isEmpty() && p.adapterKey == key &&
+            (cableAt.isEmpty() || p.location == storedDevice))
             cableAt = p.location;
     if (!cableAt.isEmpty() && cableAt != storedDevice && Combo1->findData(cableAt) >= 0)
         at = Combo1->findData(cableAt);
@@ -89,7 +91,8 @@ PortDialog::PortDialog(SettingsStore& settings, QWidget* parent, std::optional<Q
     Combo1->setCurrentIndex(at < 0 ? 0 : at);
     // The adapter of the entry shown, as its tooltip.
     connect(Combo1, &QComboBox::currentIndexChanged, this, [this](int index) {
-        Combo1->setToolTip(index < 0 ? QString() : Combo1->itemData(index, Qt::ToolTipRole).toString());
+        Combo1->setToolTip(index < 0 ? QString()
+                                     : Combo1->itemData(index, Qt::ToolTipRole).toString());
     });
     Combo1->setToolTip(Combo1->itemData(Combo1->currentIndex(), Qt::ToolTipRole).toString());
     // Wide enough for the longest entry (USB descriptions); the dialog grows with it.
@@ -159,7 +162,8 @@ void PortDialog::fillList(QList<SystemPort> system) {
     }
     for (const SystemPort& p : system) {
         Combo1->addItem(SystemPortText(p), p.location);
-        if (!p.adapter.isEmpty()) Combo1->setItemData(Combo1->count() - 1, p.adapter, Qt::ToolTipRole);
+        if (!p.adapter.isEmpty())
+            Combo1->setItemData(Combo1->count() - 1, p.adapter, Qt::ToolTipRole);
     }
 }
 

@@ -43,8 +43,7 @@ std::string CableVerdictText(CableVerdict verdict, std::string_view sent, std::s
                "or the cable is faulty: close other programs that use the port and try again, "
                "then try another cable.";
     case CableVerdict::Extra:
-        return "The cable echoed the test, but " +
-               std::to_string(echoed.size() - sent.size()) +
+        return "The cable echoed the test, but " + std::to_string(echoed.size() - sent.size()) +
                " more bytes came that were not sent: the receiver may be sending (switch it off "
                "and on again), or the line picks up noise.";
     case CableVerdict::Pending:
@@ -66,8 +65,8 @@ void CableCheck::Start(std::int64_t nowMs) {
 
 void CableCheck::Arrived(std::size_t, std::int64_t, std::int64_t) {
     echoed_ += TakeAll();
-    percent_ = static_cast<int>(
-        std::min<std::size_t>(100, echoed_.size() * 100 / kCablePattern.size()));
+    percent_ =
+        static_cast<int>(std::min<std::size_t>(100, echoed_.size() * 100 / kCablePattern.size()));
 }
 
 void CableCheck::Advance(std::int64_t nowMs) {

@@ -61,7 +61,8 @@ void CableTestCommand::testCable() {
     form.beginTransfer();
     for (const Error& w : *opened)
         form.appendLog(ErrorText(w));
-    connect(session, &CloneSession::statusText, this, [&form](const QString& t) { form.setStatus(t); });
+    connect(session, &CloneSession::statusText, this,
+            [&form](const QString& t) { form.setStatus(t); });
     connect(session, &CloneSession::finished, this, [this, session, machine, device, path, moved] {
         Workspace& form = workspace_;
         QStringList lines;
@@ -70,8 +71,8 @@ void CableTestCommand::testCable() {
         for (const std::string& line : AdapterReport(SystemView{}, path, ListSystemSerialPorts()))
             lines << ToQt(line);
         const bool works = machine->phase() == TransferPhase::Done;
-        const QString verdict = machine->portError() ? ErrorText(*machine->portError())
-                                                     : ToQt(machine->message());
+        const QString verdict =
+            machine->portError() ? ErrorText(*machine->portError()) : ToQt(machine->message());
         lines << QString() << verdict;
         if (!works) {
             const std::string others = OtherHoldersAdvice(

@@ -17,7 +17,8 @@ std::string FirstLine(const fs::path& file) {
     std::ifstream in(file);
     std::string line;
     if (!in || !std::getline(in, line)) return {};
-    while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
+        line.pop_back();
     return line;
 }
 
@@ -72,11 +73,13 @@ std::string BaseName(const std::string& device) {
 
 } // namespace
 
-std::optional<SystemSerialPort> ReadUsbAdapter(const SystemView& system, const std::string& device) {
+std::optional<SystemSerialPort> ReadUsbAdapter(const SystemView& system,
+                                               const std::string& device) {
     const std::string name = BaseName(device);
     if (name.empty()) return std::nullopt;
     std::error_code ec;
-    const fs::path portDevice = fs::canonical(system.sysRoot / "class" / "tty" / name / "device", ec);
+    const fs::path portDevice =
+        fs::canonical(system.sysRoot / "class" / "tty" / name / "device", ec);
     if (ec) return std::nullopt;
     SystemSerialPort port;
     port.location = device;
@@ -139,8 +142,7 @@ std::vector<std::string> AdapterTroubles(const SystemSerialPort& port, bool brlt
                       "by that id. Replace the cable with one whose chip is genuine, or write "
                       "the id 6001 back into the chip (Linux: ftdi_eeprom).");
     if (Is(port, 0x067b, 0x2303) && port.revision >= 0 && port.revision < 0x0400)
-        out.push_back("The adapter is an old Prolific PL2303 chip (release " +
-                      Hex4(port.revision) +
+        out.push_back("The adapter is an old Prolific PL2303 chip (release " + Hex4(port.revision) +
                       "): it works on Linux, but current Windows drivers refuse it (\"PHASED "
                       "OUT\", code 10). On Windows use a cable with a newer chip (FTDI, CH340, "
                       "CP210x or PL2303 of release 0400 and later).");
@@ -209,8 +211,8 @@ std::vector<PortHolder> ProcessesHolding(const SystemView& system, const std::st
     const fs::path wantedReal = fs::weakly_canonical(wanted, ec);
     for (fs::directory_iterator it(system.procRoot, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string pidText = it->path().filename().string();
-        if (pidText.empty() ||
-            !std::all_of(pidText.begin(), pidText.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        if (pidText.empty() || !std::all_of(pidText.begin(), pidText.end(),
+                                            [](char c) { return c >= '0' && c <= '9'; }))
             continue;
         std::error_code e;
         bool holds = false;
@@ -235,8 +237,8 @@ std::vector<PortHolder> ProcessesHolding(const SystemView& system, const std::st
 std::string HolderAdvice(const std::vector<PortHolder>& holders, const std::string& device) {
     std::string text;
     for (const PortHolder& h : holders) {
-        const std::string who = (h.name.empty() ? "a program" : h.name) + " (process " +
-                                std::to_string(h.pid) + ")";
+        const std::string who =
+            (h.name.empty() ? "a program" : h.name) + " (process " + std::to_string(h.pid) + ")";
         if (!text.empty()) text += ' ';
         if (h.name == "ModemManager")
             text += device + " is held by " + who +

@@ -16,8 +16,8 @@ namespace de120 {
 struct SystemView {
     std::filesystem::path sysRoot = "/sys";
     std::filesystem::path procRoot = "/proc";
-    std::vector<std::filesystem::path> udevRuleDirs = {"/etc/udev/rules.d", "/run/udev/rules.d",
-                                                       "/usr/lib/udev/rules.d", "/lib/udev/rules.d"};
+    std::vector<std::filesystem::path> udevRuleDirs = {
+        "/etc/udev/rules.d", "/run/udev/rules.d", "/usr/lib/udev/rules.d", "/lib/udev/rules.d"};
 };
 
 // The USB adapter behind a tty device ("/dev/ttyUSB0"): its ids, revision, maker, product,

@@ -27,7 +27,9 @@ struct EchoCase {
     CableVerdict verdict;
     const char* textPart; // a part of the text the user reads
 };
-void PrintTo(const EchoCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const EchoCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class JudgeEchoTest : public ::testing::TestWithParam<EchoCase> {};
 
@@ -55,11 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
         EchoCase{"AllButLast", kPattern.substr(0, 15), CableVerdict::Partial, "Only 15 of the 16"},
         EchoCase{"OneBitWrongAtTheEnd", Flipped(kPattern, 15), CableVerdict::Garbled,
                  "the first 15 right"},
-        EchoCase{"WrongFromTheStart", Flipped(kPattern, 0), CableVerdict::Garbled,
-                 "another speed"},
+        EchoCase{"WrongFromTheStart", Flipped(kPattern, 0), CableVerdict::Garbled, "another speed"},
         // At another baud rate a byte often arrives as two or as none.
-        EchoCase{"OtherBaudRate", std::string("\x80\x00\xF8\x78\x00\x80", 6),
-                 CableVerdict::Garbled, "6 bytes for 16"},
+        EchoCase{"OtherBaudRate", std::string("\x80\x00\xF8\x78\x00\x80", 6), CableVerdict::Garbled,
+                 "6 bytes for 16"},
         EchoCase{"MoreAfterTheEcho", kPattern + "\x0C\x01", CableVerdict::Extra,
                  "2 more bytes came that were not sent"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -150,7 +151,9 @@ struct SessionCase {
     TransferPhase phase;
     CableVerdict verdict;
 };
-void PrintTo(const SessionCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SessionCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CableSessionTest : public ::testing::TestWithParam<SessionCase> {};
 
@@ -177,21 +180,20 @@ TEST_P(CableSessionTest, RunsTheCheckOnTheLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     FarEnds, CableSessionTest,
-    ::testing::Values(
-        SessionCase{"Echo", [](const QByteArray& s) { return s; }, TransferPhase::Done,
-                    CableVerdict::Works},
-        SessionCase{"Silent", [](const QByteArray&) { return QByteArray(); },
-                    TransferPhase::Failed, CableVerdict::NoEcho},
-        SessionCase{"HalfEcho", [](const QByteArray& s) { return s.left(8); },
-                    TransferPhase::Failed, CableVerdict::Partial},
-        SessionCase{"Inverted",
-                    [](const QByteArray& s) {
-                        QByteArray out = s;
-                        for (char& b : out)
-                            b = static_cast<char>(~b);
-                        return out;
-                    },
-                    TransferPhase::Failed, CableVerdict::Garbled}),
+    ::testing::Values(SessionCase{"Echo", [](const QByteArray& s) { return s; },
+                                  TransferPhase::Done, CableVerdict::Works},
+                      SessionCase{"Silent", [](const QByteArray&) { return QByteArray(); },
+                                  TransferPhase::Failed, CableVerdict::NoEcho},
+                      SessionCase{"HalfEcho", [](const QByteArray& s) { return s.left(8); },
+                                  TransferPhase::Failed, CableVerdict::Partial},
+                      SessionCase{"Inverted",
+                                  [](const QByteArray& s) {
+                                      QByteArray out = s;
+                                      for (char& b : out)
+                                          b = static_cast<char>(~b);
+                                      return out;
+                                  },
+                                  TransferPhase::Failed, CableVerdict::Garbled}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CableSession, APulledCableEndsTheCheckWithThePortsError) {

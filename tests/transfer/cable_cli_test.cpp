@@ -120,7 +120,9 @@ struct CableCase {
     int status;
     const char* says; // on stdout
 };
-void PrintTo(const CableCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CableCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CableCliTest : public ::testing::TestWithParam<CableCase> {};
 

@@ -49,10 +49,13 @@ class CableGuiTest : public QObject {
     MemorySettingsStore settings;
 
   private slots:
-    void init() { settings.values.clear(); ui = ScriptedUi(); }
+    void init() {
+        settings.values.clear();
+        ui = ScriptedUi();
+    }
 
     void testCableTellsTheVerdict_data() {
-        QTest::addColumn<int>("far");     // 0 echo, 1 silent, 2 half
+        QTest::addColumn<int>("far"); // 0 echo, 1 silent, 2 half
         QTest::addColumn<QString>("verdict");
         QTest::addColumn<int>("icon");
         QTest::newRow("echo") << 0 << "The cable works." << int(MsgIcon::Information);
@@ -120,7 +123,8 @@ class CableGuiTest : public QObject {
         QCOMPARE(dialog.Combo1->toolTip(), Ftdi("").adapter);
         QTest::mouseClick(dialog.Command1, Qt::LeftButton);
         QCOMPARE(settings.values.value("CommPort"), QStringLiteral("/dev/ttyUSB0"));
-        QCOMPARE(settings.values.value("CommPortAdapter"), QStringLiteral("serial 0403:6001 A50285BI"));
+        QCOMPARE(settings.values.value("CommPortAdapter"),
+                 QStringLiteral("serial 0403:6001 A50285BI"));
 
         // A port without a known adapter forgets the adapter; "CommPort" is as it always was.
         PortDialog again(settings, nullptr, QList<SystemPort>{Ftdi("/dev/ttyUSB0")});
@@ -176,10 +180,12 @@ class CableGuiTest : public QObject {
         QTest::addColumn<QString>("device");
         QTest::addColumn<bool>("moved");
         const QString key = QStringLiteral("serial 0403:6001 A50285BI");
-        QTest::newRow("no adapter remembered") << "/dev/ttyUSB0" << QString() << "/dev/ttyUSB0" << false;
+        QTest::newRow("no adapter remembered")
+            << "/dev/ttyUSB0" << QString() << "/dev/ttyUSB0" << false;
         QTest::newRow("where it was") << "/dev/ttyUSB1" << key << "/dev/ttyUSB1" << false;
         QTest::newRow("come back elsewhere") << "/dev/ttyUSB0" << key << "/dev/ttyUSB1" << true;
-        QTest::newRow("not plugged in") << "/dev/ttyUSB0" << "serial 0403:6001 OTHER"
+        QTest::newRow("not plugged in") << "/dev/ttyUSB0"
+                                        << "serial 0403:6001 OTHER"
                                         << "/dev/ttyUSB0" << false;
         QTest::newRow("port number") << "1" << QString() << "/dev/ttyS0" << false;
     }
@@ -197,7 +203,8 @@ class CableGuiTest : public QObject {
         QCOMPARE(TransferDevice(settings, ports, &told), device);
         QCOMPARE(!told.isEmpty(), moved);
         if (moved)
-            QCOMPARE(told, QStringLiteral("The cable chosen as /dev/ttyUSB0 is now on /dev/ttyUSB1."));
+            QCOMPARE(told,
+                     QStringLiteral("The cable chosen as /dev/ttyUSB0 is now on /dev/ttyUSB1."));
         QCOMPARE(settings.values.value("CommPort"), commPort); // nothing stored by a transfer
     }
 };

@@ -15,8 +15,8 @@ namespace fs = std::filesystem;
 namespace {
 
 struct FakeAdapter {
-    std::string tty;    // "ttyUSB0"
-    std::string usb;    // the USB device's sysfs name: "1-1.2"
+    std::string tty; // "ttyUSB0"
+    std::string usb; // the USB device's sysfs name: "1-1.2"
     int vendor, product, revision;
     std::string manufacturer, product_name, serial;
     std::string driver; // of the port: "ftdi_sio"
@@ -91,17 +91,32 @@ class FakeSystem {
     SystemView view;
 };
 
-const FakeAdapter kFtdi{"ttyUSB0", "1-1.2", 0x0403, 0x6001, 0x0600, "FTDI", "FT232R USB UART",
-                        "A50285BI", "ftdi_sio"};
-const FakeAdapter kCounterfeit{"ttyUSB0", "1-1", 0x0403, 0x0000, 0x0600, "FTDI",
+const FakeAdapter kFtdi{"ttyUSB0", "1-1.2",           0x0403,     0x6001,    0x0600,
+                        "FTDI",    "FT232R USB UART", "A50285BI", "ftdi_sio"};
+const FakeAdapter kCounterfeit{"ttyUSB0",         "1-1",      0x0403,    0x0000, 0x0600, "FTDI",
                                "FT232R USB UART", "A9YYH5R5", "ftdi_sio"};
-const FakeAdapter kOldProlific{"ttyUSB0", "2-1", 0x067b, 0x2303, 0x0300, "Prolific Technology Inc.",
-                               "USB-Serial Controller", "", "pl2303"};
-const FakeAdapter kNewProlific{"ttyUSB0", "2-1", 0x067b, 0x2303, 0x0400, "Prolific Technology Inc.",
-                               "USB-Serial Controller D", "", "pl2303"};
+const FakeAdapter kOldProlific{
+    "ttyUSB0", "2-1",   0x067b, 0x2303, 0x0300, "Prolific Technology Inc.", "USB-Serial Controller",
+    "",        "pl2303"};
+const FakeAdapter kNewProlific{"ttyUSB0",
+                               "2-1",
+                               0x067b,
+                               0x2303,
+                               0x0400,
+                               "Prolific Technology Inc.",
+                               "USB-Serial Controller D",
+                               "",
+                               "pl2303"};
 const FakeAdapter kCh340{"ttyUSB0", "3-2", 0x1a86, 0x7523, 0x0264, "", "USB Serial", "", "ch341"};
-const FakeAdapter kCp210x{"ttyUSB0", "3-4", 0x10c4, 0xea60, 0x0100, "Silicon Labs",
-                          "CP2102 USB to UART Bridge Controller", "0001", "cp210x"};
+const FakeAdapter kCp210x{"ttyUSB0",
+                          "3-4",
+                          0x10c4,
+                          0xea60,
+                          0x0100,
+                          "Silicon Labs",
+                          "CP2102 USB to UART Bridge Controller",
+                          "0001",
+                          "cp210x"};
 
 TEST(ReadUsbAdapter, WalksUpFromThePortToTheUsbDevice) {
     FakeSystem sys;
@@ -122,8 +137,8 @@ TEST(ReadUsbAdapter, WalksUpFromThePortToTheUsbDevice) {
 
 TEST(ReadUsbAdapter, AnAcmPortHangsOffItsInterface) {
     FakeSystem sys;
-    FakeAdapter acm{"ttyACM0", "1-3", 0x2341, 0x0043, 0x0001, "Arduino", "Uno", "7563", "cdc_acm",
-                    true};
+    FakeAdapter acm{"ttyACM0", "1-3", 0x2341, 0x0043,    0x0001,
+                    "Arduino", "Uno", "7563", "cdc_acm", true};
     sys.plug(acm);
     const auto port = ReadUsbAdapter(sys.view, "/dev/ttyACM0");
     ASSERT_TRUE(port.has_value());
@@ -164,7 +179,9 @@ struct TroubleCase {
     bool brltty;
     std::vector<std::string> parts; // one part of each trouble text, in order; none: no trouble
 };
-void PrintTo(const TroubleCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TroubleCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AdapterTroublesTest : public ::testing::TestWithParam<TroubleCase> {};
 
@@ -280,7 +297,8 @@ TEST(RememberedPort, FoundAgainUnderAnotherName) {
     elsewhere.usbPath = "3-1";
     SystemSerialPort back = ch340;
     back.location = "/dev/ttyUSB2";
-    EXPECT_EQ(FindAdapterPort(AdapterKey(ch340), "/dev/ttyUSB0", {elsewhere, back}), "/dev/ttyUSB2");
+    EXPECT_EQ(FindAdapterPort(AdapterKey(ch340), "/dev/ttyUSB0", {elsewhere, back}),
+              "/dev/ttyUSB2");
 
     SystemSerialPort board;
     board.location = "/dev/ttyS0";
