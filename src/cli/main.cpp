@@ -63,6 +63,9 @@ const CliCommand kCommands[] = {
      "draw the band map of IMAGE (the channels on a frequency axis, a lane per bank) as SVG or "
      "PNG",
      RunBandMap},
+    {"test-cable", "PORT",
+     "check that the clone cable on PORT echoes what is sent (0 works, 1 not, 2 trouble)",
+     RunTestCable},
 };
 
 void PrintUsage(std::ostream& out) {

@@ -102,6 +102,10 @@ bool ParseWindowsDeviceId(const std::string& id, int* vendorId, int* productId,
     return true;
 }
 
+int WindowsDeviceRevision(const std::string& id) {
+    return HexAfter(Upper(id), "REV_");
+}
+
 std::string FriendlyNameWithoutPort(const std::string& friendlyName, const std::string& port) {
     const std::string tail = " (" + port + ")";
     if (friendlyName.size() > tail.size() &&

@@ -23,6 +23,9 @@ struct SystemSerialPort {
     std::string serialNumber; // the adapter's serial number; may be empty
     int vendorId = -1;        // USB vendor and product id; -1 when not known
     int productId = -1;
+    int revision = -1;        // the USB device's release (bcdDevice); -1 when not known
+    std::string usbPath;      // where it is plugged in: "1-1.2" (Linux); may be empty
+    std::string driver;       // "ftdi_sio", "ch341", "pl2303", "cp210x"; may be empty
 };
 
 // How a port is listed: "COM5 (USB Serial Port, FTDI)", "/dev/ttyS4". The maker is left out
@@ -34,6 +37,10 @@ std::string SystemSerialPortText(const SystemSerialPort& port);
 // "USB\VID_067B&PID_2303&REV_0300". False when it names no vendor and product.
 bool ParseWindowsDeviceId(const std::string& id, int* vendorId, int* productId,
                           std::string* serialNumber);
+
+// The USB device's release in a Windows hardware id: 0x0300 for "USB\VID_067B&PID_2303&REV_0300";
+// -1 when it names none.
+int WindowsDeviceRevision(const std::string& id);
 
 // A Windows friendly name without the port it ends with: "USB Serial Port (COM5)" with port
 // "COM5" is "USB Serial Port".

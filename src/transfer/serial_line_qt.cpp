@@ -1,5 +1,6 @@
 #include "transfer/serial_line_qt.h"
 
+#include "transfer/usb_adapter.h"
 #include "workspace/qt_text.h"
 
 #include <QFile>
@@ -296,6 +297,7 @@ std::vector<SystemSerialPort> ListSystemSerialPorts() {
         if (info.hasProductIdentifier()) port.productId = info.productIdentifier();
         out.push_back(port);
     }
+    AddUsbDetails(SystemView{}, out); // release, USB path and driver from sysfs
     return out;
 }
 

@@ -481,6 +481,8 @@ std::vector<SystemSerialPort> ListSystemSerialPorts() {
             if (port.vendorId < 0)
                 ParseWindowsDeviceId(DeviceProperty(set, device, SPDRP_HARDWAREID), &port.vendorId,
                                      &port.productId, &port.serialNumber);
+            // The chip's release tells an old Prolific chip from a newer one.
+            port.revision = WindowsDeviceRevision(DeviceProperty(set, device, SPDRP_HARDWAREID));
             described.push_back(port);
         }
         ::SetupDiDestroyDeviceInfoList(set);

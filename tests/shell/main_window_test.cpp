@@ -187,7 +187,8 @@ void MainWindowTest::menusHaveTheirNamesAndCaptions() {
                                                        "mnuSearchBandMem=&Search Band Memories"}));
     QCOMPARE(entries(Menu(f, "mnuTransfer")),
              QStringList({"mnuRead=&Read from VR-120", "mnuWrite=&Write To VR-120",
-                          "mnuVerify=&Verify VR-120...", "mnuFastRead=&Fast Read"}));
+                          "mnuVerify=&Verify VR-120...", "mnuFastRead=&Fast Read",
+                          "mnuTestCable=Test &Cable..."}));
     QCOMPARE(entries(Menu(f, "mnuHelp")),
              QStringList({"mnuGuide=&User Guide", "mnuabout=&About..."}));
     // In these menus every entry that is no separator has an access key of its own.

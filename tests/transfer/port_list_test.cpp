@@ -1,6 +1,7 @@
 // The port list's texts and the Windows port list made from what the registry and the device
 // manager report.
 #include "transfer/port_name.h"
+#include "transfer/usb_adapter.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,21 @@ TEST(MergeWindowsPorts, EveryMappedPortOnceWithTheDeviceManagersDetailsInNumberO
     EXPECT_EQ(ports[2].vendorId, 0x0403);
     EXPECT_EQ(ports[2].productId, 0x6001);
     EXPECT_TRUE(MergeWindowsPorts({}, {}).empty());
+}
+
+// The release in a Windows hardware id tells an old Prolific chip, which current Windows
+// drivers refuse, from a newer one.
+TEST(WindowsDeviceRevision, FromTheHardwareId) {
+    EXPECT_EQ(WindowsDeviceRevision("USB\\VID_067B&PID_2303&REV_0300"), 0x0300);
+    EXPECT_EQ(WindowsDeviceRevision("usb\\vid_067b&pid_2303&rev_0400"), 0x0400);
+    EXPECT_EQ(WindowsDeviceRevision("FTDIBUS\\COMPORT&VID_0403&PID_6001"), -1);
+    EXPECT_EQ(WindowsDeviceRevision("USB\\VID_067B&PID_2303&REV_03"), -1);
+    SystemSerialPort prolific{"COM3", "Prolific USB-to-Serial Comm Port", "Prolific", "", 0x067b,
+                              0x2303};
+    prolific.revision = WindowsDeviceRevision("USB\\VID_067B&PID_2303&REV_0300");
+    ASSERT_EQ(AdapterTroubles(prolific, false).size(), 1u);
+    prolific.revision = WindowsDeviceRevision("USB\\VID_067B&PID_2303&REV_0400");
+    EXPECT_TRUE(AdapterTroubles(prolific, false).empty());
 }
 
 } // namespace

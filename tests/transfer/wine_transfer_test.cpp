@@ -226,4 +226,21 @@ TEST_F(WineTransfer, ThereIsNoSuchPortAndAPulledCableAreSaidAsOnLinux) {
     EXPECT_FALSE(std::filesystem::exists(dir.file("y.120")));
 }
 
+// de120.exe test-cable on COM5: the cable echoes (the emulated receiver in clone mode), or
+// nothing is connected to it.
+TEST_F(WineTransfer, TestCableSaysWhatTheCableDid) {
+    for (const bool echo : {true, false}) {
+        TempDir dir;
+        RadioFaults faults;
+        faults.echo = echo;
+        RadioEmulator radio(RadioEmulator::Mode::Receive, {}, faults);
+        ASSERT_TRUE(radio.Start());
+        MapCom5(radio);
+        const ToolRun run = RunWine(dir, {"test-cable", "COM5"});
+        EXPECT_EQ(run.status, echo ? 0 : 1) << run.err << run.out;
+        EXPECT_TRUE(Contains(run.out, echo ? "The cable works." : "Nothing came back.")) << run.out;
+        EXPECT_EQ(radio.received().size(), 16u);
+    }
+}
+
 } // namespace
