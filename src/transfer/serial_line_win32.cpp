@@ -60,6 +60,58 @@ std::string DeviceProperty(HDEVINFO set, SP_DEVINFO_DATA& device, DWORD property
     return Utf8(buffer); // a multi-string gives its first entry
 }
 
+// USB adapters hand received bytes over when their latency timer runs out (16 ms by
+// default). Where the driver keeps that timer as a setting of the port's device entry
+// ("LatencyTimer", FTDI's driver), it is set to 1 ms, as Device Manager's Port Settings would;
+// the driver takes it from the next opening. Without the right to change it, a note says how;
+// a driver without the setting is left alone.
+QString RequestLowLatency(const QString& device) {
+    QString port = device;
+    if (port.startsWith(QLatin1String("\\\\.\\"))) port = port.mid(4);
+    HDEVINFO set = ::SetupDiGetClassDevsW(&kPortsClass, nullptr, nullptr, DIGCF_PRESENT);
+    if (set == INVALID_HANDLE_VALUE) return {};
+    QString note;
+    SP_DEVINFO_DATA entry{};
+    entry.cbSize = sizeof entry;
+    for (DWORD i = 0; ::SetupDiEnumDeviceInfo(set, i, &entry); ++i) {
+        HKEY key = ::SetupDiOpenDevRegKey(set, &entry, DICS_FLAG_GLOBAL, 0, DIREG_DEV, KEY_READ);
+        if (key == INVALID_HANDLE_VALUE) continue;
+        wchar_t name[64] = {};
+        DWORD size = sizeof name - 2, type = 0, latency = 0;
+        const bool ours = ::RegQueryValueExW(key, L"PortName", nullptr, &type,
+                                             reinterpret_cast<BYTE*>(name), &size) == ERROR_SUCCESS &&
+                          type == REG_SZ &&
+                          QString::fromWCharArray(name).compare(port, Qt::CaseInsensitive) == 0;
+        size = sizeof latency;
+        const bool offered = ours && ::RegQueryValueExW(key, L"LatencyTimer", nullptr, &type,
+                                                        reinterpret_cast<BYTE*>(&latency),
+                                                        &size) == ERROR_SUCCESS &&
+                             type == REG_DWORD;
+        ::RegCloseKey(key);
+        if (!ours) continue;
+        if (!offered || latency <= 1) break;
+        HKEY writable = ::SetupDiOpenDevRegKey(set, &entry, DICS_FLAG_GLOBAL, 0, DIREG_DEV, KEY_SET_VALUE);
+        const DWORD one = 1;
+        if (writable != INVALID_HANDLE_VALUE &&
+            ::RegSetValueExW(writable, L"LatencyTimer", 0, REG_DWORD,
+                             reinterpret_cast<const BYTE*>(&one), sizeof one) == ERROR_SUCCESS)
+            note = QStringLiteral("Low latency: the latency timer of %1 was %2 ms and is 1 ms "
+                                  "from the next read on.")
+                       .arg(device)
+                       .arg(latency);
+        else
+            note = QStringLiteral("Low latency: the latency timer of %1 is %2 ms; setting it to "
+                                  "1 ms (Device Manager, the port's Port Settings, Advanced) "
+                                  "makes reads faster.")
+                       .arg(device)
+                       .arg(latency);
+        if (writable != INVALID_HANDLE_VALUE) ::RegCloseKey(writable);
+        break;
+    }
+    ::SetupDiDestroyDeviceInfoList(set);
+    return note;
+}
+
 } // namespace
 
 Win32SerialLine::Win32SerialLine(QObject* parent) : SerialLine(parent) {}
@@ -178,8 +230,8 @@ Result<QList<Error>> Win32SerialLine::open(const QString& device) {
         return MakeError(kErrPortOpen,
                          QStringLiteral("Could not open %1: %2").arg(device, SystemText(code)));
     }
-    // USB adapters hand received bytes over when their latency timer runs out; on Windows that
-    // timer is a setting of the driver's own (FTDI: Port Settings, Advanced), not of the port.
+    const QString lowLatency = RequestLowLatency(device);
+    if (!lowLatency.isEmpty()) addNote(lowLatency);
 
     handle_ = h;
     device_ = device;
@@ -310,23 +362,29 @@ void Win32SerialLine::run() {
         DWORD count = 0;
         if (which == WAIT_OBJECT_0) break;
         if (which == WAIT_TIMEOUT) {
-            // Not every driver ends the wait when its device goes (Wine's does not when a
-            // pseudo-terminal's far end closes), but a read then fails: a quiet line is
-            // tried with a read of one byte now and then.
-            char byte = 0;
-            DWORD got = 0;
-            ::ResetEvent(reading.hEvent);
-            bool ok = ::ReadFile(h, &byte, 1, nullptr, &reading) || ::GetLastError() == ERROR_IO_PENDING;
-            if (ok && ::WaitForSingleObject(reading.hEvent, 5) != WAIT_OBJECT_0)
-                ::CancelIoEx(h, &reading);
-            if (ok && !::GetOverlappedResult(h, &reading, &got, TRUE))
-                ok = ::GetLastError() == ERROR_OPERATION_ABORTED;
-            if (!ok) {
+            // A completion whose event was let go below is taken up here.
+            if (waitPending && HasOverlappedIoCompleted(&waiting)) ::SetEvent(waiting.hEvent);
+            if (writePending && HasOverlappedIoCompleted(&writing)) ::SetEvent(writing.hEvent);
+            // Not every driver ends its wait when the device goes: a quiet line is asked now
+            // and then whether it is still there.
+            DWORD errors = 0;
+            COMSTAT status{};
+            if (!::ClearCommError(h, &errors, &status)) {
                 failFromThread(::GetLastError());
                 break;
             }
-            if (got == 1) deliver(&byte, 1);
             running = readAll();
+            continue;
+        }
+        // Wine can signal an event a moment before the operation reads as complete: the
+        // event is let go and the operation looked at again (the next completion or the
+        // timeout above sets it once more).
+        if (which == WAIT_OBJECT_0 + 2 && !HasOverlappedIoCompleted(&waiting)) {
+            ::ResetEvent(waiting.hEvent);
+            continue;
+        }
+        if (which == WAIT_OBJECT_0 + 3 && !HasOverlappedIoCompleted(&writing)) {
+            ::ResetEvent(writing.hEvent);
             continue;
         }
         if (which == WAIT_OBJECT_0 + 2) {
