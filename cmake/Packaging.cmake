@@ -1,6 +1,10 @@
 # Installing and packaging: `cmake --install` puts the programs, the desktop entry, the icons,
 # the AppStream data, the image MIME type and the manual pages under the prefix; CPack builds a
 # Debian package of them (scripts/package).
+if(WIN32)
+  # The Windows installer and zip: cmake/WindowsPackaging.cmake, once the programs are known.
+  return()
+endif()
 include(GNUInstallDirs)
 
 set(DE120_APP_ID org.de120.Norvane)

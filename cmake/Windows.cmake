@@ -31,6 +31,14 @@ function(de120_all_targets dir out)
 endfunction()
 de120_all_targets(${PROJECT_SOURCE_DIR} all_targets)
 
+# Debian's rcc compresses with zstd, which the Windows Qt cannot read: zlib for Windows.
+foreach(target ${all_targets})
+  get_target_property(autorcc ${target} AUTORCC)
+  if(autorcc)
+    set_property(TARGET ${target} APPEND PROPERTY AUTORCC_OPTIONS --no-zstd)
+  endif()
+endforeach()
+
 # The pending sources out of every target.
 set(pending_sources)
 foreach(source ${DE120_WINDOWS_PENDING_SOURCES})
@@ -108,3 +116,5 @@ file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/windows-tests.txt CONTENT "${manifest}"
 list(JOIN left_out_tests " " left_out_text)
 file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/windows-tests-left-out.txt CONTENT "${left_out_text}\n")
 message(STATUS "Windows: test programs left out for now: ${left_out_text}")
+
+include(${CMAKE_CURRENT_LIST_DIR}/WindowsPackaging.cmake)

@@ -39,7 +39,15 @@ class TempDir {
     TempDir& operator=(const TempDir&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
+#ifdef _WIN32
+    // In the form Qt gives paths back (forward slashes), so a test can compare what it
+    // passed in with what the program reports.
+    std::string file(const std::string& name) const {
+        return (path_ / name).generic_string();
+    }
+#else
     std::string file(const std::string& name) const { return (path_ / name).string(); }
+#endif
 
   private:
     std::filesystem::path path_;
