@@ -250,13 +250,22 @@ Result<QList<Error>> Win32SerialLine::open(const QString& device) {
 
 void Win32SerialLine::run() {
     HANDLE h = handle_;
-    OVERLAPPED waiting{}, writing{}, reading{};
+    // On the heap: an operation the driver never ends after its cancel (seen under Wine) may
+    // still write into them after this thread has gone.
+    struct Operations {
+        OVERLAPPED waiting{}, writing{}, reading{};
+        QByteArray writingBytes;
+    };
+    auto* operations = new Operations;
+    OVERLAPPED& waiting = operations->waiting;
+    OVERLAPPED& writing = operations->writing;
+    OVERLAPPED& reading = operations->reading;
+    QByteArray& chunk = operations->writingBytes;
     waiting.hEvent = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
     writing.hEvent = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
     reading.hEvent = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
     DWORD events = 0;
     bool waitPending = false, writePending = false;
-    QByteArray chunk;
 
     // Hands received bytes over; readyRead is announced once for all that came before the
     // owner's event loop got to it.
@@ -409,19 +418,31 @@ void Win32SerialLine::run() {
             break;
         }
     }
-    // Whatever is still pending is cancelled and waited for before its buffers go.
+    // Whatever is still pending is ended (a new event mask ends a wait) and cancelled, and
+    // waited for before its buffers go; one that does not end in time is left to the handle's
+    // close, with its buffers.
+    if (waitPending) ::SetCommMask(h, 0);
     if (waitPending || writePending) ::CancelIo(h);
-    DWORD count = 0;
-    if (waitPending) ::GetOverlappedResult(h, &waiting, &count, TRUE);
-    if (writePending) ::GetOverlappedResult(h, &writing, &count, TRUE);
+    bool settled = true;
+    auto settle = [&](OVERLAPPED& o) {
+        DWORD count = 0;
+        if (::WaitForSingleObject(o.hEvent, 1000) == WAIT_OBJECT_0)
+            ::GetOverlappedResult(h, &o, &count, FALSE);
+        else
+            settled = false;
+    };
+    if (waitPending) settle(waiting);
+    if (writePending) settle(writing);
     {
         std::lock_guard lock(mutex_);
         inFlight_ = 0;
         written_.notify_all();
     }
+    if (!settled) return;
     ::CloseHandle(waiting.hEvent);
     ::CloseHandle(writing.hEvent);
     ::CloseHandle(reading.hEvent);
+    delete operations;
 }
 
 void Win32SerialLine::failFromThread(unsigned long systemError) {
