@@ -102,7 +102,7 @@ int RunPrint(const Args& args) {
         QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(kPrintHelper);
     QStringList list;
     for (const std::string& a : args)
-        list << QString::fromLocal8Bit(a);
+        list << QString::fromUtf8(a.data(), static_cast<qsizetype>(a.size())); // UTF-8 paths
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     process.setInputChannelMode(QProcess::ForwardedInputChannel);

@@ -1,5 +1,6 @@
 // de120: the command-line companion of DE120_Norvane, on the same core.
 #include "cli/cli_command.h"
+#include "cli/command_line.h"
 #include "cli/ending_signals.h"
 
 #include <cstring>
@@ -81,7 +82,7 @@ int main(int argc, char** argv) {
     }
     for (const auto& c : kCommands) {
         if (std::strcmp(argv[1], c.name) != 0) continue;
-        Args args(argv + 2, argv + argc);
+        const Args args = de120::cli::CommandLineArguments(argc, argv, 2);
         int status;
         try {
             status = c.run(args);

@@ -26,9 +26,8 @@ bool IsTemporaryName(const std::string& name) {
     if (name.compare(0, prefix.size(), prefix) != 0) return false;
     if (name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) return false;
     return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()),
-                       name.end() - static_cast<std::ptrdiff_t>(suffix.size()), [](char c) {
-                           return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z');
-                       });
+                       name.end() - static_cast<std::ptrdiff_t>(suffix.size()),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'); });
 }
 
 Result<Image> ReadImageFile(const std::string& path) {

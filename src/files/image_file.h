@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,7 @@ class ImageFileBatch {
                     const ReplacedFile* replaced);
 
     std::vector<std::unique_ptr<PreparedWrite>> pending_;
+    std::set<std::string> cleaned_; // the folders looked through for temporary files left behind
 };
 
 // True when the path names an existing file or folder.

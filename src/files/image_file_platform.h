@@ -5,6 +5,7 @@
 #include "files/image_file.h"
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,10 +28,11 @@ Error NotARegularFile(const std::string& path);
 
 // Checks the write of bytes to requested and writes them to a new temporary file beside its
 // target, not yet flushed; with keepTail the bytes of an existing longer file from offset
-// bytes.size() on follow. replaced, when given, is handed the existing file first. On an error
-// nothing is left behind.
+// bytes.size() on follow. replaced, when given, is handed the existing file first. Temporary
+// files left behind in the folder are removed unless cleaned (the folders a batch has looked
+// through) holds it. On an error nothing is left behind.
 Status PrepareWrite(const std::string& requested, const std::string& bytes, bool keepTail,
-                    const ReplacedFile* replaced, PreparedWrite& w);
+                    const ReplacedFile* replaced, std::set<std::string>& cleaned, PreparedWrite& w);
 
 // Puts every prepared write on the disk, then renames each into place in order; one outcome each.
 std::vector<Status> CommitWrites(std::vector<std::unique_ptr<PreparedWrite>>& pending);

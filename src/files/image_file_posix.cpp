@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <deque>
 #include <dirent.h>
 #include <fcntl.h>
@@ -143,8 +144,7 @@ std::deque<std::string> PartsOf(const std::string& path) {
 // there cannot redirect a save.
 Status ResolvePath(const std::string& requested, bool sharedFolderRule, ResolvedPath& out) {
     if (requested.empty() || requested.find('\0') != std::string::npos)
-        return FileErrorFrom(std::make_error_code(std::errc::no_such_file_or_directory),
-                             requested);
+        return FileErrorFrom(std::make_error_code(std::errc::no_such_file_or_directory), requested);
     std::string current; // "" is the root folder
     if (requested[0] != '/') {
         char buffer[PATH_MAX];
@@ -179,8 +179,8 @@ Status ResolvePath(const std::string& requested, bool sharedFolderRule, Resolved
         }
         if (S_ISLNK(st.st_mode)) {
             if (++links > 40)
-                return FileErrorFrom(
-                    std::make_error_code(std::errc::too_many_symbolic_link_levels), requested);
+                return FileErrorFrom(std::make_error_code(std::errc::too_many_symbolic_link_levels),
+                                     requested);
             if (sharedFolderRule && (currentStat.st_mode & S_ISVTX) &&
                 (currentStat.st_mode & S_IWOTH) && st.st_uid != ::geteuid() &&
                 st.st_uid != currentStat.st_uid)
@@ -274,8 +274,22 @@ Result<std::string> ReadStart(int fd, std::size_t limit, const std::string& path
     return data;
 }
 
+// True when name is what earlier versions of the program named a temporary file: "." + the name
+// of a file in folder + ".tmp" + up to six digits.
+bool IsEarlierTemporaryName(int folder, const std::string& name) {
+    const std::size_t tmp = name.rfind(".tmp");
+    if (name.size() < 2 || name[0] != '.' || tmp == std::string::npos || tmp < 2) return false;
+    const std::string digits = name.substr(tmp + 4);
+    if (digits.empty() || digits.size() > 6 ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    struct stat target {};
+    return ::fstatat(folder, name.substr(1, tmp - 1).c_str(), &target, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
 // Removes the temporary files of ours in folder that no write holds any more (a program ended
-// by a kill or a power cut left them): a write holds a lock on its file while it exists.
+// by a kill or a power cut left them): a write holds a lock on its file while it exists. Those
+// of earlier versions, which took no lock, go once they are a minute old.
 void RemoveStaleTemporaryFiles(int folder) {
     const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (listing < 0) return;
@@ -284,16 +298,20 @@ void RemoveStaleTemporaryFiles(int folder) {
         ::close(listing);
         return;
     }
+    const std::time_t aMinuteAgo = std::time(nullptr) - 60;
     while (const dirent* entry = ::readdir(dir)) {
         const std::string name = entry->d_name;
-        if (!IsTemporaryName(name)) continue;
+        const bool ours = IsTemporaryName(name);
+        if (!ours && !IsEarlierTemporaryName(folder, name)) continue;
         Descriptor fd(
             ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-        struct stat st {}, now {};
+        struct stat st {};
         if (!fd.valid() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) ||
             st.st_uid != ::geteuid())
             continue;
+        if (!ours && st.st_mtime > aMinuteAgo) continue;
         if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) continue; // a write in progress
+        struct stat now {};
         if (::fstatat(folder, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(st, now))
             ::unlinkat(folder, name.c_str(), 0);
     }
@@ -306,8 +324,8 @@ void RemoveStaleTemporaryFiles(int folder) {
 struct PreparedWrite {
     std::string requested;
     Descriptor folder;
-    std::string tempName;          // in folder
-    std::unique_ptr<char[]> temp;  // its full name; its address is in a pending slot
+    std::string tempName;         // in folder
+    std::unique_ptr<char[]> temp; // its full name; its address is in a pending slot
     int fd = -1;
     int slot = -1;
     unsigned removalsBefore = removals.load();
@@ -414,7 +432,8 @@ bool SyncfsFlushes(int fd) {
 } // namespace
 
 Status PrepareWrite(const std::string& requested, const std::string& bytes, bool keepTail,
-                    const ReplacedFile* replaced, PreparedWrite& w) {
+                    const ReplacedFile* replaced, std::set<std::string>& cleaned,
+                    PreparedWrite& w) {
     w.requested = requested;
     // Write through symbolic links to the file they name, so the links stay.
     ResolvedPath resolved;
@@ -456,7 +475,10 @@ Status PrepareWrite(const std::string& requested, const std::string& bytes, bool
     if (old.valid() && replaced && replaced->keep)
         replaced->keep(ReadStart(old.get(), replaced->limit, requested));
 
-    RemoveStaleTemporaryFiles(folder);
+    // Once per folder in a batch: a batch of many files in one folder reads it once.
+    const std::string folderKey =
+        std::to_string(folderStat.st_dev) + ":" + std::to_string(folderStat.st_ino);
+    if (cleaned.insert(folderKey).second) RemoveStaleTemporaryFiles(folder);
 
     const std::string folderPrefix = resolved.folder == "/" ? "/" : resolved.folder + "/";
     for (int attempt = 0; w.fd < 0; ++attempt) {
@@ -482,7 +504,8 @@ Status PrepareWrite(const std::string& requested, const std::string& bytes, bool
         }
         // Locked while it exists; a save elsewhere that took it for one left behind and removed
         // it before the lock was taken makes this one start again under a new name.
-        struct stat mine {}, there {};
+        struct stat mine {
+        }, there{};
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &mine) != 0 ||
             ::fstatat(folder, tempName.c_str(), &there, AT_SYMLINK_NOFOLLOW) != 0 ||
             !SameFile(mine, there)) {
@@ -599,7 +622,7 @@ ImageFileBatch::~ImageFileBatch() = default;
 Status ImageFileBatch::addBytes(const std::string& path, const std::string& bytes, bool keepTail,
                                 const ReplacedFile* replaced) {
     auto w = std::make_unique<PreparedWrite>();
-    if (auto r = PrepareWrite(path, bytes, keepTail, replaced, *w); !r) return r;
+    if (auto r = PrepareWrite(path, bytes, keepTail, replaced, cleaned_, *w); !r) return r;
     pending_.push_back(std::move(w));
     return Status();
 }

@@ -23,8 +23,8 @@ namespace {
 
 std::wstring Wide(const std::string& text) {
     if (text.empty()) return {};
-    const int n = ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                        nullptr, 0);
+    const int n =
+        ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
     std::wstring wide(static_cast<std::size_t>(n), L'\0');
     ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), n);
     return wide;
@@ -173,9 +173,11 @@ Result<std::string> ReadStart(HANDLE h, std::size_t limit, const std::string& pa
     std::string data;
     char buffer[1 << 16];
     while (data.size() < limit) {
-        const auto want = static_cast<DWORD>(std::min<std::size_t>(sizeof buffer, limit - data.size()));
+        const auto want =
+            static_cast<DWORD>(std::min<std::size_t>(sizeof buffer, limit - data.size()));
         DWORD got = 0;
-        if (!ReadAt(h, data.size(), buffer, want, got)) return Error{57, "Device I/O error: " + path};
+        if (!ReadAt(h, data.size(), buffer, want, got))
+            return Error{57, "Device I/O error: " + path};
         if (got == 0) break;
         data.append(buffer, got);
     }
@@ -206,8 +208,8 @@ std::error_code CopyTail(HANDLE source, HANDLE dest, std::uint64_t from) {
 // one without sharing fails while it is written.
 void RemoveStaleTemporaryFiles(const std::wstring& folder) {
     WIN32_FIND_DATAW found{};
-    const std::wstring pattern = folder + L"\\" + Wide(kTemporaryPrefix) + L"*" +
-                                 Wide(kTemporarySuffix);
+    const std::wstring pattern =
+        folder + L"\\" + Wide(kTemporaryPrefix) + L"*" + Wide(kTemporarySuffix);
     HANDLE search = ::FindFirstFileW(pattern.c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) return;
     do {
@@ -216,9 +218,9 @@ void RemoveStaleTemporaryFiles(const std::wstring& folder) {
         if (!IsTemporaryName(Utf8(found.cFileName))) continue;
         const std::wstring path = folder + L"\\" + found.cFileName;
         // Deleted as this handle closes, if no one else has it open.
-        const HANDLE h = ::CreateFileW(path.c_str(), DELETE, 0, nullptr, OPEN_EXISTING,
-                                       FILE_FLAG_DELETE_ON_CLOSE | FILE_FLAG_OPEN_REPARSE_POINT,
-                                       nullptr);
+        const HANDLE h =
+            ::CreateFileW(path.c_str(), DELETE, 0, nullptr, OPEN_EXISTING,
+                          FILE_FLAG_DELETE_ON_CLOSE | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
         if (h != INVALID_HANDLE_VALUE) ::CloseHandle(h);
     } while (::FindNextFileW(search, &found));
     ::FindClose(search);
@@ -323,11 +325,11 @@ struct PreparedWrite {
 };
 
 Status PrepareWrite(const std::string& requested, const std::string& bytes, bool keepTail,
-                    const ReplacedFile* replaced, PreparedWrite& w) {
+                    const ReplacedFile* replaced, std::set<std::string>& cleaned,
+                    PreparedWrite& w) {
     w.requested = requested;
     if (requested.empty() || requested.find('\0') != std::string::npos)
-        return FileErrorFrom(std::make_error_code(std::errc::no_such_file_or_directory),
-                             requested);
+        return FileErrorFrom(std::make_error_code(std::errc::no_such_file_or_directory), requested);
     std::wstring target = ApiPath(requested);
 
     // The file there now, opened once: its type, its attributes, its tail and the copy handed
@@ -373,7 +375,11 @@ Status PrepareWrite(const std::string& requested, const std::string& bytes, bool
     if (existing && replaced && replaced->keep)
         replaced->keep(ReadStart(old.get(), replaced->limit, requested));
 
-    RemoveStaleTemporaryFiles(folder);
+    // Once per folder in a batch: a batch of many files in one folder reads it once.
+    std::wstring folderKey = folder;
+    if (!folderKey.empty())
+        ::CharLowerBuffW(folderKey.data(), static_cast<DWORD>(folderKey.size()));
+    if (cleaned.insert(Utf8(folderKey)).second) RemoveStaleTemporaryFiles(folder);
 
     for (int attempt = 0; !w.file.valid(); ++attempt) {
         if (attempt == 16) return Error{75, "Path/File access error: " + requested};
@@ -383,9 +389,9 @@ Status PrepareWrite(const std::string& requested, const std::string& bytes, bool
         name[temp.size()] = L'\0';
         // Delete sharing only: the console event handler may remove it, and the rename may
         // move it, while it is open; nothing else opens it.
-        HANDLE h = ::CreateFileW(name.get(), GENERIC_READ | GENERIC_WRITE | DELETE,
-                                 FILE_SHARE_DELETE, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
-                                 nullptr);
+        HANDLE h =
+            ::CreateFileW(name.get(), GENERIC_READ | GENERIC_WRITE | DELETE, FILE_SHARE_DELETE,
+                          nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (h == INVALID_HANDLE_VALUE) {
             const DWORD code = ::GetLastError();
             if (code == ERROR_FILE_EXISTS || code == ERROR_ALREADY_EXISTS) continue;
@@ -452,7 +458,7 @@ ImageFileBatch::~ImageFileBatch() = default;
 Status ImageFileBatch::addBytes(const std::string& path, const std::string& bytes, bool keepTail,
                                 const ReplacedFile* replaced) {
     auto w = std::make_unique<PreparedWrite>();
-    if (auto r = PrepareWrite(path, bytes, keepTail, replaced, *w); !r) return r;
+    if (auto r = PrepareWrite(path, bytes, keepTail, replaced, cleaned_, *w); !r) return r;
     pending_.push_back(std::move(w));
     return Status();
 }
@@ -485,7 +491,8 @@ Result<std::string> ReadFileBytes(const std::string& path, std::size_t limit) {
     data.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(size, limit)));
     char buffer[1 << 16];
     while (data.size() < limit) {
-        const auto want = static_cast<DWORD>(std::min<std::size_t>(sizeof buffer, limit - data.size()));
+        const auto want =
+            static_cast<DWORD>(std::min<std::size_t>(sizeof buffer, limit - data.size()));
         DWORD got = 0;
         if (!::ReadFile(h.get(), buffer, want, &got, nullptr))
             return Error{57, "Device I/O error: " + path};

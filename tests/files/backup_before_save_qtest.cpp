@@ -109,7 +109,8 @@ class BackupBeforeSaveTest : public QObject {
         QCOMPARE(::stat((backups() + "/" + names[0]).c_str(), &st), 0);
         QCOMPARE(st.st_mode & 0777, mode_t(0600));
         // The folders the store made, each of them.
-        for (const std::string& folder : {backups(), dir->file("backups/of"), dir->file("backups")}) {
+        for (const std::string& folder :
+             {backups(), dir->file("backups/of"), dir->file("backups")}) {
             QCOMPARE(::stat(folder.c_str(), &st), 0);
             QCOMPARE(st.st_mode & 0777, mode_t(0700));
         }

@@ -208,7 +208,6 @@ TEST(WriteImageFile, WritesThroughASymlink) {
     EXPECT_EQ(ReadBytes(dir.file("real.120")), std::string(7392, '\x44'));
 }
 
-
 TEST(WriteImageFile, FollowsAFolderLinkInASharedFolderOnlyFromItsOwnerOrTheFolders) {
     if (!RunningAsRoot()) GTEST_SKIP() << "needs root to give links other owners";
     // The program's own check, whatever fs.protected_symlinks says on this machine: the folder
@@ -246,9 +245,8 @@ TEST(WriteImageFile, FollowsAFolderLinkInASharedFolderOnlyFromItsOwnerOrTheFolde
             const std::string path = start + "/" + c.through;
             const auto r = WriteImageFile(Filled(0x5A), path);
             EXPECT_EQ(static_cast<bool>(r), c.followed) << c.name << " " << path;
-            const std::string written = c.through.ends_with("deep.120")
-                                            ? home + "/inner/deep.120"
-                                            : home + "/precious.120";
+            const std::string written =
+                c.through.ends_with("deep.120") ? home + "/inner/deep.120" : home + "/precious.120";
             EXPECT_EQ(ReadBytes(written), c.followed ? std::string(7392, '\x5A') : old) << c.name;
             if (!c.followed) {
                 EXPECT_EQ(r.error().text(),
@@ -290,4 +288,30 @@ TEST(WriteImageFile, KeepsTheReplacedFilesOwnerGroupAndPermissions) {
         EXPECT_EQ(st.st_mode & 07777, c.mode) << c.what;
         EXPECT_EQ(ReadBytes(path), std::string(7392, '\x31')) << c.what;
     }
+}
+
+TEST(WriteImageFile, RemovesTemporaryFilesThatEarlierVersionsLeftBehind) {
+    // Earlier versions named them "." + the file's name + ".tmp" + digits and took no lock:
+    // those a minute old go, beside a file of that name; a fresh one may be a save under way.
+    TempDir dir;
+    WriteBytes(dir.file("radio.120"), Pattern(7392, 1));
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(5);
+    struct Case {
+        const char* name;
+        bool aged;
+        bool removed;
+    } cases[] = {
+        {".radio.120.tmp123456", true, true},   {".radio.120.tmp7", true, true},
+        {".radio.120.tmp654321", false, false}, // fresh
+        {".other.120.tmp123456", true, false},  // no other.120 here
+        {".radio.120.tmp1234567", true, false}, // seven digits
+        {".radio.120.tmpx", true, false},
+    };
+    for (const Case& c : cases) {
+        WriteBytes(dir.file(c.name), "left");
+        if (c.aged) std::filesystem::last_write_time(dir.file(c.name), old);
+    }
+    ASSERT_TRUE(WriteImageFile(Filled(0x42), dir.file("new.120")));
+    for (const Case& c : cases)
+        EXPECT_EQ(std::filesystem::exists(dir.file(c.name)), !c.removed) << c.name;
 }

@@ -161,7 +161,8 @@ TEST(WriteImageFile, SavesNamesTheFileSystemFindsHard) {
         // Saved again over itself: the existing file is replaced, its longer tail kept.
         WriteBytes(PathText(NativePath(path)), Pattern(8000, seed));
         ASSERT_TRUE(WriteImageFile(mem, path)) << c.what;
-        EXPECT_EQ(ReadBytes(PathText(NativePath(path))).substr(7392), Pattern(8000, seed).substr(7392))
+        EXPECT_EQ(ReadBytes(PathText(NativePath(path))).substr(7392),
+                  Pattern(8000, seed).substr(7392))
             << c.what;
     }
     for (const std::string& name : Names(dir.path()))
@@ -172,7 +173,6 @@ TEST(WriteImageFile, RemovesTemporaryFilesLeftBehindButNotOnesInUse) {
     TempDir dir;
     // Left by a save that was killed: ours by their form, no program holds them.
     WriteBytes(dir.file(".de120-0a1b2c3d.tmp"), std::string(5000, 'x'));
-    WriteBytes(dir.file(".de120-zzzzzzzz.tmp"), "");
     // Not ours, or not of the form: they stay.
     const char* const others[] = {".de120-ABCDEFGH.tmp", ".de120-0a1b2c3.tmp", "de120-0a1b2c3d.tmp",
                                   ".radio.120.tmp123456", ".de120-0a1b2c3d.tmp~"};
@@ -188,6 +188,8 @@ TEST(WriteImageFile, RemovesTemporaryFilesLeftBehindButNotOnesInUse) {
             name != ".de120-ABCDEFGH.tmp")
             inUse.push_back(name);
     ASSERT_EQ(inUse.size(), 1u);
+    // Left behind while that write was under way: the next save there removes it too.
+    WriteBytes(dir.file(".de120-zzzzzzzz.tmp"), "");
 
     ASSERT_TRUE(WriteImageFile(Filled(0x42), dir.file("radio.120")));
     std::vector<std::string> expected(std::begin(others), std::end(others));
@@ -237,7 +239,8 @@ TEST(WriteImageFile, HandsOverTheFileItReplacesBeforeReplacingIt) {
     WriteBytes(dir.file("ro.120"), old);
     fs::permissions(dir.file("ro.120"), fs::perms::owner_read);
     int calls = 0;
-    EXPECT_FALSE(WriteImageFile(Filled(0x55), dir.file("ro.120"),
-                                ReplacedFile{1u << 20, [&](const Result<std::string>&) { ++calls; }}));
+    EXPECT_FALSE(
+        WriteImageFile(Filled(0x55), dir.file("ro.120"),
+                       ReplacedFile{1u << 20, [&](const Result<std::string>&) { ++calls; }}));
     EXPECT_EQ(calls, 0);
 }
