@@ -19,13 +19,14 @@ namespace {
 
 // The ports' device class (GUID_DEVCLASS_PORTS), written out so that no header has to
 // instantiate it.
-const GUID kPortsClass = {0x4d36e978, 0xe325, 0x11ce, {0xbf, 0xc1, 0x08, 0x00, 0x2b, 0xe1, 0x03, 0x18}};
+const GUID kPortsClass = {
+    0x4d36e978, 0xe325, 0x11ce, {0xbf, 0xc1, 0x08, 0x00, 0x2b, 0xe1, 0x03, 0x18}};
 
 QString SystemText(DWORD code) {
     wchar_t* text = nullptr;
-    const DWORD n = ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                                         FORMAT_MESSAGE_IGNORE_INSERTS,
-                                     nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    const DWORD n = ::FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
     QString out = n && text ? QString::fromWCharArray(text, int(n)).trimmed()
                             : QStringLiteral("system error %1").arg(code);
     if (text) ::LocalFree(text);
@@ -35,8 +36,9 @@ QString SystemText(DWORD code) {
 std::wstring DevicePath(const QString& device) {
     // A port name is opened through the device namespace ("COM10" and above only open that way);
     // anything that already is a path is used as it is.
-    const bool path = device.startsWith(QLatin1String("\\\\")) || device.contains(QLatin1Char('\\')) ||
-                      device.contains(QLatin1Char('/')) || device.contains(QLatin1Char(':'));
+    const bool path = device.startsWith(QLatin1String("\\\\")) ||
+                      device.contains(QLatin1Char('\\')) || device.contains(QLatin1Char('/')) ||
+                      device.contains(QLatin1Char(':'));
     return (path ? device : QStringLiteral("\\\\.\\") + device).toStdWString();
 }
 
@@ -78,19 +80,21 @@ QString RequestLowLatency(const QString& device) {
         if (key == INVALID_HANDLE_VALUE) continue;
         wchar_t name[64] = {};
         DWORD size = sizeof name - 2, type = 0, latency = 0;
-        const bool ours = ::RegQueryValueExW(key, L"PortName", nullptr, &type,
-                                             reinterpret_cast<BYTE*>(name), &size) == ERROR_SUCCESS &&
-                          type == REG_SZ &&
-                          QString::fromWCharArray(name).compare(port, Qt::CaseInsensitive) == 0;
+        const bool ours =
+            ::RegQueryValueExW(key, L"PortName", nullptr, &type, reinterpret_cast<BYTE*>(name),
+                               &size) == ERROR_SUCCESS &&
+            type == REG_SZ && QString::fromWCharArray(name).compare(port, Qt::CaseInsensitive) == 0;
         size = sizeof latency;
-        const bool offered = ours && ::RegQueryValueExW(key, L"LatencyTimer", nullptr, &type,
-                                                        reinterpret_cast<BYTE*>(&latency),
-                                                        &size) == ERROR_SUCCESS &&
-                             type == REG_DWORD;
+        const bool offered =
+            ours &&
+            ::RegQueryValueExW(key, L"LatencyTimer", nullptr, &type,
+                               reinterpret_cast<BYTE*>(&latency), &size) == ERROR_SUCCESS &&
+            type == REG_DWORD;
         ::RegCloseKey(key);
         if (!ours) continue;
         if (!offered || latency <= 1) break;
-        HKEY writable = ::SetupDiOpenDevRegKey(set, &entry, DICS_FLAG_GLOBAL, 0, DIREG_DEV, KEY_SET_VALUE);
+        HKEY writable =
+            ::SetupDiOpenDevRegKey(set, &entry, DICS_FLAG_GLOBAL, 0, DIREG_DEV, KEY_SET_VALUE);
         const DWORD one = 1;
         if (writable != INVALID_HANDLE_VALUE &&
             ::RegSetValueExW(writable, L"LatencyTimer", 0, REG_DWORD,
@@ -134,8 +138,9 @@ Result<QList<Error>> Win32SerialLine::open(const QString& device) {
         case ERROR_PATH_NOT_FOUND:
         case ERROR_INVALID_NAME:
         case ERROR_BAD_NETPATH:
-            return MakeError(kErrPortNotFound,
-                             QStringLiteral("Invalid port number: there is no port %1.").arg(device));
+            return MakeError(
+                kErrPortNotFound,
+                QStringLiteral("Invalid port number: there is no port %1.").arg(device));
         case ERROR_ACCESS_DENIED: // what Windows answers for a port another program holds
         case ERROR_SHARING_VIOLATION:
         case ERROR_BUSY:
@@ -151,8 +156,9 @@ Result<QList<Error>> Win32SerialLine::open(const QString& device) {
     dcb.DCBlength = sizeof dcb;
     if (::GetFileType(h) != FILE_TYPE_CHAR || !::GetCommState(h, &dcb)) {
         ::CloseHandle(h);
-        return MakeError(kErrPortOpen,
-                         QStringLiteral("Could not open %1: it is not a serial device.").arg(device));
+        return MakeError(
+            kErrPortOpen,
+            QStringLiteral("Could not open %1: it is not a serial device.").arg(device));
     }
     ::SetupComm(h, 30000, 30000); // a hint the driver may ignore
     // Bytes the device kept while no one had it open are not this transfer's.
@@ -206,21 +212,29 @@ Result<QList<Error>> Win32SerialLine::open(const QString& device) {
                                                            .arg(QString::fromLatin1(what), device,
                                                                 SystemText(::GetLastError()))));
         };
-        step("9600 baud", [](DCB& d) { d.BaudRate = CBR_9600; }, true);
-        step("even parity", [](DCB& d) { d.fParity = TRUE, d.Parity = EVENPARITY; }, true);
-        step("8 data bits", [](DCB& d) { d.ByteSize = 8; }, true);
-        step("1 stop bit", [](DCB& d) { d.StopBits = ONESTOPBIT; }, true);
-        step("no flow control", [](DCB& d) {
-            d.fBinary = TRUE, d.fOutxCtsFlow = d.fOutxDsrFlow = d.fDsrSensitivity = FALSE;
-            d.fOutX = d.fInX = d.fErrorChar = d.fNull = d.fAbortOnError = FALSE;
-            d.fTXContinueOnXoff = TRUE;
-            if (d.fDtrControl == DTR_CONTROL_HANDSHAKE) d.fDtrControl = DTR_CONTROL_DISABLE;
-            if (d.fRtsControl != RTS_CONTROL_ENABLE) d.fRtsControl = RTS_CONTROL_DISABLE;
-        }, true);
+        step(
+            "9600 baud", [](DCB& d) { d.BaudRate = CBR_9600; }, true);
+        step(
+            "even parity", [](DCB& d) { d.fParity = TRUE, d.Parity = EVENPARITY; }, true);
+        step(
+            "8 data bits", [](DCB& d) { d.ByteSize = 8; }, true);
+        step(
+            "1 stop bit", [](DCB& d) { d.StopBits = ONESTOPBIT; }, true);
+        step(
+            "no flow control",
+            [](DCB& d) {
+                d.fBinary = TRUE, d.fOutxCtsFlow = d.fOutxDsrFlow = d.fDsrSensitivity = FALSE;
+                d.fOutX = d.fInX = d.fErrorChar = d.fNull = d.fAbortOnError = FALSE;
+                d.fTXContinueOnXoff = TRUE;
+                if (d.fDtrControl == DTR_CONTROL_HANDSHAKE) d.fDtrControl = DTR_CONTROL_DISABLE;
+                if (d.fRtsControl != RTS_CONTROL_ENABLE) d.fRtsControl = RTS_CONTROL_DISABLE;
+            },
+            true);
         // Raising DTR and RTS is not possible on every device; that is no failure.
-        step("DTR and RTS", [](DCB& d) {
-            d.fDtrControl = DTR_CONTROL_ENABLE, d.fRtsControl = RTS_CONTROL_ENABLE;
-        }, false);
+        step(
+            "DTR and RTS",
+            [](DCB& d) { d.fDtrControl = DTR_CONTROL_ENABLE, d.fRtsControl = RTS_CONTROL_ENABLE; },
+            false);
     }
     // Reads return at once with what has come; the I/O thread waits for the receive event.
     COMMTIMEOUTS timeouts{MAXDWORD, 0, 0, 0, 0};
@@ -518,8 +532,8 @@ std::vector<SystemSerialPort> ListSystemSerialPorts() {
     // Every port of the device map...
     std::vector<std::string> mapped;
     HKEY key = nullptr;
-    if (::RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"HARDWARE\\DEVICEMAP\\SERIALCOMM", 0, KEY_READ, &key) ==
-        ERROR_SUCCESS) {
+    if (::RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"HARDWARE\\DEVICEMAP\\SERIALCOMM", 0, KEY_READ,
+                        &key) == ERROR_SUCCESS) {
         for (DWORD i = 0;; ++i) {
             wchar_t name[256], data[256] = {};
             DWORD nameSize = 256, dataSize = sizeof data - 2, type = 0;
@@ -538,7 +552,8 @@ std::vector<SystemSerialPort> ListSystemSerialPorts() {
         device.cbSize = sizeof device;
         for (DWORD i = 0; ::SetupDiEnumDeviceInfo(set, i, &device); ++i) {
             SystemSerialPort port;
-            HKEY params = ::SetupDiOpenDevRegKey(set, &device, DICS_FLAG_GLOBAL, 0, DIREG_DEV, KEY_READ);
+            HKEY params =
+                ::SetupDiOpenDevRegKey(set, &device, DICS_FLAG_GLOBAL, 0, DIREG_DEV, KEY_READ);
             if (params != INVALID_HANDLE_VALUE) {
                 wchar_t name[256] = {};
                 DWORD size = sizeof name - 2, type = 0;

@@ -124,7 +124,8 @@ TEST(CliRead, FullReadWritesTheImageAsReceived) {
     const auto lines = run.errLines();
     ASSERT_EQ(lines.size(), 243u) << run.err;
     // A pseudo-terminal declines the low-latency request: said once, first.
-    EXPECT_EQ(lines.front().rfind("Low latency: " + radio.devicePath() + " does not offer it", 0), 0u);
+    EXPECT_EQ(lines.front().rfind("Low latency: " + radio.devicePath() + " does not offer it", 0),
+              0u);
     EXPECT_EQ(lines[1], "Listening...");
     EXPECT_EQ(lines[2], "Reading from VR-120: 0% complete...");
     EXPECT_EQ(lines[121], "Reading from VR-120: 50% complete...");
