@@ -141,9 +141,10 @@ std::vector<SystemSerialPort> MergeWindowsPorts(const std::vector<std::string>& 
             at->location = location;
         }
     }
-    std::stable_sort(out.begin(), out.end(), [](const SystemSerialPort& a, const SystemSerialPort& b) {
-        return PortNumber(a.location) < PortNumber(b.location);
-    });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const SystemSerialPort& a, const SystemSerialPort& b) {
+                         return PortNumber(a.location) < PortNumber(b.location);
+                     });
     return out;
 }
 

@@ -131,14 +131,16 @@ QString PermissionAdvice(const DeviceAccess& access) {
     auto hex = [](int id) { return QStringLiteral("%1").arg(id, 4, 16, QLatin1Char('0')); };
     const QString vendor = ids ? hex(access.vendorId) : QStringLiteral("VVVV");
     const QString product = ids ? hex(access.productId) : QStringLiteral("PPPP");
-    const QString owner = access.owner.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(access.owner);
-    return QStringLiteral("You are not allowed to use %1: the device allows only its owner%2. "
-                          "Let the group \"dialout\" use the cable with a udev rule: put the line\n"
-                          "SUBSYSTEM==\"tty\", ATTRS{idVendor}==\"%3\", ATTRS{idProduct}==\"%4\", "
-                          "GROUP=\"dialout\", MODE=\"0660\"\n"
-                          "into /etc/udev/rules.d/60-vr120-cable.rules%5, then unplug the cable and "
-                          "plug it in again. Add your user to the group \"dialout\" (for example: "
-                          "sudo usermod -aG dialout $USER), then log out and in again.")
+    const QString owner =
+        access.owner.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(access.owner);
+    return QStringLiteral(
+               "You are not allowed to use %1: the device allows only its owner%2. "
+               "Let the group \"dialout\" use the cable with a udev rule: put the line\n"
+               "SUBSYSTEM==\"tty\", ATTRS{idVendor}==\"%3\", ATTRS{idProduct}==\"%4\", "
+               "GROUP=\"dialout\", MODE=\"0660\"\n"
+               "into /etc/udev/rules.d/60-vr120-cable.rules%5, then unplug the cable and "
+               "plug it in again. Add your user to the group \"dialout\" (for example: "
+               "sudo usermod -aG dialout $USER), then log out and in again.")
         .arg(access.device, owner, vendor, product,
              ids ? QString()
                  : QStringLiteral(" (VVVV and PPPP are the cable's vendor and product id, as "

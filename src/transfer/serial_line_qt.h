@@ -39,9 +39,9 @@ std::unique_ptr<SerialLine> MakeQtSerialLine();
 
 // What is known of a device the user may not open.
 struct DeviceAccess {
-    QString device;                 // "/dev/ttyUSB0"
-    QString owner, group;           // of the device file
-    bool groupCanReadWrite = false; // its group may read and write it
+    QString device;                    // "/dev/ttyUSB0"
+    QString owner, group;              // of the device file
+    bool groupCanReadWrite = false;    // its group may read and write it
     int vendorId = -1, productId = -1; // the cable's USB ids; -1 when not known
 };
 

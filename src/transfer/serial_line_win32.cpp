@@ -19,13 +19,14 @@ namespace {
 
 // The ports' device class (GUID_DEVCLASS_PORTS), written out so that no header has to
 // instantiate it.
-const GUID kPortsClass = {0x4d36e978, 0xe325, 0x11ce, {0xbf, 0xc1, 0x08, 0x00, 0x2b, 0xe1, 0x03, 0x18}};
+const GUID kPortsClass = {
+    0x4d36e978, 0xe325, 0x11ce, {0xbf, 0xc1, 0x08, 0x00, 0x2b, 0xe1, 0x03, 0x18}};
 
 QString SystemText(DWORD code) {
     wchar_t* text = nullptr;
-    const DWORD n = ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                                         FORMAT_MESSAGE_IGNORE_INSERTS,
-                                     nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    const DWORD n = ::FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
     QString out = n && text ? QString::fromWCharArray(text, int(n)).trimmed()
                             : QStringLiteral("system error %1").arg(code);
     if (text) ::LocalFree(text);
@@ -35,8 +36,9 @@ QString SystemText(DWORD code) {
 std::wstring DevicePath(const QString& device) {
     // A port name is opened through the device namespace ("COM10" and above only open that way);
     // anything that already is a path is used as it is.
-    const bool path = device.startsWith(QLatin1String("\\\\")) || device.contains(QLatin1Char('\\')) ||
-                      device.contains(QLatin1Char('/')) || device.contains(QLatin1Char(':'));
+    const bool path = device.startsWith(QLatin1String("\\\\")) ||
+                      device.contains(QLatin1Char('\\')) || device.contains(QLatin1Char('/')) ||
+                      device.contains(QLatin1Char(':'));
     return (path ? device : QStringLiteral("\\\\.\\") + device).toStdWString();
 }
 
@@ -58,6 +60,60 @@ std::string DeviceProperty(HDEVINFO set, SP_DEVINFO_DATA& device, DWORD property
                                              nullptr))
         return {};
     return Utf8(buffer); // a multi-string gives its first entry
+}
+
+// USB adapters hand received bytes over when their latency timer runs out (16 ms by
+// default). Where the driver keeps that timer as a setting of the port's device entry
+// ("LatencyTimer", FTDI's driver), it is set to 1 ms, as Device Manager's Port Settings would;
+// the driver takes it from the next opening. Without the right to change it, a note says how;
+// a driver without the setting is left alone.
+QString RequestLowLatency(const QString& device) {
+    QString port = device;
+    if (port.startsWith(QLatin1String("\\\\.\\"))) port = port.mid(4);
+    HDEVINFO set = ::SetupDiGetClassDevsW(&kPortsClass, nullptr, nullptr, DIGCF_PRESENT);
+    if (set == INVALID_HANDLE_VALUE) return {};
+    QString note;
+    SP_DEVINFO_DATA entry{};
+    entry.cbSize = sizeof entry;
+    for (DWORD i = 0; ::SetupDiEnumDeviceInfo(set, i, &entry); ++i) {
+        HKEY key = ::SetupDiOpenDevRegKey(set, &entry, DICS_FLAG_GLOBAL, 0, DIREG_DEV, KEY_READ);
+        if (key == INVALID_HANDLE_VALUE) continue;
+        wchar_t name[64] = {};
+        DWORD size = sizeof name - 2, type = 0, latency = 0;
+        const bool ours =
+            ::RegQueryValueExW(key, L"PortName", nullptr, &type, reinterpret_cast<BYTE*>(name),
+                               &size) == ERROR_SUCCESS &&
+            type == REG_SZ && QString::fromWCharArray(name).compare(port, Qt::CaseInsensitive) == 0;
+        size = sizeof latency;
+        const bool offered =
+            ours &&
+            ::RegQueryValueExW(key, L"LatencyTimer", nullptr, &type,
+                               reinterpret_cast<BYTE*>(&latency), &size) == ERROR_SUCCESS &&
+            type == REG_DWORD;
+        ::RegCloseKey(key);
+        if (!ours) continue;
+        if (!offered || latency <= 1) break;
+        HKEY writable =
+            ::SetupDiOpenDevRegKey(set, &entry, DICS_FLAG_GLOBAL, 0, DIREG_DEV, KEY_SET_VALUE);
+        const DWORD one = 1;
+        if (writable != INVALID_HANDLE_VALUE &&
+            ::RegSetValueExW(writable, L"LatencyTimer", 0, REG_DWORD,
+                             reinterpret_cast<const BYTE*>(&one), sizeof one) == ERROR_SUCCESS)
+            note = QStringLiteral("Low latency: the latency timer of %1 was %2 ms and is 1 ms "
+                                  "from the next read on.")
+                       .arg(device)
+                       .arg(latency);
+        else
+            note = QStringLiteral("Low latency: the latency timer of %1 is %2 ms; setting it to "
+                                  "1 ms (Device Manager, the port's Port Settings, Advanced) "
+                                  "makes reads faster.")
+                       .arg(device)
+                       .arg(latency);
+        if (writable != INVALID_HANDLE_VALUE) ::RegCloseKey(writable);
+        break;
+    }
+    ::SetupDiDestroyDeviceInfoList(set);
+    return note;
 }
 
 } // namespace
@@ -82,8 +138,9 @@ Result<QList<Error>> Win32SerialLine::open(const QString& device) {
         case ERROR_PATH_NOT_FOUND:
         case ERROR_INVALID_NAME:
         case ERROR_BAD_NETPATH:
-            return MakeError(kErrPortNotFound,
-                             QStringLiteral("Invalid port number: there is no port %1.").arg(device));
+            return MakeError(
+                kErrPortNotFound,
+                QStringLiteral("Invalid port number: there is no port %1.").arg(device));
         case ERROR_ACCESS_DENIED: // what Windows answers for a port another program holds
         case ERROR_SHARING_VIOLATION:
         case ERROR_BUSY:
@@ -99,8 +156,9 @@ Result<QList<Error>> Win32SerialLine::open(const QString& device) {
     dcb.DCBlength = sizeof dcb;
     if (::GetFileType(h) != FILE_TYPE_CHAR || !::GetCommState(h, &dcb)) {
         ::CloseHandle(h);
-        return MakeError(kErrPortOpen,
-                         QStringLiteral("Could not open %1: it is not a serial device.").arg(device));
+        return MakeError(
+            kErrPortOpen,
+            QStringLiteral("Could not open %1: it is not a serial device.").arg(device));
     }
     ::SetupComm(h, 30000, 30000); // a hint the driver may ignore
     // Bytes the device kept while no one had it open are not this transfer's.
@@ -154,21 +212,29 @@ Result<QList<Error>> Win32SerialLine::open(const QString& device) {
                                                            .arg(QString::fromLatin1(what), device,
                                                                 SystemText(::GetLastError()))));
         };
-        step("9600 baud", [](DCB& d) { d.BaudRate = CBR_9600; }, true);
-        step("even parity", [](DCB& d) { d.fParity = TRUE, d.Parity = EVENPARITY; }, true);
-        step("8 data bits", [](DCB& d) { d.ByteSize = 8; }, true);
-        step("1 stop bit", [](DCB& d) { d.StopBits = ONESTOPBIT; }, true);
-        step("no flow control", [](DCB& d) {
-            d.fBinary = TRUE, d.fOutxCtsFlow = d.fOutxDsrFlow = d.fDsrSensitivity = FALSE;
-            d.fOutX = d.fInX = d.fErrorChar = d.fNull = d.fAbortOnError = FALSE;
-            d.fTXContinueOnXoff = TRUE;
-            if (d.fDtrControl == DTR_CONTROL_HANDSHAKE) d.fDtrControl = DTR_CONTROL_DISABLE;
-            if (d.fRtsControl != RTS_CONTROL_ENABLE) d.fRtsControl = RTS_CONTROL_DISABLE;
-        }, true);
+        step(
+            "9600 baud", [](DCB& d) { d.BaudRate = CBR_9600; }, true);
+        step(
+            "even parity", [](DCB& d) { d.fParity = TRUE, d.Parity = EVENPARITY; }, true);
+        step(
+            "8 data bits", [](DCB& d) { d.ByteSize = 8; }, true);
+        step(
+            "1 stop bit", [](DCB& d) { d.StopBits = ONESTOPBIT; }, true);
+        step(
+            "no flow control",
+            [](DCB& d) {
+                d.fBinary = TRUE, d.fOutxCtsFlow = d.fOutxDsrFlow = d.fDsrSensitivity = FALSE;
+                d.fOutX = d.fInX = d.fErrorChar = d.fNull = d.fAbortOnError = FALSE;
+                d.fTXContinueOnXoff = TRUE;
+                if (d.fDtrControl == DTR_CONTROL_HANDSHAKE) d.fDtrControl = DTR_CONTROL_DISABLE;
+                if (d.fRtsControl != RTS_CONTROL_ENABLE) d.fRtsControl = RTS_CONTROL_DISABLE;
+            },
+            true);
         // Raising DTR and RTS is not possible on every device; that is no failure.
-        step("DTR and RTS", [](DCB& d) {
-            d.fDtrControl = DTR_CONTROL_ENABLE, d.fRtsControl = RTS_CONTROL_ENABLE;
-        }, false);
+        step(
+            "DTR and RTS",
+            [](DCB& d) { d.fDtrControl = DTR_CONTROL_ENABLE, d.fRtsControl = RTS_CONTROL_ENABLE; },
+            false);
     }
     // Reads return at once with what has come; the I/O thread waits for the receive event.
     COMMTIMEOUTS timeouts{MAXDWORD, 0, 0, 0, 0};
@@ -178,8 +244,8 @@ Result<QList<Error>> Win32SerialLine::open(const QString& device) {
         return MakeError(kErrPortOpen,
                          QStringLiteral("Could not open %1: %2").arg(device, SystemText(code)));
     }
-    // USB adapters hand received bytes over when their latency timer runs out; on Windows that
-    // timer is a setting of the driver's own (FTDI: Port Settings, Advanced), not of the port.
+    const QString lowLatency = RequestLowLatency(device);
+    if (!lowLatency.isEmpty()) addNote(lowLatency);
 
     handle_ = h;
     device_ = device;
@@ -198,13 +264,22 @@ Result<QList<Error>> Win32SerialLine::open(const QString& device) {
 
 void Win32SerialLine::run() {
     HANDLE h = handle_;
-    OVERLAPPED waiting{}, writing{}, reading{};
+    // On the heap: an operation the driver never ends after its cancel (seen under Wine) may
+    // still write into them after this thread has gone.
+    struct Operations {
+        OVERLAPPED waiting{}, writing{}, reading{};
+        QByteArray writingBytes;
+    };
+    auto* operations = new Operations;
+    OVERLAPPED& waiting = operations->waiting;
+    OVERLAPPED& writing = operations->writing;
+    OVERLAPPED& reading = operations->reading;
+    QByteArray& chunk = operations->writingBytes;
     waiting.hEvent = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
     writing.hEvent = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
     reading.hEvent = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
     DWORD events = 0;
     bool waitPending = false, writePending = false;
-    QByteArray chunk;
 
     // Hands received bytes over; readyRead is announced once for all that came before the
     // owner's event loop got to it.
@@ -310,23 +385,29 @@ void Win32SerialLine::run() {
         DWORD count = 0;
         if (which == WAIT_OBJECT_0) break;
         if (which == WAIT_TIMEOUT) {
-            // Not every driver ends the wait when its device goes (Wine's does not when a
-            // pseudo-terminal's far end closes), but a read then fails: a quiet line is
-            // tried with a read of one byte now and then.
-            char byte = 0;
-            DWORD got = 0;
-            ::ResetEvent(reading.hEvent);
-            bool ok = ::ReadFile(h, &byte, 1, nullptr, &reading) || ::GetLastError() == ERROR_IO_PENDING;
-            if (ok && ::WaitForSingleObject(reading.hEvent, 5) != WAIT_OBJECT_0)
-                ::CancelIoEx(h, &reading);
-            if (ok && !::GetOverlappedResult(h, &reading, &got, TRUE))
-                ok = ::GetLastError() == ERROR_OPERATION_ABORTED;
-            if (!ok) {
+            // A completion whose event was let go below is taken up here.
+            if (waitPending && HasOverlappedIoCompleted(&waiting)) ::SetEvent(waiting.hEvent);
+            if (writePending && HasOverlappedIoCompleted(&writing)) ::SetEvent(writing.hEvent);
+            // Not every driver ends its wait when the device goes: a quiet line is asked now
+            // and then whether it is still there.
+            DWORD errors = 0;
+            COMSTAT status{};
+            if (!::ClearCommError(h, &errors, &status)) {
                 failFromThread(::GetLastError());
                 break;
             }
-            if (got == 1) deliver(&byte, 1);
             running = readAll();
+            continue;
+        }
+        // Wine can signal an event a moment before the operation reads as complete: the
+        // event is let go and the operation looked at again (the next completion or the
+        // timeout above sets it once more).
+        if (which == WAIT_OBJECT_0 + 2 && !HasOverlappedIoCompleted(&waiting)) {
+            ::ResetEvent(waiting.hEvent);
+            continue;
+        }
+        if (which == WAIT_OBJECT_0 + 3 && !HasOverlappedIoCompleted(&writing)) {
+            ::ResetEvent(writing.hEvent);
             continue;
         }
         if (which == WAIT_OBJECT_0 + 2) {
@@ -351,19 +432,31 @@ void Win32SerialLine::run() {
             break;
         }
     }
-    // Whatever is still pending is cancelled and waited for before its buffers go.
+    // Whatever is still pending is ended (a new event mask ends a wait) and cancelled, and
+    // waited for before its buffers go; one that does not end in time is left to the handle's
+    // close, with its buffers.
+    if (waitPending) ::SetCommMask(h, 0);
     if (waitPending || writePending) ::CancelIo(h);
-    DWORD count = 0;
-    if (waitPending) ::GetOverlappedResult(h, &waiting, &count, TRUE);
-    if (writePending) ::GetOverlappedResult(h, &writing, &count, TRUE);
+    bool settled = true;
+    auto settle = [&](OVERLAPPED& o) {
+        DWORD count = 0;
+        if (::WaitForSingleObject(o.hEvent, 1000) == WAIT_OBJECT_0)
+            ::GetOverlappedResult(h, &o, &count, FALSE);
+        else
+            settled = false;
+    };
+    if (waitPending) settle(waiting);
+    if (writePending) settle(writing);
     {
         std::lock_guard lock(mutex_);
         inFlight_ = 0;
         written_.notify_all();
     }
+    if (!settled) return;
     ::CloseHandle(waiting.hEvent);
     ::CloseHandle(writing.hEvent);
     ::CloseHandle(reading.hEvent);
+    delete operations;
 }
 
 void Win32SerialLine::failFromThread(unsigned long systemError) {
@@ -439,8 +532,8 @@ std::vector<SystemSerialPort> ListSystemSerialPorts() {
     // Every port of the device map...
     std::vector<std::string> mapped;
     HKEY key = nullptr;
-    if (::RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"HARDWARE\\DEVICEMAP\\SERIALCOMM", 0, KEY_READ, &key) ==
-        ERROR_SUCCESS) {
+    if (::RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"HARDWARE\\DEVICEMAP\\SERIALCOMM", 0, KEY_READ,
+                        &key) == ERROR_SUCCESS) {
         for (DWORD i = 0;; ++i) {
             wchar_t name[256], data[256] = {};
             DWORD nameSize = 256, dataSize = sizeof data - 2, type = 0;
@@ -459,7 +552,8 @@ std::vector<SystemSerialPort> ListSystemSerialPorts() {
         device.cbSize = sizeof device;
         for (DWORD i = 0; ::SetupDiEnumDeviceInfo(set, i, &device); ++i) {
             SystemSerialPort port;
-            HKEY params = ::SetupDiOpenDevRegKey(set, &device, DICS_FLAG_GLOBAL, 0, DIREG_DEV, KEY_READ);
+            HKEY params =
+                ::SetupDiOpenDevRegKey(set, &device, DICS_FLAG_GLOBAL, 0, DIREG_DEV, KEY_READ);
             if (params != INVALID_HANDLE_VALUE) {
                 wchar_t name[256] = {};
                 DWORD size = sizeof name - 2, type = 0;

@@ -36,7 +36,7 @@ class Win32SerialLine : public SerialLine {
     // Waits until what the I/O thread is writing has reached the device, at most timeoutMs.
     void waitForWrites(bool dropQueued, int timeoutMs);
 
-    void* handle_ = nullptr;  // the port; nullptr while closed
+    void* handle_ = nullptr;    // the port; nullptr while closed
     void* stopEvent_ = nullptr; // set: the I/O thread ends
     void* wakeEvent_ = nullptr; // set: send() queued bytes
     QString device_;
@@ -44,9 +44,9 @@ class Win32SerialLine : public SerialLine {
 
     mutable std::mutex mutex_;
     std::condition_variable written_;
-    QByteArray received_;      // received, not yet taken
-    QByteArray queued_;        // sent, not yet handed to the device
-    qint64 inFlight_ = 0;      // handed to the device, write not yet complete
+    QByteArray received_; // received, not yet taken
+    QByteArray queued_;   // sent, not yet handed to the device
+    qint64 inFlight_ = 0; // handed to the device, write not yet complete
     bool readyReadPosted_ = false;
     bool bytesWrittenPosted_ = false;
     bool failed_ = false;

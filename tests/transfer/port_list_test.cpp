@@ -62,7 +62,8 @@ TEST(ParseWindowsDeviceId, UsbIdsAndTheAdaptersSerialNumber) {
 TEST(FriendlyNameWithoutPort, DropsOnlyTheTrailingPort) {
     EXPECT_EQ(FriendlyNameWithoutPort("USB Serial Port (COM5)", "COM5"), "USB Serial Port");
     EXPECT_EQ(FriendlyNameWithoutPort("Communications Port (com1)", "COM1"), "Communications Port");
-    EXPECT_EQ(FriendlyNameWithoutPort("USB Serial Port (COM15)", "COM5"), "USB Serial Port (COM15)");
+    EXPECT_EQ(FriendlyNameWithoutPort("USB Serial Port (COM15)", "COM5"),
+              "USB Serial Port (COM15)");
     EXPECT_EQ(FriendlyNameWithoutPort("USB Serial Port", "COM5"), "USB Serial Port");
     EXPECT_EQ(FriendlyNameWithoutPort(" (COM5)", "COM5"), " (COM5)");
 }
@@ -71,14 +72,14 @@ TEST(MergeWindowsPorts, EveryMappedPortOnceWithTheDeviceManagersDetailsInNumberO
     SystemSerialPort ftdi{"COM5", "USB Serial Port", "FTDI", "A700eDAX", 0x0403, 0x6001};
     SystemSerialPort builtIn{"COM1", "Communications Port", "(Standard port types)"};
     SystemSerialPort unmapped{"COM12", "Bluetooth link", "Microsoft"};
-    const std::vector<SystemSerialPort> ports =
-        MergeWindowsPorts({"COM10", "COM5", "COM1", "COM5", " ", "COM2"}, {ftdi, builtIn, unmapped});
+    const std::vector<SystemSerialPort> ports = MergeWindowsPorts(
+        {"COM10", "COM5", "COM1", "COM5", " ", "COM2"}, {ftdi, builtIn, unmapped});
     std::vector<std::string> texts;
     for (const SystemSerialPort& p : ports)
         texts.push_back(SystemSerialPortText(p));
     EXPECT_EQ(texts, (std::vector<std::string>{"COM1 (Communications Port, (Standard port types))",
-                                              "COM2", "COM5 (USB Serial Port, FTDI)", "COM10",
-                                              "COM12 (Bluetooth link, Microsoft)"}));
+                                               "COM2", "COM5 (USB Serial Port, FTDI)", "COM10",
+                                               "COM12 (Bluetooth link, Microsoft)"}));
     EXPECT_EQ(ports[2].serialNumber, "A700eDAX");
     EXPECT_EQ(ports[2].vendorId, 0x0403);
     EXPECT_EQ(ports[2].productId, 0x6001);

@@ -337,8 +337,9 @@ TYPED_TEST(SerialLineContract, PortsThatCannotBeOpenedAreErrors) {
     const std::string plain = dir.file("plain.txt");
     WriteBytes(plain, "not a port");
     const QString path = QString::fromStdString(plain);
-    EXPECT_EQ(ErrorText(this->openError(*other, path)),
-              QStringLiteral("Error 8010: Could not open %1: it is not a serial device.").arg(path));
+    EXPECT_EQ(
+        ErrorText(this->openError(*other, path)),
+        QStringLiteral("Error 8010: Could not open %1: it is not a serial device.").arg(path));
 }
 
 TYPED_TEST(SerialLineContract, APortHeldByAnotherLineIsInUse) {
@@ -374,7 +375,8 @@ TEST(PtyLine, TakesTheCloneSettingsAndNotesTheDeclinedLowLatencyOnce) {
     // A pseudo-terminal has no low-latency setting: one note for the log, not a warning.
     const QStringList notes = line.takeNotes();
     ASSERT_EQ(notes.size(), 1);
-    EXPECT_TRUE(notes[0].startsWith(QStringLiteral("Low latency: %1 does not offer it").arg(pty.device())))
+    EXPECT_TRUE(
+        notes[0].startsWith(QStringLiteral("Low latency: %1 does not offer it").arg(pty.device())))
         << notes[0].toStdString();
     EXPECT_TRUE(line.takeNotes().isEmpty());
 }

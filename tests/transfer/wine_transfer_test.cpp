@@ -39,8 +39,10 @@ ToolRun Run(const TempDir& dir, std::vector<std::string> args) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, inPath.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
     // The emulator's terminal ends stay with this process alone: a copy held by Wine would
     // keep a line open that the test pulls.
     for (int fd = 3; fd < 1024; ++fd)
@@ -57,7 +59,8 @@ ToolRun Run(const TempDir& dir, std::vector<std::string> args) {
     if (spawned != 0) return run;
     int status = 0;
     ::waitpid(pid, &status, 0);
-    run.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    run.wallSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.out = ReadBytes(outPath);
     run.err = ReadBytes(errPath);
@@ -135,7 +138,8 @@ TEST_P(WineRead, GivesTheImageByteForByteAtTheLinesPace) {
     RadioEmulator radio(RadioEmulator::Mode::Send, RadioMemory(), faults);
     ASSERT_TRUE(radio.Start());
     MapCom5(radio);
-    std::vector<std::string> args = {"read", "--no-backup", "COM5", WinePath(dir.file("radio.120"))};
+    std::vector<std::string> args = {"read", "--no-backup", "COM5",
+                                     WinePath(dir.file("radio.120"))};
     if (GetParam().fast) args.insert(args.begin() + 1, "--fast");
     const ToolRun run = RunWine(dir, args);
     ASSERT_EQ(run.status, 0) << run.err << run.out;
@@ -196,7 +200,8 @@ TEST_F(WineTransfer, VerifyTellsTheSameReceiverFromAChangedOne) {
         RadioEmulator radio(RadioEmulator::Mode::Send, memory);
         ASSERT_TRUE(radio.Start());
         MapCom5(radio);
-        const ToolRun run = RunWine(dir, {"verify", "COM5", WinePath(DE120_TEST_DATA "/sample.120")});
+        const ToolRun run =
+            RunWine(dir, {"verify", "COM5", WinePath(DE120_TEST_DATA "/sample.120")});
         EXPECT_EQ(run.status, c.status) << run.err << run.out;
         EXPECT_TRUE(radio.finished());
     }
