@@ -145,7 +145,7 @@ TEST(WriteImageFile, SavesNamesTheFileSystemFindsHard) {
         // 246 bytes: the temporary name is not made from it, so the file system's 255 holds.
         {"a 246-byte name", std::string(242, 'n') + ".120"},
         {"a 255-byte name", std::string(251, 'm') + ".120"},
-        {"letters outside ASCII", "K\xc3\xa4fer \xe2\x80\x93 \xe6\x97\xa5\xe6\x9c\xac.120"},
+        {"letters outside ASCII", "K\xc3\xa4" "fer \xe2\x80\x93 \xe6\x97\xa5\xe6\x9c\xac.120"},
         {"a path past 260 characters",
          deep + "/" + deep + "/" + deep + "/" + deep + "/" + deep + "/radio.120"},
     };
@@ -233,7 +233,9 @@ TEST(WriteImageFile, HandsOverTheFileItReplacesBeforeReplacingIt) {
         (void)WriteImageFile(Filled(0x55), c.path, replaced);
         EXPECT_EQ(calls, c.handed ? 1 : 0) << c.what;
         EXPECT_EQ(seen, c.bytes) << c.what;
-        if (c.handed) EXPECT_EQ(onDiskThen, old) << c.what << ": handed over after it was replaced";
+        if (c.handed) {
+            EXPECT_EQ(onDiskThen, old) << c.what << ": handed over after it was replaced";
+        }
     }
     // A save that is refused hands nothing over.
     WriteBytes(dir.file("ro.120"), old);

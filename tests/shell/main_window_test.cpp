@@ -238,8 +238,8 @@ void MainWindowTest::eachEntryDoesItsJob() {
     MainWindow& f = s.make();
     QAction* action = Action(f, qPrintable(entry));
     auto usable = [&] {
-        return action->isEnabled() && action->parentWidget() &&
-               action->parentWidget()->isEnabled();
+        const auto* menu = qobject_cast<QWidget*>(action->parent());
+        return action->isEnabled() && menu && menu->isEnabled();
     };
     QCOMPARE(usable(), whenEmpty);
     LoadAsRead(f, ReadImage(SamplePath())); // loaded, no file: Save asks for a name

@@ -281,7 +281,9 @@ TYPED_TEST(SerialLineContract, SentBytesReachTheFarEndInOrder) {
     EXPECT_TRUE(WaitFor([&] { return this->cable.received().size() >= frames.size(); }));
     EXPECT_EQ(this->cable.received(), frames);
     EXPECT_EQ(this->line->bytesToWrite(), 0);
-    if (this->cable.realPort()) EXPECT_GE(this->bytesWrittens, 1);
+    if (this->cable.realPort()) {
+        EXPECT_GE(this->bytesWrittens, 1);
+    }
     EXPECT_TRUE(this->failures.isEmpty()) << ErrorText(this->failures.value(0)).toStdString();
 }
 
