@@ -29,10 +29,8 @@ struct ToolRun {
     std::vector<std::string> errLines() const {
         std::vector<std::string> lines;
         std::istringstream in(err);
-        // The line's one note that the device (here a pseudo-terminal) offers no low latency
-        // is not part of the transfer's own report.
         for (std::string line; std::getline(in, line);)
-            if (line.rfind("Low latency: ", 0) != 0) lines.push_back(line);
+            lines.push_back(line);
         return lines;
     }
 };
