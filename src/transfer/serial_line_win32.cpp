@@ -399,16 +399,18 @@ void Win32SerialLine::run() {
             running = readAll();
             continue;
         }
-        // Wine can signal an event a moment before the operation reads as complete: the
-        // event is let go and the operation looked at again (the next completion or the
-        // timeout above sets it once more).
-        if (which == WAIT_OBJECT_0 + 2 && !HasOverlappedIoCompleted(&waiting)) {
-            ::ResetEvent(waiting.hEvent);
-            continue;
-        }
-        if (which == WAIT_OBJECT_0 + 3 && !HasOverlappedIoCompleted(&writing)) {
-            ::ResetEvent(writing.hEvent);
-            continue;
+        // Wine can signal an event a moment before the operation reads as complete: it is
+        // given that moment; should it stay incomplete, the event is let go and the operation
+        // looked at again (the timeout above takes up a completion that comes later).
+        if (which == WAIT_OBJECT_0 + 2 || which == WAIT_OBJECT_0 + 3) {
+            OVERLAPPED& done = which == WAIT_OBJECT_0 + 2 ? waiting : writing;
+            for (int i = 0; i < 50 && !HasOverlappedIoCompleted(&done); ++i)
+                ::Sleep(1);
+            if (!HasOverlappedIoCompleted(&done)) {
+                ::ResetEvent(done.hEvent);
+                if (HasOverlappedIoCompleted(&done)) ::SetEvent(done.hEvent);
+                continue;
+            }
         }
         if (which == WAIT_OBJECT_0 + 2) {
             waitPending = false;
