@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         machine = std::move(r);
     }
 
-    std::int64_t now = 1'000;
+    double now = 1000; // ms, as the machines count time
     std::string sent;
     bool finishedBefore = false;
     const auto collect = [&] {
