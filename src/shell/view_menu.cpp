@@ -7,6 +7,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QMenu>
+#include <QSettings>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -76,8 +77,23 @@ QPalette DarkPalette() {
     return p;
 }
 
+bool SystemPrefersDark() {
+#ifdef Q_OS_WIN
+    // Windows keeps the apps' light or dark mode per user; its native style has no dark look,
+    // so the dark Fusion palette stands in for it.
+    const QSettings personalize(
+        QStringLiteral(
+            "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize"),
+        QSettings::NativeFormat);
+    return personalize.value(QStringLiteral("AppsUseLightTheme"), 1).toInt() == 0;
+#else
+    return false; // the desktop's platform theme gives its palette
+#endif
+}
+
 void ApplyColourScheme(ColourScheme scheme) {
     const SystemLook& start = StartLook();
+    if (scheme == ColourScheme::System && SystemPrefersDark()) scheme = ColourScheme::Dark;
     if (scheme == ColourScheme::System) {
         if (QApplication::style()->name() != start.style) QApplication::setStyle(start.style);
         QApplication::setPalette(start.palette);
@@ -113,7 +129,7 @@ void InstallViewMenu(Workspace& workspace) {
             ApplyColourScheme(scheme);
         });
     }
-    if (stored != ColourScheme::System) ApplyColourScheme(stored);
+    if (stored != ColourScheme::System || SystemPrefersDark()) ApplyColourScheme(stored);
 }
 
 } // namespace de120
