@@ -140,7 +140,9 @@ CellEditor::CellEditor(QAbstractItemView* grid, GridData& data, Hooks hooks, QOb
     connect(listBox, &QComboBox::currentIndexChanged, this, &CellEditor::cboChanged);
 
     // On the channel grid the editors are the edited columns' delegates' editors.
-    if (auto* model = qobject_cast<GridModel*>(grid->model())) {
+    GridModel* model = qobject_cast<GridModel*>(grid->model());
+    if (auto* view = qobject_cast<GridView*>(grid)) model = view->gridModel();
+    if (model) {
         textDelegate_ = new CellEditorDelegate(model, textBox, grid);
         listDelegate_ = new CellEditorDelegate(model, listBox, grid);
         grid->setItemDelegateForColumn(ColTag - 1, textDelegate_);
