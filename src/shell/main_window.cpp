@@ -210,11 +210,15 @@ void MainWindow::createControls() {
         6 * statusWindow_->fontMetrics().lineSpacing() + 2 * statusWindow_->frameWidth() +
         static_cast<int>(2 * statusWindow_->document()->documentMargin()));
     statusWindow_->hide();
+    statusWindow_->setAccessibleName(tr("Log"));
     gridColumn_->addWidget(statusWindow_);
 
     statusLine_ = new QLabel(central);
     statusLine_->setObjectName(QStringLiteral("Label1"));
     statusLine_->setFont(StatusFont());
+    // Its accessible name is its text (no name of its own), so each new text is announced as a
+    // change of name.
+    statusLine_->setAccessibleDescription(tr("Status line"));
     outer->addWidget(statusLine_);
 }
 
