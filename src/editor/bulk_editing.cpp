@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSpinBox>
+#include <string_view>
 
 namespace de120 {
 
@@ -252,7 +254,8 @@ class BulkEditing : public QObject {
         auto* modes = new QMenu(workspace.window());
         modes->setObjectName(QStringLiteral("mnuSetModeMenu"));
         for (const auto& m : ListItems(ColMode)) {
-            QAction* a = modes->addAction(ToQt(m));
+            // The mode's first letter is its access key ("&NFM", "&WFM", "&AM").
+            QAction* a = modes->addAction(QStringLiteral("&") + ToQt(m));
             a->setObjectName(QStringLiteral("mnuSetMode") + ToQt(m));
             connect(a, &QAction::triggered, this, [this, m] {
                 bulk("Set Mode " + m,
@@ -264,7 +267,10 @@ class BulkEditing : public QObject {
         auto* prefs = new QMenu(workspace.window());
         prefs->setObjectName(QStringLiteral("mnuSetPrefMenu"));
         for (const char* p : {"On", "Off"}) {
-            QAction* a = prefs->addAction(QString::fromLatin1(p));
+            // Access keys: "&On", "O&ff".
+            const bool on = std::string_view(p) == "On";
+            QAction* a = prefs->addAction(on ? QCoreApplication::translate("BulkEditing", "&On")
+                                             : QCoreApplication::translate("BulkEditing", "O&ff"));
             a->setObjectName(QStringLiteral("mnuSetPref") + QString::fromLatin1(p));
             const std::string pref = p;
             connect(a, &QAction::triggered, this, [this, pref] {

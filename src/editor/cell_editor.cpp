@@ -169,6 +169,11 @@ void CellEditor::Open() {
     editRow_ = row;
     editCol_ = col;
     const QRect cell = hooks_.cellRect ? hooks_.cellRect(row, col) : QRect();
+    // A screen reader names the editor by the cell it edits: "Bank 0 - 5, Freq".
+    const QString cellName =
+        tr("%1, %2").arg(ToQt(data_.TextMatrix(row, 0)), ToQt(data_.TextMatrix(0, col)));
+    textBox->setAccessibleName(cellName);
+    listBox->setAccessibleName(cellName);
 
     if (kind == EditorKind::Text) {
         const int maxLength = TextMaxLength(col);
