@@ -134,6 +134,9 @@ FindBar::FindBar(Workspace& workspace, QWidget* parent) : QWidget(parent), works
     text_ = new QLineEdit(this);
     text_->setObjectName(QStringLiteral("txtFind"));
     text_->setPlaceholderText(QStringLiteral("tag or frequency"));
+    text_->setAccessibleName(tr("Find"));
+    text_->setAccessibleDescription(
+        tr("A tag or frequency; Enter goes to the next match, Escape back to the grid"));
     text_->installEventFilter(this);
     row->addWidget(text_, 1);
     auto* previous = new QPushButton(QStringLiteral("Previous"), this);

@@ -4,6 +4,7 @@
 #include "workspace/qt_text.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
 #include <QFontDatabase>
@@ -15,6 +16,7 @@
 #include <QScrollBar>
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -327,6 +329,24 @@ void GridView::fitColumns() {
     // The rounding's few pixels go to the last shown column.
     if (last >= 0 && room > total && given < room)
         setColumnWidth(last, columnWidth(last) + room - given);
+}
+
+void GridView::focusInEvent(QFocusEvent* event) {
+    QTableView::focusInEvent(event);
+    if (!QAccessible::isActive()) return;
+    // Queued: the table's own focus event follows this handler and would come last.
+    QTimer::singleShot(0, this, [this] {
+        const QModelIndex current = currentIndex();
+        if (!hasFocus() || !current.isValid()) return;
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
+        if (!table || !table->tableInterface()) return;
+        QAccessibleInterface* cell =
+            table->tableInterface()->cellAt(current.row(), current.column());
+        if (!cell) return;
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(table->indexOfChild(cell));
+        QAccessible::updateAccessibility(&focus);
+    });
 }
 
 void GridView::resizeEvent(QResizeEvent* event) {

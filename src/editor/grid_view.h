@@ -142,6 +142,9 @@ class GridView : public QTableView {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Coming back to the grid (from the find bar, a dialog, an editor) tells a screen reader
+    // the current cell, after the table itself.
+    void focusInEvent(QFocusEvent* event) override;
 
   private:
     QSize sizeFor(int rows) const;

@@ -25,6 +25,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QAccessible>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -453,6 +454,7 @@ void MainWindow::applyMode() {
 }
 
 void MainWindow::setCaption(const QString& text) {
+    const QString before = windowTitle();
     caption_ = text;
 #ifdef Q_OS_MACOS
     // There the mark is the dot in the close button.
@@ -461,6 +463,12 @@ void MainWindow::setCaption(const QString& text) {
 #else
     setWindowTitle(markedModified_ ? QStringLiteral("*") + caption_ : caption_);
 #endif
+    // A new title (another file, saved, changed) is told to a screen reader as the window's
+    // new name.
+    if (windowTitle() != before && QAccessible::isActive()) {
+        QAccessibleEvent renamed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+    }
 }
 
 void MainWindow::updateModifiedMark() {
