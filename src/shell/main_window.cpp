@@ -16,6 +16,7 @@
 #include "workspace/setting_values.h"
 #include "workspace/workspace.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -25,7 +26,6 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
-#include <QAccessible>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>

@@ -14,13 +14,13 @@
 #include "workspace/workspace.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QEvent>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QCoreApplication>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>

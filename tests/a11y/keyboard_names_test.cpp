@@ -73,8 +73,7 @@ QString AccessibleName(QWidget* w) {
 
 QString Describe(QWidget* w) {
     return QStringLiteral("%1 \"%2\" (%3)")
-        .arg(QString::fromLatin1(w->metaObject()->className()), AccessibleName(w),
-             w->objectName());
+        .arg(QString::fromLatin1(w->metaObject()->className()), AccessibleName(w), w->objectName());
 }
 
 // The widgets Tab reaches in top, in the order it reaches them.
@@ -166,9 +165,10 @@ void KeyboardNamesTest::everyControlOfTheWindowIsNamed() {
 
 void KeyboardNamesTest::dialogsAreNamedAndTabInReadingOrder_data() {
     QTest::addColumn<int>("which");
-    const char* names[] = {"Port",   "About",      "Set mode", "Search band", "Print range",
-                           "Sort",   "Fill series", "Import table", "Check"};
-    for (int i = 0; i < int(std::size(names)); ++i) QTest::newRow(names[i]) << i;
+    const char* names[] = {"Port", "About",       "Set mode",     "Search band", "Print range",
+                           "Sort", "Fill series", "Import table", "Check"};
+    for (int i = 0; i < int(std::size(names)); ++i)
+        QTest::newRow(names[i]) << i;
 }
 
 void KeyboardNamesTest::dialogsAreNamedAndTabInReadingOrder() {
@@ -179,23 +179,43 @@ void KeyboardNamesTest::dialogsAreNamedAndTabInReadingOrder() {
     Image mem = w.document().image();
     std::unique_ptr<QWidget> dialog;
     switch (which) {
-    case 0: dialog = std::make_unique<PortDialog>(shell.settings, &w); break;
-    case 1: dialog = std::make_unique<AboutDialog>(&w); break;
-    case 2: dialog = std::make_unique<SetModeDialog>(mem, &w); break;
-    case 3: dialog = std::make_unique<SearchBandDialog>(mem, &w); break;
-    case 4: dialog = std::make_unique<PrintRangeDialog>(shell.ui, &w); break;
-    case 5: dialog = std::make_unique<SortDialog>(RowSpan{1, 20}, &w); break;
-    case 6: dialog = std::make_unique<FillSeriesDialog>(shell.ui, 1, &w); break;
-    case 7: dialog = std::make_unique<TableImportDialog>(w.workspace()); break;
-    case 8: dialog = std::make_unique<CheckWindow>(w.workspace()); break;
+    case 0:
+        dialog = std::make_unique<PortDialog>(shell.settings, &w);
+        break;
+    case 1:
+        dialog = std::make_unique<AboutDialog>(&w);
+        break;
+    case 2:
+        dialog = std::make_unique<SetModeDialog>(mem, &w);
+        break;
+    case 3:
+        dialog = std::make_unique<SearchBandDialog>(mem, &w);
+        break;
+    case 4:
+        dialog = std::make_unique<PrintRangeDialog>(shell.ui, &w);
+        break;
+    case 5:
+        dialog = std::make_unique<SortDialog>(RowSpan{1, 20}, &w);
+        break;
+    case 6:
+        dialog = std::make_unique<FillSeriesDialog>(shell.ui, 1, &w);
+        break;
+    case 7:
+        dialog = std::make_unique<TableImportDialog>(w.workspace());
+        break;
+    case 8:
+        dialog = std::make_unique<CheckWindow>(w.workspace());
+        break;
     }
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
     QVERIFY(!TabChain(dialog.get()).isEmpty());
     const QStringList unnamed = UnnamedControls(dialog.get());
-    QVERIFY2(unnamed.isEmpty(), qPrintable(QStringLiteral("unnamed: ") + unnamed.join(QLatin1Char('\n'))));
+    QVERIFY2(unnamed.isEmpty(),
+             qPrintable(QStringLiteral("unnamed: ") + unnamed.join(QLatin1Char('\n'))));
     const QStringList order = TabOrderFaults(dialog.get());
-    QVERIFY2(order.isEmpty(), qPrintable(QStringLiteral("against the eye: ") + order.join(QLatin1Char('\n'))));
+    QVERIFY2(order.isEmpty(),
+             qPrintable(QStringLiteral("against the eye: ") + order.join(QLatin1Char('\n'))));
 }
 
 void KeyboardNamesTest::gridTableHasOnlyTheShownColumns() {
@@ -209,7 +229,8 @@ void KeyboardNamesTest::gridTableHasOnlyTheShownColumns() {
     QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Channels"));
     QCOMPARE(table->rowCount(), 640);
     QStringList headers;
-    for (int c = 0; c < table->columnCount(); ++c) headers << table->columnDescription(c);
+    for (int c = 0; c < table->columnCount(); ++c)
+        headers << table->columnDescription(c);
     QCOMPARE(headers, (QStringList{"Tag", "Freq", "Mode", "Pref"}));
     // The hidden columns' data is still the grid's, only not walked by a screen reader.
     QCOMPARE(w.gridView().gridModel()->columnCount(), 14);
