@@ -95,19 +95,23 @@ QList<QWidget*> TabChain(QWidget* top) {
 }
 
 // Steps of the Tab order that go against the eye: to the left on the same line, or back up to an
-// earlier line in the same column (up and to the right is the next column of a form).
+// earlier line in the same column (up and to the right is the next column of a form). Tab goes
+// round: the one step back from the last control to the first is the way round, wherever it
+// starts; any other means a control out of its place.
 QStringList TabOrderFaults(QWidget* top) {
-    QStringList faults;
+    QStringList back;
     const QList<QWidget*> chain = TabChain(top);
-    for (int i = 1; i < chain.size(); ++i) {
-        const QRect a(chain[i - 1]->mapTo(top, QPoint()), chain[i - 1]->size());
-        const QRect b(chain[i]->mapTo(top, QPoint()), chain[i]->size());
+    for (int i = 0; i < chain.size() && chain.size() > 1; ++i) {
+        QWidget* from = chain[i];
+        QWidget* to = chain[(i + 1) % chain.size()];
+        const QRect a(from->mapTo(top, QPoint()), from->size());
+        const QRect b(to->mapTo(top, QPoint()), to->size());
         const bool sameLine = b.top() < a.bottom() && a.top() < b.bottom();
         const bool later =
             sameLine ? b.left() >= a.left() : b.top() >= a.bottom() - 2 || b.left() >= a.right();
-        if (!later) faults << Describe(chain[i - 1]) + QStringLiteral(" -> ") + Describe(chain[i]);
+        if (!later) back << Describe(from) + QStringLiteral(" -> ") + Describe(to);
     }
-    return faults;
+    return back.size() > 1 ? back : QStringList();
 }
 
 QStringList UnnamedControls(QWidget* top) {
@@ -161,6 +165,8 @@ void KeyboardNamesTest::everyControlOfTheWindowIsNamed() {
     const QStringList unnamed = UnnamedControls(&w);
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
     QVERIFY(TabChain(&w).contains(&w.gridView()));
+    const QStringList order = TabOrderFaults(&w);
+    QVERIFY2(order.isEmpty(), qPrintable(order.join(QLatin1Char('\n'))));
 }
 
 void KeyboardNamesTest::dialogsAreNamedAndTabInReadingOrder_data() {
