@@ -161,6 +161,7 @@ FindBar::FindBar(Workspace& workspace, QWidget* parent) : QWidget(parent), works
 }
 
 void FindBar::open() {
+    text_->setAccessibleName(tr("Find"));
     show();
     text_->setFocus(Qt::ShortcutFocusReason);
     text_->selectAll();
@@ -183,6 +184,8 @@ bool FindBar::findMatches() {
     foundIn_ = ToQt(FoundInText(found));
     if (!matches_.empty()) return true;
     count_->setText(text_->text().isEmpty() ? QString() : QStringLiteral("0 of 0"));
+    text_->setAccessibleName(text_->text().isEmpty() ? tr("Find")
+                                                     : tr("Find, %1").arg(count_->text()));
     return false;
 }
 
@@ -192,6 +195,11 @@ void FindBar::goTo(int index) {
     // "3 of 12 - tags and frequencies"
     count_->setText(
         QStringLiteral("%1 of %2 - %3").arg(index + 1).arg(matches_.size()).arg(foundIn_));
+    // The box keeps the focus: its new name tells a screen reader the match and its channel.
+    text_->setAccessibleName(
+        tr("Find, %1, %2")
+            .arg(count_->text(), workspace_.gridView().gridModel()->rowSummary(
+                                     matches_[static_cast<std::size_t>(index)])));
 }
 
 void FindBar::keyPressEvent(QKeyEvent* event) {

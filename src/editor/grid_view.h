@@ -44,6 +44,9 @@ class GridModel : public QAbstractTableModel, private GridData::Listener {
     // than one cell. A block that starts in column 0 covers whole rows.
     bool inHighlightedBlock(int row, int col) const;
 
+    // A channel row as a screen reader says it: "Bank 0 - 5: CALL, 146.52000 MHz, NFM, Pref Off".
+    QString rowSummary(int row) const;
+
   signals:
     // The current cell or the highlighted block moved.
     void currentCellChanged();
@@ -60,8 +63,6 @@ class GridModel : public QAbstractTableModel, private GridData::Listener {
     // Display text, alignment and accessible texts of grid cell (row, col), header cells
     // included.
     QVariant cellData(int row, int col, int role) const;
-    // A channel row as a screen reader says it: "Bank 0 - 5: CALL, 146.52000 MHz, NFM, Pref Off".
-    QString rowSummary(int row) const;
 
     GridData& grid_;
 };

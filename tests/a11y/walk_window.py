@@ -257,8 +257,13 @@ type_text("WX1")
 key("Return")
 count = said("object:property-change:accessible-name",
              lambda t: t[2] == Atspi.Role.LABEL and (t[1] or "").startswith("1 of "))
-check("the number of matches is announced", count is not None and count[1].startswith("1 of 1"),
+check("the number of matches is shown", count is not None and count[1].startswith("1 of 1"),
       repr(count))
+match = said("object:property-change:accessible-name",
+             lambda t: t[2] == Atspi.Role.TEXT and (t[1] or "").startswith("Find, 1 of 1"))
+check("the focused box announces the match and its channel",
+      match is not None and match[1] == "Find, 1 of 1 - tags, Bank 0 - 2: WX1, 162.40075 MHz, NFM, Pref Off",
+      repr(match))
 del focused[:]
 key("Escape")
 name = wait_focus(lambda n, r: n.startswith("Bank "))
