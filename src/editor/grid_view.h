@@ -146,6 +146,9 @@ class GridView : public QTableView {
     // Coming back to the grid (from the find bar, a dialog, an editor) tells a screen reader
     // the current cell, after the table itself.
     void focusInEvent(QFocusEvent* event) override;
+    // A new current cell is told as the focus only while the grid has the keyboard focus: the
+    // find bar moves it while its own box keeps the focus.
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
   private:
     QSize sizeFor(int rows) const;

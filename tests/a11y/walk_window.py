@@ -253,7 +253,9 @@ key("ctrl+f")
 name = wait_focus(lambda n, r: n == "Find")
 check("Ctrl+F: the focus in the box named Find", name == "Find", repr(focused))
 del told[:]
+del focused[:]
 type_text("WX1")
+check("typing in the box leaves the focus there", focused == [], repr(focused))
 key("Return")
 count = said("object:property-change:accessible-name",
              lambda t: t[2] == Atspi.Role.LABEL and (t[1] or "").startswith("1 of "))
