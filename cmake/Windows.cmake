@@ -28,7 +28,8 @@ set(DE120_LINUX_ONLY_SCRIPTS
     "cli_libraries: the shared libraries of the Linux programs (ldd)"
     "shell_window_title, shell_command_line: the Linux window on X11 (tests/windows/installer_test.sh\
  opens a file in the installed Windows program and reads its title)"
-    "package_desktop_files, package_deb: the Debian package (the installer test checks the Windows one)")
+    "package_desktop_files, package_deb: the Debian package (the installer test checks the Windows one)"
+    "a11y_accessibility_bus: the window on the Linux accessibility bus (at-spi2-core over D-Bus)")
 string(REPLACE ";" "\n" linux_only_scripts "${DE120_LINUX_ONLY_SCRIPTS}")
 file(WRITE ${CMAKE_BINARY_DIR}/windows-tests-linux-only.txt "${linux_only_scripts}\n")
 

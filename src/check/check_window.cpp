@@ -45,6 +45,7 @@ CheckWindow::CheckWindow(Workspace& workspace)
     layout->addWidget(count_);
     list_ = new QTreeWidget(this);
     list_->setObjectName(QStringLiteral("CheckList"));
+    list_->setAccessibleName(tr("Findings"));
     list_->setRootIsDecorated(false);
     list_->setColumnCount(3);
     list_->setHeaderLabels(

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSpinBox>
+#include <string_view>
 
 namespace de120 {
 
@@ -132,6 +134,9 @@ FindBar::FindBar(Workspace& workspace, QWidget* parent) : QWidget(parent), works
     text_ = new QLineEdit(this);
     text_->setObjectName(QStringLiteral("txtFind"));
     text_->setPlaceholderText(QStringLiteral("tag or frequency"));
+    text_->setAccessibleName(tr("Find"));
+    text_->setAccessibleDescription(
+        tr("A tag or frequency; Enter goes to the next match, Escape back to the grid"));
     text_->installEventFilter(this);
     row->addWidget(text_, 1);
     auto* previous = new QPushButton(QStringLiteral("Previous"), this);
@@ -156,6 +161,7 @@ FindBar::FindBar(Workspace& workspace, QWidget* parent) : QWidget(parent), works
 }
 
 void FindBar::open() {
+    text_->setAccessibleName(tr("Find"));
     show();
     text_->setFocus(Qt::ShortcutFocusReason);
     text_->selectAll();
@@ -178,6 +184,8 @@ bool FindBar::findMatches() {
     foundIn_ = ToQt(FoundInText(found));
     if (!matches_.empty()) return true;
     count_->setText(text_->text().isEmpty() ? QString() : QStringLiteral("0 of 0"));
+    text_->setAccessibleName(text_->text().isEmpty() ? tr("Find")
+                                                     : tr("Find, %1").arg(count_->text()));
     return false;
 }
 
@@ -187,6 +195,11 @@ void FindBar::goTo(int index) {
     // "3 of 12 - tags and frequencies"
     count_->setText(
         QStringLiteral("%1 of %2 - %3").arg(index + 1).arg(matches_.size()).arg(foundIn_));
+    // The box keeps the focus: its new name tells a screen reader the match and its channel.
+    text_->setAccessibleName(
+        tr("Find, %1, %2")
+            .arg(count_->text(), workspace_.gridView().gridModel()->rowSummary(
+                                     matches_[static_cast<std::size_t>(index)])));
 }
 
 void FindBar::keyPressEvent(QKeyEvent* event) {
@@ -252,7 +265,8 @@ class BulkEditing : public QObject {
         auto* modes = new QMenu(workspace.window());
         modes->setObjectName(QStringLiteral("mnuSetModeMenu"));
         for (const auto& m : ListItems(ColMode)) {
-            QAction* a = modes->addAction(ToQt(m));
+            // The mode's first letter is its access key ("&NFM", "&WFM", "&AM").
+            QAction* a = modes->addAction(QStringLiteral("&") + ToQt(m));
             a->setObjectName(QStringLiteral("mnuSetMode") + ToQt(m));
             connect(a, &QAction::triggered, this, [this, m] {
                 bulk("Set Mode " + m,
@@ -264,7 +278,10 @@ class BulkEditing : public QObject {
         auto* prefs = new QMenu(workspace.window());
         prefs->setObjectName(QStringLiteral("mnuSetPrefMenu"));
         for (const char* p : {"On", "Off"}) {
-            QAction* a = prefs->addAction(QString::fromLatin1(p));
+            // Access keys: "&On", "O&ff".
+            const bool on = std::string_view(p) == "On";
+            QAction* a = prefs->addAction(on ? QCoreApplication::translate("BulkEditing", "&On")
+                                             : QCoreApplication::translate("BulkEditing", "O&ff"));
             a->setObjectName(QStringLiteral("mnuSetPref") + QString::fromLatin1(p));
             const std::string pref = p;
             connect(a, &QAction::triggered, this, [this, pref] {

@@ -140,7 +140,9 @@ CellEditor::CellEditor(QAbstractItemView* grid, GridData& data, Hooks hooks, QOb
     connect(listBox, &QComboBox::currentIndexChanged, this, &CellEditor::cboChanged);
 
     // On the channel grid the editors are the edited columns' delegates' editors.
-    if (auto* model = qobject_cast<GridModel*>(grid->model())) {
+    GridModel* model = qobject_cast<GridModel*>(grid->model());
+    if (auto* view = qobject_cast<GridView*>(grid)) model = view->gridModel();
+    if (model) {
         textDelegate_ = new CellEditorDelegate(model, textBox, grid);
         listDelegate_ = new CellEditorDelegate(model, listBox, grid);
         grid->setItemDelegateForColumn(ColTag - 1, textDelegate_);
@@ -167,6 +169,11 @@ void CellEditor::Open() {
     editRow_ = row;
     editCol_ = col;
     const QRect cell = hooks_.cellRect ? hooks_.cellRect(row, col) : QRect();
+    // A screen reader names the editor by the cell it edits: "Bank 0 - 5, Freq".
+    const QString cellName =
+        tr("%1, %2").arg(ToQt(data_.TextMatrix(row, 0)), ToQt(data_.TextMatrix(0, col)));
+    textBox->setAccessibleName(cellName);
+    listBox->setAccessibleName(cellName);
 
     if (kind == EditorKind::Text) {
         const int maxLength = TextMaxLength(col);

@@ -513,6 +513,12 @@ bool GridEditing::gridKey(QKeyEvent* key) {
         selectRows(1, kLastChannelRow, 1);
         return true;
     }
+    // Shift+Space chooses the current row, as a press and release on its number does; Shift with
+    // the arrows then extends the block (the number column's keys below).
+    if (key->key() == Qt::Key_Space && mods == Qt::ShiftModifier) {
+        if (grid_.Row >= 1) selectRows(grid_.Row, grid_.Row, grid_.Row);
+        return true;
+    }
     // Copy and Cut without a row block act on the current cell's text.
     if (Selection.SelStartRow == 0 &&
         (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Cut))) {

@@ -4,6 +4,7 @@
 #include "workspace/qt_text.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
 #include <QFontDatabase>
@@ -15,6 +16,7 @@
 #include <QScrollBar>
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -115,10 +117,34 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
     return cellData(row, col, role);
 }
 
+QString GridModel::rowSummary(int row) const {
+    // "Bank 0 - 5: CALL, 146.52000 MHz, NFM, Pref Off"; the parts a row does not hold are left out.
+    const auto text = [&](int col) { return ToQt(grid_.TextMatrix(row, col)); };
+    QStringList parts;
+    if (!text(ColTag).isEmpty()) parts << text(ColTag);
+    if (!text(ColFreq).isEmpty()) parts << tr("%1 MHz").arg(text(ColFreq));
+    if (!text(ColMode).isEmpty()) parts << text(ColMode);
+    if (!text(ColPref).isEmpty()) parts << tr("Pref %1").arg(text(ColPref));
+    const QString what = parts.isEmpty() ? tr("empty") : parts.join(tr(", "));
+    return tr("%1: %2").arg(text(ColNumber), what);
+}
+
 QVariant GridModel::cellData(int row, int col, int role) const {
     switch (role) {
     case Qt::DisplayRole:
         return ToQt(grid_.TextMatrix(row, col));
+    case Qt::AccessibleTextRole: {
+        // What a screen reader says of a cell: "Bank 0 - 5, Freq, 146.52000"; header cells their
+        // own text ("Freq", "Bank 0 - 5").
+        const QString text = ToQt(grid_.TextMatrix(row, col));
+        if (row == 0 || col == 0) return text;
+        return tr("%1, %2, %3")
+            .arg(ToQt(grid_.TextMatrix(row, ColNumber)), ToQt(grid_.TextMatrix(0, col)),
+                 text.isEmpty() ? tr("blank") : text);
+    }
+    case Qt::AccessibleDescriptionRole:
+        if (row == 0) return {};
+        return rowSummary(row);
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(AlignmentFromCode(grid_.ColAlignment[col]));
     default:
@@ -171,12 +197,24 @@ void GridModel::currentChanged() {
     emit currentCellChanged();
 }
 
+ShownColumnsModel::ShownColumnsModel(GridModel* source, QObject* parent)
+    : QSortFilterProxyModel(parent) {
+    // Rows are never filtered or sorted: a changed cell needs no new look at its row.
+    setDynamicSortFilter(false);
+    setSourceModel(source);
+}
+
+bool ShownColumnsModel::filterAcceptsColumn(int sourceColumn, const QModelIndex&) const {
+    return sourceColumn + 1 >= ColTag && sourceColumn + 1 <= ColPref;
+}
+
 GridView::GridView(GridData& grid, QWidget* parent)
-    : QTableView(parent), model_(new GridModel(grid, this)) {
+    : QTableView(parent), model_(new GridModel(grid, this)),
+      shown_(new ShownColumnsModel(model_, this)) {
     // The font first, once: the headers inherit it and are laid out once.
     setFont(GridFont());
     setVerticalHeader(new RowLabelHeader(this));
-    setModel(model_);
+    setModel(shown_);
     setItemDelegate(new GridCellDelegate(model_, this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
@@ -249,6 +287,7 @@ void GridView::applyGeometry() {
         const int w = TwipsToPixels(g.ColWidth[c], d);
         // Columns 5 to 14 hold data the program keeps but never shows.
         const bool hidden = w <= 0 || c >= ColStep;
+        if (c - 1 >= shown_->columnCount()) continue; // not in the view's model at all
         if (isColumnHidden(c - 1) != hidden) setColumnHidden(c - 1, hidden);
     }
     fitColumns();
@@ -267,16 +306,20 @@ void GridView::applyGeometry() {
     }
 }
 
+bool GridView::columnShown(int col) const {
+    return col >= 1 && col - 1 < shown_->columnCount() && !isColumnHidden(col - 1);
+}
+
 void GridView::fitColumns() {
     const GridData& g = model_->grid();
     const double d = dpi();
     int total = 0;
     for (int c = 1; c < g.Cols(); ++c)
-        if (!isColumnHidden(c - 1)) total += TwipsToPixels(g.ColWidth[c], d);
+        if (columnShown(c)) total += TwipsToPixels(g.ColWidth[c], d);
     const int room = viewport()->width();
     int given = 0, last = -1;
     for (int c = 1; c < g.Cols(); ++c) {
-        if (isColumnHidden(c - 1)) continue;
+        if (!columnShown(c)) continue;
         const int base = TwipsToPixels(g.ColWidth[c], d);
         const int w = room > total && total > 0 ? base * room / total : base;
         if (columnWidth(c - 1) != w) setColumnWidth(c - 1, w);
@@ -286,6 +329,31 @@ void GridView::fitColumns() {
     // The rounding's few pixels go to the last shown column.
     if (last >= 0 && room > total && given < room)
         setColumnWidth(last, columnWidth(last) + room - given);
+}
+
+void GridView::focusInEvent(QFocusEvent* event) {
+    QTableView::focusInEvent(event);
+    if (!QAccessible::isActive()) return;
+    // Queued: the table's own focus event follows this handler and would come last.
+    QTimer::singleShot(0, this, [this] {
+        const QModelIndex current = currentIndex();
+        if (!hasFocus() || !current.isValid()) return;
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
+        if (!table || !table->tableInterface()) return;
+        QAccessibleInterface* cell =
+            table->tableInterface()->cellAt(current.row(), current.column());
+        if (!cell) return;
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(table->indexOfChild(cell));
+        QAccessible::updateAccessibility(&focus);
+    });
+}
+
+void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    if (hasFocus())
+        QTableView::currentChanged(current, previous);
+    else
+        QAbstractItemView::currentChanged(current, previous); // without the table's focus event
 }
 
 void GridView::resizeEvent(QResizeEvent* event) {
@@ -298,7 +366,7 @@ QSize GridView::sizeFor(int rows) const {
     const double d = dpi();
     int columns = 0;
     for (int c = 1; c < g.Cols(); ++c)
-        if (!isColumnHidden(c - 1)) columns += TwipsToPixels(g.ColWidth[c], d);
+        if (columnShown(c)) columns += TwipsToPixels(g.ColWidth[c], d);
     const int frame = 2 * frameWidth();
     return {verticalHeader()->width() + columns + verticalScrollBar()->sizeHint().width() + frame,
             horizontalHeader()->height() + rows * verticalHeader()->defaultSectionSize() +
@@ -323,7 +391,7 @@ QRect GridView::cellRect(int row, int col) const {
         x = vh->geometry().left();
         w = vh->width();
     } else {
-        if (isColumnHidden(col - 1)) return {};
+        if (col - 1 >= shown_->columnCount() || isColumnHidden(col - 1)) return {};
         x = viewport()->geometry().left() + hh->sectionViewportPosition(col - 1);
         w = hh->sectionSize(col - 1);
     }
@@ -360,7 +428,7 @@ QPair<int, int> GridView::cellAt(const QPoint& pos) const {
 
 void GridView::scrollToCell(int row, int col) {
     const int r = std::max(row, 1), c = std::max(col, 1);
-    if (QModelIndex i = model_->indexOfCell(r, c); i.isValid()) scrollTo(i);
+    if (QModelIndex i = viewIndex(model_->indexOfCell(r, c)); i.isValid()) scrollTo(i);
 }
 
 void GridView::showCursorInSelectionModel() {
@@ -369,8 +437,8 @@ void GridView::showCursorInSelectionModel() {
     if (cursor == shownCursor_) return;
     shownCursor_ = cursor;
     QItemSelectionModel* selection = selectionModel();
-    const QModelIndex current =
-        model_->indexOfCell(std::max(g.Row, 1), std::clamp(g.Col, int(ColTag), int(ColPref)));
+    const QModelIndex current = viewIndex(
+        model_->indexOfCell(std::max(g.Row, 1), std::clamp(g.Col, int(ColTag), int(ColPref))));
     selection->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
     QItemSelection block;
     const int r0 = std::min(g.Row, g.RowSel), r1 = std::max(g.Row, g.RowSel);
@@ -380,10 +448,14 @@ void GridView::showCursorInSelectionModel() {
         const int first = c0 == 0 ? ColTag : std::max(c0, int(ColTag));
         const int last = c0 == 0 ? ColPref : std::min(c1, int(ColPref));
         if (first <= last)
-            block.select(model_->indexOfCell(std::max(r0, 1), first),
-                         model_->indexOfCell(r1, last));
+            block.select(viewIndex(model_->indexOfCell(std::max(r0, 1), first)),
+                         viewIndex(model_->indexOfCell(r1, last)));
     }
     selection->select(block, QItemSelectionModel::ClearAndSelect);
+}
+
+QModelIndex GridView::viewIndex(const QModelIndex& gridIndex) const {
+    return shown_->mapFromSource(gridIndex);
 }
 
 RowSpan GridView::chosenRows() const {

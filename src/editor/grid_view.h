@@ -12,6 +12,7 @@
 #include "workspace/twips.h"
 
 #include <QAbstractTableModel>
+#include <QSortFilterProxyModel>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
@@ -43,6 +44,9 @@ class GridModel : public QAbstractTableModel, private GridData::Listener {
     // than one cell. A block that starts in column 0 covers whole rows.
     bool inHighlightedBlock(int row, int col) const;
 
+    // A channel row as a screen reader says it: "Bank 0 - 5: CALL, 146.52000 MHz, NFM, Pref Off".
+    QString rowSummary(int row) const;
+
   signals:
     // The current cell or the highlighted block moved.
     void currentCellChanged();
@@ -56,10 +60,23 @@ class GridModel : public QAbstractTableModel, private GridData::Listener {
     void rangeChanged(int row0, int col0, int row1, int col1) override;
     void reset() override;
     void currentChanged() override;
-    // Display text and alignment of grid cell (row, col), header cells included.
+    // Display text, alignment and accessible texts of grid cell (row, col), header cells
+    // included.
     QVariant cellData(int row, int col, int role) const;
 
     GridData& grid_;
+};
+
+// The columns the view shows (Tag, Freq, Mode, Pref) of a GridModel, in the same model rows and
+// columns: the hidden columns are left out, so the accessibility bus (a screen reader walking the
+// table) sees only what is on screen.
+class ShownColumnsModel : public QSortFilterProxyModel {
+    Q_OBJECT
+  public:
+    explicit ShownColumnsModel(GridModel* source, QObject* parent = nullptr);
+
+  protected:
+    bool filterAcceptsColumn(int sourceColumn, const QModelIndex& sourceParent) const override;
 };
 
 class GridEditing;
@@ -85,6 +102,8 @@ class GridView : public QTableView {
 
     GridData& grid() { return model_->grid(); }
     GridModel* gridModel() const { return model_; }
+    // The view's own model (model()): the shown columns of gridModel(), index for index.
+    QModelIndex viewIndex(const QModelIndex& gridIndex) const;
 
     // Rectangle of grid cell (row, col), header cells included, in this widget's coordinates
     // (CellLeft, CellTop, CellWidth, CellHeight). Empty when the cell is hidden or scrolled out.
@@ -124,12 +143,21 @@ class GridView : public QTableView {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Coming back to the grid (from the find bar, a dialog, an editor) tells a screen reader
+    // the current cell, after the table itself.
+    void focusInEvent(QFocusEvent* event) override;
+    // A new current cell is told as the focus only while the grid has the keyboard focus: the
+    // find bar moves it while its own box keeps the focus.
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
   private:
     QSize sizeFor(int rows) const;
+    // True when grid column col (>= 1) is on screen: in the view's model and not hidden.
+    bool columnShown(int col) const;
     void fitColumns();
 
     GridModel* model_;
+    ShownColumnsModel* shown_;
     QWidget* corner_ = nullptr; // the top-left cell (row 0, column 0)
     RowSelection rowSelection_;
     std::array<int, 4> shownCursor_{-1, -1, -1, -1}; // the cursor last put in the selection model

@@ -71,6 +71,8 @@ PrintRangeDialog::PrintRangeDialog(Ui& ui, QWidget* parent, const QString& capti
         box->installEventFilter(this);
     }
     Label1->setBuddy(Text2);
+    Text1->setAccessibleName(tr("First memory"));
+    Text2->setAccessibleName(tr("Last memory"));
 
     auto* range = new QHBoxLayout;
     range->addWidget(Option2);

@@ -59,6 +59,12 @@ SearchBandDialog::SearchBandDialog(Image& mem, QWidget* parent) : QDialog(parent
         rows->addWidget(Combo1[left], r + 1, 2);
         rows->addWidget(Text1[right], r + 1, 4);
         rows->addWidget(Combo1[right], r + 1, 5);
+        // Named for a screen reader by the band's row and the limit: "Band 1, lower limit".
+        const QString band = Label1[r]->text();
+        Text1[left]->setAccessibleName(tr("%1, lower limit").arg(band));
+        Combo1[left]->setAccessibleName(tr("%1, lower limit mode").arg(band));
+        Text1[right]->setAccessibleName(tr("%1, upper limit").arg(band));
+        Combo1[right]->setAccessibleName(tr("%1, upper limit mode").arg(band));
     }
     // Tab order: row by row, left limit before right limit.
     QWidget* previous = nullptr;

@@ -16,6 +16,7 @@
 #include "workspace/setting_values.h"
 #include "workspace/workspace.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -210,11 +211,15 @@ void MainWindow::createControls() {
         6 * statusWindow_->fontMetrics().lineSpacing() + 2 * statusWindow_->frameWidth() +
         static_cast<int>(2 * statusWindow_->document()->documentMargin()));
     statusWindow_->hide();
+    statusWindow_->setAccessibleName(tr("Log"));
     gridColumn_->addWidget(statusWindow_);
 
     statusLine_ = new QLabel(central);
     statusLine_->setObjectName(QStringLiteral("Label1"));
     statusLine_->setFont(StatusFont());
+    // Its accessible name is its text (no name of its own), so each new text is announced as a
+    // change of name.
+    statusLine_->setAccessibleDescription(tr("Status line"));
     outer->addWidget(statusLine_);
 }
 
@@ -450,6 +455,7 @@ void MainWindow::applyMode() {
 }
 
 void MainWindow::setCaption(const QString& text) {
+    const QString before = windowTitle();
     caption_ = text;
 #ifdef Q_OS_MACOS
     // There the mark is the dot in the close button.
@@ -458,6 +464,12 @@ void MainWindow::setCaption(const QString& text) {
 #else
     setWindowTitle(markedModified_ ? QStringLiteral("*") + caption_ : caption_);
 #endif
+    // A new title (another file, saved, changed) is told to a screen reader as the window's
+    // new name.
+    if (windowTitle() != before && QAccessible::isActive()) {
+        QAccessibleEvent renamed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+    }
 }
 
 void MainWindow::updateModifiedMark() {

@@ -58,6 +58,7 @@ PortDialog::PortDialog(SettingsStore& settings, QWidget* parent, std::optional<Q
 
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->setAccessibleName(tr("Serial port"));
     // Any device path may be typed in.
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);

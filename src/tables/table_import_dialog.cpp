@@ -191,6 +191,7 @@ TableImportDialog::TableImportDialog(Workspace& workspace)
 
     preview_ = new QTableView(this);
     preview_->setObjectName(QStringLiteral("ImportPreview"));
+    preview_->setAccessibleName(tr("Channels to import"));
     model_ = new TableImportModel(this);
     preview_->setModel(model_);
     preview_->verticalHeader()->hide();

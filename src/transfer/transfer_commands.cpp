@@ -15,6 +15,7 @@
 #include "workspace/workspace.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QEvent>
 #include <QFile>
@@ -63,10 +64,15 @@ class TransferBar : public QWidget {
         progress->setRange(0, 100);
         progress->setValue(0);
         progress->setTextVisible(false);
+        // Its value changes reach a screen reader as the accessible value of this bar.
+        progress->setAccessibleName(
+            QCoreApplication::translate("TransferBar", "Transfer progress"));
         cancel = new QPushButton(QStringLiteral("Cancel"), this);
         cancel->setObjectName(QStringLiteral("TransferCancel"));
         cancel->setShortcut(QKeySequence(Qt::Key_Escape));
         cancel->setToolTip(QStringLiteral("Stop the transfer (Esc)"));
+        cancel->setAccessibleDescription(
+            QCoreApplication::translate("TransferBar", "Stops the transfer (Esc)"));
         layout->addWidget(progress, 1);
         layout->addWidget(cancel);
         statusLine_.installEventFilter(this);

@@ -15,6 +15,8 @@ MsgResult QtUi::MsgBox(const QString& text, const QString& title, MsgButtons but
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     box.setText(shown);
     box.setWindowTitle(title);
+    // A screen reader reads the box by its title and this description: the whole text.
+    box.setAccessibleDescription(shown);
     switch (icon) {
     case MsgIcon::None:
         box.setIcon(QMessageBox::NoIcon);
