@@ -4,6 +4,7 @@
 #include "workspace/qt_text.h"
 #include "workspace/workspace.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -19,15 +20,15 @@ namespace {
 QString KindText(FindingKind kind) {
     switch (kind) {
     case FindingKind::UnusualMode:
-        return QStringLiteral("Mode");
+        return QCoreApplication::translate("CheckWindow", "Mode");
     case FindingKind::ReversedSearchBand:
-        return QStringLiteral("Search band");
+        return QCoreApplication::translate("CheckWindow", "Search band");
     case FindingKind::Duplicate:
-        return QStringLiteral("Duplicate");
+        return QCoreApplication::translate("CheckWindow", "Duplicate");
     case FindingKind::TagCharacters:
-        return QStringLiteral("Tag");
+        return QCoreApplication::translate("CheckWindow", "Tag");
     case FindingKind::MissingTag:
-        return QStringLiteral("No tag");
+        return QCoreApplication::translate("CheckWindow", "No tag");
     }
     return {};
 }
@@ -37,7 +38,7 @@ QString KindText(FindingKind kind) {
 CheckWindow::CheckWindow(Workspace& workspace)
     : QDialog(workspace.window()), workspace_(workspace) {
     setObjectName(QStringLiteral("CheckWindow"));
-    setWindowTitle(QStringLiteral("Check Channels"));
+    setWindowTitle(QCoreApplication::translate("CheckWindow", "Check Channels"));
     setAttribute(Qt::WA_DeleteOnClose);
     auto* layout = new QVBoxLayout(this);
     count_ = new QLabel(this);
@@ -48,18 +49,18 @@ CheckWindow::CheckWindow(Workspace& workspace)
     list_->setRootIsDecorated(false);
     list_->setColumnCount(3);
     list_->setHeaderLabels(
-        {QStringLiteral("Finding"), QStringLiteral("Kind"), QStringLiteral("Fix")});
+        {QCoreApplication::translate("CheckWindow", "Finding"), QCoreApplication::translate("CheckWindow", "Kind"), QCoreApplication::translate("CheckWindow", "Fix")});
     list_->header()->setStretchLastSection(false);
     list_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     list_->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     list_->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
-    list_->setToolTip(QStringLiteral("Double-click a finding to go to its channel"));
+    list_->setToolTip(QCoreApplication::translate("CheckWindow", "Double-click a finding to go to its channel"));
     layout->addWidget(list_, 1);
     auto* buttons = new QDialogButtonBox(this);
-    fix_ = buttons->addButton(QStringLiteral("&Fix"), QDialogButtonBox::ActionRole);
+    fix_ = buttons->addButton(QCoreApplication::translate("CheckWindow", "&Fix"), QDialogButtonBox::ActionRole);
     fix_->setObjectName(QStringLiteral("CheckFix"));
-    fix_->setToolTip(QStringLiteral("Apply the fixes ticked, as one step Undo takes back"));
-    auto* again = buttons->addButton(QStringLiteral("Check &Again"), QDialogButtonBox::ActionRole);
+    fix_->setToolTip(QCoreApplication::translate("CheckWindow", "Apply the fixes ticked, as one step Undo takes back"));
+    auto* again = buttons->addButton(QCoreApplication::translate("CheckWindow", "Check &Again"), QDialogButtonBox::ActionRole);
     again->setObjectName(QStringLiteral("CheckAgain"));
     auto* close = buttons->addButton(QDialogButtonBox::Close);
     close->setObjectName(QStringLiteral("CheckClose"));
@@ -115,7 +116,7 @@ void CheckWindow::fixChosen() {
     if (chosen.empty()) return;
     Document& document = workspace_.document();
     document.edit("Fix Channels", [&chosen](Image& image) { ApplyFixes(chosen, image); });
-    workspace_.setStatus(QStringLiteral("Fixed %1 of the findings.").arg(chosen.size()));
+    workspace_.setStatus(QCoreApplication::translate("CheckWindow", "Fixed %1 of the findings.").arg(chosen.size()));
     refresh();
 }
 
@@ -131,7 +132,7 @@ void CheckWindow::goToFinding(int i) {
 
 void InstallCheckCommands(Workspace& workspace) {
     workspace.addAction(MenuSlot::EditChannels, QStringLiteral("mnuCheckChannels"),
-                        QStringLiteral("C&heck Channels..."), Needs::Image, [&workspace] {
+                        QCoreApplication::translate("CheckWindow", "C&heck Channels..."), Needs::Image, [&workspace] {
                             if (auto* open = workspace.window()->findChild<CheckWindow*>(
                                     QStringLiteral("CheckWindow"))) {
                                 open->refresh();

@@ -112,6 +112,13 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
     const int row = orientation == Qt::Horizontal ? 0 : section + 1;
     const int col = orientation == Qt::Horizontal ? section + 1 : 0;
     if (row >= grid_.Rows() || col >= grid_.Cols()) return {};
+    // The column headings are words of the window, shown in the user's language; the row
+    // labels ("Bank 0 - 5") are the receiver's names of its channels and stay as they are.
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole) {
+        const std::string& heading = grid_.TextMatrix(row, col);
+        return heading.empty() ? QString()
+                               : QCoreApplication::translate("GridHeaders", heading.c_str());
+    }
     return cellData(row, col, role);
 }
 

@@ -7,6 +7,7 @@
 #include "workspace/settings_store.h"
 #include "workspace/workspace.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace de120 {
@@ -25,7 +26,7 @@ void ShowBackups(Workspace& workspace) {
 
 void InstallBackupCommands(Workspace& workspace) {
     workspace.addAction(MenuSlot::FileExchange, QStringLiteral("mnuBackups"),
-                        QStringLiteral("&Backups..."), Needs::Nothing,
+                        QCoreApplication::translate("Backups", "&Backups..."), Needs::Nothing,
                         [&workspace] { ShowBackups(workspace); });
 }
 
@@ -40,7 +41,7 @@ bool InBackupFolder(SettingsStore& settings, const QString& path) {
 
 std::optional<QString> BackupCopyName(SettingsStore& settings, const QString& path) {
     if (!InBackupFolder(settings, path)) return std::nullopt;
-    return QStringLiteral("copy of ") + QFileInfo(path).fileName();
+    return QCoreApplication::translate("Backups", "copy of ") + QFileInfo(path).fileName();
 }
 
 void KeepBackup(Workspace& workspace, BackupKind kind, const std::string& source,
@@ -55,7 +56,7 @@ void KeepBackupBeforeSave(Workspace& workspace, const std::string& path) {
     constexpr std::size_t kLimit = 16u << 20;
     const Result<std::string> held = ReadFileBytes(path, kLimit);
     if (!held) {
-        workspace.appendLog(QStringLiteral("Backup not written: ") + ErrorText(held.error()));
+        workspace.appendLog(QCoreApplication::translate("Backups", "Backup not written: ") + ErrorText(held.error()));
         return;
     }
     KeepBackup(workspace, BackupKind::BeforeSave, BackupSourceOf(path), *held);

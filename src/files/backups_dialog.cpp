@@ -3,6 +3,7 @@
 #include "workspace/list_table.h"
 #include "workspace/qt_text.h"
 
+#include <QCoreApplication>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
@@ -21,7 +22,7 @@ BackupsDialog::BackupsDialog(BackupStore store, std::function<void(const QString
                              QWidget* parent)
     : QDialog(parent), store_(std::move(store)), open_(std::move(open)) {
     setObjectName(QStringLiteral("BackupsDialog"));
-    setWindowTitle(QStringLiteral("Backups"));
+    setWindowTitle(QCoreApplication::translate("Backups", "Backups"));
 
     folderLabel_ = new QLabel(this);
     folderLabel_->setObjectName(QStringLiteral("BackupFolderLabel"));
@@ -35,17 +36,17 @@ BackupsDialog::BackupsDialog(BackupStore store, std::function<void(const QString
         return QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
     };
 
-    table_ = MakeListTable({QStringLiteral("Date and time"), QStringLiteral("Kind"),
-                            QStringLiteral("Channels in use"), QStringLiteral("File name")},
+    table_ = MakeListTable({QCoreApplication::translate("Backups", "Date and time"), QCoreApplication::translate("Backups", "Kind"),
+                            QCoreApplication::translate("Backups", "Channels in use"), QCoreApplication::translate("Backups", "File name")},
                            this);
     table_->setObjectName(QStringLiteral("BackupsTable"));
 
-    openButton_ = new QPushButton(QStringLiteral("&Open"), this);
+    openButton_ = new QPushButton(QCoreApplication::translate("Backups", "&Open"), this);
     openButton_->setObjectName(QStringLiteral("BackupsOpen"));
     openButton_->setDefault(true);
-    folderButton_ = new QPushButton(QStringLiteral("Show &Folder"), this);
+    folderButton_ = new QPushButton(QCoreApplication::translate("Backups", "Show &Folder"), this);
     folderButton_->setObjectName(QStringLiteral("BackupsShowFolder"));
-    closeButton_ = new QPushButton(QStringLiteral("&Close"), this);
+    closeButton_ = new QPushButton(QCoreApplication::translate("Backups", "&Close"), this);
     closeButton_->setObjectName(QStringLiteral("BackupsClose"));
 
     auto* buttons = new QHBoxLayout;
@@ -85,7 +86,7 @@ void BackupsDialog::reload() {
             r, 1, item(e.name ? QString::fromLatin1(BackupKindText(e.name->kind)) : QString()));
         table_->setItem(
             r, 2,
-            item(e.isImage ? QString::number(e.channelsInUse) : QStringLiteral("not an image")));
+            item(e.isImage ? QString::number(e.channelsInUse) : QCoreApplication::translate("Backups", "not an image")));
         table_->setItem(r, 3, item(PathFromCore(e.fileName)));
     }
     table_->setUpdatesEnabled(true);
@@ -125,7 +126,7 @@ void BackupsDialog::showFolder() {
     // No file manager: where it is, and its path ready to paste.
     QGuiApplication::clipboard()->setText(folder);
     folderNote_->setText(
-        QStringLiteral("No file manager could show the folder. The backups are in %1; the path "
+        QCoreApplication::translate("Backups", "No file manager could show the folder. The backups are in %1; the path "
                        "was copied to the clipboard.")
             .arg(folder));
     folderNote_->show();

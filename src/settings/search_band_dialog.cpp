@@ -2,6 +2,7 @@
 
 #include "workspace/qt_text.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -17,7 +18,7 @@ namespace de120 {
 
 SearchBandDialog::SearchBandDialog(Image& mem, QWidget* parent) : QDialog(parent), mem_(mem) {
     setObjectName(QStringLiteral("frmLimitSearch"));
-    setWindowTitle(QStringLiteral("Search Band Memories"));
+    setWindowTitle(QCoreApplication::translate("SearchBandDialog", "Search Band Memories"));
     setModal(true);
 
     // The frequency boxes use a fixed-pitch font so the digits line up from row to row.
@@ -44,12 +45,12 @@ SearchBandDialog::SearchBandDialog(Image& mem, QWidget* parent) : QDialog(parent
     rows->setColumnMinimumWidth(3, 18); // between the left and the right limit
     // Headings over the two limits of each band.
     auto heading = [this, rows](const char* name, const char* text, int column) {
-        auto* label = new QLabel(QString::fromLatin1(text), this);
+        auto* label = new QLabel(QCoreApplication::translate("SearchBandDialog", text), this);
         label->setObjectName(QString::fromLatin1(name));
         rows->addWidget(label, 0, column, 1, 2);
     };
-    heading("lblLower", "Lower", 1);
-    heading("lblUpper", "Upper", 4);
+    heading("lblLower", QT_TRANSLATE_NOOP("SearchBandDialog", "Lower"), 1);
+    heading("lblUpper", QT_TRANSLATE_NOOP("SearchBandDialog", "Upper"), 4);
     for (int r = 0; r < kLimitRowCount; ++r) {
         Label1[r] = new QLabel(ToQt(LimitRowLabel(r)), this);
         Label1[r]->setObjectName(QStringLiteral("Label1_%1").arg(r));
@@ -71,10 +72,10 @@ SearchBandDialog::SearchBandDialog(Image& mem, QWidget* parent) : QDialog(parent
         }
     }
 
-    Command1 = new QPushButton(QStringLiteral("&OK"), this);
+    Command1 = new QPushButton(QCoreApplication::translate("SearchBandDialog", "&OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setDefault(true);
-    Command2 = new QPushButton(QStringLiteral("&Cancel"), this);
+    Command2 = new QPushButton(QCoreApplication::translate("SearchBandDialog", "&Cancel"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     setTabOrder(previous, Command1);
     setTabOrder(Command1, Command2);

@@ -3,6 +3,7 @@
 #include "transfer/port_name.h"
 #include "workspace/twips.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
@@ -37,8 +38,8 @@ std::optional<QString> NotAPortReason(const QString& device) {
     if (!device.startsWith(QLatin1Char('/'))) return std::nullopt;
     const QFileInfo info(device);
     if (!info.exists()) return std::nullopt;
-    if (info.isDir()) return QStringLiteral("%1 is a folder, not a serial port.").arg(device);
-    if (info.isFile()) return QStringLiteral("%1 is a file, not a serial port.").arg(device);
+    if (info.isDir()) return QCoreApplication::translate("PortDialog", "%1 is a folder, not a serial port.").arg(device);
+    if (info.isFile()) return QCoreApplication::translate("PortDialog", "%1 is a file, not a serial port.").arg(device);
     return std::nullopt; // a device node: whether it is a serial line shows when it is opened
 #endif
 }
@@ -46,7 +47,7 @@ std::optional<QString> NotAPortReason(const QString& device) {
 PortDialog::PortDialog(SettingsStore& settings, QWidget* parent, std::optional<QList<SystemPort>> ports)
     : QDialog(parent), settings_(settings) {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Comm Port"));
+    setWindowTitle(QCoreApplication::translate("PortDialog", "Comm Port"));
     const double dpi = logicalDpiY() > 0 ? logicalDpiY() : 96.0;
     auto px = [dpi](int twips) { return TwipsToPixels(twips, dpi); };
     setFixedSize(px(2250), px(1245));
@@ -57,7 +58,7 @@ PortDialog::PortDialog(SettingsStore& settings, QWidget* parent, std::optional<Q
     // ("COM 1 (/dev/ttyS0)") instead of on a line of its own.
     QList<SystemPort> system = ports ? *ports : AvailableSystemPorts();
     for (int n = 1; n <= 12; ++n) {
-        QString text = QStringLiteral("COM %1").arg(n);
+        QString text = QCoreApplication::translate("PortDialog", "COM %1").arg(n);
         const QString device = QFile::decodeName(PortDeviceName(std::to_string(n)).c_str());
         for (qsizetype i = 0; i < system.size(); ++i) {
             if (system[i].location != device) continue;
@@ -98,7 +99,7 @@ PortDialog::PortDialog(SettingsStore& settings, QWidget* parent, std::optional<Q
     int below = Combo1->y() + Combo1->height() + px(180);
     int wide = std::max(width(), Combo1->x() + Combo1->width() + px(405));
 #ifdef Q_OS_LINUX
-    hint = new QLabel(QStringLiteral("COM n is /dev/ttyS(n-1). USB cables appear as /dev/ttyUSBn "
+    hint = new QLabel(QCoreApplication::translate("PortDialog", "COM n is /dev/ttyS(n-1). USB cables appear as /dev/ttyUSBn "
                                      "or /dev/ttyACMn."),
                       this);
     hint->setObjectName(QStringLiteral("PortHint"));
@@ -118,10 +119,10 @@ PortDialog::PortDialog(SettingsStore& settings, QWidget* parent, std::optional<Q
     problem->move(px(405), below);
     problem->hide();
     problemTop_ = below;
-    Command1 = new QPushButton(QStringLiteral("&OK"), this);
+    Command1 = new QPushButton(QCoreApplication::translate("PortDialog", "&OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setDefault(true);
-    cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cancel = new QPushButton(QCoreApplication::translate("PortDialog", "&Cancel"), this);
     cancel->setObjectName(QStringLiteral("PortCancel"));
     const int gap = px(120);
     const int left = (wide - 2 * px(1095) - gap) / 2;
@@ -166,7 +167,7 @@ void PortDialog::acceptPort() {
     if (value.isEmpty()) return; // nothing typed: no port to keep
     // Told now, not after the read's instructions: the dialog stays open on it.
     if (const std::optional<QString> reason = NotAPortReason(value)) {
-        showProblem(*reason + QStringLiteral(" Choose a port from the list or type the device of "
+        showProblem(*reason + QCoreApplication::translate("PortDialog", " Choose a port from the list or type the device of "
                                              "the cable."));
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "workspace/ui.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace de120 {
@@ -30,6 +31,33 @@ Error MakeError(int number, const QString& description) {
 
 QString ErrorText(const Error& error) {
     return PathFromCore(error.text());
+}
+
+Translator QtTranslator() {
+    return [](const char* context, const char* english) {
+        return QCoreApplication::translate(context, english).toUtf8().toStdString();
+    };
+}
+
+QString TranslatedText(const char* context, std::string_view english) {
+    const std::string text(english);
+    return QCoreApplication::translate(context, text.c_str());
+}
+
+QString JoinSentences(const QStringList& parts) {
+    QString out;
+    for (QString part : parts) {
+        while (!part.isEmpty() && (part.back() == QLatin1Char(' ') || part.back() == QLatin1Char('.') ||
+                                   part.back() == QChar(0x3002)))
+            part.chop(1);
+        while (!part.isEmpty() && part.front() == QLatin1Char(' '))
+            part.remove(0, 1);
+        if (part.isEmpty()) continue;
+        if (!out.isEmpty()) out += QCoreApplication::translate("Sentences", ". ");
+        out += part;
+    }
+    if (!out.isEmpty()) out += QCoreApplication::translate("Sentences", ".");
+    return out;
 }
 
 void ShowError(Ui& ui, const Error& error) {
