@@ -109,7 +109,7 @@
 <context>
     <name>BulkEditing</name>
     <message>
-        <location filename="../src/editor/bulk_editing.cpp" line="+37"/>
+        <location filename="../src/editor/bulk_editing.cpp" line="+38"/>
         <source>%1 to %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -473,6 +473,54 @@
     </message>
 </context>
 <context>
+    <name>Errors</name>
+    <message>
+        <location filename="../src/workspace/qt_text.cpp" line="+38"/>
+        <source>File not found: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Permission denied: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disk full: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Path/File access error: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Path not found: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Out of memory: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Device I/O error: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Input past end of file: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Error %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GridEditing</name>
     <message>
         <location filename="../src/editor/grid_editing.cpp" line="+116"/>
@@ -616,6 +664,34 @@
     <message>
         <location line="+1"/>
         <source>Dev</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSettings</name>
+    <message>
+        <location filename="../src/shell/language_settings.cpp" line="+40"/>
+        <source>&amp;Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The language changes when the program is started again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;System Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Takes effect at the next start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Show frequencies with the locale&apos;s &amp;decimal mark</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -848,7 +924,7 @@ Enter a first row no greater than the last.</source>
 <context>
     <name>SearchBandDialog</name>
     <message>
-        <location filename="../src/settings/search_band_dialog.cpp" line="+21"/>
+        <location filename="../src/settings/search_band_dialog.cpp" line="+22"/>
         <source>Search Band Memories</source>
         <translation type="unfinished"></translation>
     </message>
@@ -876,7 +952,7 @@ Enter a first row no greater than the last.</source>
 <context>
     <name>Sentences</name>
     <message>
-        <location filename="../src/workspace/qt_text.cpp" line="+56"/>
+        <location filename="../src/workspace/qt_text.cpp" line="+23"/>
         <source>. </source>
         <translation type="unfinished"></translation>
     </message>
@@ -1266,7 +1342,7 @@ Enter a first row no greater than the last.</source>
 <context>
     <name>Transfer</name>
     <message>
-        <location filename="../src/transfer/transfer_commands.cpp" line="+48"/>
+        <location filename="../src/transfer/transfer_commands.cpp" line="+72"/>
         <source>read from %1 at %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1382,12 +1458,28 @@ Write the image again?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>Read from VR-120 complete.</source>
+        <location filename="../src/transfer/transfer_commands.cpp" line="-347"/>
+        <source>Listening...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../src/transfer/transfer_texts.cpp" line="+20"/>
+        <source>Read from VR-120 complete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Reading from VR-120: %1% complete...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Writing To VR-120: %1% complete...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/transfer/transfer_texts.cpp" line="+1"/>
         <source>Read from VR-120 cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1397,12 +1489,13 @@ Write the image again?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/transfer/transfer_commands.cpp" line="-7"/>
+        <location filename="../src/transfer/transfer_texts.cpp" line="+3"/>
         <source>Write To VR-120 complete.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/transfer/transfer_texts.cpp" line="+1"/>
         <source>Write To VR-120 cancelled.</source>
         <translation type="unfinished"></translation>
     </message>

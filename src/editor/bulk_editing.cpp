@@ -3,6 +3,7 @@
 #include "editor/grid_view.h"
 #include "grid/cell_edit_rules.h"
 #include "grid/grid_mapping.h"
+#include "image/freq_rules.h"
 #include "workspace/qt_text.h"
 #include "workspace/workspace.h"
 
@@ -107,9 +108,9 @@ QString FillSeriesDialog::mode() const {
 
 void FillSeriesDialog::accept() {
     SeriesRequest request;
-    request.start = FromQt(start->text());
+    request.start = WithDecimalPoint(FromQt(start->text().trimmed()));
     bool ok = false;
-    request.stepKHz = step->text().trimmed().toDouble(&ok);
+    request.stepKHz = ToQt(WithDecimalPoint(FromQt(step->text().trimmed()))).toDouble(&ok);
     if (!ok) request.stepKHz = 0;
     request.count = count->value();
     request.tagPrefix = FromQt(prefix->text());

@@ -125,12 +125,20 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
 QVariant GridModel::cellData(int row, int col, int role) const {
     switch (role) {
     case Qt::DisplayRole:
+        if (col == ColFreq && row >= 1 && decimalMark_ != QLatin1Char('.'))
+            return ToQt(grid_.TextMatrix(row, col)).replace(QLatin1Char('.'), decimalMark_);
         return ToQt(grid_.TextMatrix(row, col));
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(AlignmentFromCode(grid_.ColAlignment[col]));
     default:
         return {};
     }
+}
+
+void GridModel::setFrequencyDecimalMark(QChar mark) {
+    if (mark == decimalMark_) return;
+    decimalMark_ = mark;
+    emit dataChanged(index(0, ColFreq - 1), index(rowCount() - 1, ColFreq - 1), {Qt::DisplayRole});
 }
 
 Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {

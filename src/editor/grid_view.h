@@ -43,6 +43,10 @@ class GridModel : public QAbstractTableModel, private GridData::Listener {
     // than one cell. A block that starts in column 0 covers whole rows.
     bool inHighlightedBlock(int row, int col) const;
 
+    // The decimal mark the Freq column is shown with ('.' unless the user chose the locale's);
+    // the grid's data keep the point.
+    void setFrequencyDecimalMark(QChar mark);
+
   signals:
     // The current cell or the highlighted block moved.
     void currentCellChanged();
@@ -60,6 +64,7 @@ class GridModel : public QAbstractTableModel, private GridData::Listener {
     QVariant cellData(int row, int col, int role) const;
 
     GridData& grid_;
+    QChar decimalMark_ = QLatin1Char('.');
 };
 
 class GridEditing;

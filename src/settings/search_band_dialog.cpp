@@ -1,5 +1,6 @@
 #include "settings/search_band_dialog.h"
 
+#include "image/freq_rules.h"
 #include "workspace/qt_text.h"
 
 #include <QCoreApplication>
@@ -116,14 +117,14 @@ bool SearchBandDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void SearchBandDialog::normaliseLimitBox(int i) {
-    Text1[i]->setText(ToQt(NormaliseLimitFreq(FromQt(Text1[i]->text()))));
+    Text1[i]->setText(ToQt(NormaliseLimitFreq(WithDecimalPoint(FromQt(Text1[i]->text())))));
 }
 
 void SearchBandDialog::writeToImage() {
     LimitRecords records;
     LimitEdits edited{};
     for (int i = 0; i < kLimitRecordCount; ++i) {
-        records[i] = {FromQt(Text1[i]->text()), FromQt(Combo1[i]->currentText())};
+        records[i] = {WithDecimalPoint(FromQt(Text1[i]->text())), FromQt(Combo1[i]->currentText())};
         edited[i] = typed_[i] || records[i].mode != opened_[i].mode;
     }
     WriteLimitRecords(mem_, records, edited);

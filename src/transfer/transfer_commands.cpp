@@ -30,6 +30,30 @@ namespace de120 {
 
 namespace {
 
+// The clone machine's status line in the user's language: its progress and its plain states.
+QString TranslatedStatus(const QString& text) {
+    static const char* const kStates[] = {
+        QT_TRANSLATE_NOOP("TransferTexts", "Listening..."),
+        QT_TRANSLATE_NOOP("TransferTexts", "Read from VR-120 complete."),
+        QT_TRANSLATE_NOOP("TransferTexts", "Write To VR-120 complete.")};
+    for (const char* state : kStates)
+        if (text == QLatin1String(state)) return QCoreApplication::translate("TransferTexts", state);
+    static const std::pair<QLatin1String, const char*> kProgress[] = {
+        {QLatin1String("Reading from VR-120: "),
+         QT_TRANSLATE_NOOP("TransferTexts", "Reading from VR-120: %1% complete...")},
+        {QLatin1String("Writing To VR-120: "),
+         QT_TRANSLATE_NOOP("TransferTexts", "Writing To VR-120: %1% complete...")}};
+    const QLatin1String end("% complete...");
+    for (const auto& [start, translated] : kProgress)
+        if (text.startsWith(start) && text.endsWith(end)) {
+            bool number = false;
+            const int percent =
+                text.mid(start.size(), text.size() - start.size() - end.size()).toInt(&number);
+            if (number) return QCoreApplication::translate("TransferTexts", translated).arg(percent);
+        }
+    return text;
+}
+
 QString TitleOf(TransferKind kind) {
     return FromTranslated(TransferTitle(kind, QtTranslator()));
 }
@@ -145,7 +169,7 @@ class GuiTransfer : public QObject {
         connect(bar_->cancel, &QPushButton::clicked, session_, &CloneSession::cancel);
         connect(session_, &CloneSession::progress, bar_->progress, &QProgressBar::setValue);
         connect(session_, &CloneSession::statusText, this,
-                [this](const QString& text) { form_.setStatus(text); });
+                [this](const QString& text) { form_.setStatus(TranslatedStatus(text)); });
         connect(session_, &CloneSession::note, this,
                 [this](const QString& text) { form_.appendLog(text); });
         connect(session_, &CloneSession::finished, this, &GuiTransfer::Finished);

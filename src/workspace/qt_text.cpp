@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <cstring>
+
 namespace de120 {
 
 std::string FromQt(const QString& text) {
@@ -30,7 +32,25 @@ Error MakeError(int number, const QString& description) {
 }
 
 QString ErrorText(const Error& error) {
-    return PathFromCore(error.text());
+    // The error's name before the file it names ("File not found: radio.120") is translated;
+    // the rest of the description is the file's or the system's own text.
+    static const char* const kNames[] = {
+        QT_TRANSLATE_NOOP("Errors", "File not found: "),
+        QT_TRANSLATE_NOOP("Errors", "Permission denied: "),
+        QT_TRANSLATE_NOOP("Errors", "Disk full: "),
+        QT_TRANSLATE_NOOP("Errors", "Path/File access error: "),
+        QT_TRANSLATE_NOOP("Errors", "Path not found: "),
+        QT_TRANSLATE_NOOP("Errors", "Out of memory: "),
+        QT_TRANSLATE_NOOP("Errors", "Device I/O error: "),
+        QT_TRANSLATE_NOOP("Errors", "Input past end of file: ")};
+    QString description = PathFromCore(error.description);
+    for (const char* name : kNames)
+        if (description.startsWith(QLatin1String(name))) {
+            description = QCoreApplication::translate("Errors", name) +
+                          description.mid(static_cast<qsizetype>(std::strlen(name)));
+            break;
+        }
+    return QCoreApplication::translate("Errors", "Error %1: %2").arg(error.number).arg(description);
 }
 
 Translator QtTranslator() {
