@@ -6,22 +6,22 @@
     <message>
         <location filename="../src/shell/about_dialog.cpp" line="+13"/>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Über...</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>VR-120 Norvane</source>
-        <translation type="unfinished"></translation>
+        <translation>VR-120 Norvane</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Version </source>
-        <translation type="unfinished"></translation>
+        <translation>Version </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -29,67 +29,67 @@
     <message>
         <location filename="../src/files/backup_commands.cpp" line="+29"/>
         <source>&amp;Backups...</source>
-        <translation type="unfinished"></translation>
+        <translation>Si&amp;cherungen...</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>copy of </source>
-        <translation type="unfinished"></translation>
+        <translation>Kopie von </translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Backup not written: </source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung nicht geschrieben: </translation>
     </message>
     <message>
         <location filename="../src/files/backups_dialog.cpp" line="+25"/>
         <source>Backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherungen</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum und Uhrzeit</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Art</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Channels in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegte Kanäle</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Show &amp;Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ordner anzeigen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>not an image</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Speicherabbild</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>No file manager could show the folder. The backups are in %1; the path was copied to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Dateimanager konnte den Ordner anzeigen. Die Sicherungen liegen in %1; der Pfad wurde in die Zwischenablage kopiert.</translation>
     </message>
 </context>
 <context>
@@ -98,12 +98,12 @@
         <location filename="../src/bandmap/band_map_widget.cpp" line="+28"/>
         <location line="+82"/>
         <source>Band Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandkarte</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Band Map</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bandkarte</translation>
     </message>
 </context>
 <context>
@@ -111,158 +111,158 @@
     <message>
         <location filename="../src/editor/bulk_editing.cpp" line="+38"/>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis %2</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Sort Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanäle sortieren</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenz</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Absteigend</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sort &amp;by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortieren &amp;nach:</translation>
     </message>
     <message>
         <location line="+25"/>
         <location line="+40"/>
         <source>Fill Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihe füllen</translation>
     </message>
     <message>
         <location line="-24"/>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Start (MHz):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Start (MHz):</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S&amp;tep (kHz):</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;chrittweite (kHz):</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Count:</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nzahl:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tag &amp;prefix:</source>
-        <translation type="unfinished"></translation>
+        <translation>Namens&amp;präfix:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modus:</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>tag or frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Name oder Frequenz</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>0 of 0</source>
-        <translation type="unfinished"></translation>
+        <translation>0 von 0</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 of %2 - %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 – %3</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>&amp;Sort Channels...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanäle &amp;sortieren...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;uchen...</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Set &amp;Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modus setzen</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Set P&amp;ref</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorzug setzen</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>C&amp;lear Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Namen löschen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Fill S&amp;eries...</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihe fü&amp;llen...</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Select the rows first (click the row numbers).</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zuerst die Zeilen aus (Zeilennummern anklicken).</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Sorted %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sortiert.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>There are channels in use in the rows the series fills. Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Zeilen, die die Reihe füllt, sind Kanäle belegt. Überschreiben?</translation>
     </message>
 </context>
 <context>
@@ -270,77 +270,77 @@
     <message>
         <location filename="../src/check/check_window.cpp" line="+23"/>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Search band</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchband</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Name</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Check Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanäle prüfen</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Finding</source>
-        <translation type="unfinished"></translation>
+        <translation>Befund</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Art</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Fix</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrektur</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Double-click a finding to go to its channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelklick auf einen Befund springt zu seinem Kanal</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Fix</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Korrigieren</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Apply the fixes ticked, as one step Undo takes back</source>
-        <translation type="unfinished"></translation>
+        <translation>Die angehakten Korrekturen anwenden, als ein Schritt, den Rückgängig zurücknimmt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check &amp;Again</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Erneut prüfen</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>Fixed %1 of the findings.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 der Befunde korrigiert.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>C&amp;heck Channels...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanäle &amp;prüfen...</translation>
     </message>
 </context>
 <context>
@@ -348,32 +348,32 @@
     <message>
         <location filename="../src/compare/compare_commands.cpp" line="+25"/>
         <source>Compare With</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichen mit</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Co&amp;mpare With...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vergleichen mit...</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Compare With </source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleich mit </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This image</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Speicherabbild</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Other bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Bytes</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 <context>
@@ -381,62 +381,62 @@
     <message>
         <location filename="../src/files/csv_commands.cpp" line="+22"/>
         <source>CSV Files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*.*)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Import CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV importieren</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CHIRP CSV (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CHIRP-CSV (*.csv)</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Exported %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nach %2 exportiert.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanäle</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Import From .CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus .CSV &amp;importieren...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Export To .CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach .CSV &amp;exportieren...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Import S&amp;tock List...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgefertigte &amp;Liste importieren...</translation>
     </message>
 </context>
 <context>
@@ -444,32 +444,32 @@
     <message>
         <location filename="../src/shell/desktop_commands.cpp" line="+27"/>
         <source>untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>unbenannt</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>The user guide is not installed with this copy of the program. It is the file docs/guide.md of the program&apos;s sources.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Benutzerhandbuch ist mit dieser Kopie des Programms nicht installiert. Es ist die Datei docs/guide.md in den Quellen des Programms.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>User Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerhandbuch</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>DE120 Norvane User Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>DE120 Norvane – Benutzerhandbuch</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;User Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Benutzerhandbuch</translation>
     </message>
 </context>
 <context>
@@ -477,47 +477,47 @@
     <message>
         <location filename="../src/workspace/qt_text.cpp" line="+38"/>
         <source>File not found: </source>
-        <translation type="unfinished"></translation>
+        <translation>Datei nicht gefunden: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Permission denied: </source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff verweigert: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disk full: </source>
-        <translation type="unfinished"></translation>
+        <translation>Datenträger voll: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Path/File access error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Zugriff auf Pfad/Datei: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Path not found: </source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad nicht gefunden: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Out of memory: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Speicher: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Device I/O error: </source>
-        <translation type="unfinished"></translation>
+        <translation>E/A-Fehler des Geräts: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Input past end of file: </source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen über das Dateiende hinaus: </translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Error %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler %1: %2</translation>
     </message>
 </context>
 <context>
@@ -525,78 +525,78 @@
     <message>
         <location filename="../src/editor/grid_editing.cpp" line="+116"/>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location line="+89"/>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ausschneiden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einfügen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+5"/>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>Move the selected rows up</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählten Zeilen nach oben verschieben</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Move the selected rows down</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählten Zeilen nach unten verschieben</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete the selected rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählten Zeilen löschen</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>There is already data in the cells to be pasted to. Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Zellen, in die eingefügt wird, stehen bereits Daten. Überschreiben?</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>The grid was changed elsewhere; the undo history was cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabelle wurde an anderer Stelle geändert; der Rückgängig-Verlauf wurde gelöscht.</translation>
     </message>
 </context>
 <context>
@@ -604,67 +604,67 @@
     <message>
         <location filename="../src/grid/grid_mapping.cpp" line="+13"/>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pref</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorzug</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Raster</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Masked</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgebl.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RPT SH</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablage-R.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablage</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TS/DCS</source>
-        <translation type="unfinished"></translation>
+        <translation>TS/DCS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DCS</source>
-        <translation type="unfinished"></translation>
+        <translation>DCS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TX Pwr</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendeleistung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dev</source>
-        <translation type="unfinished"></translation>
+        <translation>Hub</translation>
     </message>
 </context>
 <context>
@@ -672,27 +672,27 @@
     <message>
         <location filename="../src/shell/language_settings.cpp" line="+40"/>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;prache</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>The language changes when the program is started again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprache wechselt beim nächsten Start des Programms.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;System Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Systemsprache</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Takes effect at the next start</source>
-        <translation type="unfinished"></translation>
+        <translation>Wirkt ab dem nächsten Start</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Show frequencies with the locale&apos;s &amp;decimal mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenzen mit dem &amp;Dezimalzeichen der Region anzeigen</translation>
     </message>
 </context>
 <context>
@@ -700,7 +700,7 @@
     <message>
         <location filename="../src/shell/main.cpp" line="+78"/>
         <source>Opening %1; one image is open at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird geöffnet; es ist jeweils nur ein Speicherabbild geöffnet.</translation>
     </message>
 </context>
 <context>
@@ -708,22 +708,22 @@
     <message>
         <location filename="../src/files/open_checks.cpp" line="+16"/>
         <source> Open it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation> Trotzdem öffnen?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei öffnen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 is not a VR-120 image file (.120). Save the image into it? No chooses another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine VR-120-Abbilddatei (.120). Das Speicherabbild trotzdem darin speichern? Mit „Nein“ wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
 </context>
 <context>
@@ -731,42 +731,42 @@
     <message>
         <location filename="../src/shell/port_dialog.cpp" line="+41"/>
         <source>%1 is a folder, not a serial port.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein Ordner, keine serielle Schnittstelle.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 is a file, not a serial port.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist eine Datei, keine serielle Schnittstelle.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Comm Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnittstelle</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>COM %1</source>
-        <translation type="unfinished"></translation>
+        <translation>COM %1</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>COM n is /dev/ttyS(n-1). USB cables appear as /dev/ttyUSBn or /dev/ttyACMn.</source>
-        <translation type="unfinished"></translation>
+        <translation>COM n ist /dev/ttyS(n-1). USB-Kabel erscheinen als /dev/ttyUSBn oder /dev/ttyACMn.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <location line="+45"/>
         <source> Choose a port from the list or type the device of the cable.</source>
-        <translation type="unfinished"></translation>
+        <translation> Wählen Sie eine Schnittstelle aus der Liste oder geben Sie das Gerät des Kabels ein.</translation>
     </message>
 </context>
 <context>
@@ -774,151 +774,157 @@
     <message>
         <location filename="../src/printing/print_commands.cpp" line="+28"/>
         <source>Export To PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Als PDF exportieren</translation>
     </message>
     <message>
         <location line="+20"/>
         <source><byte value="xd"/>
 Printing %1 pages to </source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+%1 Seiten werden gedruckt auf </translation>
     </message>
     <message>
         <location line="+12"/>
         <source>PDF Files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien (*.pdf)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*.*)</translation>
     </message>
     <message>
         <location line="+15"/>
         <source> is the image file being edited.<byte value="xd"/>
 Choose another name for the PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation> ist die gerade bearbeitete Abbilddatei.<byte value="xd"/>
+Wählen Sie einen anderen Namen für die PDF-Datei.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source> already exists.<byte value="xd"/>
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation> ist bereits vorhanden.<byte value="xd"/>
+Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>The printer reported an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker hat einen Fehler gemeldet.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Printing to %1 failed: %2<byte value="xd"/>
 %3 of the pages were sent to the printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken auf %1 fehlgeschlagen: %2<byte value="xd"/>
+%3 der Seiten wurden an den Drucker gesendet.</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+14"/>
         <location line="+8"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <location line="-11"/>
         <source>No printer is installed, or none is set as the default printer.<byte value="xd"/>
 The channel list can be saved with Export To PDF instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Drucker installiert oder keiner als Standarddrucker festgelegt.<byte value="xd"/>
+Die Kanalliste lässt sich stattdessen mit „Als PDF exportieren“ speichern.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Print to Default Printer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem Standarddrucker drucken...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The printer %1 cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker %1 kann nicht verwendet werden.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Export To PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Als PDF exportieren...</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Exported %1 %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 nach %3 exportiert.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>page</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Print Preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckvorschau...</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+11"/>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckvorschau</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>The preview could not be made: </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorschau konnte nicht erstellt werden: </translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Print Pre&amp;view...</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckvors&amp;chau...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Export To P&amp;DF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Als &amp;PDF exportieren...</translation>
     </message>
     <message>
         <location filename="../src/printing/print_range_dialog.cpp" line="+50"/>
         <source>Memory Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherbereich:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>bis</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>The memory range starts after it ends: row %1 comes after row %2.<byte value="xd"/>
 Enter a first row no greater than the last.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Speicherbereich beginnt nach seinem Ende: Zeile %1 kommt nach Zeile %2.<byte value="xd"/>
+Geben Sie eine erste Zeile ein, die nicht hinter der letzten liegt.</translation>
     </message>
 </context>
 <context>
@@ -926,27 +932,27 @@ Enter a first row no greater than the last.</source>
     <message>
         <location filename="../src/settings/search_band_dialog.cpp" line="+22"/>
         <source>Search Band Memories</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchband-Speicher</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Untere</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Upper</source>
-        <translation type="unfinished"></translation>
+        <translation>Obere</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -954,12 +960,12 @@ Enter a first row no greater than the last.</source>
     <message>
         <location filename="../src/workspace/qt_text.cpp" line="+23"/>
         <source>. </source>
-        <translation type="unfinished"></translation>
+        <translation>. </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>.</source>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
 </context>
 <context>
@@ -967,67 +973,67 @@ Enter a first row no greater than the last.</source>
     <message>
         <location filename="../src/transfer/qt_serial_line.cpp" line="+36"/>
         <source>You are not allowed to use %1. Add your user to the group &quot;%2&quot; that owns the device (for example: sudo usermod -aG %2 $USER), then log out and in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie dürfen %1 nicht verwenden. Fügen Sie Ihren Benutzer der Gruppe „%2“ hinzu, der das Gerät gehört (zum Beispiel: sudo usermod -aG %2 $USER), und melden Sie sich danach ab und wieder an.</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>Could not open %1: it is not a serial device.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geöffnet werden: Es ist kein serielles Gerät.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Invalid port number: there is no port %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Schnittstellennummer: Es gibt keine Schnittstelle %1.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Permission denied. </source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff verweigert. </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Port already open: %1 is in use by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnittstelle bereits geöffnet: %1 wird von einem anderen Programm verwendet.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Could not open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>The port %1 failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schnittstelle %1 ist ausgefallen: %2</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Could not set %1 on %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte auf %2 nicht eingestellt werden: %3</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>9600 baud</source>
-        <translation type="unfinished"></translation>
+        <translation>9600 Baud</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>even parity</source>
-        <translation type="unfinished"></translation>
+        <translation>gerade Parität</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>8 data bits</source>
-        <translation type="unfinished"></translation>
+        <translation>8 Datenbits</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 stop bit</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Stoppbit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>no flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Flusssteuerung</translation>
     </message>
 </context>
 <context>
@@ -1035,37 +1041,37 @@ Enter a first row no greater than the last.</source>
     <message>
         <location filename="../src/settings/set_mode_dialog.cpp" line="+21"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Scan Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchlaufmodus</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Bank</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Linked Scan Bands</source>
-        <translation type="unfinished"></translation>
+        <translation>Verknüpfte Suchlaufbänke</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1073,12 +1079,12 @@ Enter a first row no greater than the last.</source>
     <message>
         <location filename="../src/settings/settings_commands.cpp" line="+15"/>
         <source>&amp;Set Mode Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Set-Modus-Einstellungen...</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&amp;Search Band Memories</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;uchband-Speicher</translation>
     </message>
 </context>
 <context>
@@ -1086,42 +1092,42 @@ Enter a first row no greater than the last.</source>
     <message>
         <location filename="../src/files/stock_lists.cpp" line="+24"/>
         <source>NOAA weather radio</source>
-        <translation type="unfinished"></translation>
+        <translation>NOAA-Wetterfunk</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>FRS/GMRS</source>
-        <translation type="unfinished"></translation>
+        <translation>FRS/GMRS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Marine VHF (simplex)</source>
-        <translation type="unfinished"></translation>
+        <translation>Seefunk UKW (Simplex)</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Import Stock List</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgefertigte Liste importieren</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Bank %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bank %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;List:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Liste:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Into &amp;bank:</source>
-        <translation type="unfinished"></translation>
+        <translation>In &amp;Bank:</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Bank %1 already has channels where the list goes. Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bank %1 hat bereits Kanäle an den Plätzen der Liste. Überschreiben?</translation>
     </message>
 </context>
 <context>
@@ -1129,214 +1135,214 @@ Enter a first row no greater than the last.</source>
     <message>
         <location filename="../src/tables/table_import_dialog.cpp" line="+34"/>
         <source>left out</source>
-        <translation type="unfinished"></translation>
+        <translation>ausgelassen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>skipped: %1 cannot be received</source>
-        <translation type="unfinished"></translation>
+        <translation>übersprungen: %1 kann nicht empfangen werden</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>skipped: in a blocked range</source>
-        <translation type="unfinished"></translation>
+        <translation>übersprungen: in einem gesperrten Bereich</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>skipped: above 1299.99975 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>übersprungen: über 1299.99975 MHz</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>skipped: no frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>übersprungen: keine Frequenz</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>skipped: already in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>übersprungen: schon in %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>skipped: no channel left</source>
-        <translation type="unfinished"></translation>
+        <translation>übersprungen: kein Kanal mehr frei</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <location line="+8"/>
         <source> (replaces a channel in use)</source>
-        <translation type="unfinished"></translation>
+        <translation> (ersetzt einen belegten Kanal)</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pref</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorzug</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal</translation>
     </message>
     <message>
         <location line="+22"/>
         <location line="+95"/>
         <source>Import Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanäle importieren</translation>
     </message>
     <message>
         <location line="-91"/>
         <source>Open a CSV, TSV or semicolon file, or paste a table copied from a web page or a spreadsheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen Sie eine CSV-, TSV- oder Semikolon-Datei oder fügen Sie eine Tabelle ein, die Sie aus einer Webseite oder Tabellenkalkulation kopiert haben.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Open File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei ö&amp;ffnen...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Paste Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle &amp;einfügen</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&amp;Frequency column:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Frequenzspalte:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Tag column:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Namensspalte:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Mode column:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modusspalte:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>P&amp;ref column:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorzugsspalte:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>First empty channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster freier Kanal</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Skip the line</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile überspringen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Keep both</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide behalten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Replace that channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Kanal ersetzen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>First &amp;channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster &amp;Kanal:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A frequency already &amp;held:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereits &amp;gespeicherte Frequenz:</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importieren</translation>
     </message>
     <message>
         <location line="+26"/>
         <location line="+69"/>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(keine)</translation>
     </message>
     <message>
         <location line="-61"/>
         <source>Channel Tables (*.csv *.tsv *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanaltabellen (*.csv *.tsv *.txt)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*.*)</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>The clipboard holds no text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zwischenablage enthält keinen Text.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the pasted table</source>
-        <translation type="unfinished"></translation>
+        <translation>die eingefügte Tabelle</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabulatoren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>semicolons</source>
-        <translation type="unfinished"></translation>
+        <translation>Semikolons</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>commas</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1: %2 lines, separated by %3%4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 Zeilen, getrennt durch %3%4.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>, decimal commas</source>
-        <translation type="unfinished"></translation>
+        <translation>, Dezimalkomma</translation>
     </message>
     <message>
         <location line="+69"/>
         <source>Import &amp;Channels...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kanäle importieren...</translation>
     </message>
 </context>
 <context>
@@ -1344,105 +1350,108 @@ Enter a first row no greater than the last.</source>
     <message>
         <location filename="../src/transfer/transfer_commands.cpp" line="+72"/>
         <source>read from %1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>gelesen von %1 um %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>COM %1</source>
-        <translation type="unfinished"></translation>
+        <translation>COM %1</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Stop the transfer (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übertragung abbrechen (Esc)</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>%1 on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 an %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlgeschlagen: </translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Started %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Begonnen %1</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Ended %1 (%2 s): %3 bytes sent, %4 received</source>
-        <translation type="unfinished"></translation>
+        <translation>Beendet %1 (%2 s): %3 Bytes gesendet, %4 empfangen</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>&amp;Read from VR-120</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom VR-120 &amp;lesen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Write To VR-120</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum VR-120 &amp;schreiben</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Verify VR-120...</source>
-        <translation type="unfinished"></translation>
+        <translation>VR-120 &amp;prüfen...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Fast Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Sc&amp;hnelles Lesen</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>Verify the write now? Put the VR-120 in clone send mode as for a read, then click Yes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Schreiben jetzt prüfen? Versetzen Sie den VR-120 wie zum Lesen in den Clone-Sendemodus und klicken Sie dann auf „Ja“.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geprüft.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Verify VR-120: identical.</source>
-        <translation type="unfinished"></translation>
+        <translation>VR-120 prüfen: identisch.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Verified: the VR-120 holds exactly the image that was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geprüft: Der VR-120 enthält genau das gesendete Speicherabbild.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The VR-120 does not hold the image that was sent:<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Der VR-120 enthält nicht das gesendete Speicherabbild:<byte value="xd"/>
+</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>... and %1 more<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>... und %1 weitere<byte value="xd"/>
+</translation>
     </message>
     <message>
         <location line="+6"/>
         <source><byte value="xd"/>
 Write the image again?</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+Das Speicherabbild erneut schreiben?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Verify VR-120: differences found.</source>
-        <translation type="unfinished"></translation>
+        <translation>VR-120 prüfen: Unterschiede gefunden.</translation>
     </message>
 </context>
 <context>
@@ -1450,169 +1459,169 @@ Write the image again?</source>
     <message>
         <location filename="../src/transfer/transfer_texts.cpp" line="+13"/>
         <source>Hold down [Func] + [Band] on the VR-120 and power it on. It should say RX TX.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halten Sie am VR-120 [Func] + [Band] gedrückt und schalten Sie ihn ein. Die Anzeige sollte RX TX lauten.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Press [Scan] on the VR-120. It should say R.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie am VR-120 [Scan]. Die Anzeige sollte R lauten.</translation>
     </message>
     <message>
         <location filename="../src/transfer/transfer_commands.cpp" line="-347"/>
         <source>Listening...</source>
-        <translation type="unfinished"></translation>
+        <translation>Warte auf Daten...</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../src/transfer/transfer_texts.cpp" line="+20"/>
         <source>Read from VR-120 complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen vom VR-120 abgeschlossen.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Reading from VR-120: %1% complete...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen vom VR-120: %1 % abgeschlossen...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Writing To VR-120: %1% complete...</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben zum VR-120: %1 % abgeschlossen...</translation>
     </message>
     <message>
         <location filename="../src/transfer/transfer_texts.cpp" line="+1"/>
         <source>Read from VR-120 cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen vom VR-120 abgebrochen.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Read from VR-120 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen vom VR-120 fehlgeschlagen.</translation>
     </message>
     <message>
         <location filename="../src/transfer/transfer_commands.cpp" line="-7"/>
         <location filename="../src/transfer/transfer_texts.cpp" line="+3"/>
         <source>Write To VR-120 complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben zum VR-120 abgeschlossen.</translation>
     </message>
     <message>
         <location filename="../src/transfer/transfer_texts.cpp" line="+1"/>
         <source>Write To VR-120 cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben zum VR-120 abgebrochen.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Write To VR-120 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben zum VR-120 fehlgeschlagen.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Verify VR-120 complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen des VR-120 abgeschlossen.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Verify VR-120 cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen des VR-120 abgebrochen.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Verify VR-120 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen des VR-120 fehlgeschlagen.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Read From VR-120</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom VR-120 lesen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Write To VR-120</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum VR-120 schreiben</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Verify VR-120</source>
-        <translation type="unfinished"></translation>
+        <translation>VR-120 prüfen</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Click OK to close this box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf „OK“, um dieses Fenster zu schließen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Press [Mode] on the VR-120 to start the read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie am VR-120 [Mode], um das Lesen zu starten.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Press [Mode] on the VR-120 to start the read (Ctrl+C stops waiting).</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie am VR-120 [Mode], um das Lesen zu starten (Strg+C beendet das Warten).</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Click OK on this box to begin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie in diesem Fenster auf „OK“, um zu beginnen.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgeschlossen.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cancelled: the window was closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen: Das Fenster wurde geschlossen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The read was cancelled and the image was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Lesen wurde abgebrochen; das Speicherabbild blieb unverändert.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The write was cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Schreiben wurde abgebrochen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The write was stopped before any block was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Schreiben wurde beendet, bevor ein Block gesendet wurde.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlgeschlagen: </translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The cable was unplugged or the port went away during the write</source>
-        <translation type="unfinished"></translation>
+        <translation>Während des Schreibens wurde das Kabel abgezogen oder die Schnittstelle ist verschwunden</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The cable was unplugged or the port went away during the read</source>
-        <translation type="unfinished"></translation>
+        <translation>Während des Lesens wurde das Kabel abgezogen oder die Schnittstelle ist verschwunden</translation>
     </message>
     <message>
         <location filename="../src/transfer/transfer_texts.h" line="+29"/>
         <source>Press Enter to begin (Ctrl+C to cancel).</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie die Eingabetaste, um zu beginnen (Strg+C bricht ab).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The read was stopped and the image was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Lesen wurde beendet; das Speicherabbild blieb unverändert.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The VR-120 holds a partial image. Run the write again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der VR-120 enthält ein unvollständiges Speicherabbild. Führen Sie das Schreiben erneut aus.</translation>
     </message>
 </context>
 <context>
@@ -1620,122 +1629,122 @@ Write the image again?</source>
     <message>
         <location filename="../src/editor/grid_editing.cpp" line="-275"/>
         <source>Edit Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Name bearbeiten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Edit Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenz bearbeiten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus bearbeiten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Edit Pref</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorzug bearbeiten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Zellen bearbeiten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschneiden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten verschieben</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben verschieben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cut Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Name ausschneiden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cut Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenz ausschneiden</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cut Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus ausschneiden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cut Pref</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorzug ausschneiden</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Sort Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanäle sortieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fill Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihe füllen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Clear Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen löschen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fix Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanäle korrigieren</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Set Mode Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Set-Modus-Einstellungen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Search Band Memories</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchband-Speicher</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Import %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 importieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set Mode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus %1 setzen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set Pref %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorzug %1 setzen</translation>
     </message>
 </context>
 <context>
@@ -1743,22 +1752,22 @@ Write the image again?</source>
     <message>
         <location filename="../src/shell/view_menu.cpp" line="+97"/>
         <source>&amp;Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Farben</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Light</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hell</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dunkel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;System</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;System</translation>
     </message>
 </context>
 <context>
@@ -1767,29 +1776,32 @@ Write the image again?</source>
         <location filename="../src/check/write_preview_commands.cpp" line="+29"/>
         <source>... and %1 more<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>... und %1 weitere<byte value="xd"/>
+</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Write preview: no earlier read of the VR-120 on this port to compare with.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibvorschau: Kein früheres Lesen des VR-120 an dieser Schnittstelle zum Vergleich.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Write Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibvorschau</translation>
     </message>
     <message>
         <location line="+10"/>
         <source><byte value="xd"/>
 Check: </source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+Prüfung: </translation>
     </message>
     <message>
         <location line="+6"/>
         <source><byte value="xd"/>
 Write this image to the VR-120?</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+Dieses Speicherabbild zum VR-120 schreiben?</translation>
     </message>
 </context>
 <context>
@@ -1798,155 +1810,157 @@ Write this image to the VR-120?</source>
         <location filename="../src/shell/main_window.cpp" line="+45"/>
         <source>The DE120 data has changed.<byte value="xd"/>
 Do you want to save the changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die DE120-Daten wurden geändert.<byte value="xd"/>
+Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
         <location line="+213"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Recent &amp;Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zuletzt geöffnet</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;Edit Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kanäle bearbeiten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einstellungen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Port...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anschluss...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Show Status Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Statusfenster anzeigen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;DE120 Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>DE&amp;120-Einstellungen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Übertragung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber...</translation>
     </message>
     <message>
         <location line="+199"/>
         <source>DE120 Norvane</source>
-        <translation type="unfinished"></translation>
+        <translation>DE120 Norvane</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei öffnen</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Open an image (File, Open) or read your VR-120 (Transfer, Read from VR-120).</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen Sie ein Speicherabbild (Datei, Öffnen) oder lesen Sie Ihren VR-120 aus (Übertragung, Vom VR-120 lesen).</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>&amp;Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste &amp;leeren</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>It was removed from the Recent Files list</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie wurde aus der Liste der zuletzt geöffneten Dateien entfernt</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>%1 is a channel list. Open an image or read your VR-120 first, then import the list into it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist eine Kanalliste. Öffnen Sie zuerst ein Speicherabbild oder lesen Sie Ihren VR-120 aus und importieren Sie die Liste dann hinein.</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+4"/>
         <source>Import CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV importieren</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Import the channels of %1 into the image?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kanäle aus %1 in das Speicherabbild importieren?</translation>
     </message>
     <message>
         <location line="+55"/>
         <source>Save File As..</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei speichern unter..</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>VR-120 Files (*.120)</source>
-        <translation type="unfinished"></translation>
+        <translation>VR-120-Dateien (*.120)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*.*)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The backups folder is kept by the program. Save the image in another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Sicherungsordner verwaltet das Programm. Speichern Sie das Speicherabbild in einem anderen Ordner.</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+6"/>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>%1 already exists.<byte value="xd"/>
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist bereits vorhanden.<byte value="xd"/>
+Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 </TS>

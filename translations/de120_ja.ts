@@ -6,22 +6,22 @@
     <message>
         <location filename="../src/shell/about_dialog.cpp" line="+13"/>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン情報...</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>VR-120 Norvane</source>
-        <translation type="unfinished"></translation>
+        <translation>VR-120 Norvane</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Version </source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK(&amp;O)</translation>
     </message>
 </context>
 <context>
@@ -29,67 +29,67 @@
     <message>
         <location filename="../src/files/backup_commands.cpp" line="+29"/>
         <source>&amp;Backups...</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップ(&amp;B)...</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>copy of </source>
-        <translation type="unfinished"></translation>
+        <translation>コピー: </translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Backup not written: </source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップを書き込めませんでした: </translation>
     </message>
     <message>
         <location filename="../src/files/backups_dialog.cpp" line="+25"/>
         <source>Backups</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップ</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>日時</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>種類</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Channels in use</source>
-        <translation type="unfinished"></translation>
+        <translation>使用中のチャンネル</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>開く(&amp;O)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Show &amp;Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーを表示(&amp;F)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる(&amp;C)</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>not an image</source>
-        <translation type="unfinished"></translation>
+        <translation>イメージではありません</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>No file manager could show the folder. The backups are in %1; the path was copied to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーを表示できるファイルマネージャーがありません。バックアップは %1 にあります。パスをクリップボードにコピーしました。</translation>
     </message>
 </context>
 <context>
@@ -98,12 +98,12 @@
         <location filename="../src/bandmap/band_map_widget.cpp" line="+28"/>
         <location line="+82"/>
         <source>Band Map</source>
-        <translation type="unfinished"></translation>
+        <translation>バンドマップ</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Band Map</source>
-        <translation type="unfinished"></translation>
+        <translation>バンドマップ(&amp;B)</translation>
     </message>
 </context>
 <context>
@@ -111,158 +111,158 @@
     <message>
         <location filename="../src/editor/bulk_editing.cpp" line="+38"/>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 〜 %2</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Sort Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネルの並べ替え</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>周波数</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>タグ</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>モード</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>降順(&amp;D)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>行:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sort &amp;by:</source>
-        <translation type="unfinished"></translation>
+        <translation>並べ替えのキー(&amp;B):</translation>
     </message>
     <message>
         <location line="+25"/>
         <location line="+40"/>
         <source>Fill Series</source>
-        <translation type="unfinished"></translation>
+        <translation>連続入力</translation>
     </message>
     <message>
         <location line="-24"/>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>開始行:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Start (MHz):</source>
-        <translation type="unfinished"></translation>
+        <translation>開始周波数 (MHz)(&amp;S):</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S&amp;tep (kHz):</source>
-        <translation type="unfinished"></translation>
+        <translation>ステップ (kHz)(&amp;T):</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Count:</source>
-        <translation type="unfinished"></translation>
+        <translation>個数(&amp;C):</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tag &amp;prefix:</source>
-        <translation type="unfinished"></translation>
+        <translation>タグの接頭辞(&amp;P):</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>モード(&amp;M):</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>検索:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>tag or frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>タグまたは周波数</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>前へ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>次へ</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>0 of 0</source>
-        <translation type="unfinished"></translation>
+        <translation>0 / 0</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 of %2 - %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 - %3</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>&amp;Sort Channels...</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネルの並べ替え(&amp;S)...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>検索(&amp;F)...</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Set &amp;Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>モードを設定(&amp;M)</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Set P&amp;ref</source>
-        <translation type="unfinished"></translation>
+        <translation>優先を設定(&amp;R)</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>C&amp;lear Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>タグを消去(&amp;L)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Fill S&amp;eries...</source>
-        <translation type="unfinished"></translation>
+        <translation>連続入力(&amp;E)...</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Select the rows first (click the row numbers).</source>
-        <translation type="unfinished"></translation>
+        <translation>先に行を選択してください (行番号をクリック)。</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Sorted %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を並べ替えました。</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>There are channels in use in the rows the series fills. Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>連続入力する行に使用中のチャンネルがあります。上書きしますか?</translation>
     </message>
 </context>
 <context>
@@ -270,77 +270,77 @@
     <message>
         <location filename="../src/check/check_window.cpp" line="+23"/>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>モード</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Search band</source>
-        <translation type="unfinished"></translation>
+        <translation>サーチバンド</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>重複</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>タグ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No tag</source>
-        <translation type="unfinished"></translation>
+        <translation>タグなし</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Check Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネルのチェック</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Finding</source>
-        <translation type="unfinished"></translation>
+        <translation>検出内容</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>種類</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Fix</source>
-        <translation type="unfinished"></translation>
+        <translation>修正</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Double-click a finding to go to its channel</source>
-        <translation type="unfinished"></translation>
+        <translation>検出内容をダブルクリックすると、そのチャンネルへ移動します</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Fix</source>
-        <translation type="unfinished"></translation>
+        <translation>修正(&amp;F)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Apply the fixes ticked, as one step Undo takes back</source>
-        <translation type="unfinished"></translation>
+        <translation>チェックした修正を適用します (元に戻すで 1 回で取り消せます)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check &amp;Again</source>
-        <translation type="unfinished"></translation>
+        <translation>再チェック(&amp;A)</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>Fixed %1 of the findings.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 件の検出内容を修正しました。</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>C&amp;heck Channels...</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネルのチェック(&amp;H)...</translation>
     </message>
 </context>
 <context>
@@ -348,32 +348,32 @@
     <message>
         <location filename="../src/compare/compare_commands.cpp" line="+25"/>
         <source>Compare With</source>
-        <translation type="unfinished"></translation>
+        <translation>比較</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Co&amp;mpare With...</source>
-        <translation type="unfinished"></translation>
+        <translation>比較(&amp;M)...</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Compare With </source>
-        <translation type="unfinished"></translation>
+        <translation>比較: </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This image</source>
-        <translation type="unfinished"></translation>
+        <translation>このイメージ</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Other bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>その他のバイト</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる(&amp;C)</translation>
     </message>
 </context>
 <context>
@@ -381,62 +381,62 @@
     <message>
         <location filename="../src/files/csv_commands.cpp" line="+22"/>
         <source>CSV Files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV ファイル (*.csv)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのファイル (*.*)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Import CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV のインポート</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を付けて保存...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CHIRP CSV (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CHIRP CSV (*.csv)</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Exported %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を %2 にエクスポートしました。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>channel</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネル</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>channels</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネル</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Import From .CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>.CSV からインポート(&amp;I)...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Export To .CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>.CSV へエクスポート(&amp;E)...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Import S&amp;tock List...</source>
-        <translation type="unfinished"></translation>
+        <translation>定番リストのインポート(&amp;T)...</translation>
     </message>
 </context>
 <context>
@@ -444,32 +444,32 @@
     <message>
         <location filename="../src/shell/desktop_commands.cpp" line="+27"/>
         <source>untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>無題</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>The user guide is not installed with this copy of the program. It is the file docs/guide.md of the program&apos;s sources.</source>
-        <translation type="unfinished"></translation>
+        <translation>このプログラムにはユーザーガイドがインストールされていません。ガイドはプログラムのソースの docs/guide.md ファイルです。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>User Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザーガイド</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>DE120 Norvane User Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>DE120 Norvane ユーザーガイド</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>新規(&amp;N)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;User Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザーガイド(&amp;U)</translation>
     </message>
 </context>
 <context>
@@ -477,47 +477,47 @@
     <message>
         <location filename="../src/workspace/qt_text.cpp" line="+38"/>
         <source>File not found: </source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが見つかりません: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Permission denied: </source>
-        <translation type="unfinished"></translation>
+        <translation>アクセスが拒否されました: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disk full: </source>
-        <translation type="unfinished"></translation>
+        <translation>ディスクがいっぱいです: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Path/File access error: </source>
-        <translation type="unfinished"></translation>
+        <translation>パスまたはファイルのアクセスエラー: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Path not found: </source>
-        <translation type="unfinished"></translation>
+        <translation>パスが見つかりません: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Out of memory: </source>
-        <translation type="unfinished"></translation>
+        <translation>メモリが不足しています: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Device I/O error: </source>
-        <translation type="unfinished"></translation>
+        <translation>デバイス I/O エラー: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Input past end of file: </source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの終わりを超えて読み込もうとしました: </translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Error %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー %1: %2</translation>
     </message>
 </context>
 <context>
@@ -525,78 +525,78 @@
     <message>
         <location filename="../src/editor/grid_editing.cpp" line="+116"/>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location line="+89"/>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>切り取り(&amp;T)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>コピー(&amp;C)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>貼り付け(&amp;P)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>元に戻す(&amp;U)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>やり直し(&amp;R)</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+5"/>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>移動</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>Move the selected rows up</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した行を上へ移動</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>上へ移動</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Move the selected rows down</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した行を下へ移動</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>下へ移動</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete the selected rows</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した行を削除</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>There is already data in the cells to be pasted to. Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>貼り付け先のセルにはすでにデータがあります。上書きしますか?</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>The grid was changed elsewhere; the undo history was cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>表が別の場所で変更されたため、元に戻す履歴を消去しました。</translation>
     </message>
 </context>
 <context>
@@ -604,67 +604,67 @@
     <message>
         <location filename="../src/grid/grid_mapping.cpp" line="+13"/>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>タグ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>周波数</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>モード</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pref</source>
-        <translation type="unfinished"></translation>
+        <translation>優先</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>ステップ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Masked</source>
-        <translation type="unfinished"></translation>
+        <translation>マスク</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RPT SH</source>
-        <translation type="unfinished"></translation>
+        <translation>レピーターシフト</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>シフト</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TS/DCS</source>
-        <translation type="unfinished"></translation>
+        <translation>TS/DCS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>トーン</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DCS</source>
-        <translation type="unfinished"></translation>
+        <translation>DCS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TX Pwr</source>
-        <translation type="unfinished"></translation>
+        <translation>送信出力</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dev</source>
-        <translation type="unfinished"></translation>
+        <translation>偏移</translation>
     </message>
 </context>
 <context>
@@ -672,27 +672,27 @@
     <message>
         <location filename="../src/shell/language_settings.cpp" line="+40"/>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>言語(&amp;L)</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>The language changes when the program is started again.</source>
-        <translation type="unfinished"></translation>
+        <translation>言語は次回プログラムを起動したときに切り替わります。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;System Language</source>
-        <translation type="unfinished"></translation>
+        <translation>システムの言語(&amp;S)</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Takes effect at the next start</source>
-        <translation type="unfinished"></translation>
+        <translation>次回の起動時に有効になります</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Show frequencies with the locale&apos;s &amp;decimal mark</source>
-        <translation type="unfinished"></translation>
+        <translation>周波数を地域の小数点記号で表示(&amp;D)</translation>
     </message>
 </context>
 <context>
@@ -700,7 +700,7 @@
     <message>
         <location filename="../src/shell/main.cpp" line="+78"/>
         <source>Opening %1; one image is open at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を開きます。一度に開けるイメージは 1 つだけです。</translation>
     </message>
 </context>
 <context>
@@ -708,22 +708,22 @@
     <message>
         <location filename="../src/files/open_checks.cpp" line="+16"/>
         <source> Open it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation> それでも開きますか?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを開く</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 is not a VR-120 image file (.120). Save the image into it? No chooses another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は VR-120 のイメージファイル (.120) ではありません。このファイルにイメージを保存しますか? [いいえ] を選ぶと別の名前を指定できます。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
 </context>
 <context>
@@ -731,42 +731,42 @@
     <message>
         <location filename="../src/shell/port_dialog.cpp" line="+41"/>
         <source>%1 is a folder, not a serial port.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はフォルダーです。シリアルポートではありません。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 is a file, not a serial port.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はファイルです。シリアルポートではありません。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Comm Port</source>
-        <translation type="unfinished"></translation>
+        <translation>通信ポート</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>COM %1</source>
-        <translation type="unfinished"></translation>
+        <translation>COM %1</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>COM n is /dev/ttyS(n-1). USB cables appear as /dev/ttyUSBn or /dev/ttyACMn.</source>
-        <translation type="unfinished"></translation>
+        <translation>COM n は /dev/ttyS(n-1) です。USB ケーブルは /dev/ttyUSBn または /dev/ttyACMn として現れます。</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK(&amp;O)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル(&amp;C)</translation>
     </message>
     <message>
         <location line="+45"/>
         <source> Choose a port from the list or type the device of the cable.</source>
-        <translation type="unfinished"></translation>
+        <translation> 一覧からポートを選ぶか、ケーブルのデバイス名を入力してください。</translation>
     </message>
 </context>
 <context>
@@ -774,151 +774,157 @@
     <message>
         <location filename="../src/printing/print_commands.cpp" line="+28"/>
         <source>Export To PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF へエクスポート</translation>
     </message>
     <message>
         <location line="+20"/>
         <source><byte value="xd"/>
 Printing %1 pages to </source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+%1 ページを印刷します。印刷先: </translation>
     </message>
     <message>
         <location line="+12"/>
         <source>PDF Files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF ファイル (*.pdf)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのファイル (*.*)</translation>
     </message>
     <message>
         <location line="+15"/>
         <source> is the image file being edited.<byte value="xd"/>
 Choose another name for the PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation> は編集中のイメージファイルです。<byte value="xd"/>
+PDF ファイルには別の名前を指定してください。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source> already exists.<byte value="xd"/>
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation> はすでに存在します。<byte value="xd"/>
+置き換えますか?</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>The printer reported an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>プリンターがエラーを報告しました。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Printing to %1 failed: %2<byte value="xd"/>
 %3 of the pages were sent to the printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 への印刷に失敗しました: %2<byte value="xd"/>
+%3 ページをプリンターに送りました。</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+14"/>
         <location line="+8"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷</translation>
     </message>
     <message>
         <location line="-11"/>
         <source>No printer is installed, or none is set as the default printer.<byte value="xd"/>
 The channel list can be saved with Export To PDF instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>プリンターがインストールされていないか、通常使うプリンターが設定されていません。<byte value="xd"/>
+代わりに [PDF へエクスポート] でチャンネル一覧を保存できます。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Print to Default Printer...</source>
-        <translation type="unfinished"></translation>
+        <translation>通常使うプリンターで印刷...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The printer %1 cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>プリンター %1 は使用できません。</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Export To PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF へエクスポート...</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Exported %1 %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2を %3 にエクスポートしました。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>page</source>
-        <translation type="unfinished"></translation>
+        <translation>ページ</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>pages</source>
-        <translation type="unfinished"></translation>
+        <translation>ページ</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Print Preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷プレビュー...</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+11"/>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷プレビュー</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>The preview could not be made: </source>
-        <translation type="unfinished"></translation>
+        <translation>プレビューを作成できませんでした: </translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷(&amp;P)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Print Pre&amp;view...</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷プレビュー(&amp;V)...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Export To P&amp;DF...</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF へエクスポート(&amp;D)...</translation>
     </message>
     <message>
         <location filename="../src/printing/print_range_dialog.cpp" line="+50"/>
         <source>Memory Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>メモリー範囲:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>〜</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK(&amp;O)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル(&amp;C)</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>The memory range starts after it ends: row %1 comes after row %2.<byte value="xd"/>
 Enter a first row no greater than the last.</source>
-        <translation type="unfinished"></translation>
+        <translation>メモリー範囲の開始が終了より後ろにあります: 行 %1 は行 %2 より後ろです。<byte value="xd"/>
+最初の行には最後の行以下の値を入力してください。</translation>
     </message>
 </context>
 <context>
@@ -926,27 +932,27 @@ Enter a first row no greater than the last.</source>
     <message>
         <location filename="../src/settings/search_band_dialog.cpp" line="+22"/>
         <source>Search Band Memories</source>
-        <translation type="unfinished"></translation>
+        <translation>サーチバンドメモリー</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>下限</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Upper</source>
-        <translation type="unfinished"></translation>
+        <translation>上限</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK(&amp;O)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル(&amp;C)</translation>
     </message>
 </context>
 <context>
@@ -954,12 +960,12 @@ Enter a first row no greater than the last.</source>
     <message>
         <location filename="../src/workspace/qt_text.cpp" line="+23"/>
         <source>. </source>
-        <translation type="unfinished"></translation>
+        <translation>。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>.</source>
-        <translation type="unfinished"></translation>
+        <translation>。</translation>
     </message>
 </context>
 <context>
@@ -967,67 +973,67 @@ Enter a first row no greater than the last.</source>
     <message>
         <location filename="../src/transfer/qt_serial_line.cpp" line="+36"/>
         <source>You are not allowed to use %1. Add your user to the group &quot;%2&quot; that owns the device (for example: sudo usermod -aG %2 $USER), then log out and in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を使用する権限がありません。デバイスを所有するグループ「%2」にユーザーを追加し (例: sudo usermod -aG %2 $USER)、いったんログアウトしてから再度ログインしてください。</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>Could not open %1: it is not a serial device.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を開けませんでした: シリアルデバイスではありません。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Invalid port number: there is no port %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ポート番号が正しくありません: ポート %1 はありません。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Permission denied. </source>
-        <translation type="unfinished"></translation>
+        <translation>アクセスが拒否されました。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Port already open: %1 is in use by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>ポートはすでに開かれています: %1 は別のプログラムが使用中です。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Could not open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を開けませんでした: %2</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>The port %1 failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ポート %1 でエラーが発生しました: %2</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Could not set %1 on %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 に %1 を設定できませんでした: %3</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>9600 baud</source>
-        <translation type="unfinished"></translation>
+        <translation>9600 ボー</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>even parity</source>
-        <translation type="unfinished"></translation>
+        <translation>偶数パリティ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>8 data bits</source>
-        <translation type="unfinished"></translation>
+        <translation>データビット 8</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 stop bit</source>
-        <translation type="unfinished"></translation>
+        <translation>ストップビット 1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>no flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>フロー制御なし</translation>
     </message>
 </context>
 <context>
@@ -1035,37 +1041,37 @@ Enter a first row no greater than the last.</source>
     <message>
         <location filename="../src/settings/set_mode_dialog.cpp" line="+21"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Scan Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>スキャンモード</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>バンク</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Linked Scan Bands</source>
-        <translation type="unfinished"></translation>
+        <translation>リンクスキャンバンク</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK(&amp;O)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル(&amp;C)</translation>
     </message>
 </context>
 <context>
@@ -1073,12 +1079,12 @@ Enter a first row no greater than the last.</source>
     <message>
         <location filename="../src/settings/settings_commands.cpp" line="+15"/>
         <source>&amp;Set Mode Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>セットモード設定(&amp;S)...</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&amp;Search Band Memories</source>
-        <translation type="unfinished"></translation>
+        <translation>サーチバンドメモリー(&amp;S)</translation>
     </message>
 </context>
 <context>
@@ -1086,42 +1092,42 @@ Enter a first row no greater than the last.</source>
     <message>
         <location filename="../src/files/stock_lists.cpp" line="+24"/>
         <source>NOAA weather radio</source>
-        <translation type="unfinished"></translation>
+        <translation>NOAA 気象ラジオ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>FRS/GMRS</source>
-        <translation type="unfinished"></translation>
+        <translation>FRS/GMRS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Marine VHF (simplex)</source>
-        <translation type="unfinished"></translation>
+        <translation>国際 VHF 海上無線 (単信)</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Import Stock List</source>
-        <translation type="unfinished"></translation>
+        <translation>定番リストのインポート</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Bank %1</source>
-        <translation type="unfinished"></translation>
+        <translation>バンク %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;List:</source>
-        <translation type="unfinished"></translation>
+        <translation>リスト(&amp;L):</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Into &amp;bank:</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込み先バンク(&amp;B):</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Bank %1 already has channels where the list goes. Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>バンク %1 のリストを入れる位置にはすでにチャンネルがあります。上書きしますか?</translation>
     </message>
 </context>
 <context>
@@ -1129,214 +1135,214 @@ Enter a first row no greater than the last.</source>
     <message>
         <location filename="../src/tables/table_import_dialog.cpp" line="+34"/>
         <source>left out</source>
-        <translation type="unfinished"></translation>
+        <translation>除外</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>skipped: %1 cannot be received</source>
-        <translation type="unfinished"></translation>
+        <translation>スキップ: %1 は受信できません</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>skipped: in a blocked range</source>
-        <translation type="unfinished"></translation>
+        <translation>スキップ: 受信できない範囲です</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>skipped: above 1299.99975 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>スキップ: 1299.99975 MHz を超えています</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>skipped: no frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>スキップ: 周波数がありません</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>skipped: already in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>スキップ: すでに %1 にあります</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>skipped: no channel left</source>
-        <translation type="unfinished"></translation>
+        <translation>スキップ: 空きチャンネルがありません</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>オン</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>オフ</translation>
     </message>
     <message>
         <location line="+8"/>
         <source> (replaces a channel in use)</source>
-        <translation type="unfinished"></translation>
+        <translation> (使用中のチャンネルを置き換えます)</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>行</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>周波数</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>モード</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>タグ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pref</source>
-        <translation type="unfinished"></translation>
+        <translation>優先</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネル</translation>
     </message>
     <message>
         <location line="+22"/>
         <location line="+95"/>
         <source>Import Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネルのインポート</translation>
     </message>
     <message>
         <location line="-91"/>
         <source>Open a CSV, TSV or semicolon file, or paste a table copied from a web page or a spreadsheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV、TSV、セミコロン区切りのファイルを開くか、Web ページや表計算ソフトからコピーした表を貼り付けてください。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Open File...</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを開く(&amp;O)...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Paste Table</source>
-        <translation type="unfinished"></translation>
+        <translation>表を貼り付け(&amp;P)</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&amp;Frequency column:</source>
-        <translation type="unfinished"></translation>
+        <translation>周波数の列(&amp;F):</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Tag column:</source>
-        <translation type="unfinished"></translation>
+        <translation>タグの列(&amp;T):</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Mode column:</source>
-        <translation type="unfinished"></translation>
+        <translation>モードの列(&amp;M):</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>P&amp;ref column:</source>
-        <translation type="unfinished"></translation>
+        <translation>優先の列(&amp;R):</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>First empty channel</source>
-        <translation type="unfinished"></translation>
+        <translation>最初の空きチャンネル</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Skip the line</source>
-        <translation type="unfinished"></translation>
+        <translation>その行をスキップ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Keep both</source>
-        <translation type="unfinished"></translation>
+        <translation>両方を残す</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Replace that channel</source>
-        <translation type="unfinished"></translation>
+        <translation>そのチャンネルを置き換える</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>First &amp;channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>最初のチャンネル(&amp;C):</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A frequency already &amp;held:</source>
-        <translation type="unfinished"></translation>
+        <translation>登録済みの周波数(&amp;H):</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>インポート(&amp;I)</translation>
     </message>
     <message>
         <location line="+26"/>
         <location line="+69"/>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(なし)</translation>
     </message>
     <message>
         <location line="-61"/>
         <source>Channel Tables (*.csv *.tsv *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネル表 (*.csv *.tsv *.txt)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのファイル (*.*)</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>The clipboard holds no text.</source>
-        <translation type="unfinished"></translation>
+        <translation>クリップボードにテキストがありません。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the pasted table</source>
-        <translation type="unfinished"></translation>
+        <translation>貼り付けた表</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>タブ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>semicolons</source>
-        <translation type="unfinished"></translation>
+        <translation>セミコロン</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>commas</source>
-        <translation type="unfinished"></translation>
+        <translation>カンマ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1: %2 lines, separated by %3%4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 行、%3 区切り%4。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>, decimal commas</source>
-        <translation type="unfinished"></translation>
+        <translation>、小数点はカンマ</translation>
     </message>
     <message>
         <location line="+69"/>
         <source>Import &amp;Channels...</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネルのインポート(&amp;C)...</translation>
     </message>
 </context>
 <context>
@@ -1344,105 +1350,108 @@ Enter a first row no greater than the last.</source>
     <message>
         <location filename="../src/transfer/transfer_commands.cpp" line="+72"/>
         <source>read from %1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 に %1 から読み込み</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>COM %1</source>
-        <translation type="unfinished"></translation>
+        <translation>COM %1</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Stop the transfer (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>転送を中止します (Esc)</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>%1 on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>失敗: </translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Started %1</source>
-        <translation type="unfinished"></translation>
+        <translation>開始 %1</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Ended %1 (%2 s): %3 bytes sent, %4 received</source>
-        <translation type="unfinished"></translation>
+        <translation>終了 %1 (%2 秒): 送信 %3 バイト、受信 %4 バイト</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>&amp;Read from VR-120</source>
-        <translation type="unfinished"></translation>
+        <translation>VR-120 から読み込み(&amp;R)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Write To VR-120</source>
-        <translation type="unfinished"></translation>
+        <translation>VR-120 へ書き込み(&amp;W)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Verify VR-120...</source>
-        <translation type="unfinished"></translation>
+        <translation>VR-120 の照合(&amp;V)...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Fast Read</source>
-        <translation type="unfinished"></translation>
+        <translation>高速読み込み(&amp;F)</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>Verify the write now? Put the VR-120 in clone send mode as for a read, then click Yes.</source>
-        <translation type="unfinished"></translation>
+        <translation>書き込みを今すぐ照合しますか? 読み込みのときと同じように VR-120 をクローン送信モードにしてから [はい] をクリックしてください。</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>照合しました。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Verify VR-120: identical.</source>
-        <translation type="unfinished"></translation>
+        <translation>VR-120 の照合: 一致しました。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Verified: the VR-120 holds exactly the image that was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>照合しました: VR-120 には送信したイメージがそのまま書き込まれています。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The VR-120 does not hold the image that was sent:<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>VR-120 の内容が送信したイメージと一致しません:<byte value="xd"/>
+</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>... and %1 more<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>... ほか %1 件<byte value="xd"/>
+</translation>
     </message>
     <message>
         <location line="+6"/>
         <source><byte value="xd"/>
 Write the image again?</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+イメージをもう一度書き込みますか?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Verify VR-120: differences found.</source>
-        <translation type="unfinished"></translation>
+        <translation>VR-120 の照合: 相違があります。</translation>
     </message>
 </context>
 <context>
@@ -1450,169 +1459,169 @@ Write the image again?</source>
     <message>
         <location filename="../src/transfer/transfer_texts.cpp" line="+13"/>
         <source>Hold down [Func] + [Band] on the VR-120 and power it on. It should say RX TX.</source>
-        <translation type="unfinished"></translation>
+        <translation>VR-120 の [Func] と [Band] を押したまま電源を入れます。「RX TX」と表示されます。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Press [Scan] on the VR-120. It should say R.</source>
-        <translation type="unfinished"></translation>
+        <translation>VR-120 の [Scan] を押します。「R」と表示されます。</translation>
     </message>
     <message>
         <location filename="../src/transfer/transfer_commands.cpp" line="-347"/>
         <source>Listening...</source>
-        <translation type="unfinished"></translation>
+        <translation>受信待ち...</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../src/transfer/transfer_texts.cpp" line="+20"/>
         <source>Read from VR-120 complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>VR-120 からの読み込みが完了しました。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Reading from VR-120: %1% complete...</source>
-        <translation type="unfinished"></translation>
+        <translation>VR-120 から読み込み中: %1% 完了...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Writing To VR-120: %1% complete...</source>
-        <translation type="unfinished"></translation>
+        <translation>VR-120 へ書き込み中: %1% 完了...</translation>
     </message>
     <message>
         <location filename="../src/transfer/transfer_texts.cpp" line="+1"/>
         <source>Read from VR-120 cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>VR-120 からの読み込みを中止しました。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Read from VR-120 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>VR-120 からの読み込みに失敗しました。</translation>
     </message>
     <message>
         <location filename="../src/transfer/transfer_commands.cpp" line="-7"/>
         <location filename="../src/transfer/transfer_texts.cpp" line="+3"/>
         <source>Write To VR-120 complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>VR-120 への書き込みが完了しました。</translation>
     </message>
     <message>
         <location filename="../src/transfer/transfer_texts.cpp" line="+1"/>
         <source>Write To VR-120 cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>VR-120 への書き込みを中止しました。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Write To VR-120 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>VR-120 への書き込みに失敗しました。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Verify VR-120 complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>VR-120 の照合が完了しました。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Verify VR-120 cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>VR-120 の照合を中止しました。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Verify VR-120 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>VR-120 の照合に失敗しました。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Read From VR-120</source>
-        <translation type="unfinished"></translation>
+        <translation>VR-120 から読み込み</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Write To VR-120</source>
-        <translation type="unfinished"></translation>
+        <translation>VR-120 へ書き込み</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Verify VR-120</source>
-        <translation type="unfinished"></translation>
+        <translation>VR-120 の照合</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Click OK to close this box.</source>
-        <translation type="unfinished"></translation>
+        <translation>[OK] をクリックしてこのボックスを閉じます。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Press [Mode] on the VR-120 to start the read.</source>
-        <translation type="unfinished"></translation>
+        <translation>VR-120 の [Mode] を押して読み込みを開始します。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Press [Mode] on the VR-120 to start the read (Ctrl+C stops waiting).</source>
-        <translation type="unfinished"></translation>
+        <translation>VR-120 の [Mode] を押して読み込みを開始します (Ctrl+C で待機を中止)。</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Click OK on this box to begin.</source>
-        <translation type="unfinished"></translation>
+        <translation>このボックスの [OK] をクリックすると開始します。</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>完了しました。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cancelled: the window was closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>中止しました: ウィンドウが閉じられました。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>中止しました。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The read was cancelled and the image was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込みを中止しました。イメージは変更されていません。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The write was cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>書き込みを中止しました</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The write was stopped before any block was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>ブロックを送信する前に書き込みを停止しました。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>失敗: </translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The cable was unplugged or the port went away during the write</source>
-        <translation type="unfinished"></translation>
+        <translation>書き込み中にケーブルが抜かれたか、ポートが使えなくなりました</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The cable was unplugged or the port went away during the read</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込み中にケーブルが抜かれたか、ポートが使えなくなりました</translation>
     </message>
     <message>
         <location filename="../src/transfer/transfer_texts.h" line="+29"/>
         <source>Press Enter to begin (Ctrl+C to cancel).</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter キーを押すと開始します (Ctrl+C で中止)。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The read was stopped and the image was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込みを停止しました。イメージは変更されていません。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The VR-120 holds a partial image. Run the write again.</source>
-        <translation type="unfinished"></translation>
+        <translation>VR-120 には不完全なイメージが書き込まれています。もう一度書き込みを実行してください。</translation>
     </message>
 </context>
 <context>
@@ -1620,122 +1629,122 @@ Write the image again?</source>
     <message>
         <location filename="../src/editor/grid_editing.cpp" line="-275"/>
         <source>Edit Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>タグの編集</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Edit Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>周波数の編集</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>モードの編集</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Edit Pref</source>
-        <translation type="unfinished"></translation>
+        <translation>優先の編集</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>セルの編集</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>切り取り</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>コピー</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>貼り付け</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>下へ移動</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>上へ移動</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cut Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>タグの切り取り</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cut Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>周波数の切り取り</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cut Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>モードの切り取り</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cut Pref</source>
-        <translation type="unfinished"></translation>
+        <translation>優先の切り取り</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Sort Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネルの並べ替え</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fill Series</source>
-        <translation type="unfinished"></translation>
+        <translation>連続入力</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Clear Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>タグの消去</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fix Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネルの修正</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Set Mode Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>セットモード設定</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Search Band Memories</source>
-        <translation type="unfinished"></translation>
+        <translation>サーチバンドメモリー</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Import %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のインポート</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set Mode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>モードを %1 に設定</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set Pref %1</source>
-        <translation type="unfinished"></translation>
+        <translation>優先を %1 に設定</translation>
     </message>
 </context>
 <context>
@@ -1743,22 +1752,22 @@ Write the image again?</source>
     <message>
         <location filename="../src/shell/view_menu.cpp" line="+97"/>
         <source>&amp;Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>配色(&amp;C)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Light</source>
-        <translation type="unfinished"></translation>
+        <translation>ライト(&amp;L)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>ダーク(&amp;D)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;System</source>
-        <translation type="unfinished"></translation>
+        <translation>システム(&amp;S)</translation>
     </message>
 </context>
 <context>
@@ -1767,29 +1776,32 @@ Write the image again?</source>
         <location filename="../src/check/write_preview_commands.cpp" line="+29"/>
         <source>... and %1 more<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>... ほか %1 件<byte value="xd"/>
+</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Write preview: no earlier read of the VR-120 on this port to compare with.</source>
-        <translation type="unfinished"></translation>
+        <translation>書き込みプレビュー: このポートで以前に VR-120 を読み込んだ記録がないため、比較できません。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Write Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>書き込みプレビュー</translation>
     </message>
     <message>
         <location line="+10"/>
         <source><byte value="xd"/>
 Check: </source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+チェック: </translation>
     </message>
     <message>
         <location line="+6"/>
         <source><byte value="xd"/>
 Write this image to the VR-120?</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+このイメージを VR-120 へ書き込みますか?</translation>
     </message>
 </context>
 <context>
@@ -1798,155 +1810,157 @@ Write this image to the VR-120?</source>
         <location filename="../src/shell/main_window.cpp" line="+45"/>
         <source>The DE120 data has changed.<byte value="xd"/>
 Do you want to save the changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>DE120 のデータが変更されています。<byte value="xd"/>
+変更を保存しますか?</translation>
     </message>
     <message>
         <location line="+213"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル(&amp;F)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>開く(&amp;O)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>上書き保存(&amp;S)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を付けて保存(&amp;A)...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Recent &amp;Files</source>
-        <translation type="unfinished"></translation>
+        <translation>最近使ったファイル(&amp;F)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了(&amp;X)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;Edit Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネル編集(&amp;E)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>表示(&amp;V)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定(&amp;S)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Port...</source>
-        <translation type="unfinished"></translation>
+        <translation>ポート(&amp;P)...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Show Status Window</source>
-        <translation type="unfinished"></translation>
+        <translation>ステータスウィンドウを表示(&amp;S)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;DE120 Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>DE120 設定(&amp;D)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>転送(&amp;T)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン情報(&amp;A)...</translation>
     </message>
     <message>
         <location line="+199"/>
         <source>DE120 Norvane</source>
-        <translation type="unfinished"></translation>
+        <translation>DE120 Norvane</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを開く</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Open an image (File, Open) or read your VR-120 (Transfer, Read from VR-120).</source>
-        <translation type="unfinished"></translation>
+        <translation>イメージを開く ([ファイル] - [開く]) か、VR-120 を読み込んでください ([転送] - [VR-120 から読み込み])。</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>&amp;Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>一覧を消去(&amp;C)</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>It was removed from the Recent Files list</source>
-        <translation type="unfinished"></translation>
+        <translation>最近使ったファイルの一覧から削除しました</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>%1 is a channel list. Open an image or read your VR-120 first, then import the list into it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はチャンネルリストです。先にイメージを開くか VR-120 を読み込んでから、リストをインポートしてください。</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+4"/>
         <source>Import CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV のインポート</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Import the channels of %1 into the image?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のチャンネルをイメージにインポートしますか?</translation>
     </message>
     <message>
         <location line="+55"/>
         <source>Save File As..</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を付けて保存..</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>VR-120 Files (*.120)</source>
-        <translation type="unfinished"></translation>
+        <translation>VR-120 ファイル (*.120)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのファイル (*.*)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The backups folder is kept by the program. Save the image in another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップフォルダーはプログラムが管理しています。イメージは別のフォルダーに保存してください。</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+6"/>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を付けて保存</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>%1 already exists.<byte value="xd"/>
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はすでに存在します。<byte value="xd"/>
+置き換えますか?</translation>
     </message>
 </context>
 </TS>
