@@ -2,10 +2,14 @@
 #include "cli/cli_command.h"
 
 #include "files/image_file.h"
+#include "workspace/translations.h"
+
+#include <QCoreApplication>
 
 #include <csignal>
 #include <cstring>
 #include <iostream>
+#include <optional>
 
 using namespace de120::cli;
 
@@ -91,6 +95,14 @@ void PrintUsage(std::ostream& out) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The messages in the language of LC_ALL / LC_MESSAGES / LANG, where translated; what
+    // scripts read (diff and check lines, the backups list) stays English.
+    std::optional<QCoreApplication> app;
+    if (const QLocale locale = de120::LocaleFromEnvironment();
+        locale.language() != QLocale::English && locale.language() != QLocale::C) {
+        app.emplace(argc, argv);
+        de120::InstallTranslations(*app, locale);
+    }
     // A signal the caller had ignored (a background job's SIGINT, nohup) stays ignored.
     for (int signal : {SIGINT, SIGTERM})
         if (std::signal(signal, EndOnSignal) == SIG_IGN) std::signal(signal, SIG_IGN);

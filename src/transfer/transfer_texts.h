@@ -22,9 +22,7 @@ std::string TransferTitle(TransferKind kind, const Translator& translator = {});
 // CR LF (its OK begins); on the terminal, one line each, each ended by a line break.
 std::string ReadInstructions(FrontEnd frontEnd, const Translator& translator = {});
 std::string WriteInstructions(FrontEnd frontEnd, const Translator& translator = {});
-// The terminal's third step of a write, when it can wait for Enter.
-inline constexpr std::string_view kTerminalWriteBegin =
-    "3. Press Enter to begin (Ctrl+C to cancel).";
+// The terminal's third step of a write, when it can wait for Enter (after "3. ").
 inline constexpr const char* kTerminalWriteBeginStep =
     QT_TRANSLATE_NOOP("TransferTexts", "Press Enter to begin (Ctrl+C to cancel).");
 

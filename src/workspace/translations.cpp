@@ -51,6 +51,23 @@ QString InstallTranslations(QCoreApplication& app, const QLocale& locale) {
     return file.mid(kPrefix.size());
 }
 
+QLocale LocaleFromEnvironment() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        QString value = qEnvironmentVariable(name).trimmed();
+        if (value.isEmpty()) continue;
+        value = value.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+        if (value == QLatin1String("C") || value == QLatin1String("POSIX")) return QLocale::c();
+        return QLocale(value);
+    }
+    return QLocale::c();
+}
+
+Translator TerminalTranslator() {
+    return [](const char* context, const char* english) {
+        return QCoreApplication::translate(context, english).toLocal8Bit().toStdString();
+    };
+}
+
 QString LanguageName(const QString& code) {
     const QLocale locale(code);
     QString name = locale.nativeLanguageName();

@@ -3,6 +3,8 @@
 // de120 tool uses it too.
 #pragma once
 
+#include "base/core_texts.h"
+
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -27,6 +29,14 @@ QLocale ChosenLocale(const SettingsStore& settings);
 // translations folder, where present) into app. English, or a language without a translation,
 // installs nothing. Returns the code of the language installed, or "en".
 QString InstallTranslations(QCoreApplication& app, const QLocale& locale);
+
+// The locale of the terminal's messages: LC_ALL, else LC_MESSAGES, else LANG ("de_DE.UTF-8");
+// none of them, "C" or "POSIX": English.
+QLocale LocaleFromEnvironment();
+
+// The core's marked texts translated for the terminal, in the local 8-bit encoding (English
+// where no translation is installed).
+Translator TerminalTranslator();
 
 // A language's own name, for the Language menu: "Deutsch", "日本語".
 QString LanguageName(const QString& code);
