@@ -125,9 +125,17 @@ PortDialog::PortDialog(SettingsStore& settings, QWidget* parent, std::optional<Q
     cancel = new QPushButton(QCoreApplication::translate("PortDialog", "&Cancel"), this);
     cancel->setObjectName(QStringLiteral("PortCancel"));
     const int gap = px(120);
-    const int left = (wide - 2 * px(1095) - gap) / 2;
-    Command1->setGeometry(left, std::max(below, px(765)), px(1095), px(330));
-    cancel->setGeometry(left + px(1095) + gap, Command1->y(), px(1095), px(330));
+    // The buttons' width, or wider where a translation's text needs it.
+    int buttonWide = px(1095);
+    for (QPushButton* b : {Command1, cancel}) {
+        QString shown = b->text();
+        shown.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+        buttonWide = std::max(buttonWide, b->fontMetrics().horizontalAdvance(shown) + px(240));
+    }
+    wide = std::max(wide, 2 * buttonWide + gap + 2 * px(405));
+    const int left = (wide - 2 * buttonWide - gap) / 2;
+    Command1->setGeometry(left, std::max(below, px(765)), buttonWide, px(330));
+    cancel->setGeometry(left + buttonWide + gap, Command1->y(), buttonWide, px(330));
     setFixedSize(wide, std::max(height(), Command1->y() + Command1->height() + px(150)));
     connect(Command1, &QPushButton::clicked, this, &PortDialog::acceptPort);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject); // Escape rejects too
