@@ -310,6 +310,42 @@ class TranslationsTest : public QObject {
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 
+    // de120 speaks the language of LANG to the user; what scripts read stays English.
+    void terminalFollowsLang_data() {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("firstLines");
+        QTest::newRow("C") << QStringLiteral("C")
+                           << QStringLiteral("Read From VR-120\n1. Hold down [Func] + [Band]");
+        QTest::newRow("de") << QStringLiteral("de_DE.UTF-8")
+                            << QStringLiteral("Vom VR-120 lesen\n1. Halten Sie am VR-120");
+        QTest::newRow("ja") << QStringLiteral("ja_JP.UTF-8")
+                            << QStringLiteral("VR-120 から読み込み\n1. VR-120 の [Func]");
+    }
+    void terminalFollowsLang() {
+        QFETCH(QString, lang);
+        QFETCH(QString, firstLines);
+        QTemporaryDir dir;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("LC_ALL"));
+        env.remove(QStringLiteral("LC_MESSAGES"));
+        env.remove(QStringLiteral("LANGUAGE"));
+        env.insert(QStringLiteral("LANG"), lang);
+        auto run = [&](const QStringList& args) {
+            QProcess p;
+            p.setProcessEnvironment(env);
+            p.start(QStringLiteral(DE120_CLI), args);
+            p.waitForFinished(30000);
+            return QString::fromUtf8(p.readAllStandardOutput());
+        };
+        // A port that is not there: the steps are printed, then the read fails.
+        const QString read =
+            run({QStringLiteral("read"), dir.filePath(QStringLiteral("no-such-port")),
+                 dir.filePath(QStringLiteral("out.120"))});
+        QVERIFY2(read.startsWith(firstLines), qPrintable(read));
+        QCOMPARE(run({QStringLiteral("diff"), SamplePath(), SamplePath()}),
+                 QStringLiteral("Identical.\n"));
+    }
+
     // The languages the Language menu offers are those built in.
     void builtInLanguages() {
         const QStringList codes = TranslatedLanguages();
