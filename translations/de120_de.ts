@@ -268,7 +268,42 @@
 <context>
     <name>CheckWindow</name>
     <message>
-        <location filename="../src/check/check_window.cpp" line="+23"/>
+        <location filename="../src/check/check_window.cpp" line="+24"/>
+        <source>Set mode to %1</source>
+        <translation>Modus auf %1 setzen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Clear the tag</source>
+        <translation>Namen löschen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Set tag to %1</source>
+        <translation>Namen auf %1 setzen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Swap the limits</source>
+        <translation>Grenzen tauschen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>No findings.</source>
+        <translation>Keine Befunde.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 finding.</source>
+        <translation>1 Befund.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 findings.</source>
+        <translation>%1 Befunde.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Mode</source>
         <translation>Modus</translation>
     </message>
@@ -764,7 +799,7 @@
         <translation>&amp;Abbrechen</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+53"/>
         <source> Choose a port from the list or type the device of the cable.</source>
         <translation> Wählen Sie eine Schnittstelle aus der Liste oder geben Sie das Gerät des Kabels ein.</translation>
     </message>
@@ -1609,7 +1644,7 @@ Das Speicherabbild erneut schreiben?</translation>
         <translation>Während des Lesens wurde das Kabel abgezogen oder die Schnittstelle ist verschwunden</translation>
     </message>
     <message>
-        <location filename="../src/transfer/transfer_texts.h" line="+29"/>
+        <location filename="../src/transfer/transfer_texts.h" line="+27"/>
         <source>Press Enter to begin (Ctrl+C to cancel).</source>
         <translation>Drücken Sie die Eingabetaste, um zu beginnen (Strg+C bricht ab).</translation>
     </message>
@@ -1773,7 +1808,7 @@ Das Speicherabbild erneut schreiben?</translation>
 <context>
     <name>WritePreview</name>
     <message>
-        <location filename="../src/check/write_preview_commands.cpp" line="+29"/>
+        <location filename="../src/check/write_preview_commands.cpp" line="+30"/>
         <source>... and %1 more<byte value="xd"/>
 </source>
         <translation>... und %1 weitere<byte value="xd"/>

@@ -268,7 +268,42 @@
 <context>
     <name>CheckWindow</name>
     <message>
-        <location filename="../src/check/check_window.cpp" line="+23"/>
+        <location filename="../src/check/check_window.cpp" line="+24"/>
+        <source>Set mode to %1</source>
+        <translation>モードを %1 に設定</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Clear the tag</source>
+        <translation>タグを消去</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Set tag to %1</source>
+        <translation>タグを %1 に設定</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Swap the limits</source>
+        <translation>上限と下限を入れ替え</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>No findings.</source>
+        <translation>問題は見つかりませんでした。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 finding.</source>
+        <translation>1 件の問題が見つかりました。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 findings.</source>
+        <translation>%1 件の問題が見つかりました。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Mode</source>
         <translation>モード</translation>
     </message>
@@ -764,7 +799,7 @@
         <translation>キャンセル(&amp;C)</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+53"/>
         <source> Choose a port from the list or type the device of the cable.</source>
         <translation> 一覧からポートを選ぶか、ケーブルのデバイス名を入力してください。</translation>
     </message>
@@ -1609,7 +1644,7 @@ Write the image again?</source>
         <translation>読み込み中にケーブルが抜かれたか、ポートが使えなくなりました</translation>
     </message>
     <message>
-        <location filename="../src/transfer/transfer_texts.h" line="+29"/>
+        <location filename="../src/transfer/transfer_texts.h" line="+27"/>
         <source>Press Enter to begin (Ctrl+C to cancel).</source>
         <translation>Enter キーを押すと開始します (Ctrl+C で中止)。</translation>
     </message>
@@ -1773,7 +1808,7 @@ Write the image again?</source>
 <context>
     <name>WritePreview</name>
     <message>
-        <location filename="../src/check/write_preview_commands.cpp" line="+29"/>
+        <location filename="../src/check/write_preview_commands.cpp" line="+30"/>
         <source>... and %1 more<byte value="xd"/>
 </source>
         <translation>... ほか %1 件<byte value="xd"/>

@@ -268,7 +268,42 @@
 <context>
     <name>CheckWindow</name>
     <message>
-        <location filename="../src/check/check_window.cpp" line="+23"/>
+        <location filename="../src/check/check_window.cpp" line="+24"/>
+        <source>Set mode to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Clear the tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Set tag to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Swap the limits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>No findings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 finding.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 findings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Mode</source>
         <translation type="unfinished"></translation>
     </message>
@@ -764,7 +799,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+53"/>
         <source> Choose a port from the list or type the device of the cable.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1600,7 +1635,7 @@ Write the image again?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/transfer/transfer_texts.h" line="+29"/>
+        <location filename="../src/transfer/transfer_texts.h" line="+27"/>
         <source>Press Enter to begin (Ctrl+C to cancel).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1764,7 +1799,7 @@ Write the image again?</source>
 <context>
     <name>WritePreview</name>
     <message>
-        <location filename="../src/check/write_preview_commands.cpp" line="+29"/>
+        <location filename="../src/check/write_preview_commands.cpp" line="+30"/>
         <source>... and %1 more<byte value="xd"/>
 </source>
         <translation type="unfinished"></translation>

@@ -17,6 +17,33 @@ namespace de120 {
 
 namespace {
 
+// A fix as the window names it; the mode or tag in it is the receiver's own.
+QString FixText(const FindingFix& fix) {
+    switch (fix.kind) {
+    case FindingFix::Kind::SetMode:
+        return QCoreApplication::translate("CheckWindow", "Set mode to %1").arg(ToQt(fix.text));
+    case FindingFix::Kind::SetTag:
+        return fix.text.empty()
+                   ? QCoreApplication::translate("CheckWindow", "Clear the tag")
+                   : QCoreApplication::translate("CheckWindow", "Set tag to %1").arg(ToQt(fix.text));
+    case FindingFix::Kind::SwapLimits:
+        return QCoreApplication::translate("CheckWindow", "Swap the limits");
+    case FindingFix::Kind::None:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+QString FindingCount(std::size_t count) {
+    if (count == 0) return QCoreApplication::translate("CheckWindow", "No findings.");
+    if (count == 1) return QCoreApplication::translate("CheckWindow", "1 finding.");
+    return QCoreApplication::translate("CheckWindow", "%1 findings.").arg(count);
+}
+
+namespace {
+
 QString KindText(FindingKind kind) {
     switch (kind) {
     case FindingKind::UnusualMode:
@@ -97,14 +124,14 @@ void CheckWindow::refresh() {
         auto* item = new QTreeWidgetItem(list_);
         item->setText(0, ToQt(f.line()));
         item->setText(1, KindText(f.kind));
-        const std::string fix = f.fix.description();
-        if (!fix.empty()) {
-            item->setText(2, ToQt(fix));
+        const QString fix = FixText(f.fix);
+        if (!fix.isEmpty()) {
+            item->setText(2, fix);
             item->setCheckState(2, Qt::Checked);
             anyFix = true;
         }
     }
-    count_->setText(ToQt(FindingCountText(findings_.size())));
+    count_->setText(FindingCount(findings_.size()));
     fix_->setEnabled(anyFix);
 }
 

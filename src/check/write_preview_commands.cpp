@@ -1,5 +1,6 @@
 #include "check/write_preview_commands.h"
 
+#include "check/check_window.h"
 #include "check/write_preview.h"
 #include "files/backup_location.h"
 #include "files/image_file.h"
@@ -75,7 +76,7 @@ QString WritePreviewText(const WritePreview& preview) {
         text += QStringLiteral("\r\n");
         AddLines(text, preview.differences);
     }
-    text += QCoreApplication::translate("WritePreview", "\r\nCheck: ") + ToQt(FindingCountText(preview.findings.size())) +
+    text += QCoreApplication::translate("WritePreview", "\r\nCheck: ") + FindingCount(preview.findings.size()) +
             QStringLiteral("\r\n");
     std::vector<std::string> findings;
     for (const Finding& f : preview.findings)
