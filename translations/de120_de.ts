@@ -150,12 +150,12 @@
     </message>
     <message>
         <location line="+25"/>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>Fill Series</source>
         <translation>Reihe füllen</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-25"/>
         <source>From:</source>
         <translation>Ab:</translation>
     </message>
@@ -185,7 +185,7 @@
         <translation>&amp;Modus:</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Find:</source>
         <translation>Suchen:</translation>
     </message>
@@ -553,6 +553,29 @@
         <location line="+8"/>
         <source>Error %1: %2</source>
         <translation>Fehler %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FillSeries</name>
+    <message>
+        <location filename="../src/grid/bulk_edit.cpp" line="+219"/>
+        <source>The start frequency must be a number of MHz from 0 to 1299.99750.</source>
+        <translation>Die Startfrequenz muss eine Zahl in MHz von 0 bis 1299.99750 sein.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The step must not be 0.</source>
+        <translation>Die Schrittweite darf nicht 0 sein.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The mode must be NFM, WFM or AM.</source>
+        <translation>Der Modus muss NFM, WFM oder AM sein.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The count must be at least 1.</source>
+        <translation>Die Anzahl muss mindestens 1 sein.</translation>
     </message>
 </context>
 <context>

@@ -150,12 +150,12 @@
     </message>
     <message>
         <location line="+25"/>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>Fill Series</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-25"/>
         <source>From:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -185,7 +185,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Find:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -552,6 +552,29 @@
     <message>
         <location line="+8"/>
         <source>Error %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FillSeries</name>
+    <message>
+        <location filename="../src/grid/bulk_edit.cpp" line="+219"/>
+        <source>The start frequency must be a number of MHz from 0 to 1299.99750.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The step must not be 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The mode must be NFM, WFM or AM.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The count must be at least 1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

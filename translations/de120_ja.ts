@@ -150,12 +150,12 @@
     </message>
     <message>
         <location line="+25"/>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>Fill Series</source>
         <translation>連続入力</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-25"/>
         <source>From:</source>
         <translation>開始行:</translation>
     </message>
@@ -185,7 +185,7 @@
         <translation>モード(&amp;M):</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Find:</source>
         <translation>検索:</translation>
     </message>
@@ -553,6 +553,29 @@
         <location line="+8"/>
         <source>Error %1: %2</source>
         <translation>エラー %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FillSeries</name>
+    <message>
+        <location filename="../src/grid/bulk_edit.cpp" line="+219"/>
+        <source>The start frequency must be a number of MHz from 0 to 1299.99750.</source>
+        <translation>開始周波数には 0 〜 1299.99750 の MHz 単位の数値を指定してください。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The step must not be 0.</source>
+        <translation>ステップに 0 は指定できません。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The mode must be NFM, WFM or AM.</source>
+        <translation>モードは NFM、WFM、AM のいずれかにしてください。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The count must be at least 1.</source>
+        <translation>個数は 1 以上にしてください。</translation>
     </message>
 </context>
 <context>

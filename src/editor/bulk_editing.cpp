@@ -117,7 +117,8 @@ void FillSeriesDialog::accept() {
     request.mode = FromQt(mode());
     plan_ = PlanSeries(request, firstRow_);
     if (!plan_.problem.empty()) {
-        ui_.MsgBox(ToQt(plan_.problem), QCoreApplication::translate("BulkEditing", "Fill Series"), MsgButtons::Ok,
+        // The plain problems are translated; one that names rows or a frequency stays as worded.
+        ui_.MsgBox(TranslatedText("FillSeries", plan_.problem), QCoreApplication::translate("BulkEditing", "Fill Series"), MsgButtons::Ok,
                    MsgIcon::Exclamation);
         return;
     }
