@@ -60,7 +60,7 @@ int main(int argc, char* argv[]) {
     de120::QtUi ui;
     de120::QtFileChooser files;
     bool ok = true;
-    for (const QString lang : {QStringLiteral("de"), QStringLiteral("ja")}) {
+    for (const QString& lang : {QStringLiteral("de"), QStringLiteral("ja")}) {
         QTranslator own, qt;
         ok &= own.load(QStringLiteral(":/i18n/de120_") + lang);
         QCoreApplication::installTranslator(&own);

@@ -5,8 +5,8 @@
 #include "workspace/qt_text.h"
 #include "workspace/workspace.h"
 
-#include <QCoreApplication>
 #include <QAction>
+#include <QCoreApplication>
 #include <QDockWidget>
 #include <QMainWindow>
 #include <QMenu>
@@ -113,9 +113,10 @@ void InstallBandMap(Workspace& workspace) {
     dock->setAllowedAreas(Qt::BottomDockWidgetArea | Qt::TopDockWidgetArea);
     main->addDockWidget(Qt::BottomDockWidgetArea, dock);
     dock->hide();
-    QAction* action = workspace.addAction(MenuSlot::View, QStringLiteral("mnuBandMap"),
-                                          QCoreApplication::translate("BandMap", "&Band Map"), Needs::Image,
-                                          [dock] { dock->setVisible(!dock->isVisible()); });
+    QAction* action =
+        workspace.addAction(MenuSlot::View, QStringLiteral("mnuBandMap"),
+                            QCoreApplication::translate("BandMap", "&Band Map"), Needs::Image,
+                            [dock] { dock->setVisible(!dock->isVisible()); });
     action->setCheckable(true);
     QObject::connect(dock, &QDockWidget::visibilityChanged, action,
                      [action, dock] { action->setChecked(dock->isVisible()); });

@@ -23,9 +23,9 @@ QString FixText(const FindingFix& fix) {
     case FindingFix::Kind::SetMode:
         return QCoreApplication::translate("CheckWindow", "Set mode to %1").arg(ToQt(fix.text));
     case FindingFix::Kind::SetTag:
-        return fix.text.empty()
-                   ? QCoreApplication::translate("CheckWindow", "Clear the tag")
-                   : QCoreApplication::translate("CheckWindow", "Set tag to %1").arg(ToQt(fix.text));
+        return fix.text.empty() ? QCoreApplication::translate("CheckWindow", "Clear the tag")
+                                : QCoreApplication::translate("CheckWindow", "Set tag to %1")
+                                      .arg(ToQt(fix.text));
     case FindingFix::Kind::SwapLimits:
         return QCoreApplication::translate("CheckWindow", "Swap the limits");
     case FindingFix::Kind::None:
@@ -75,19 +75,24 @@ CheckWindow::CheckWindow(Workspace& workspace)
     list_->setObjectName(QStringLiteral("CheckList"));
     list_->setRootIsDecorated(false);
     list_->setColumnCount(3);
-    list_->setHeaderLabels(
-        {QCoreApplication::translate("CheckWindow", "Finding"), QCoreApplication::translate("CheckWindow", "Kind"), QCoreApplication::translate("CheckWindow", "Fix")});
+    list_->setHeaderLabels({QCoreApplication::translate("CheckWindow", "Finding"),
+                            QCoreApplication::translate("CheckWindow", "Kind"),
+                            QCoreApplication::translate("CheckWindow", "Fix")});
     list_->header()->setStretchLastSection(false);
     list_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     list_->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     list_->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
-    list_->setToolTip(QCoreApplication::translate("CheckWindow", "Double-click a finding to go to its channel"));
+    list_->setToolTip(
+        QCoreApplication::translate("CheckWindow", "Double-click a finding to go to its channel"));
     layout->addWidget(list_, 1);
     auto* buttons = new QDialogButtonBox(this);
-    fix_ = buttons->addButton(QCoreApplication::translate("CheckWindow", "&Fix"), QDialogButtonBox::ActionRole);
+    fix_ = buttons->addButton(QCoreApplication::translate("CheckWindow", "&Fix"),
+                              QDialogButtonBox::ActionRole);
     fix_->setObjectName(QStringLiteral("CheckFix"));
-    fix_->setToolTip(QCoreApplication::translate("CheckWindow", "Apply the fixes ticked, as one step Undo takes back"));
-    auto* again = buttons->addButton(QCoreApplication::translate("CheckWindow", "Check &Again"), QDialogButtonBox::ActionRole);
+    fix_->setToolTip(QCoreApplication::translate(
+        "CheckWindow", "Apply the fixes ticked, as one step Undo takes back"));
+    auto* again = buttons->addButton(QCoreApplication::translate("CheckWindow", "Check &Again"),
+                                     QDialogButtonBox::ActionRole);
     again->setObjectName(QStringLiteral("CheckAgain"));
     auto* close = buttons->addButton(QDialogButtonBox::Close);
     close->setObjectName(QStringLiteral("CheckClose"));
@@ -143,7 +148,8 @@ void CheckWindow::fixChosen() {
     if (chosen.empty()) return;
     Document& document = workspace_.document();
     document.edit("Fix Channels", [&chosen](Image& image) { ApplyFixes(chosen, image); });
-    workspace_.setStatus(QCoreApplication::translate("CheckWindow", "Fixed %1 of the findings.").arg(chosen.size()));
+    workspace_.setStatus(
+        QCoreApplication::translate("CheckWindow", "Fixed %1 of the findings.").arg(chosen.size()));
     refresh();
 }
 
@@ -159,7 +165,8 @@ void CheckWindow::goToFinding(int i) {
 
 void InstallCheckCommands(Workspace& workspace) {
     workspace.addAction(MenuSlot::EditChannels, QStringLiteral("mnuCheckChannels"),
-                        QCoreApplication::translate("CheckWindow", "C&heck Channels..."), Needs::Image, [&workspace] {
+                        QCoreApplication::translate("CheckWindow", "C&heck Channels..."),
+                        Needs::Image, [&workspace] {
                             if (auto* open = workspace.window()->findChild<CheckWindow*>(
                                     QStringLiteral("CheckWindow"))) {
                                 open->refresh();

@@ -27,7 +27,8 @@ QString CurrentPort(Workspace& workspace) {
 void AddLines(QString& text, const std::vector<std::string>& lines) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i == kLinesShown) {
-            text += QCoreApplication::translate("WritePreview", "... and %1 more\r\n").arg(lines.size() - kLinesShown);
+            text += QCoreApplication::translate("WritePreview", "... and %1 more\r\n")
+                        .arg(lines.size() - kLinesShown);
             break;
         }
         text += ToQt(lines[i]) + QStringLiteral("\r\n");
@@ -61,13 +62,15 @@ bool ConfirmWritePreview(Workspace& workspace, const Image& image) {
     if (!received) {
         // Told once the write has begun (it clears the status window first).
         QTimer::singleShot(0, &workspace, [&workspace] {
-            workspace.appendLog(QCoreApplication::translate("WritePreview", "Write preview: no earlier read of the VR-120 on this port to compare with."));
+            workspace.appendLog(QCoreApplication::translate(
+                "WritePreview",
+                "Write preview: no earlier read of the VR-120 on this port to compare with."));
         });
         return true;
     }
     return workspace.ui().MsgBox(WritePreviewText(PreviewWrite(received, image)),
-                                 QCoreApplication::translate("WritePreview", "Write Preview"), MsgButtons::OkCancel,
-                                 MsgIcon::Question) == MsgResult::Ok;
+                                 QCoreApplication::translate("WritePreview", "Write Preview"),
+                                 MsgButtons::OkCancel, MsgIcon::Question) == MsgResult::Ok;
 }
 
 QString WritePreviewText(const WritePreview& preview) {
@@ -76,8 +79,8 @@ QString WritePreviewText(const WritePreview& preview) {
         text += QStringLiteral("\r\n");
         AddLines(text, preview.differences);
     }
-    text += QCoreApplication::translate("WritePreview", "\r\nCheck: ") + FindingCount(preview.findings.size()) +
-            QStringLiteral("\r\n");
+    text += QCoreApplication::translate("WritePreview", "\r\nCheck: ") +
+            FindingCount(preview.findings.size()) + QStringLiteral("\r\n");
     std::vector<std::string> findings;
     for (const Finding& f : preview.findings)
         findings.push_back(f.line());

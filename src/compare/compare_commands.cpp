@@ -60,7 +60,8 @@ CompareWindow::CompareWindow(const ImageDifferences& d, const QString& otherName
     setObjectName(QStringLiteral("CompareWindow"));
     setWindowTitle(QCoreApplication::translate("Compare", "Compare With ") + otherName);
 
-    table_ = MakeListTable({QString(), QCoreApplication::translate("Compare", "This image"), otherName}, this);
+    table_ = MakeListTable(
+        {QString(), QCoreApplication::translate("Compare", "This image"), otherName}, this);
     table_->setObjectName(QStringLiteral("CompareTable"));
 
     auto add = [this](const QString& what, const QString& left, const QString& right,
@@ -80,7 +81,8 @@ CompareWindow::CompareWindow(const ImageDifferences& d, const QString& otherName
         add(ToQt(s.label), ToQt(s.left), ToQt(s.right), 0);
     if (!d.otherBytes.empty()) {
         // Bytes are no side's: the offsets take the width of both.
-        add(QCoreApplication::translate("Compare", "Other bytes"), ToQt(OtherBytesText(d.otherBytes)), QString(), 0);
+        add(QCoreApplication::translate("Compare", "Other bytes"),
+            ToQt(OtherBytesText(d.otherBytes)), QString(), 0);
         table_->setSpan(table_->rowCount() - 1, 1, 1, 2);
     }
     // The two images side by side, sharing what the labels leave of the width.

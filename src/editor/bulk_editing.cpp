@@ -7,10 +7,10 @@
 #include "workspace/qt_text.h"
 #include "workspace/workspace.h"
 
-#include <QCoreApplication>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -35,7 +35,8 @@ QDialogButtonBox* OkCancel(QDialog* dialog) {
 }
 
 QString RowsText(RowSpan rows) {
-    return QCoreApplication::translate("BulkEditing", "%1 to %2").arg(ToQt(RowLabel(rows.first)), ToQt(RowLabel(rows.last)));
+    return QCoreApplication::translate("BulkEditing", "%1 to %2")
+        .arg(ToQt(RowLabel(rows.first)), ToQt(RowLabel(rows.last)));
 }
 
 } // namespace
@@ -47,11 +48,14 @@ SortDialog::SortDialog(RowSpan rows, QWidget* parent) : QDialog(parent) {
     setWindowTitle(QCoreApplication::translate("BulkEditing", "Sort Channels"));
     keys_ = new QComboBox(this);
     keys_->setObjectName(QStringLiteral("cboSortKey"));
-    keys_->addItems({QCoreApplication::translate("BulkEditing", "Frequency"), QCoreApplication::translate("BulkEditing", "Tag"), QCoreApplication::translate("BulkEditing", "Mode")});
+    keys_->addItems({QCoreApplication::translate("BulkEditing", "Frequency"),
+                     QCoreApplication::translate("BulkEditing", "Tag"),
+                     QCoreApplication::translate("BulkEditing", "Mode")});
     descending_ = new QCheckBox(QCoreApplication::translate("BulkEditing", "&Descending"), this);
     descending_->setObjectName(QStringLiteral("chkDescending"));
     auto* form = new QFormLayout(this);
-    form->addRow(QCoreApplication::translate("BulkEditing", "Rows:"), new QLabel(RowsText(rows), this));
+    form->addRow(QCoreApplication::translate("BulkEditing", "Rows:"),
+                 new QLabel(RowsText(rows), this));
     form->addRow(QCoreApplication::translate("BulkEditing", "Sort &by:"), keys_);
     form->addRow(QString(), descending_);
     form->addRow(OkCancel(this));
@@ -93,7 +97,8 @@ FillSeriesDialog::FillSeriesDialog(Ui& ui, int firstRow, QWidget* parent)
     for (const auto& m : ListItems(ColMode))
         modes->addItem(ToQt(m));
     auto* form = new QFormLayout(this);
-    form->addRow(QCoreApplication::translate("BulkEditing", "From:"), new QLabel(ToQt(RowLabel(firstRow)), this));
+    form->addRow(QCoreApplication::translate("BulkEditing", "From:"),
+                 new QLabel(ToQt(RowLabel(firstRow)), this));
     form->addRow(QCoreApplication::translate("BulkEditing", "&Start (MHz):"), start);
     form->addRow(QCoreApplication::translate("BulkEditing", "S&tep (kHz):"), step);
     form->addRow(QCoreApplication::translate("BulkEditing", "&Count:"), count);
@@ -118,7 +123,8 @@ void FillSeriesDialog::accept() {
     plan_ = PlanSeries(request, firstRow_);
     if (!plan_.problem.empty()) {
         // The plain problems are translated; one that names rows or a frequency stays as worded.
-        ui_.MsgBox(TranslatedText("FillSeries", plan_.problem), QCoreApplication::translate("BulkEditing", "Fill Series"), MsgButtons::Ok,
+        ui_.MsgBox(TranslatedText("FillSeries", plan_.problem),
+                   QCoreApplication::translate("BulkEditing", "Fill Series"), MsgButtons::Ok,
                    MsgIcon::Exclamation);
         return;
     }
@@ -180,7 +186,8 @@ bool FindBar::findMatches() {
     matches_ = found.rows;
     foundIn_ = ToQt(FoundInText(found));
     if (!matches_.empty()) return true;
-    count_->setText(text_->text().isEmpty() ? QString() : QCoreApplication::translate("BulkEditing", "0 of 0"));
+    count_->setText(text_->text().isEmpty() ? QString()
+                                            : QCoreApplication::translate("BulkEditing", "0 of 0"));
     return false;
 }
 
@@ -188,8 +195,10 @@ void FindBar::goTo(int index) {
     if (index < 0 || index >= static_cast<int>(matches_.size())) return;
     workspace_.gridView().goToRow(matches_[static_cast<std::size_t>(index)]);
     // "3 of 12 - tags and frequencies"
-    count_->setText(
-        QCoreApplication::translate("BulkEditing", "%1 of %2 - %3").arg(index + 1).arg(matches_.size()).arg(foundIn_));
+    count_->setText(QCoreApplication::translate("BulkEditing", "%1 of %2 - %3")
+                        .arg(index + 1)
+                        .arg(matches_.size())
+                        .arg(foundIn_));
 }
 
 void FindBar::keyPressEvent(QKeyEvent* event) {
@@ -237,7 +246,8 @@ class BulkEditing : public QObject {
             .addSeparator()
             ->setObjectName(QStringLiteral("mnuSepBulk1"));
         entry("mnuSort", QT_TRANSLATE_NOOP("BulkEditing", "&Sort Channels..."), [this] { sort(); });
-        QAction* find = entry("mnuFind", QT_TRANSLATE_NOOP("BulkEditing", "&Find..."), [this] { find_->open(); });
+        QAction* find = entry("mnuFind", QT_TRANSLATE_NOOP("BulkEditing", "&Find..."),
+                              [this] { find_->open(); });
         find->setShortcut(QKeySequence::Find);
         // F3 and Shift+F3 anywhere in the window while the bar is open.
         auto* f3 = new QShortcut(QKeySequence(Qt::Key_F3), workspace.window());
@@ -252,7 +262,8 @@ class BulkEditing : public QObject {
         workspace.menu(MenuSlot::EditChannels)
             .addSeparator()
             ->setObjectName(QStringLiteral("mnuSepBulk2"));
-        QAction* setMode = entry("mnuSetMode", QT_TRANSLATE_NOOP("BulkEditing", "Set &Mode"), [] {});
+        QAction* setMode =
+            entry("mnuSetMode", QT_TRANSLATE_NOOP("BulkEditing", "Set &Mode"), [] {});
         auto* modes = new QMenu(workspace.window());
         modes->setObjectName(QStringLiteral("mnuSetModeMenu"));
         for (const auto& m : ListItems(ColMode)) {
@@ -264,7 +275,8 @@ class BulkEditing : public QObject {
             });
         }
         setMode->setMenu(modes);
-        QAction* setPref = entry("mnuSetPref", QT_TRANSLATE_NOOP("BulkEditing", "Set P&ref"), [] {});
+        QAction* setPref =
+            entry("mnuSetPref", QT_TRANSLATE_NOOP("BulkEditing", "Set P&ref"), [] {});
         auto* prefs = new QMenu(workspace.window());
         prefs->setObjectName(QStringLiteral("mnuSetPrefMenu"));
         for (const char* p : {"On", "Off"}) {
@@ -280,7 +292,8 @@ class BulkEditing : public QObject {
         entry("mnuClearTags", QT_TRANSLATE_NOOP("BulkEditing", "C&lear Tags"), [this] {
             bulk("Clear Tags", [&](GridData& grid, RowSpan rows) { ClearTagsOfRows(grid, rows); });
         });
-        entry("mnuFillSeries", QT_TRANSLATE_NOOP("BulkEditing", "Fill S&eries..."), [this] { fillSeries(); });
+        entry("mnuFillSeries", QT_TRANSLATE_NOOP("BulkEditing", "Fill S&eries..."),
+              [this] { fillSeries(); });
     }
 
   private:
@@ -292,7 +305,8 @@ class BulkEditing : public QObject {
         if (!view().isEnabled()) return;
         const RowSpan rows = SelectedRows(view().rowSelection());
         if (rows.Empty()) {
-            workspace_.setStatus(QCoreApplication::translate("BulkEditing", "Select the rows first (click the row numbers)."));
+            workspace_.setStatus(QCoreApplication::translate(
+                "BulkEditing", "Select the rows first (click the row numbers)."));
             return;
         }
         view().closeEditor();
@@ -308,7 +322,8 @@ class BulkEditing : public QObject {
         workspace_.document().editRows("Sort Channels", rows, [&](GridData& grid) {
             SortRows(grid, rows, dialog.key(), dialog.descending());
         });
-        workspace_.setStatus(QCoreApplication::translate("BulkEditing", "Sorted %1.").arg(RowsText(rows)));
+        workspace_.setStatus(
+            QCoreApplication::translate("BulkEditing", "Sorted %1.").arg(RowsText(rows)));
     }
 
     void fillSeries() {
@@ -321,7 +336,9 @@ class BulkEditing : public QObject {
         if (plan.rows.empty()) return;
         if (SeriesOverwrites(grid_, plan) &&
             workspace_.ui().MsgBox(
-                QCoreApplication::translate("BulkEditing", "There are channels in use in the rows the series fills. Overwrite?"),
+                QCoreApplication::translate(
+                    "BulkEditing",
+                    "There are channels in use in the rows the series fills. Overwrite?"),
                 QString(), MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
             return;
         const std::string mode = FromQt(dialog.mode());

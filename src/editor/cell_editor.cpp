@@ -52,9 +52,9 @@ GridTextBox::GridTextBox(QWidget* parent) : QLineEdit(parent) {
 
 void GridTextBox::TypeFiltered(const QString& text, int col) {
     // A frequency typed or pasted with a decimal comma, as the user's language writes it.
-    const QString typedText =
-        col == ColFreq && !this->text().contains(QLatin1Char('.')) ? ToQt(WithDecimalPoint(FromQt(text)))
-                                                                 : text;
+    const QString typedText = col == ColFreq && !this->text().contains(QLatin1Char('.'))
+                                  ? ToQt(WithDecimalPoint(FromQt(text)))
+                                  : text;
     for (QChar ch : typedText) {
         const std::string typed = FromQt(QString(ch));
         if (typed.empty()) continue;

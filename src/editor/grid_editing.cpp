@@ -83,18 +83,27 @@ std::string CommandName(EditCommand command) {
 // An undo step's name as the Edit menu shows it: the names the commands give their steps,
 // translated; a file's or a mode's name within one stays as it is.
 QString UndoStepName(const std::string& name) {
-    static const char* const kNames[] = {
-        QT_TRANSLATE_NOOP("UndoSteps", "Edit Tag"),     QT_TRANSLATE_NOOP("UndoSteps", "Edit Freq"),
-        QT_TRANSLATE_NOOP("UndoSteps", "Edit Mode"),    QT_TRANSLATE_NOOP("UndoSteps", "Edit Pref"),
-        QT_TRANSLATE_NOOP("UndoSteps", "Edit Cells"),   QT_TRANSLATE_NOOP("UndoSteps", "Cut"),
-        QT_TRANSLATE_NOOP("UndoSteps", "Copy"),         QT_TRANSLATE_NOOP("UndoSteps", "Paste"),
-        QT_TRANSLATE_NOOP("UndoSteps", "Move Down"),    QT_TRANSLATE_NOOP("UndoSteps", "Move Up"),
-        QT_TRANSLATE_NOOP("UndoSteps", "Delete"),       QT_TRANSLATE_NOOP("UndoSteps", "Cut Tag"),
-        QT_TRANSLATE_NOOP("UndoSteps", "Cut Freq"),     QT_TRANSLATE_NOOP("UndoSteps", "Cut Mode"),
-        QT_TRANSLATE_NOOP("UndoSteps", "Cut Pref"),     QT_TRANSLATE_NOOP("UndoSteps", "Sort Channels"),
-        QT_TRANSLATE_NOOP("UndoSteps", "Fill Series"),  QT_TRANSLATE_NOOP("UndoSteps", "Clear Tags"),
-        QT_TRANSLATE_NOOP("UndoSteps", "Fix Channels"), QT_TRANSLATE_NOOP("UndoSteps", "Set Mode Settings"),
-        QT_TRANSLATE_NOOP("UndoSteps", "Search Band Memories")};
+    static const char* const kNames[] = {QT_TRANSLATE_NOOP("UndoSteps", "Edit Tag"),
+                                         QT_TRANSLATE_NOOP("UndoSteps", "Edit Freq"),
+                                         QT_TRANSLATE_NOOP("UndoSteps", "Edit Mode"),
+                                         QT_TRANSLATE_NOOP("UndoSteps", "Edit Pref"),
+                                         QT_TRANSLATE_NOOP("UndoSteps", "Edit Cells"),
+                                         QT_TRANSLATE_NOOP("UndoSteps", "Cut"),
+                                         QT_TRANSLATE_NOOP("UndoSteps", "Copy"),
+                                         QT_TRANSLATE_NOOP("UndoSteps", "Paste"),
+                                         QT_TRANSLATE_NOOP("UndoSteps", "Move Down"),
+                                         QT_TRANSLATE_NOOP("UndoSteps", "Move Up"),
+                                         QT_TRANSLATE_NOOP("UndoSteps", "Delete"),
+                                         QT_TRANSLATE_NOOP("UndoSteps", "Cut Tag"),
+                                         QT_TRANSLATE_NOOP("UndoSteps", "Cut Freq"),
+                                         QT_TRANSLATE_NOOP("UndoSteps", "Cut Mode"),
+                                         QT_TRANSLATE_NOOP("UndoSteps", "Cut Pref"),
+                                         QT_TRANSLATE_NOOP("UndoSteps", "Sort Channels"),
+                                         QT_TRANSLATE_NOOP("UndoSteps", "Fill Series"),
+                                         QT_TRANSLATE_NOOP("UndoSteps", "Clear Tags"),
+                                         QT_TRANSLATE_NOOP("UndoSteps", "Fix Channels"),
+                                         QT_TRANSLATE_NOOP("UndoSteps", "Set Mode Settings"),
+                                         QT_TRANSLATE_NOOP("UndoSteps", "Search Band Memories")};
     for (const char* known : kNames)
         if (name == known) return QCoreApplication::translate("UndoSteps", known);
     static const std::pair<const char*, const char*> kWithName[] = {
@@ -223,17 +232,17 @@ GridEditing::GridEditing(Workspace& workspace)
 
     // In the window's tab order: Move up, Move down, Delete.
     QPushButton* up = SideButton("Command2", QT_TRANSLATE_NOOP("GridEditing", "Move"),
-                                      QT_TRANSLATE_NOOP("GridEditing", "Move the selected rows up"));
+                                 QT_TRANSLATE_NOOP("GridEditing", "Move the selected rows up"));
     up->setIcon(DrawnIcon(DrawnIconKind::MoveUp));
     up->setAccessibleName(QCoreApplication::translate("GridEditing", "Move Up"));
     workspace.addSideButton(up, SidePlace::RowMoves, 0);
     QPushButton* down = SideButton("Command1", QT_TRANSLATE_NOOP("GridEditing", "Move"),
-                                        QT_TRANSLATE_NOOP("GridEditing", "Move the selected rows down"));
+                                   QT_TRANSLATE_NOOP("GridEditing", "Move the selected rows down"));
     down->setIcon(DrawnIcon(DrawnIconKind::MoveDown));
     down->setAccessibleName(QCoreApplication::translate("GridEditing", "Move Down"));
     workspace.addSideButton(down, SidePlace::RowMoves, 1);
     QPushButton* remove = SideButton("Command3", QT_TRANSLATE_NOOP("GridEditing", "Delete"),
-                                          QT_TRANSLATE_NOOP("GridEditing", "Delete the selected rows"));
+                                     QT_TRANSLATE_NOOP("GridEditing", "Delete the selected rows"));
     workspace.addSideButton(remove, SidePlace::RowEdits, 0);
     connect(down, &QPushButton::clicked, this, &GridEditing::moveDown);
     connect(up, &QPushButton::clicked, this, &GridEditing::moveUp);
@@ -278,7 +287,8 @@ void GridEditing::goToRow(int row) {
 
 bool GridEditing::confirmOverwrite() {
     return workspace_.ui().MsgBox(
-               QCoreApplication::translate("GridEditing", "There is already data in the cells to be pasted to. Overwrite?"),
+               QCoreApplication::translate(
+                   "GridEditing", "There is already data in the cells to be pasted to. Overwrite?"),
                QString(), MsgButtons::YesNo, MsgIcon::Question) == MsgResult::Yes;
 }
 
@@ -358,8 +368,8 @@ void GridEditing::step(bool backwards) {
     Editor->HideEditors();
     const Document::StepResult result = backwards ? document_.undoStep() : document_.redoStep();
     if (result == Document::StepResult::Stale)
-        workspace_.setStatus(
-            QCoreApplication::translate("GridEditing", "The grid was changed elsewhere; the undo history was cleared."));
+        workspace_.setStatus(QCoreApplication::translate(
+            "GridEditing", "The grid was changed elsewhere; the undo history was cleared."));
     view_->scrollToCell(grid_.Row, grid_.Col);
     repaint();
     updateActions();

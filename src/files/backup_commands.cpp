@@ -56,7 +56,8 @@ void KeepBackupBeforeSave(Workspace& workspace, const std::string& path) {
     constexpr std::size_t kLimit = 16u << 20;
     const Result<std::string> held = ReadFileBytes(path, kLimit);
     if (!held) {
-        workspace.appendLog(QCoreApplication::translate("Backups", "Backup not written: ") + ErrorText(held.error()));
+        workspace.appendLog(QCoreApplication::translate("Backups", "Backup not written: ") +
+                            ErrorText(held.error()));
         return;
     }
     KeepBackup(workspace, BackupKind::BeforeSave, BackupSourceOf(path), *held);

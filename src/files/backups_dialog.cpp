@@ -3,8 +3,8 @@
 #include "workspace/list_table.h"
 #include "workspace/qt_text.h"
 
-#include <QCoreApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QGuiApplication>
@@ -36,8 +36,10 @@ BackupsDialog::BackupsDialog(BackupStore store, std::function<void(const QString
         return QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
     };
 
-    table_ = MakeListTable({QCoreApplication::translate("Backups", "Date and time"), QCoreApplication::translate("Backups", "Kind"),
-                            QCoreApplication::translate("Backups", "Channels in use"), QCoreApplication::translate("Backups", "File name")},
+    table_ = MakeListTable({QCoreApplication::translate("Backups", "Date and time"),
+                            QCoreApplication::translate("Backups", "Kind"),
+                            QCoreApplication::translate("Backups", "Channels in use"),
+                            QCoreApplication::translate("Backups", "File name")},
                            this);
     table_->setObjectName(QStringLiteral("BackupsTable"));
 
@@ -84,9 +86,9 @@ void BackupsDialog::reload() {
         table_->setItem(r, 0, item(QString::fromLatin1(ShownStamp(e.stamp).c_str())));
         table_->setItem(
             r, 1, item(e.name ? QString::fromLatin1(BackupKindText(e.name->kind)) : QString()));
-        table_->setItem(
-            r, 2,
-            item(e.isImage ? QString::number(e.channelsInUse) : QCoreApplication::translate("Backups", "not an image")));
+        table_->setItem(r, 2,
+                        item(e.isImage ? QString::number(e.channelsInUse)
+                                       : QCoreApplication::translate("Backups", "not an image")));
         table_->setItem(r, 3, item(PathFromCore(e.fileName)));
     }
     table_->setUpdatesEnabled(true);
@@ -126,7 +128,8 @@ void BackupsDialog::showFolder() {
     // No file manager: where it is, and its path ready to paste.
     QGuiApplication::clipboard()->setText(folder);
     folderNote_->setText(
-        QCoreApplication::translate("Backups", "No file manager could show the folder. The backups are in %1; the path "
+        QCoreApplication::translate(
+            "Backups", "No file manager could show the folder. The backups are in %1; the path "
                        "was copied to the clipboard.")
             .arg(folder));
     folderNote_->show();

@@ -6,8 +6,8 @@
 #include "grid/grid_mapping.h"
 #include "workspace/workspace.h"
 
-#include <QCoreApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFormLayout>
@@ -21,10 +21,13 @@ namespace de120 {
 
 const QList<StockList>& StockLists() {
     static const QList<StockList> lists = {
-        {QCoreApplication::translate("StockLists", "NOAA weather radio"), QStringLiteral(":/stock/noaa_weather.csv")},
+        {QCoreApplication::translate("StockLists", "NOAA weather radio"),
+         QStringLiteral(":/stock/noaa_weather.csv")},
         {QStringLiteral("PMR446"), QStringLiteral(":/stock/pmr446.csv")},
-        {QCoreApplication::translate("StockLists", "FRS/GMRS"), QStringLiteral(":/stock/frs_gmrs.csv")},
-        {QCoreApplication::translate("StockLists", "Marine VHF (simplex)"), QStringLiteral(":/stock/marine_vhf.csv")},
+        {QCoreApplication::translate("StockLists", "FRS/GMRS"),
+         QStringLiteral(":/stock/frs_gmrs.csv")},
+        {QCoreApplication::translate("StockLists", "Marine VHF (simplex)"),
+         QStringLiteral(":/stock/marine_vhf.csv")},
     };
     return lists;
 }
@@ -84,7 +87,8 @@ void ImportStockList(Workspace& workspace) {
             overwrites = overwrites || RowInUse(grid, ch.row);
         if (overwrites &&
             workspace.ui().MsgBox(
-                QCoreApplication::translate("StockLists", "Bank %1 already has channels where the list goes. Overwrite?")
+                QCoreApplication::translate(
+                    "StockLists", "Bank %1 already has channels where the list goes. Overwrite?")
                     .arg(bank),
                 QString(), MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
             continue;

@@ -1,9 +1,9 @@
 #include "grid/bulk_edit.h"
 
+#include "base/core_texts.h"
 #include "grid/cell_edit_rules.h"
 #include "grid/delimited_text.h"
 #include "grid/grid_mapping.h"
-#include "base/core_texts.h"
 #include "image/freq_rules.h"
 #include "image/number_value.h"
 

@@ -6,9 +6,9 @@
 #include "workspace/qt_text.h"
 #include "workspace/workspace.h"
 
-#include <QCoreApplication>
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -45,7 +45,8 @@ class WaitCursor {
 };
 
 QString PagesText(const QString& sTitle, int pages, const QString& where) {
-    return sTitle + QCoreApplication::translate("Printing", "\r\nPrinting %1 pages to ").arg(pages) + where;
+    return sTitle +
+           QCoreApplication::translate("Printing", "\r\nPrinting %1 pages to ").arg(pages) + where;
 }
 
 // The image file as the user knows it, or empty.
@@ -57,8 +58,9 @@ QString ImageFileName(Workspace& workspace) {
 std::optional<QString> AskPdfPath(Workspace& workspace) {
     FileDialogRequest request;
     request.title = ExportTitle();
-    request.filters = {{QCoreApplication::translate("Printing", "PDF Files (*.pdf)"), QStringLiteral("*.pdf")},
-                       {QCoreApplication::translate("Printing", "All Files (*.*)"), QStringLiteral("*.*")}};
+    request.filters = {
+        {QCoreApplication::translate("Printing", "PDF Files (*.pdf)"), QStringLiteral("*.pdf")},
+        {QCoreApplication::translate("Printing", "All Files (*.*)"), QStringLiteral("*.*")}};
     request.filterIndex = 1;
     request.hideReadOnly = true;
     if (!ImageFileName(workspace).isEmpty())
@@ -73,15 +75,17 @@ std::optional<QString> AskPdfPath(Workspace& workspace) {
             QFileInfo(path).canonicalFilePath() ==
                 QFileInfo(ImageFileName(workspace)).canonicalFilePath()) {
             workspace.ui().MsgBox(QDir::toNativeSeparators(path) +
-                                 QCoreApplication::translate("Printing", " is the image file being edited.\r\nChoose "
-                                                "another name for the PDF file."),
-                             ExportTitle(), MsgButtons::Ok, MsgIcon::Exclamation);
+                                      QCoreApplication::translate(
+                                          "Printing", " is the image file being edited.\r\nChoose "
+                                                      "another name for the PDF file."),
+                                  ExportTitle(), MsgButtons::Ok, MsgIcon::Exclamation);
             continue;
         }
-        const MsgResult answer =
-            workspace.ui().MsgBox(QDir::toNativeSeparators(path) +
-                                 QCoreApplication::translate("Printing", " already exists.\r\nDo you want to replace it?"),
-                             ExportTitle(), MsgButtons::YesNoCancel, MsgIcon::Exclamation);
+        const MsgResult answer = workspace.ui().MsgBox(
+            QDir::toNativeSeparators(path) +
+                QCoreApplication::translate("Printing",
+                                            " already exists.\r\nDo you want to replace it?"),
+            ExportTitle(), MsgButtons::YesNoCancel, MsgIcon::Exclamation);
         if (answer == MsgResult::Yes) return path;
         if (answer != MsgResult::No) return std::nullopt;
         // No: choose another name.
@@ -110,14 +114,17 @@ int PrintOnPrinter(Workspace& workspace, QPrinter& printer, const PrintJob& job,
         printer.setFullPage(false);
         outcome = PrintGrid(printer, workspace.document().grid(), job);
         if (outcome.ok() && printer.printerState() == QPrinter::Error)
-            outcome.error = QCoreApplication::translate("Printing", "The printer reported an error.");
+            outcome.error =
+                QCoreApplication::translate("Printing", "The printer reported an error.");
     }
     if (!outcome.ok()) {
-        workspace.ui().MsgBox(QCoreApplication::translate("Printing", "Printing to %1 failed: %2\r\n%3 of the pages were sent "
+        workspace.ui().MsgBox(
+            QCoreApplication::translate("Printing",
+                                        "Printing to %1 failed: %2\r\n%3 of the pages were sent "
                                         "to the printer.")
-                             .arg(printerName, outcome.error)
-                             .arg(outcome.pages),
-                         QCoreApplication::translate("Printing", "Print"), MsgButtons::Ok, MsgIcon::Exclamation);
+                .arg(printerName, outcome.error)
+                .arg(outcome.pages),
+            QCoreApplication::translate("Printing", "Print"), MsgButtons::Ok, MsgIcon::Exclamation);
         return outcome.pages;
     }
     workspace.ui().MsgBox(PagesText(job.sTitle, outcome.pages, printerName), printerTitle,
@@ -128,18 +135,23 @@ int PrintOnPrinter(Workspace& workspace, QPrinter& printer, const PrintJob& job,
 void PrintToPrinter(Workspace& workspace, const QPrinterInfo& info) {
     // Told before the range is asked for: without a printer there is nothing to choose.
     if (info.isNull()) {
-        workspace.ui().MsgBox(QCoreApplication::translate("Printing", "No printer is installed, or none is set as the default "
+        workspace.ui().MsgBox(
+            QCoreApplication::translate("Printing",
+                                        "No printer is installed, or none is set as the default "
                                         "printer.\r\nThe channel list can be saved with Export "
                                         "To PDF instead."),
-                         QCoreApplication::translate("Printing", "Print"), MsgButtons::Ok, MsgIcon::Exclamation);
+            QCoreApplication::translate("Printing", "Print"), MsgButtons::Ok, MsgIcon::Exclamation);
         return;
     }
-    const auto range = AskRange(workspace, QCoreApplication::translate("Printing", "Print to Default Printer..."));
+    const auto range =
+        AskRange(workspace, QCoreApplication::translate("Printing", "Print to Default Printer..."));
     if (!range) return;
     QPrinter printer(info, QPrinter::HighResolution);
     if (!printer.isValid()) {
-        workspace.ui().MsgBox(QCoreApplication::translate("Printing", "The printer %1 cannot be used.").arg(info.printerName()),
-                         QCoreApplication::translate("Printing", "Print"), MsgButtons::Ok, MsgIcon::Exclamation);
+        workspace.ui().MsgBox(
+            QCoreApplication::translate("Printing", "The printer %1 cannot be used.")
+                .arg(info.printerName()),
+            QCoreApplication::translate("Printing", "Print"), MsgButtons::Ok, MsgIcon::Exclamation);
         return;
     }
     QString title = info.description();
@@ -154,7 +166,8 @@ void PrintToDefaultPrinter(Workspace& workspace) {
 }
 
 void ExportPdf(Workspace& workspace) {
-    const auto range = AskRange(workspace, QCoreApplication::translate("Printing", "Export To PDF..."));
+    const auto range =
+        AskRange(workspace, QCoreApplication::translate("Printing", "Export To PDF..."));
     if (!range) return;
     const std::optional<QString> path = AskPdfPath(workspace);
     if (!path) return;
@@ -168,21 +181,24 @@ void ExportPdf(Workspace& workspace) {
         if (outcome.fileError)
             ShowError(workspace.ui(), *outcome.fileError);
         else
-            workspace.ui().MsgBox(outcome.error, ExportTitle(), MsgButtons::Ok, MsgIcon::Exclamation);
+            workspace.ui().MsgBox(outcome.error, ExportTitle(), MsgButtons::Ok,
+                                  MsgIcon::Exclamation);
         return;
     }
     // Told in the status line and the log: nothing waits for the user.
     const QString done =
         QCoreApplication::translate("Printing", "Exported %1 %2 to %3.")
             .arg(outcome.pages)
-            .arg(outcome.pages == 1 ? QCoreApplication::translate("Printing", "page") : QCoreApplication::translate("Printing", "pages"))
+            .arg(outcome.pages == 1 ? QCoreApplication::translate("Printing", "page")
+                                    : QCoreApplication::translate("Printing", "pages"))
             .arg(QDir::toNativeSeparators(*path));
     workspace.setStatus(done);
     workspace.appendLog(done);
 }
 
 void PrintPreview(Workspace& workspace) {
-    const auto range = AskRange(workspace, QCoreApplication::translate("Printing", "Print Preview..."));
+    const auto range =
+        AskRange(workspace, QCoreApplication::translate("Printing", "Print Preview..."));
     if (!range) return;
     const PrintJob job = GridPrintJob(workspace, range->first, range->second);
     QPrintPreviewDialog dialog(workspace.window());
@@ -197,20 +213,23 @@ void PrintPreview(Workspace& workspace) {
                      });
     dialog.exec();
     if (!failure.isEmpty())
-        workspace.ui().MsgBox(QCoreApplication::translate("Printing", "The preview could not be made: ") + failure,
-                              QCoreApplication::translate("Printing", "Print Preview"), MsgButtons::Ok,
-                              MsgIcon::Exclamation);
+        workspace.ui().MsgBox(
+            QCoreApplication::translate("Printing", "The preview could not be made: ") + failure,
+            QCoreApplication::translate("Printing", "Print Preview"), MsgButtons::Ok,
+            MsgIcon::Exclamation);
 }
 
 void InstallPrintCommands(Workspace& workspace) {
-    QAction* print = workspace.addAction(MenuSlot::FilePrint, QStringLiteral("mnuPrint"),
-                                         QCoreApplication::translate("Printing", "&Print"), Needs::Image,
-                                         [&workspace] { PrintToDefaultPrinter(workspace); });
+    QAction* print =
+        workspace.addAction(MenuSlot::FilePrint, QStringLiteral("mnuPrint"),
+                            QCoreApplication::translate("Printing", "&Print"), Needs::Image,
+                            [&workspace] { PrintToDefaultPrinter(workspace); });
     print->setShortcuts(QKeySequence::keyBindings(QKeySequence::Print));
     print->setIcon(DrawnIcon(DrawnIconKind::Print));
-    QAction* preview = workspace.addAction(MenuSlot::FilePrint, QStringLiteral("mnuPrintPreview"),
-                                           QCoreApplication::translate("Printing", "Print Pre&view..."), Needs::Image,
-                                           [&workspace] { PrintPreview(workspace); });
+    QAction* preview =
+        workspace.addAction(MenuSlot::FilePrint, QStringLiteral("mnuPrintPreview"),
+                            QCoreApplication::translate("Printing", "Print Pre&view..."),
+                            Needs::Image, [&workspace] { PrintPreview(workspace); });
     preview->setIcon(DrawnIcon(DrawnIconKind::PrintPreview));
     workspace.addAction(MenuSlot::FilePrint, QStringLiteral("mnuExportPdf"),
                         QCoreApplication::translate("Printing", "Export To P&DF..."), Needs::Image,

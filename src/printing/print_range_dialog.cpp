@@ -125,8 +125,9 @@ void PrintRangeDialog::acceptRange() {
     const int start = RangeValue(Text1->text());
     const int end = RangeValue(Text2->text());
     if (start > end) {
-        ui_.MsgBox(QCoreApplication::translate("Printing", "The memory range starts after it ends: row %1 comes after "
-                                  "row %2.\r\nEnter a first row no greater than the last.")
+        ui_.MsgBox(QCoreApplication::translate(
+                       "Printing", "The memory range starts after it ends: row %1 comes after "
+                                   "row %2.\r\nEnter a first row no greater than the last.")
                        .arg(start)
                        .arg(end),
                    windowTitle(), MsgButtons::Ok, MsgIcon::Exclamation);

@@ -3,8 +3,8 @@
 #include "image/freq_rules.h"
 #include "workspace/qt_text.h"
 
-#include <QCoreApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFontMetrics>

@@ -2,9 +2,9 @@
 
 #include "workspace/qt_text.h"
 
-#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -32,7 +32,8 @@ SetModeDialog::SetModeDialog(Image& mem, QWidget* parent) : QDialog(parent), mem
     scanLayout->addWidget(scanBank);
     scanLayout->addWidget(scanAll);
 
-    linkedBandsBox = new QGroupBox(QCoreApplication::translate("SetModeDialog", "Linked Scan Bands"), this);
+    linkedBandsBox =
+        new QGroupBox(QCoreApplication::translate("SetModeDialog", "Linked Scan Bands"), this);
     linkedBandsBox->setObjectName(QStringLiteral("Frame2"));
     auto* bandLayout = new QVBoxLayout(linkedBandsBox);
     for (int k = 0; k < kLinkedBandCount; ++k) {

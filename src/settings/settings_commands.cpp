@@ -12,7 +12,8 @@ namespace de120 {
 
 void InstallSettingsCommands(Workspace& workspace) {
     workspace.addAction(MenuSlot::RadioSettings, QStringLiteral("mnuMiscSettings"),
-                        QCoreApplication::translate("Settings", "&Set Mode Settings..."), Needs::Nothing, [&workspace] {
+                        QCoreApplication::translate("Settings", "&Set Mode Settings..."),
+                        Needs::Nothing, [&workspace] {
                             Image edited = workspace.document().image();
                             SetModeDialog dialog(edited, workspace.window());
                             dialog.exec();
@@ -20,7 +21,8 @@ void InstallSettingsCommands(Workspace& workspace) {
                                                       [&](Image& image) { image = edited; });
                         });
     workspace.addAction(MenuSlot::RadioSettings, QStringLiteral("mnuSearchBandMem"),
-                        QCoreApplication::translate("Settings", "&Search Band Memories"), Needs::Nothing, [&workspace] {
+                        QCoreApplication::translate("Settings", "&Search Band Memories"),
+                        Needs::Nothing, [&workspace] {
                             Image edited = workspace.document().image();
                             SearchBandDialog dialog(edited, workspace.window());
                             dialog.exec();

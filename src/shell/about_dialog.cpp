@@ -23,7 +23,8 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setGeometry(px(240), px(360), px(5115 - 480), px(700));
 
-    Label2 = new QLabel(QCoreApplication::translate("AboutDialog", "Version ") + ProgramVersion(), this);
+    Label2 =
+        new QLabel(QCoreApplication::translate("AboutDialog", "Version ") + ProgramVersion(), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setFont(QFont(QStringLiteral("Arial"), 9));
     Label2->setAlignment(Qt::AlignCenter);

@@ -46,7 +46,8 @@ void InstallLanguageSettings(Workspace& workspace) {
     auto* group = new QActionGroup(languages);
     auto add = [&](const QString& code, const QString& text) {
         QAction* a = languages->addAction(text);
-        a->setObjectName(QStringLiteral("mnuLanguage_") + (code.isEmpty() ? QStringLiteral("System") : code));
+        a->setObjectName(QStringLiteral("mnuLanguage_") +
+                         (code.isEmpty() ? QStringLiteral("System") : code));
         a->setCheckable(true);
         a->setChecked(code == stored);
         group->addAction(a);
@@ -67,18 +68,20 @@ void InstallLanguageSettings(Workspace& workspace) {
     for (const QString& code : codes)
         add(code, LanguageEntryText(code));
     languages->addSeparator();
-    QAction* note =
-        languages->addAction(QCoreApplication::translate("LanguageSettings", "Takes effect at the next start"));
+    QAction* note = languages->addAction(
+        QCoreApplication::translate("LanguageSettings", "Takes effect at the next start"));
     note->setObjectName(QStringLiteral("mnuLanguageNote"));
     note->setEnabled(false);
 
     QAction* mark = workspace.addAction(
         MenuSlot::Settings, QStringLiteral("mnuLocaleDecimalMark"),
-        QCoreApplication::translate("LanguageSettings", "Show frequencies with the locale's &decimal mark"),
+        QCoreApplication::translate("LanguageSettings",
+                                    "Show frequencies with the locale's &decimal mark"),
         Needs::Nothing, nullptr);
     mark->setCheckable(true);
     mark->setChecked(kLocaleDecimalMark.read(workspace.settings()));
-    workspace.gridView().gridModel()->setFrequencyDecimalMark(FrequencyDecimalMark(workspace.settings()));
+    workspace.gridView().gridModel()->setFrequencyDecimalMark(
+        FrequencyDecimalMark(workspace.settings()));
     QObject::connect(mark, &QAction::toggled, &workspace, [&workspace](bool on) {
         kLocaleDecimalMark.write(workspace.settings(), on);
         workspace.gridView().gridModel()->setFrequencyDecimalMark(

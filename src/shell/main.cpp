@@ -75,8 +75,9 @@ int main(int argc, char* argv[]) {
     // The desktop may pass several files (Exec=DE120_Norvane %F): the window holds one image.
     if (files.size() > 1)
         fprintf(stderr, "%s\n",
-                qPrintable(QCoreApplication::translate("Main", "Opening %1; one image is open at a time.")
-                               .arg(files.front())));
+                qPrintable(
+                    QCoreApplication::translate("Main", "Opening %1; one image is open at a time.")
+                        .arg(files.front())));
     // Before the window exists: it changes to the folder last used.
     const QString file = files.isEmpty() ? QString() : QFileInfo(files.front()).absoluteFilePath();
 

@@ -616,8 +616,9 @@ void MainWindow::openRecent(const QString& path) {
         QTimer::singleShot(0, this, [this, paths] { setRecentFiles(paths); });
         const Error missing = FileErrorFrom(
             std::make_error_code(std::errc::no_such_file_or_directory), PathToCore(path));
-        ShowErrorText(ui_, JoinSentences(QStringList{
-                               ErrorText(missing), tr("It was removed from the Recent Files list")}));
+        ShowErrorText(ui_,
+                      JoinSentences(QStringList{ErrorText(missing),
+                                                tr("It was removed from the Recent Files list")}));
         return;
     }
     openFile(path);
@@ -650,9 +651,8 @@ void MainWindow::openDropped(const QString& path) {
                    tr("Import CSV"), MsgButtons::Ok, MsgIcon::Information);
         return;
     }
-    if (ui_.MsgBox(tr("Import the channels of %1 into the image?").arg(name),
-                   tr("Import CSV"), MsgButtons::YesNo,
-                   MsgIcon::Question) == MsgResult::Yes)
+    if (ui_.MsgBox(tr("Import the channels of %1 into the image?").arg(name), tr("Import CSV"),
+                   MsgButtons::YesNo, MsgIcon::Question) == MsgResult::Yes)
         ImportCsvFile(*workspace_, path);
 }
 
@@ -723,9 +723,9 @@ MainWindow::SaveOutcome MainWindow::saveAs(const std::optional<Image>& image) {
             continue;
         }
         if (FileExists(name)) {
-            const MsgResult answer = ui_.MsgBox(
-                tr("%1 already exists.\r\nDo you want to replace it?").arg(shown),
-                tr("Save As"), MsgButtons::YesNoCancel, MsgIcon::Exclamation);
+            const MsgResult answer =
+                ui_.MsgBox(tr("%1 already exists.\r\nDo you want to replace it?").arg(shown),
+                           tr("Save As"), MsgButtons::YesNoCancel, MsgIcon::Exclamation);
             if (answer == MsgResult::No) continue;
             if (answer != MsgResult::Yes) return SaveOutcome::Cancelled;
         }

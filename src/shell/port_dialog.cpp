@@ -3,8 +3,8 @@
 #include "transfer/port_name.h"
 #include "workspace/twips.h"
 
-#include <QCoreApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -38,8 +38,12 @@ std::optional<QString> NotAPortReason(const QString& device) {
     if (!device.startsWith(QLatin1Char('/'))) return std::nullopt;
     const QFileInfo info(device);
     if (!info.exists()) return std::nullopt;
-    if (info.isDir()) return QCoreApplication::translate("PortDialog", "%1 is a folder, not a serial port.").arg(device);
-    if (info.isFile()) return QCoreApplication::translate("PortDialog", "%1 is a file, not a serial port.").arg(device);
+    if (info.isDir())
+        return QCoreApplication::translate("PortDialog", "%1 is a folder, not a serial port.")
+            .arg(device);
+    if (info.isFile())
+        return QCoreApplication::translate("PortDialog", "%1 is a file, not a serial port.")
+            .arg(device);
     return std::nullopt; // a device node: whether it is a serial line shows when it is opened
 #endif
 }
@@ -99,9 +103,11 @@ PortDialog::PortDialog(SettingsStore& settings, QWidget* parent, std::optional<Q
     int below = Combo1->y() + Combo1->height() + px(180);
     int wide = std::max(width(), Combo1->x() + Combo1->width() + px(405));
 #ifdef Q_OS_LINUX
-    hint = new QLabel(QCoreApplication::translate("PortDialog", "COM n is /dev/ttyS(n-1). USB cables appear as /dev/ttyUSBn "
+    hint =
+        new QLabel(QCoreApplication::translate(
+                       "PortDialog", "COM n is /dev/ttyS(n-1). USB cables appear as /dev/ttyUSBn "
                                      "or /dev/ttyACMn."),
-                      this);
+                   this);
     hint->setObjectName(QStringLiteral("PortHint"));
     hint->setWordWrap(true);
     wide = std::max(wide, px(4200));
@@ -175,8 +181,10 @@ void PortDialog::acceptPort() {
     if (value.isEmpty()) return; // nothing typed: no port to keep
     // Told now, not after the read's instructions: the dialog stays open on it.
     if (const std::optional<QString> reason = NotAPortReason(value)) {
-        showProblem(*reason + QCoreApplication::translate("PortDialog", " Choose a port from the list or type the device of "
-                                             "the cable."));
+        showProblem(*reason + QCoreApplication::translate(
+                                  "PortDialog",
+                                  " Choose a port from the list or type the device of "
+                                  "the cable."));
         return;
     }
     settings_.set(QStringLiteral("CommPort"), value);

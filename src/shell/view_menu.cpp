@@ -3,10 +3,10 @@
 #include "workspace/settings_store.h"
 #include "workspace/workspace.h"
 
-#include <QCoreApplication>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QStyle>
 #include <QStyleFactory>
@@ -100,9 +100,10 @@ void InstallViewMenu(Workspace& workspace) {
     auto* group = new QActionGroup(colours);
     const ColourScheme stored =
         ColourSchemeFrom(workspace.settings().get(kSchemeKey, QStringLiteral("System")));
-    const std::pair<ColourScheme, const char*> entries[] = {{ColourScheme::Light, QT_TRANSLATE_NOOP("ViewMenu", "&Light")},
-                                                            {ColourScheme::Dark, QT_TRANSLATE_NOOP("ViewMenu", "&Dark")},
-                                                            {ColourScheme::System, QT_TRANSLATE_NOOP("ViewMenu", "&System")}};
+    const std::pair<ColourScheme, const char*> entries[] = {
+        {ColourScheme::Light, QT_TRANSLATE_NOOP("ViewMenu", "&Light")},
+        {ColourScheme::Dark, QT_TRANSLATE_NOOP("ViewMenu", "&Dark")},
+        {ColourScheme::System, QT_TRANSLATE_NOOP("ViewMenu", "&System")}};
     for (const auto& [scheme, text] : entries) {
         QAction* a = colours->addAction(QCoreApplication::translate("ViewMenu", text));
         a->setObjectName(QStringLiteral("mnuColour") + ColourSchemeName(scheme));

@@ -8,10 +8,10 @@
 #include "workspace/qt_text.h"
 #include "workspace/workspace.h"
 
-#include <QCoreApplication>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -33,7 +33,8 @@ QString FateText(const LineNote& note, const TableChannel& ch) {
     case LineFate::NotChosen:
         return QCoreApplication::translate("TableImport", "left out");
     case LineFate::Mode:
-        return QCoreApplication::translate("TableImport", "skipped: %1 cannot be received").arg(ToQt(ch.sourceMode));
+        return QCoreApplication::translate("TableImport", "skipped: %1 cannot be received")
+            .arg(ToQt(ch.sourceMode));
     case LineFate::Frequency:
         switch (ch.outcome) {
         case LineOutcome::Blocked:
@@ -44,7 +45,8 @@ QString FateText(const LineNote& note, const TableChannel& ch) {
             return QCoreApplication::translate("TableImport", "skipped: no frequency");
         }
     case LineFate::Duplicate:
-        return QCoreApplication::translate("TableImport", "skipped: already in %1").arg(ToQt(RowLabel(note.row)));
+        return QCoreApplication::translate("TableImport", "skipped: already in %1")
+            .arg(ToQt(RowLabel(note.row)));
     case LineFate::NoRoom:
         return QCoreApplication::translate("TableImport", "skipped: no channel left");
     }
@@ -102,7 +104,8 @@ QVariant TableImportModel::data(const QModelIndex& index, int role) const {
     case Tag:
         return ToQt(ch.tag);
     case Pref:
-        return ch.pref ? QCoreApplication::translate("TableImport", "On") : QCoreApplication::translate("TableImport", "Off");
+        return ch.pref ? QCoreApplication::translate("TableImport", "On")
+                       : QCoreApplication::translate("TableImport", "Off");
     case Goes:
         if (!plan_ || r >= plan_->notes.size()) return {};
         {
@@ -110,7 +113,8 @@ QVariant TableImportModel::data(const QModelIndex& index, int role) const {
             if (plan_->notes[r].fate == LineFate::Placed)
                 for (const PlannedChannel& p : plan_->channels)
                     if (p.row == plan_->notes[r].row && p.replacesInUse)
-                        text += QCoreApplication::translate("TableImport", " (replaces a channel in use)");
+                        text += QCoreApplication::translate("TableImport",
+                                                            " (replaces a channel in use)");
             return text;
         }
     default:
@@ -152,14 +156,16 @@ TableImportDialog::TableImportDialog(Workspace& workspace)
     auto* layout = new QVBoxLayout(this);
 
     auto* sourceRow = new QHBoxLayout;
-    source_ = new QLabel(QCoreApplication::translate("TableImport", "Open a CSV, TSV or semicolon file, or paste a table "
-                                        "copied from a web page or a spreadsheet."),
+    source_ = new QLabel(QCoreApplication::translate(
+                             "TableImport", "Open a CSV, TSV or semicolon file, or paste a table "
+                                            "copied from a web page or a spreadsheet."),
                          this);
     source_->setObjectName(QStringLiteral("ImportSource"));
     source_->setWordWrap(true);
     auto* open = new QPushButton(QCoreApplication::translate("TableImport", "&Open File..."), this);
     open->setObjectName(QStringLiteral("ImportOpenFile"));
-    auto* pasteButton = new QPushButton(QCoreApplication::translate("TableImport", "&Paste Table"), this);
+    auto* pasteButton =
+        new QPushButton(QCoreApplication::translate("TableImport", "&Paste Table"), this);
     pasteButton->setObjectName(QStringLiteral("ImportPaste"));
     sourceRow->addWidget(source_, 1);
     sourceRow->addWidget(open);
@@ -184,12 +190,15 @@ TableImportDialog::TableImportDialog(Workspace& workspace)
         firstRow_->addItem(ToQt(RowLabel(row)), row);
     heldBox_ = new QComboBox(this);
     heldBox_->setObjectName(QStringLiteral("ImportHeldFrequency"));
-    heldBox_->addItem(QCoreApplication::translate("TableImport", "Skip the line"), static_cast<int>(HeldFrequency::Skip));
-    heldBox_->addItem(QCoreApplication::translate("TableImport", "Keep both"), static_cast<int>(HeldFrequency::Keep));
+    heldBox_->addItem(QCoreApplication::translate("TableImport", "Skip the line"),
+                      static_cast<int>(HeldFrequency::Skip));
+    heldBox_->addItem(QCoreApplication::translate("TableImport", "Keep both"),
+                      static_cast<int>(HeldFrequency::Keep));
     heldBox_->addItem(QCoreApplication::translate("TableImport", "Replace that channel"),
                       static_cast<int>(HeldFrequency::Replace));
     place->addRow(QCoreApplication::translate("TableImport", "First &channel:"), firstRow_);
-    place->addRow(QCoreApplication::translate("TableImport", "A frequency already &held:"), heldBox_);
+    place->addRow(QCoreApplication::translate("TableImport", "A frequency already &held:"),
+                  heldBox_);
     columns->addLayout(found);
     columns->addSpacing(16);
     columns->addLayout(place);
@@ -211,7 +220,8 @@ TableImportDialog::TableImportDialog(Workspace& workspace)
     layout->addWidget(summary_);
 
     auto* buttons = new QDialogButtonBox(this);
-    import_ = buttons->addButton(QCoreApplication::translate("TableImport", "&Import"), QDialogButtonBox::AcceptRole);
+    import_ = buttons->addButton(QCoreApplication::translate("TableImport", "&Import"),
+                                 QDialogButtonBox::AcceptRole);
     import_->setObjectName(QStringLiteral("ImportButton"));
     import_->setEnabled(false);
     auto* cancel = buttons->addButton(QDialogButtonBox::Cancel);
@@ -245,7 +255,8 @@ void TableImportDialog::chooseFile() {
     FileDialogRequest request;
     request.title = QCoreApplication::translate("TableImport", "Import Channels");
     request.filters = {
-        {QCoreApplication::translate("TableImport", "Channel Tables (*.csv *.tsv *.txt)"), QStringLiteral("*.csv;*.tsv;*.txt")},
+        {QCoreApplication::translate("TableImport", "Channel Tables (*.csv *.tsv *.txt)"),
+         QStringLiteral("*.csv;*.tsv;*.txt")},
         {QCoreApplication::translate("TableImport", "All Files (*.*)"), QStringLiteral("*.*")}};
     request.hideReadOnly = true;
     const auto chosen = workspace_.fileChooser().GetOpenFileName(request);
@@ -274,7 +285,8 @@ bool TableImportDialog::openFile(const QString& path) {
 void TableImportDialog::paste() {
     const QString text = QApplication::clipboard()->text();
     if (text.trimmed().isEmpty()) {
-        source_->setText(QCoreApplication::translate("TableImport", "The clipboard holds no text."));
+        source_->setText(
+            QCoreApplication::translate("TableImport", "The clipboard holds no text."));
         return;
     }
     showText(FromQt(text), QCoreApplication::translate("TableImport", "the pasted table"));
@@ -286,12 +298,13 @@ void TableImportDialog::showText(const std::string& text, const QString& name) {
     const char* sep = table_.separator == '\t'  ? QT_TRANSLATE_NOOP("TableImport", "tabs")
                       : table_.separator == ';' ? QT_TRANSLATE_NOOP("TableImport", "semicolons")
                                                 : QT_TRANSLATE_NOOP("TableImport", "commas");
-    source_->setText(
-        QCoreApplication::translate("TableImport", "%1: %2 lines, separated by %3%4.")
-            .arg(name_)
-            .arg(table_.rows.size())
-            .arg(QCoreApplication::translate("TableImport", sep))
-            .arg(table_.decimalComma ? QCoreApplication::translate("TableImport", ", decimal commas") : QString()));
+    source_->setText(QCoreApplication::translate("TableImport", "%1: %2 lines, separated by %3%4.")
+                         .arg(name_)
+                         .arg(table_.rows.size())
+                         .arg(QCoreApplication::translate("TableImport", sep))
+                         .arg(table_.decimalComma
+                                  ? QCoreApplication::translate("TableImport", ", decimal commas")
+                                  : QString()));
     chosen_.assign(table_.rows.size(), true);
     columnsFromTable();
     reread();
@@ -360,7 +373,8 @@ void TableImportDialog::accept() {
 
 void InstallTableImport(Workspace& workspace) {
     workspace.addAction(MenuSlot::FileExchange, QStringLiteral("mnuImportChannels"),
-                        QCoreApplication::translate("TableImport", "Import &Channels..."), Needs::Image, [&workspace] {
+                        QCoreApplication::translate("TableImport", "Import &Channels..."),
+                        Needs::Image, [&workspace] {
                             TableImportDialog dialog(workspace);
                             dialog.exec();
                         });

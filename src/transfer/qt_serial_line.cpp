@@ -33,10 +33,12 @@ bool PermissionHint(const QString& device, QString* hint) {
     if (::stat(path.constData(), &st) == 0)
         if (const struct group* g = ::getgrgid(st.st_gid))
             group = QString::fromLocal8Bit(g->gr_name);
-    *hint = QCoreApplication::translate("SerialLine", "You are not allowed to use %1. Add your user to the group \"%2\" that "
-                           "owns the device (for example: sudo usermod -aG %2 $USER), then log "
-                           "out and in again.")
-                .arg(device, group);
+    *hint =
+        QCoreApplication::translate(
+            "SerialLine", "You are not allowed to use %1. Add your user to the group \"%2\" that "
+                          "owns the device (for example: sudo usermod -aG %2 $USER), then log "
+                          "out and in again.")
+            .arg(device, group);
     return true;
 }
 #endif
@@ -87,26 +89,33 @@ bool IsNotADevice(const QString& device) {
 Error OpenFailure(const QString& device, QSerialPort::SerialPortError error,
                   const QString& systemText) {
     if (!device.isEmpty() && IsNotADevice(device))
-        return MakeError(
-            kErrPortOpen,
-            QCoreApplication::translate("SerialLine", "Could not open %1: it is not a serial device.").arg(device));
+        return MakeError(kErrPortOpen,
+                         QCoreApplication::translate(
+                             "SerialLine", "Could not open %1: it is not a serial device.")
+                             .arg(device));
     switch (error) {
     case QSerialPort::DeviceNotFoundError:
-        return MakeError(kErrPortNotFound,
-                         QCoreApplication::translate("SerialLine", "Invalid port number: there is no port %1.").arg(device));
+        return MakeError(
+            kErrPortNotFound,
+            QCoreApplication::translate("SerialLine", "Invalid port number: there is no port %1.")
+                .arg(device));
     case QSerialPort::PermissionError: {
 #ifndef _WIN32
         QString hint;
         if (PermissionHint(device, &hint))
-            return MakeError(kErrPermission, QCoreApplication::translate("SerialLine", "Permission denied. ") + hint);
+            return MakeError(kErrPermission,
+                             QCoreApplication::translate("SerialLine", "Permission denied. ") +
+                                 hint);
 #endif
-        return MakeError(
-            kErrPortInUse,
-            QCoreApplication::translate("SerialLine", "Port already open: %1 is in use by another program.").arg(device));
+        return MakeError(kErrPortInUse,
+                         QCoreApplication::translate(
+                             "SerialLine", "Port already open: %1 is in use by another program.")
+                             .arg(device));
     }
     default:
         return MakeError(kErrPortOpen,
-                         QCoreApplication::translate("SerialLine", "Could not open %1: %2").arg(device, systemText));
+                         QCoreApplication::translate("SerialLine", "Could not open %1: %2")
+                             .arg(device, systemText));
     }
 }
 
@@ -126,8 +135,9 @@ QtSerialLine::QtSerialLine(QObject* parent) : SerialLine(parent) {
                 port_.clearError();
                 break;
             }
-            emit lineFailed(MakeError(kErrLine, QCoreApplication::translate("SerialLine", "The port %1 failed: %2")
-                                                    .arg(port_.portName(), port_.errorString())));
+            emit lineFailed(MakeError(
+                kErrLine, QCoreApplication::translate("SerialLine", "The port %1 failed: %2")
+                              .arg(port_.portName(), port_.errorString())));
             break;
         default: // a refused control-line or setting change is not a line failure
             break;
@@ -155,7 +165,8 @@ Result<QList<Error>> QtSerialLine::open(const QString& device) {
         if (!ok)
             warnings.append(MakeError(
                 kErrSetting, QCoreApplication::translate("SerialLine", "Could not set %1 on %2: %3")
-                                 .arg(QCoreApplication::translate("SerialLine", what), device, port_.errorString())));
+                                 .arg(QCoreApplication::translate("SerialLine", what), device,
+                                      port_.errorString())));
         port_.clearError();
     };
     step(port_.setBaudRate(9600), QT_TRANSLATE_NOOP("SerialLine", "9600 baud"));
@@ -163,7 +174,8 @@ Result<QList<Error>> QtSerialLine::open(const QString& device) {
     step(parity || IsPseudoTerminal(device), QT_TRANSLATE_NOOP("SerialLine", "even parity"));
     step(port_.setDataBits(QSerialPort::Data8), QT_TRANSLATE_NOOP("SerialLine", "8 data bits"));
     step(port_.setStopBits(QSerialPort::OneStop), QT_TRANSLATE_NOOP("SerialLine", "1 stop bit"));
-    step(port_.setFlowControl(QSerialPort::NoFlowControl), QT_TRANSLATE_NOOP("SerialLine", "no flow control"));
+    step(port_.setFlowControl(QSerialPort::NoFlowControl),
+         QT_TRANSLATE_NOOP("SerialLine", "no flow control"));
     controlLines_ = port_.setDataTerminalReady(true);
     controlLines_ = port_.setRequestToSend(true) && controlLines_;
     port_.clearError();

@@ -13,8 +13,8 @@
 #include "workspace/setting_values.h"
 #include "workspace/workspace.h"
 
-#include <QCoreApplication>
 #include <QAction>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QEvent>
 #include <QFile>
@@ -37,7 +37,8 @@ QString TranslatedStatus(const QString& text) {
         QT_TRANSLATE_NOOP("TransferTexts", "Read from VR-120 complete."),
         QT_TRANSLATE_NOOP("TransferTexts", "Write To VR-120 complete.")};
     for (const char* state : kStates)
-        if (text == QLatin1String(state)) return QCoreApplication::translate("TransferTexts", state);
+        if (text == QLatin1String(state))
+            return QCoreApplication::translate("TransferTexts", state);
     static const std::pair<QLatin1String, const char*> kProgress[] = {
         {QLatin1String("Reading from VR-120: "),
          QT_TRANSLATE_NOOP("TransferTexts", "Reading from VR-120: %1% complete...")},
@@ -49,7 +50,8 @@ QString TranslatedStatus(const QString& text) {
             bool number = false;
             const int percent =
                 text.mid(start.size(), text.size() - start.size() - end.size()).toInt(&number);
-            if (number) return QCoreApplication::translate("TransferTexts", translated).arg(percent);
+            if (number)
+                return QCoreApplication::translate("TransferTexts", translated).arg(percent);
         }
     return text;
 }
@@ -70,7 +72,8 @@ QString ReceivedImageName(Workspace& workspace, const QDateTime& ended) {
     bool number = false;
     const int n = port.toInt(&number);
     return QCoreApplication::translate("Transfer", "read from %1 at %2")
-        .arg(number && n >= 1 && n <= 12 ? QCoreApplication::translate("Transfer", "COM %1").arg(n) : port,
+        .arg(number && n >= 1 && n <= 12 ? QCoreApplication::translate("Transfer", "COM %1").arg(n)
+                                         : port,
              ended.toString(QStringLiteral("HH:mm")));
 }
 
@@ -151,10 +154,12 @@ class GuiTransfer : public QObject {
     bool Begin() {
         const QString port = form_.settings().get(QStringLiteral("CommPort"), QStringLiteral("1"));
         const QString device = QFile::decodeName(PortDeviceName(FromQt(port)).c_str());
-        form_.appendLog(QCoreApplication::translate("Transfer", "%1 on %2").arg(TitleOf(kind_), device));
+        form_.appendLog(
+            QCoreApplication::translate("Transfer", "%1 on %2").arg(TitleOf(kind_), device));
         const Result<QList<Error>> opened = session_->open(device);
         if (!opened) {
-            form_.appendLog(QCoreApplication::translate("Transfer", "Failed: ") + ErrorText(opened.error()));
+            form_.appendLog(QCoreApplication::translate("Transfer", "Failed: ") +
+                            ErrorText(opened.error()));
             ShowError(form_.ui(), opened.error());
             form_.setStatus(QString());
             form_.endTransfer();
@@ -208,11 +213,12 @@ class GuiTransfer : public QObject {
         }
         endPending_ = false;
         const CloneMachine& m = session_->machine();
-        form_.appendLog(QCoreApplication::translate("Transfer", "Ended %1 (%2 s): %3 bytes sent, %4 received")
-                            .arg(session_->endedAt().toString(QStringLiteral("HH:mm:ss")))
-                            .arg(session_->elapsedMs() / 1000.0, 0, 'f', 1)
-                            .arg(m.bytesSent())
-                            .arg(m.bytesReceived()));
+        form_.appendLog(
+            QCoreApplication::translate("Transfer", "Ended %1 (%2 s): %3 bytes sent, %4 received")
+                .arg(session_->endedAt().toString(QStringLiteral("HH:mm:ss")))
+                .arg(session_->elapsedMs() / 1000.0, 0, 'f', 1)
+                .arg(m.bytesSent())
+                .arg(m.bytesReceived()));
         if (reader_)
             if (const std::string fast = FastReadSummary(*reader_, session_->elapsedMs());
                 !fast.empty())
@@ -239,8 +245,7 @@ class GuiTransfer : public QObject {
             if (outcome.errorForm)
                 ShowErrorText(form_.ui(), message);
             else
-                form_.ui().MsgBox(message, TitleOf(kind_), MsgButtons::Ok,
-                                  MsgIcon::Exclamation);
+                form_.ui().MsgBox(message, TitleOf(kind_), MsgButtons::Ok, MsgIcon::Exclamation);
         }
         deleteLater();
     }
@@ -270,17 +275,21 @@ TransferCommands::TransferCommands(Workspace& workspace)
     setObjectName(QStringLiteral("TransferCommands"));
     workspace
         .addAction(MenuSlot::Transfer, QStringLiteral("mnuRead"),
-                   QCoreApplication::translate("Transfer", "&Read from VR-120"), Needs::Nothing, [this] { read(); })
+                   QCoreApplication::translate("Transfer", "&Read from VR-120"), Needs::Nothing,
+                   [this] { read(); })
         ->setIcon(DrawnIcon(DrawnIconKind::Read));
     workspace
         .addAction(MenuSlot::Transfer, QStringLiteral("mnuWrite"),
-                   QCoreApplication::translate("Transfer", "&Write To VR-120"), Needs::Image, [this] { write(); })
+                   QCoreApplication::translate("Transfer", "&Write To VR-120"), Needs::Image,
+                   [this] { write(); })
         ->setIcon(DrawnIcon(DrawnIconKind::Write));
     workspace.addAction(MenuSlot::Transfer, QStringLiteral("mnuVerify"),
-                        QCoreApplication::translate("Transfer", "&Verify VR-120..."), Needs::Image, [this] { verify(); });
+                        QCoreApplication::translate("Transfer", "&Verify VR-120..."), Needs::Image,
+                        [this] { verify(); });
     // The fast read: an option kept in the settings, off unless chosen.
     QAction* fast = workspace.addAction(MenuSlot::Transfer, QStringLiteral("mnuFastRead"),
-                                        QCoreApplication::translate("Transfer", "&Fast Read"), Needs::Nothing, nullptr);
+                                        QCoreApplication::translate("Transfer", "&Fast Read"),
+                                        Needs::Nothing, nullptr);
     fast->setCheckable(true);
     fast->setChecked(fastRead());
     connect(fast, &QAction::toggled, this,
@@ -300,8 +309,9 @@ bool TransferCommands::running() const {
 void TransferCommands::startRead(const std::optional<Image>& expected) {
     Workspace& form = workspace_;
     form.setStatus(QString());
-    const MsgResult answer = form.ui().MsgBox(FromTranslated(ReadInstructions(FrontEnd::Window, QtTranslator())), TitleOf(TransferKind::Read),
-                                              MsgButtons::OkCancel, MsgIcon::None);
+    const MsgResult answer =
+        form.ui().MsgBox(FromTranslated(ReadInstructions(FrontEnd::Window, QtTranslator())),
+                         TitleOf(TransferKind::Read), MsgButtons::OkCancel, MsgIcon::None);
     // Cancelled in the instructions: the log of the last transfer stays.
     if (answer != MsgResult::Ok) return;
     form.clearLog();
@@ -333,9 +343,9 @@ void TransferCommands::startWrite(const Image& image) {
     Workspace& form = workspace_;
     form.setStatus(QString());
     form.beginTransfer();
-    const MsgResult answer = form.ui().MsgBox(FromTranslated(WriteInstructions(FrontEnd::Window, QtTranslator())),
-                                              TitleOf(TransferKind::Write),
-                                              MsgButtons::OkCancel, MsgIcon::None);
+    const MsgResult answer =
+        form.ui().MsgBox(FromTranslated(WriteInstructions(FrontEnd::Window, QtTranslator())),
+                         TitleOf(TransferKind::Write), MsgButtons::OkCancel, MsgIcon::None);
     if (answer != MsgResult::Ok) {
         form.setStatus(QString());
         form.endTransfer();
@@ -353,8 +363,9 @@ void TransferCommands::startWrite(const Image& image) {
 void TransferCommands::askVerify(const Image& sent) {
     if (running()) return;
     const MsgResult answer = workspace_.ui().MsgBox(
-        QCoreApplication::translate("Transfer", "Verify the write now? Put the VR-120 in clone send mode as for a read, "
-                       "then click Yes."),
+        QCoreApplication::translate(
+            "Transfer", "Verify the write now? Put the VR-120 in clone send mode as for a read, "
+                        "then click Yes."),
         TitleOf(TransferKind::Verify), MsgButtons::YesNo, MsgIcon::Question);
     if (answer == MsgResult::Yes) startRead(sent);
 }
@@ -365,23 +376,28 @@ void TransferCommands::showVerifyResult(const Image& expected, const Image& rece
     if (differences.identical()) {
         workspace_.appendLog(QCoreApplication::translate("Transfer", "Verified."));
         workspace_.setStatus(QCoreApplication::translate("Transfer", "Verify VR-120: identical."));
-        ui.MsgBox(QCoreApplication::translate("Transfer", "Verified: the VR-120 holds exactly the image that was sent."),
+        ui.MsgBox(QCoreApplication::translate(
+                      "Transfer", "Verified: the VR-120 holds exactly the image that was sent."),
                   TitleOf(TransferKind::Verify), MsgButtons::Ok, MsgIcon::Information);
         return;
     }
     const std::vector<std::string> lines = DifferenceLines(differences);
-    QString text = QCoreApplication::translate("Transfer", "The VR-120 does not hold the image that was sent:\r\n");
+    QString text = QCoreApplication::translate(
+        "Transfer", "The VR-120 does not hold the image that was sent:\r\n");
     for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
         if (i == kDifferencesShown) {
-            text += QCoreApplication::translate("Transfer", "... and %1 more\r\n").arg(lines.size() - kDifferencesShown);
+            text += QCoreApplication::translate("Transfer", "... and %1 more\r\n")
+                        .arg(lines.size() - kDifferencesShown);
             break;
         }
         text += ToQt(lines[static_cast<std::size_t>(i)]) + QStringLiteral("\r\n");
         workspace_.appendLog(ToQt(lines[static_cast<std::size_t>(i)]));
     }
     text += QCoreApplication::translate("Transfer", "\r\nWrite the image again?");
-    workspace_.setStatus(QCoreApplication::translate("Transfer", "Verify VR-120: differences found."));
-    if (ui.MsgBox(text, TitleOf(TransferKind::Verify), MsgButtons::YesNo, MsgIcon::Exclamation) == MsgResult::Yes)
+    workspace_.setStatus(
+        QCoreApplication::translate("Transfer", "Verify VR-120: differences found."));
+    if (ui.MsgBox(text, TitleOf(TransferKind::Verify), MsgButtons::YesNo, MsgIcon::Exclamation) ==
+        MsgResult::Yes)
         startWrite(expected);
 }
 

@@ -67,13 +67,13 @@ std::string TransferTitle(TransferKind kind, const Translator& tr) {
 
 std::string ReadInstructions(FrontEnd frontEnd, const Translator& tr) {
     if (frontEnd == FrontEnd::Window)
-        return Lines({Say(tr, kContext, kPowerOn),
-                      Say(tr, kContext,
-                          QT_TRANSLATE_NOOP("TransferTexts", "Click OK to close this box.")),
-                      Say(tr, kContext,
-                          QT_TRANSLATE_NOOP("TransferTexts",
-                                            "Press [Mode] on the VR-120 to start the read."))},
-                     "\r\n", false);
+        return Lines(
+            {Say(tr, kContext, kPowerOn),
+             Say(tr, kContext, QT_TRANSLATE_NOOP("TransferTexts", "Click OK to close this box.")),
+             Say(tr, kContext,
+                 QT_TRANSLATE_NOOP("TransferTexts",
+                                   "Press [Mode] on the VR-120 to start the read."))},
+            "\r\n", false);
     return Lines({Say(tr, kContext, kPowerOn),
                   Say(tr, kContext,
                       QT_TRANSLATE_NOOP("TransferTexts", "Press [Mode] on the VR-120 to start "
@@ -90,8 +90,8 @@ std::string WriteInstructions(FrontEnd frontEnd, const Translator& tr) {
     return Lines({Say(tr, kContext, kPowerOn), Say(tr, kContext, kScan)}, "\n", true);
 }
 
-TransferOutcome DescribeOutcome(TransferKind kind, const CloneMachine& machine,
-                                bool windowClosing, const Translator& tr) {
+TransferOutcome DescribeOutcome(TransferKind kind, const CloneMachine& machine, bool windowClosing,
+                                const Translator& tr) {
     TransferOutcome out;
     out.phase = machine.phase();
     // Only once a block frame went out does the receiver hold part of a write.
@@ -104,9 +104,9 @@ TransferOutcome DescribeOutcome(TransferKind kind, const CloneMachine& machine,
     case TransferPhase::Cancelled:
         out.status = StatusLine(kind, machine.phase(), tr);
         out.log = Say(tr, kContext,
-                      windowClosing ? QT_TRANSLATE_NOOP("TransferTexts",
-                                                        "Cancelled: the window was closed.")
-                                    : QT_TRANSLATE_NOOP("TransferTexts", "Cancelled."));
+                      windowClosing
+                          ? QT_TRANSLATE_NOOP("TransferTexts", "Cancelled: the window was closed.")
+                          : QT_TRANSLATE_NOOP("TransferTexts", "Cancelled."));
         if (kind != TransferKind::Write)
             out.message = Say(tr, kContext,
                               QT_TRANSLATE_NOOP("TransferTexts", "The read was cancelled and the "

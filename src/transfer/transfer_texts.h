@@ -27,8 +27,8 @@ inline constexpr const char* kTerminalWriteBeginStep =
     QT_TRANSLATE_NOOP("TransferTexts", "Press Enter to begin (Ctrl+C to cancel).");
 
 // What a stopped read kept, and what a write that sent blocks left behind.
-inline constexpr std::string_view kImageLeftAsItWas = QT_TRANSLATE_NOOP(
-    "TransferTexts", "The read was stopped and the image was left as it was.");
+inline constexpr std::string_view kImageLeftAsItWas =
+    QT_TRANSLATE_NOOP("TransferTexts", "The read was stopped and the image was left as it was.");
 inline constexpr std::string_view kPartialImage =
     QT_TRANSLATE_NOOP("TransferTexts", "The VR-120 holds a partial image. Run the write again.");
 

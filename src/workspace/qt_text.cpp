@@ -34,15 +34,14 @@ Error MakeError(int number, const QString& description) {
 QString ErrorText(const Error& error) {
     // The error's name before the file it names ("File not found: radio.120") is translated;
     // the rest of the description is the file's or the system's own text.
-    static const char* const kNames[] = {
-        QT_TRANSLATE_NOOP("Errors", "File not found: "),
-        QT_TRANSLATE_NOOP("Errors", "Permission denied: "),
-        QT_TRANSLATE_NOOP("Errors", "Disk full: "),
-        QT_TRANSLATE_NOOP("Errors", "Path/File access error: "),
-        QT_TRANSLATE_NOOP("Errors", "Path not found: "),
-        QT_TRANSLATE_NOOP("Errors", "Out of memory: "),
-        QT_TRANSLATE_NOOP("Errors", "Device I/O error: "),
-        QT_TRANSLATE_NOOP("Errors", "Input past end of file: ")};
+    static const char* const kNames[] = {QT_TRANSLATE_NOOP("Errors", "File not found: "),
+                                         QT_TRANSLATE_NOOP("Errors", "Permission denied: "),
+                                         QT_TRANSLATE_NOOP("Errors", "Disk full: "),
+                                         QT_TRANSLATE_NOOP("Errors", "Path/File access error: "),
+                                         QT_TRANSLATE_NOOP("Errors", "Path not found: "),
+                                         QT_TRANSLATE_NOOP("Errors", "Out of memory: "),
+                                         QT_TRANSLATE_NOOP("Errors", "Device I/O error: "),
+                                         QT_TRANSLATE_NOOP("Errors", "Input past end of file: ")};
     QString description = PathFromCore(error.description);
     for (const char* name : kNames)
         if (description.startsWith(QLatin1String(name))) {
@@ -67,8 +66,8 @@ QString TranslatedText(const char* context, std::string_view english) {
 QString JoinSentences(const QStringList& parts) {
     QString out;
     for (QString part : parts) {
-        while (!part.isEmpty() && (part.back() == QLatin1Char(' ') || part.back() == QLatin1Char('.') ||
-                                   part.back() == QChar(0x3002)))
+        while (!part.isEmpty() && (part.back() == QLatin1Char(' ') ||
+                                   part.back() == QLatin1Char('.') || part.back() == QChar(0x3002)))
             part.chop(1);
         while (!part.isEmpty() && part.front() == QLatin1Char(' '))
             part.remove(0, 1);

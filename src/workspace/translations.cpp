@@ -20,7 +20,8 @@ const QString kPrefix = QStringLiteral("de120_");
 QStringList TranslatedLanguages() {
     QStringList codes;
     const QStringList files =
-        QDir(kResourceFolder).entryList({kPrefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
+        QDir(kResourceFolder)
+            .entryList({kPrefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
     for (const QString& file : files)
         codes.append(file.mid(kPrefix.size(), file.size() - kPrefix.size() - 3));
     return codes;
@@ -71,7 +72,8 @@ Translator TerminalTranslator() {
 QString LanguageName(const QString& code) {
     const QLocale locale(code);
     QString name = locale.nativeLanguageName();
-    if (code.contains(QLatin1Char('_'))) name += QStringLiteral(" (") + locale.nativeTerritoryName() + QStringLiteral(")");
+    if (code.contains(QLatin1Char('_')))
+        name += QStringLiteral(" (") + locale.nativeTerritoryName() + QStringLiteral(")");
     if (!name.isEmpty()) name[0] = name[0].toUpper();
     return name;
 }

@@ -74,9 +74,8 @@ TEST(CheckBlocked, MovesOnlyBlockedValues) {
 
 TEST(WithDecimalPoint, OneCommaWithoutAPointIsThePoint) {
     const FreqCase cases[] = {
-        {"146,52", "146.52"}, {",5", ".5"},           {"146", "146"},
-        {"146.52", "146.52"}, {"1,234.5", "1,234.5"}, {"1,2,3", "1,2,3"},
-        {"", ""},
+        {"146,52", "146.52"},   {",5", ".5"},       {"146", "146"}, {"146.52", "146.52"},
+        {"1,234.5", "1,234.5"}, {"1,2,3", "1,2,3"}, {"", ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(WithDecimalPoint(c.in), c.out) << c.in;

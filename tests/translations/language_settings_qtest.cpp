@@ -24,7 +24,8 @@ class LanguageSettingsTest : public QObject {
         QVERIFY(Action(w, "mnuLanguageNote")->text().contains(QLatin1String("next start")));
         Action(w, "mnuLanguage_de")->trigger();
         QCOMPARE(s.settings.values.value(QStringLiteral("Language")), QStringLiteral("de"));
-        QCOMPARE(StatusLine(w), QStringLiteral("The language changes when the program is started again."));
+        QCOMPARE(StatusLine(w),
+                 QStringLiteral("The language changes when the program is started again."));
         QCOMPARE(Menu(w, "mnuFile")->title(), QStringLiteral("&File"));
         Action(w, "mnuLanguage_System")->trigger();
         QCOMPARE(s.settings.values.value(QStringLiteral("Language")), QString());
@@ -48,7 +49,8 @@ class LanguageSettingsTest : public QObject {
         QCOMPARE(model->data(freq).toString(), QStringLiteral("146,52000"));
         QCOMPARE(model->data(model->index(0, ColTag - 1)).toString(), QStringLiteral("CALL"));
         QCOMPARE(Q(w.document().grid().TextMatrix(1, ColFreq)), QStringLiteral("146.52000"));
-        QCOMPARE(s.settings.values.value(QStringLiteral("LocaleDecimalMark")), QStringLiteral("True"));
+        QCOMPARE(s.settings.values.value(QStringLiteral("LocaleDecimalMark")),
+                 QStringLiteral("True"));
         // Kept: the next window starts with it.
         Shell again(s.settings.values);
         MainWindow& w2 = again.make();

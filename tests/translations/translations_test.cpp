@@ -59,7 +59,8 @@ QList<Message> ReadTs(const QString& path) {
                 text = &m.translation;
             } else if (name == QLatin1String("byte") && text) {
                 const QString v = xml.attributes().value(QLatin1String("value")).toString();
-                *text += QChar(v.startsWith(QLatin1Char('x')) ? v.mid(1).toInt(nullptr, 16) : v.toInt());
+                *text +=
+                    QChar(v.startsWith(QLatin1Char('x')) ? v.mid(1).toInt(nullptr, 16) : v.toInt());
             }
         } else if (xml.isCharacters() && text) {
             *text += xml.text();
@@ -84,7 +85,8 @@ QStringList TsFiles() {
 }
 
 QStringList CompleteLanguages() {
-    return QString::fromLatin1(DE120_COMPLETE_LANGUAGES).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    return QString::fromLatin1(DE120_COMPLETE_LANGUAGES)
+        .split(QLatin1Char(','), Qt::SkipEmptyParts);
 }
 
 QSet<QString> Keys(const QList<Message>& messages) {
@@ -137,7 +139,8 @@ QStringList Problems(const QList<Message>& messages, bool complete) {
             problems << where + QStringLiteral(" has the markers ") +
                             Markers(m.translation).join(QLatin1Char(' '));
         if (AccessKeys(m.translation) != AccessKeys(m.source))
-            problems << where + QStringLiteral(" has %1 access keys").arg(AccessKeys(m.translation));
+            problems << where +
+                            QStringLiteral(" has %1 access keys").arg(AccessKeys(m.translation));
         if (m.translation.count(QLatin1Char('\n')) != m.source.count(QLatin1Char('\n')))
             problems << where + QStringLiteral(" has another number of lines");
     }
@@ -159,7 +162,7 @@ QStringList CutOff(QWidget& top) {
         } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
             if (button->text().isEmpty()) continue;
             text = button->text();
-        } else if (auto* bar = qobject_cast<QMenuBar*>(w)) {
+        } else if (qobject_cast<QMenuBar*>(w)) {
             text = QStringLiteral("the menu bar");
         } else {
             continue;
@@ -223,11 +226,13 @@ class TranslationsTest : public QObject {
             const auto after = ReadTs(dir.filePath(name));
             QVERIFY2(!before.isEmpty(), qPrintable(name));
             const QSet<QString> added = Keys(after) - Keys(before);
-            QVERIFY2(added.isEmpty(), qPrintable(name + QStringLiteral(": texts not in the file: ") +
-                                                 QStringList(added.values()).join(QStringLiteral(" | "))));
+            QVERIFY2(added.isEmpty(),
+                     qPrintable(name + QStringLiteral(": texts not in the file: ") +
+                                QStringList(added.values()).join(QStringLiteral(" | "))));
             for (const Message& m : after)
-                QVERIFY2(m.type != QLatin1String("vanished") && m.type != QLatin1String("obsolete"),
-                         qPrintable(name + QStringLiteral(": no longer in the sources: ") + m.source));
+                QVERIFY2(
+                    m.type != QLatin1String("vanished") && m.type != QLatin1String("obsolete"),
+                    qPrintable(name + QStringLiteral(": no longer in the sources: ") + m.source));
         }
     }
 
@@ -251,7 +256,8 @@ class TranslationsTest : public QObject {
             {QStringLiteral("C"), QStringLiteral("&File"), QStringLiteral("Datei"), {}},
             {QStringLiteral("C"), QStringLiteral("Save"), QStringLiteral("&Speichern"), {}},
             {QStringLiteral("C"), QStringLiteral("A\r\nB"), QStringLiteral("A B"), {}},
-            {QStringLiteral("C"), QStringLiteral("Gone"), QStringLiteral("Weg"), QStringLiteral("vanished")},
+            {QStringLiteral("C"), QStringLiteral("Gone"), QStringLiteral("Weg"),
+             QStringLiteral("vanished")},
             {QStringLiteral("C"), QStringLiteral("New"), QString(), QStringLiteral("unfinished")},
         };
         QCOMPARE(Problems(bad, true).size(), 6);
@@ -259,7 +265,10 @@ class TranslationsTest : public QObject {
         const QList<Message> good = {
             {QStringLiteral("C"), QStringLiteral("&File"), QStringLiteral("ファイル(&F)"), {}},
             {QStringLiteral("C"), QStringLiteral("%1 of %2"), QStringLiteral("%2 中 %1"), {}},
-            {QStringLiteral("C"), QStringLiteral("Tom && Jerry"), QStringLiteral("Tom && Jerry"), {}},
+            {QStringLiteral("C"),
+             QStringLiteral("Tom && Jerry"),
+             QStringLiteral("Tom && Jerry"),
+             {}},
         };
         QVERIFY(Problems(good, true).isEmpty());
     }
