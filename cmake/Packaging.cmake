@@ -1,6 +1,10 @@
 # Installing and packaging: `cmake --install` puts the programs, the desktop entry, the icons,
 # the AppStream data, the image MIME type and the manual pages under the prefix; CPack builds a
 # Debian package of them (scripts/package).
+if(WIN32)
+  # The Windows installer and zip: cmake/WindowsPackaging.cmake, once the programs are known.
+  return()
+endif()
 include(GNUInstallDirs)
 
 set(DE120_APP_ID org.de120.Norvane)
@@ -28,6 +32,10 @@ foreach(size 16 22 24 32 48 64 128 256)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
           RENAME ${DE120_APP_ID}.png)
 endforeach()
+# The cable's adapters for the user at the seat, and kept from ModemManager (Linux only).
+if(UNIX AND NOT APPLE)
+  install(FILES ${DE120_DATA}/udev/70-de120-norvane-cable.rules DESTINATION lib/udev/rules.d)
+endif()
 
 # Manual pages and the package's changelog, compressed as Debian wants them (no name or time
 # stamp in the gzip header, so the package is the same at every build).

@@ -41,61 +41,62 @@ InstallerWindow::InstallerWindow(InstallerServices services, QWidget* parent)
     if (!services_.pauser)
         services_.pauser = (ownPauser_ = std::make_unique<EventLoopPauser>()).get();
 
-    Label1 = new QLabel(QStringLiteral("This installer will copy msflxgrd.ocx and mscomm32.ocx to "
-                                       "the system folder, and will register them with the system "
-                                       "by adding the appropriate registry keys."),
-                        this);
-    Label2 = new QLabel(QStringLiteral("This can also be used even if you aren't running windows "
-                                       "XP, however it is not necessary as long as you keep the "
-                                       "two ocx files in your Tavrel folder. "),
-                        this);
-    Label3 = new QLabel(this);
-    Command1 = new QPushButton(QStringLiteral("Install"), this);
-    Command2 = new QPushButton(QStringLiteral("Uninstall"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command2->setObjectName(QStringLiteral("Command2"));
+    intro = new QLabel(QStringLiteral("This installer will copy msflxgrd.ocx and mscomm32.ocx to "
+                                      "the system folder, and will register them with the system "
+                                      "by adding the appropriate registry keys."),
+                       this);
+    sharedNote =
+        new QLabel(QStringLiteral("This can also be used even if you aren't running windows "
+                                  "XP, however it is not necessary as long as you keep the "
+                                  "two ocx files in your Tavrel folder. "),
+                   this);
+    statusLine = new QLabel(this);
+    installButton = new QPushButton(QStringLiteral("Install"), this);
+    uninstallButton = new QPushButton(QStringLiteral("Uninstall"), this);
+    intro->setObjectName(QStringLiteral("Label1"));
+    sharedNote->setObjectName(QStringLiteral("Label2"));
+    statusLine->setObjectName(QStringLiteral("Label3"));
+    installButton->setObjectName(QStringLiteral("Command1"));
+    uninstallButton->setObjectName(QStringLiteral("Command2"));
 
-    for (QLabel* label : {Label1, Label2}) {
+    for (QLabel* label : {intro, sharedNote}) {
         label->setWordWrap(true);
         label->setTextFormat(Qt::PlainText);
     }
-    Label3->setTextFormat(Qt::PlainText);
-    Label3->setAlignment(Qt::AlignCenter);
+    statusLine->setTextFormat(Qt::PlainText);
+    statusLine->setAlignment(Qt::AlignCenter);
     QFont statusFont(QStringLiteral("Arial"));
     statusFont.setPointSizeF(font().pointSizeF() * 1.2);
-    Label3->setFont(statusFont);
+    statusLine->setFont(statusFont);
     // The status line keeps its height while it is empty, so the window does not jump.
-    Label3->setMinimumHeight(Label3->fontMetrics().height() * 2);
+    statusLine->setMinimumHeight(statusLine->fontMetrics().height() * 2);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Command1);
+    buttons->addWidget(installButton);
     buttons->addStretch();
-    buttons->addWidget(Command2);
+    buttons->addWidget(uninstallButton);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 16);
     layout->setSpacing(12);
-    layout->addWidget(Label1);
-    layout->addWidget(Label2);
-    layout->addWidget(Label3);
+    layout->addWidget(intro);
+    layout->addWidget(sharedNote);
+    layout->addWidget(statusLine);
     layout->addStretch();
     layout->addLayout(buttons);
 
     setMinimumWidth(360);
     resize(420, layout->totalHeightForWidth(420));
 
-    connect(Command1, &QPushButton::clicked, this, &InstallerWindow::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &InstallerWindow::Command2_Click);
+    connect(installButton, &QPushButton::clicked, this, &InstallerWindow::OnInstallClicked);
+    connect(uninstallButton, &QPushButton::clicked, this, &InstallerWindow::OnUninstallClicked);
 }
 
 InstallerWindow::~InstallerWindow() = default;
 
-void InstallerWindow::Command1_Click() {
+void InstallerWindow::OnInstallClicked() {
     Run(&Install);
 }
-void InstallerWindow::Command2_Click() {
+void InstallerWindow::OnUninstallClicked() {
     Run(&Uninstall);
 }
 
@@ -104,20 +105,20 @@ void InstallerWindow::Run(AfterCommand (*command)(const Folders&, const Seams&))
     // The pauses let events through: the buttons stay off so a command cannot start inside
     // another, and a close waits until the command is over.
     busy_ = true;
-    Command1->setEnabled(false);
-    Command2->setEnabled(false);
+    installButton->setEnabled(false);
+    uninstallButton->setEnabled(false);
     const Seams seams{*services_.files, *services_.starter, *services_.messages, *this,
                       *services_.pauser};
     const AfterCommand after = command(services_.folders(), seams);
     busy_ = false;
-    Command1->setEnabled(true);
-    Command2->setEnabled(true);
+    installButton->setEnabled(true);
+    uninstallButton->setEnabled(true);
     if (after == AfterCommand::EndProgram) close();
 }
 
 void InstallerWindow::SetStatus(const QString& text) {
-    Label3->setText(text);
-    Label3->repaint();
+    statusLine->setText(text);
+    statusLine->repaint();
 }
 
 void InstallerWindow::closeEvent(QCloseEvent* event) {

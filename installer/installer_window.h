@@ -40,18 +40,18 @@ class InstallerWindow : public QWidget, private StatusLine {
     explicit InstallerWindow(InstallerServices services = {}, QWidget* parent = nullptr);
     ~InstallerWindow() override;
 
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;        // the status line
-    QPushButton* Command1; // Install
-    QPushButton* Command2; // Uninstall
+    QLabel* intro;                // Label1
+    QLabel* sharedNote;           // Label2
+    QLabel* statusLine;           // Label3
+    QPushButton* installButton;   // Command1
+    QPushButton* uninstallButton; // Command2
 
   protected:
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void Command1_Click();
-    void Command2_Click();
+    void OnInstallClicked();
+    void OnUninstallClicked();
     void Run(AfterCommand (*command)(const Folders&, const Seams&));
     void SetStatus(const QString& text) override;
 

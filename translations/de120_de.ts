@@ -14,7 +14,7 @@
         <translation>VR-120 Norvane</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Version </source>
         <translation>Version </translation>
     </message>
@@ -37,12 +37,12 @@
         <translation>Kopie von </translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+18"/>
         <source>Backup not written: </source>
         <translation>Sicherung nicht geschrieben: </translation>
     </message>
     <message>
-        <location filename="../src/files/backups_dialog.cpp" line="+25"/>
+        <location filename="../src/files/backups_dialog.cpp" line="+66"/>
         <source>Backups</source>
         <translation>Sicherungen</translation>
     </message>
@@ -52,7 +52,7 @@
         <translation>Datum und Uhrzeit</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Kind</source>
         <translation>Art</translation>
     </message>
@@ -62,12 +62,12 @@
         <translation>Belegte Kanäle</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>File name</source>
         <translation>Dateiname</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>&amp;Open</source>
         <translation>Ö&amp;ffnen</translation>
     </message>
@@ -82,12 +82,7 @@
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <location line="+40"/>
-        <source>not an image</source>
-        <translation>kein Speicherabbild</translation>
-    </message>
-    <message>
-        <location line="+40"/>
+        <location line="+66"/>
         <source>No file manager could show the folder. The backups are in %1; the path was copied to the clipboard.</source>
         <translation>Kein Dateimanager konnte den Ordner anzeigen. Die Sicherungen liegen in %1; der Pfad wurde in die Zwischenablage kopiert.</translation>
     </message>
@@ -101,7 +96,7 @@
         <translation>Bandkarte</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>&amp;Band Map</source>
         <translation>&amp;Bandkarte</translation>
     </message>
@@ -114,7 +109,7 @@
         <translation>%1 bis %2</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Sort Channels</source>
         <translation>Kanäle sortieren</translation>
     </message>
@@ -124,12 +119,12 @@
         <translation>Frequenz</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Tag</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Mode</source>
         <translation>Modus</translation>
     </message>
@@ -144,23 +139,23 @@
         <translation>Zeilen:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Sort &amp;by:</source>
         <translation>Sortieren &amp;nach:</translation>
     </message>
     <message>
         <location line="+25"/>
-        <location line="+41"/>
+        <location line="+43"/>
         <source>Fill Series</source>
         <translation>Reihe füllen</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-27"/>
         <source>From:</source>
         <translation>Ab:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>&amp;Start (MHz):</source>
         <translation>&amp;Start (MHz):</translation>
     </message>
@@ -185,7 +180,7 @@
         <translation>&amp;Modus:</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>Find:</source>
         <translation>Suchen:</translation>
     </message>
@@ -210,17 +205,17 @@
         <translation>Schließen</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>0 of 0</source>
         <translation>0 von 0</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>%1 of %2 - %3</source>
         <translation>%1 von %2 – %3</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+50"/>
         <source>&amp;Sort Channels...</source>
         <translation>Kanäle &amp;sortieren...</translation>
     </message>
@@ -230,12 +225,12 @@
         <translation>S&amp;uchen...</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Set &amp;Mode</source>
         <translation>&amp;Modus setzen</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Set P&amp;ref</source>
         <translation>&amp;Vorzug setzen</translation>
     </message>
@@ -250,12 +245,12 @@
         <translation>Reihe fü&amp;llen...</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Select the rows first (click the row numbers).</source>
         <translation>Wählen Sie zuerst die Zeilen aus (Zeilennummern anklicken).</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Sorted %1.</source>
         <translation>%1 sortiert.</translation>
     </message>
@@ -266,6 +261,39 @@
     </message>
 </context>
 <context>
+    <name>CableTest</name>
+    <message>
+        <location filename="../src/transfer/cable_test_command.cpp" line="+18"/>
+        <source>Test Cable</source>
+        <translation>Kabel testen</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Test &amp;Cable...</source>
+        <translation>&amp;Kabel testen...</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Test Cable on %1</source>
+        <translation>Kabeltest an %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Failed: </source>
+        <translation>Fehlgeschlagen: </translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Port: %1</source>
+        <translation>Schnittstelle: %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The cable works.</source>
+        <translation>Das Kabel funktioniert.</translation>
+    </message>
+</context>
+<context>
     <name>CheckWindow</name>
     <message>
         <location filename="../src/check/check_window.cpp" line="+24"/>
@@ -273,7 +301,7 @@
         <translation>Modus auf %1 setzen</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Clear the tag</source>
         <translation>Namen löschen</translation>
     </message>
@@ -283,7 +311,7 @@
         <translation>Namen auf %1 setzen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Swap the limits</source>
         <translation>Grenzen tauschen</translation>
     </message>
@@ -333,22 +361,22 @@
         <translation>Kanäle prüfen</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Finding</source>
         <translation>Befund</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Kind</source>
         <translation>Art</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Fix</source>
         <translation>Korrektur</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Double-click a finding to go to its channel</source>
         <translation>Doppelklick auf einen Befund springt zu seinem Kanal</translation>
     </message>
@@ -358,17 +386,17 @@
         <translation>&amp;Korrigieren</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Apply the fixes ticked, as one step Undo takes back</source>
         <translation>Die angehakten Korrekturen anwenden, als ein Schritt, den Rückgängig zurücknimmt</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Check &amp;Again</source>
         <translation>&amp;Erneut prüfen</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+58"/>
         <source>Fixed %1 of the findings.</source>
         <translation>%1 der Befunde korrigiert.</translation>
     </message>
@@ -396,17 +424,22 @@
         <translation>Vergleich mit </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>This image</source>
         <translation>Dieses Speicherabbild</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+14"/>
+        <source>Identical</source>
+        <translation>Identisch</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Other bytes</source>
         <translation>Weitere Bytes</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
     </message>
@@ -414,7 +447,7 @@
 <context>
     <name>CsvCommands</name>
     <message>
-        <location filename="../src/files/csv_commands.cpp" line="+22"/>
+        <location filename="../src/files/csv_commands.cpp" line="+23"/>
         <source>CSV Files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
@@ -429,12 +462,12 @@
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Import CSV</source>
         <translation>CSV importieren</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+32"/>
         <source>Save As...</source>
         <translation>Speichern unter...</translation>
     </message>
@@ -444,7 +477,7 @@
         <translation>CHIRP-CSV (*.csv)</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Exported %1 to %2.</source>
         <translation>%1 nach %2 exportiert.</translation>
     </message>
@@ -459,7 +492,7 @@
         <translation>Kanäle</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>&amp;Import From .CSV...</source>
         <translation>Aus .CSV &amp;importieren...</translation>
     </message>
@@ -477,7 +510,7 @@
 <context>
     <name>DesktopCommands</name>
     <message>
-        <location filename="../src/shell/desktop_commands.cpp" line="+27"/>
+        <location filename="../src/shell/desktop_commands.cpp" line="+28"/>
         <source>untitled</source>
         <translation>unbenannt</translation>
     </message>
@@ -487,12 +520,12 @@
         <translation>Das Benutzerhandbuch ist mit dieser Kopie des Programms nicht installiert. Es ist die Datei docs/guide.md in den Quellen des Programms.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>User Guide</source>
         <translation>Benutzerhandbuch</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>DE120 Norvane User Guide</source>
         <translation>DE120 Norvane – Benutzerhandbuch</translation>
     </message>
@@ -502,7 +535,7 @@
         <translation>&amp;Neu</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>&amp;User Guide</source>
         <translation>&amp;Benutzerhandbuch</translation>
     </message>
@@ -510,7 +543,7 @@
 <context>
     <name>Errors</name>
     <message>
-        <location filename="../src/workspace/qt_text.cpp" line="+38"/>
+        <location filename="../src/workspace/qt_text.cpp" line="+39"/>
         <source>File not found: </source>
         <translation>Datei nicht gefunden: </translation>
     </message>
@@ -551,8 +584,16 @@
     </message>
     <message>
         <location line="+8"/>
+        <location filename="../src/workspace/ui.h" line="+32"/>
         <source>Error %1: %2</source>
         <translation>Fehler %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/transfer/cable_test_command.cpp" line="-29"/>
+        <location filename="../src/workspace/ui.h" line="+1"/>
+        <location line="+6"/>
+        <source>Error</source>
+        <translation>Fehler</translation>
     </message>
 </context>
 <context>
@@ -581,7 +622,7 @@
 <context>
     <name>GridEditing</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="+116"/>
+        <location filename="../src/editor/grid_editing.cpp" line="+126"/>
         <source>%1 %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -733,7 +774,7 @@
         <translation>S&amp;prache</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>The language changes when the program is started again.</source>
         <translation>Die Sprache wechselt beim nächsten Start des Programms.</translation>
     </message>
@@ -756,7 +797,7 @@
 <context>
     <name>Main</name>
     <message>
-        <location filename="../src/shell/main.cpp" line="+78"/>
+        <location filename="../src/shell/main.cpp" line="+81"/>
         <source>Opening %1; one image is open at a time.</source>
         <translation>%1 wird geöffnet; es ist jeweils nur ein Speicherabbild geöffnet.</translation>
     </message>
@@ -774,12 +815,12 @@
         <translation>Datei öffnen</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>%1 is not a VR-120 image file (.120). Save the image into it? No chooses another name.</source>
         <translation>%1 ist keine VR-120-Abbilddatei (.120). Das Speicherabbild trotzdem darin speichern? Mit „Nein“ wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
@@ -787,32 +828,32 @@
 <context>
     <name>PortDialog</name>
     <message>
-        <location filename="../src/shell/port_dialog.cpp" line="+41"/>
+        <location filename="../src/shell/port_dialog.cpp" line="+47"/>
         <source>%1 is a folder, not a serial port.</source>
         <translation>%1 ist ein Ordner, keine serielle Schnittstelle.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>%1 is a file, not a serial port.</source>
         <translation>%1 ist eine Datei, keine serielle Schnittstelle.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Comm Port</source>
         <translation>Schnittstelle</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+102"/>
         <source>COM %1</source>
         <translation>COM %1</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="-48"/>
         <source>COM n is /dev/ttyS(n-1). USB cables appear as /dev/ttyUSBn or /dev/ttyACMn.</source>
         <translation>COM n ist /dev/ttyS(n-1). USB-Kabel erscheinen als /dev/ttyUSBn oder /dev/ttyACMn.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -822,7 +863,7 @@
         <translation>&amp;Abbrechen</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+121"/>
         <source> Choose a port from the list or type the device of the cable.</source>
         <translation> Wählen Sie eine Schnittstelle aus der Liste oder geben Sie das Gerät des Kabels ein.</translation>
     </message>
@@ -835,14 +876,14 @@
         <translation>Als PDF exportieren</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source><byte value="xd"/>
 Printing %1 pages to </source>
         <translation><byte value="xd"/>
 %1 Seiten werden gedruckt auf </translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>PDF Files (*.pdf)</source>
         <translation>PDF-Dateien (*.pdf)</translation>
     </message>
@@ -859,55 +900,55 @@ Choose another name for the PDF file.</source>
 Wählen Sie einen anderen Namen für die PDF-Datei.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source> already exists.<byte value="xd"/>
 Do you want to replace it?</source>
         <translation> ist bereits vorhanden.<byte value="xd"/>
 Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+32"/>
         <source>The printer reported an error.</source>
         <translation>Der Drucker hat einen Fehler gemeldet.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Printing to %1 failed: %2<byte value="xd"/>
 %3 of the pages were sent to the printer.</source>
         <translation>Drucken auf %1 fehlgeschlagen: %2<byte value="xd"/>
 %3 der Seiten wurden an den Drucker gesendet.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+14"/>
-        <location line="+8"/>
+        <location line="+5"/>
+        <location line="+16"/>
+        <location line="+11"/>
         <source>Print</source>
         <translation>Drucken</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-15"/>
         <source>No printer is installed, or none is set as the default printer.<byte value="xd"/>
 The channel list can be saved with Export To PDF instead.</source>
         <translation>Es ist kein Drucker installiert oder keiner als Standarddrucker festgelegt.<byte value="xd"/>
 Die Kanalliste lässt sich stattdessen mit „Als PDF exportieren“ speichern.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Print to Default Printer...</source>
         <translation>Auf dem Standarddrucker drucken...</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>The printer %1 cannot be used.</source>
         <translation>Der Drucker %1 kann nicht verwendet werden.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Export To PDF...</source>
         <translation>Als PDF exportieren...</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Exported %1 %2 to %3.</source>
         <translation>%1 %2 nach %3 exportiert.</translation>
     </message>
@@ -917,18 +958,18 @@ Die Kanalliste lässt sich stattdessen mit „Als PDF exportieren“ speichern.<
         <translation>Seite</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>pages</source>
         <translation>Seiten</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Print Preview...</source>
         <translation>Druckvorschau...</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Print Preview</source>
         <translation>Druckvorschau</translation>
     </message>
@@ -938,12 +979,12 @@ Die Kanalliste lässt sich stattdessen mit „Als PDF exportieren“ speichern.<
         <translation>Die Vorschau konnte nicht erstellt werden: </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>&amp;Print</source>
         <translation>&amp;Drucken</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Print Pre&amp;view...</source>
         <translation>Druckvors&amp;chau...</translation>
     </message>
@@ -983,6 +1024,51 @@ Die Kanalliste lässt sich stattdessen mit „Als PDF exportieren“ speichern.<
 Enter a first row no greater than the last.</source>
         <translation>Der Speicherbereich beginnt nach seinem Ende: Zeile %1 kommt nach Zeile %2.<byte value="xd"/>
 Geben Sie eine erste Zeile ein, die nicht hinter der letzten liegt.</translation>
+    </message>
+    <message>
+        <location filename="../src/printing/print_render.cpp" line="+72"/>
+        <source>The printer could not start the print job.</source>
+        <translation>Der Drucker konnte den Druckauftrag nicht beginnen.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The printer could not start page %1.</source>
+        <translation>Der Drucker konnte Seite %1 nicht beginnen.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The printer could not finish the print job.</source>
+        <translation>Der Drucker konnte den Druckauftrag nicht abschließen.</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>The memory range holds no rows to print.</source>
+        <translation>Der Speicherbereich enthält keine Zeilen zum Drucken.</translation>
+    </message>
+</context>
+<context>
+    <name>Recovery</name>
+    <message>
+        <location filename="../src/shell/recovery.cpp" line="+75"/>
+        <source>the image</source>
+        <translation>das Speicherabbild</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DE120 Norvane was ended before the changes to %1 were saved. They were kept.<byte value="xd"/>
+Do you want to open them?</source>
+        <translation>DE120 Norvane wurde beendet, bevor die Änderungen an %1 gespeichert waren. Sie wurden aufbewahrt.<byte value="xd"/>
+Möchten Sie sie öffnen?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>DE120 Norvane</source>
+        <translation>DE120 Norvane</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>recovered changes</source>
+        <translation>wiederhergestellte Änderungen</translation>
     </message>
 </context>
 <context>
@@ -1029,47 +1115,74 @@ Geben Sie eine erste Zeile ein, die nicht hinter der letzten liegt.</translation
 <context>
     <name>SerialLine</name>
     <message>
-        <location filename="../src/transfer/qt_serial_line.cpp" line="+36"/>
+        <location filename="../src/transfer/serial_line_qt.cpp" line="+69"/>
+        <source>Low latency: %1 does not offer it (%2); bytes arrive when its driver hands them over.</source>
+        <translation>Geringe Latenz: %1 bietet sie nicht an (%2); die Bytes kommen an, wenn der Treiber sie weitergibt.</translation>
+    </message>
+    <message>
+        <location line="+57"/>
         <source>You are not allowed to use %1. Add your user to the group &quot;%2&quot; that owns the device (for example: sudo usermod -aG %2 $USER), then log out and in again.</source>
         <translation>Sie dürfen %1 nicht verwenden. Fügen Sie Ihren Benutzer der Gruppe „%2“ hinzu, der das Gerät gehört (zum Beispiel: sudo usermod -aG %2 $USER), und melden Sie sich danach ab und wieder an.</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+13"/>
+        <source>You are not allowed to use %1: the device allows only its owner%2. Let the group &quot;dialout&quot; use the cable with a udev rule: put the line
+SUBSYSTEM==&quot;tty&quot;, ATTRS{idVendor}==&quot;%3&quot;, ATTRS{idProduct}==&quot;%4&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot;
+into /etc/udev/rules.d/60-vr120-cable.rules%5, then unplug the cable and plug it in again. Add your user to the group &quot;dialout&quot; (for example: sudo usermod -aG dialout $USER), then log out and in again.</source>
+        <translation>Sie dürfen %1 nicht verwenden: Das Gerät erlaubt nur seinem Eigentümer%2 den Zugriff. Geben Sie das Kabel mit einer udev-Regel für die Gruppe „dialout“ frei: Schreiben Sie die Zeile
+SUBSYSTEM==&quot;tty&quot;, ATTRS{idVendor}==&quot;%3&quot;, ATTRS{idProduct}==&quot;%4&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot;
+in /etc/udev/rules.d/60-vr120-cable.rules%5, ziehen Sie dann das Kabel ab und stecken Sie es wieder ein. Fügen Sie Ihren Benutzer der Gruppe „dialout“ hinzu (zum Beispiel: sudo usermod -aG dialout $USER), und melden Sie sich danach ab und wieder an.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source> (VVVV and PPPP are the cable&apos;s vendor and product id, as lsusb shows them: ID VVVV:PPPP)</source>
+        <translation> (VVVV und PPPP sind die Hersteller- und Produktkennung des Kabels, wie lsusb sie zeigt: ID VVVV:PPPP)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="+170"/>
         <source>Could not open %1: it is not a serial device.</source>
         <translation>%1 konnte nicht geöffnet werden: Es ist kein serielles Gerät.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="-34"/>
+        <location line="+12"/>
         <source>Invalid port number: there is no port %1.</source>
         <translation>Ungültige Schnittstellennummer: Es gibt keine Schnittstelle %1.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Permission denied. </source>
         <translation>Zugriff verweigert. </translation>
     </message>
     <message>
         <location line="+4"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="+8"/>
         <source>Port already open: %1 is in use by another program.</source>
         <translation>Schnittstelle bereits geöffnet: %1 wird von einem anderen Programm verwendet.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="+5"/>
+        <location line="+97"/>
         <source>Could not open %1: %2</source>
         <translation>%1 konnte nicht geöffnet werden: %2</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="+229"/>
         <source>The port %1 failed: %2</source>
         <translation>Die Schnittstelle %1 ist ausgefallen: %2</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+32"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="-263"/>
         <source>Could not set %1 on %2: %3</source>
         <translation>%1 konnte auf %2 nicht eingestellt werden: %3</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>9600 baud</source>
         <translation>9600 Baud</translation>
     </message>
@@ -1089,9 +1202,24 @@ Geben Sie eine erste Zeile ein, die nicht hinter der letzten liegt.</translation
         <translation>1 Stoppbit</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>no flow control</source>
         <translation>keine Flusssteuerung</translation>
+    </message>
+    <message>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="-191"/>
+        <source>system error %1</source>
+        <translation>Systemfehler %1</translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>Low latency: the latency timer of %1 was %2 ms and is 1 ms from the next read on.</source>
+        <translation>Geringe Latenz: Der Latenz-Timer von %1 stand auf %2 ms und steht ab dem nächsten Lesen auf 1 ms.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Low latency: the latency timer of %1 is %2 ms; setting it to 1 ms (Device Manager, the port&apos;s Port Settings, Advanced) makes reads faster.</source>
+        <translation>Geringe Latenz: Der Latenz-Timer von %1 steht auf %2 ms; auf 1 ms gestellt (Geräte-Manager, Anschlusseinstellungen der Schnittstelle, Erweitert) wird das Lesen schneller.</translation>
     </message>
 </context>
 <context>
@@ -1117,7 +1245,7 @@ Geben Sie eine erste Zeile ein, die nicht hinter der letzten liegt.</translation
         <translation>Alle</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Linked Scan Bands</source>
         <translation>Verknüpfte Suchlaufbänke</translation>
     </message>
@@ -1140,7 +1268,7 @@ Geben Sie eine erste Zeile ein, die nicht hinter der letzten liegt.</translation
         <translation>&amp;Set-Modus-Einstellungen...</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>&amp;Search Band Memories</source>
         <translation>S&amp;uchband-Speicher</translation>
     </message>
@@ -1153,17 +1281,17 @@ Geben Sie eine erste Zeile ein, die nicht hinter der letzten liegt.</translation
         <translation>NOAA-Wetterfunk</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>FRS/GMRS</source>
         <translation>FRS/GMRS</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Marine VHF (simplex)</source>
         <translation>Seefunk UKW (Simplex)</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Import Stock List</source>
         <translation>Vorgefertigte Liste importieren</translation>
     </message>
@@ -1201,7 +1329,7 @@ Geben Sie eine erste Zeile ein, die nicht hinter der letzten liegt.</translation
         <translation>übersprungen: %1 kann nicht empfangen werden</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>skipped: in a blocked range</source>
         <translation>übersprungen: in einem gesperrten Bereich</translation>
     </message>
@@ -1221,7 +1349,7 @@ Geben Sie eine erste Zeile ein, die nicht hinter der letzten liegt.</translation
         <translation>übersprungen: schon in %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>skipped: no channel left</source>
         <translation>übersprungen: kein Kanal mehr frei</translation>
     </message>
@@ -1231,7 +1359,7 @@ Geben Sie eine erste Zeile ein, die nicht hinter der letzten liegt.</translation
         <translation>Ein</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Off</source>
         <translation>Aus</translation>
     </message>
@@ -1241,7 +1369,7 @@ Geben Sie eine erste Zeile ein, die nicht hinter der letzten liegt.</translation
         <translation> (ersetzt einen belegten Kanal)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Line</source>
         <translation>Zeile</translation>
     </message>
@@ -1272,22 +1400,22 @@ Geben Sie eine erste Zeile ein, die nicht hinter der letzten liegt.</translation
     </message>
     <message>
         <location line="+22"/>
-        <location line="+95"/>
+        <location line="+101"/>
         <source>Import Channels</source>
         <translation>Kanäle importieren</translation>
     </message>
     <message>
-        <location line="-91"/>
+        <location line="-97"/>
         <source>Open a CSV, TSV or semicolon file, or paste a table copied from a web page or a spreadsheet.</source>
         <translation>Öffnen Sie eine CSV-, TSV- oder Semikolon-Datei oder fügen Sie eine Tabelle ein, die Sie aus einer Webseite oder Tabellenkalkulation kopiert haben.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>&amp;Open File...</source>
         <translation>Datei ö&amp;ffnen...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>&amp;Paste Table</source>
         <translation>Tabelle &amp;einfügen</translation>
     </message>
@@ -1322,12 +1450,12 @@ Geben Sie eine erste Zeile ein, die nicht hinter der letzten liegt.</translation
         <translation>Zeile überspringen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Keep both</source>
         <translation>Beide behalten</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Replace that channel</source>
         <translation>Diesen Kanal ersetzen</translation>
     </message>
@@ -1342,28 +1470,28 @@ Geben Sie eine erste Zeile ein, die nicht hinter der letzten liegt.</translation
         <translation>Bereits &amp;gespeicherte Frequenz:</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>&amp;Import</source>
         <translation>&amp;Importieren</translation>
     </message>
     <message>
-        <location line="+26"/>
-        <location line="+69"/>
+        <location line="+27"/>
+        <location line="+72"/>
         <source>(none)</source>
         <translation>(keine)</translation>
     </message>
     <message>
-        <location line="-61"/>
+        <location line="-64"/>
         <source>Channel Tables (*.csv *.tsv *.txt)</source>
         <translation>Kanaltabellen (*.csv *.tsv *.txt)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>All Files (*.*)</source>
         <translation>Alle Dateien (*.*)</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>The clipboard holds no text.</source>
         <translation>Die Zwischenablage enthält keinen Text.</translation>
     </message>
@@ -1388,17 +1516,17 @@ Geben Sie eine erste Zeile ein, die nicht hinter der letzten liegt.</translation
         <translation>Kommas</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>%1: %2 lines, separated by %3%4.</source>
         <translation>%1: %2 Zeilen, getrennt durch %3%4.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>, decimal commas</source>
         <translation>, Dezimalkomma</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+70"/>
         <source>Import &amp;Channels...</source>
         <translation>&amp;Kanäle importieren...</translation>
     </message>
@@ -1406,7 +1534,7 @@ Geben Sie eine erste Zeile ein, die nicht hinter der letzten liegt.</translation
 <context>
     <name>Transfer</name>
     <message>
-        <location filename="../src/transfer/transfer_commands.cpp" line="+72"/>
+        <location filename="../src/transfer/transfer_commands.cpp" line="+75"/>
         <source>read from %1 at %2</source>
         <translation>gelesen von %1 um %2</translation>
     </message>
@@ -1416,7 +1544,7 @@ Geben Sie eine erste Zeile ein, die nicht hinter der letzten liegt.</translation
         <translation>COM %1</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -1426,52 +1554,52 @@ Geben Sie eine erste Zeile ein, die nicht hinter der letzten liegt.</translation
         <translation>Die Übertragung abbrechen (Esc)</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+62"/>
         <source>%1 on %2</source>
         <translation>%1 an %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Failed: </source>
         <translation>Fehlgeschlagen: </translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Started %1</source>
         <translation>Begonnen %1</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>Ended %1 (%2 s): %3 bytes sent, %4 received</source>
         <translation>Beendet %1 (%2 s): %3 Bytes gesendet, %4 empfangen</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+61"/>
         <source>&amp;Read from VR-120</source>
         <translation>Vom VR-120 &amp;lesen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>&amp;Write To VR-120</source>
         <translation>Zum VR-120 &amp;schreiben</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>&amp;Verify VR-120...</source>
         <translation>VR-120 &amp;prüfen...</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>&amp;Fast Read</source>
         <translation>Sc&amp;hnelles Lesen</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+75"/>
         <source>Verify the write now? Put the VR-120 in clone send mode as for a read, then click Yes.</source>
         <translation>Das Schreiben jetzt prüfen? Versetzen Sie den VR-120 wie zum Lesen in den Clone-Sendemodus und klicken Sie dann auf „Ja“.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Verified.</source>
         <translation>Geprüft.</translation>
     </message>
@@ -1486,30 +1614,35 @@ Geben Sie eine erste Zeile ein, die nicht hinter der letzten liegt.</translation
         <translation>Geprüft: Der VR-120 enthält genau das gesendete Speicherabbild.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The VR-120 does not hold the image that was sent:<byte value="xd"/>
 </source>
         <translation>Der VR-120 enthält nicht das gesendete Speicherabbild:<byte value="xd"/>
 </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>... and %1 more<byte value="xd"/>
 </source>
         <translation>... und %1 weitere<byte value="xd"/>
 </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source><byte value="xd"/>
 Write the image again?</source>
         <translation><byte value="xd"/>
 Das Speicherabbild erneut schreiben?</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Verify VR-120: differences found.</source>
         <translation>VR-120 prüfen: Unterschiede gefunden.</translation>
+    </message>
+    <message>
+        <location filename="../src/transfer/transfer_port.cpp" line="+23"/>
+        <source>The cable chosen as %1 is now on %2.</source>
+        <translation>Das als %1 gewählte Kabel liegt jetzt an %2.</translation>
     </message>
 </context>
 <context>
@@ -1525,7 +1658,7 @@ Das Speicherabbild erneut schreiben?</translation>
         <translation>Drücken Sie am VR-120 [Scan]. Die Anzeige sollte R lauten.</translation>
     </message>
     <message>
-        <location filename="../src/transfer/transfer_commands.cpp" line="-347"/>
+        <location filename="../src/transfer/transfer_commands.cpp" line="-364"/>
         <source>Listening...</source>
         <translation>Warte auf Daten...</translation>
     </message>
@@ -1536,7 +1669,7 @@ Das Speicherabbild erneut schreiben?</translation>
         <translation>Lesen vom VR-120 abgeschlossen.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Reading from VR-120: %1% complete...</source>
         <translation>Lesen vom VR-120: %1 % abgeschlossen...</translation>
     </message>
@@ -1556,7 +1689,7 @@ Das Speicherabbild erneut schreiben?</translation>
         <translation>Lesen vom VR-120 fehlgeschlagen.</translation>
     </message>
     <message>
-        <location filename="../src/transfer/transfer_commands.cpp" line="-7"/>
+        <location filename="../src/transfer/transfer_commands.cpp" line="-8"/>
         <location filename="../src/transfer/transfer_texts.cpp" line="+3"/>
         <source>Write To VR-120 complete.</source>
         <translation>Schreiben zum VR-120 abgeschlossen.</translation>
@@ -1627,12 +1760,12 @@ Das Speicherabbild erneut schreiben?</translation>
         <translation>Abgeschlossen.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Cancelled: the window was closed.</source>
         <translation>Abgebrochen: Das Fenster wurde geschlossen.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Cancelled.</source>
         <translation>Abgebrochen.</translation>
     </message>
@@ -1672,12 +1805,12 @@ Das Speicherabbild erneut schreiben?</translation>
         <translation>Drücken Sie die Eingabetaste, um zu beginnen (Strg+C bricht ab).</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The read was stopped and the image was left as it was.</source>
         <translation>Das Lesen wurde beendet; das Speicherabbild blieb unverändert.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>The VR-120 holds a partial image. Run the write again.</source>
         <translation>Der VR-120 enthält ein unvollständiges Speicherabbild. Führen Sie das Schreiben erneut aus.</translation>
     </message>
@@ -1685,12 +1818,12 @@ Das Speicherabbild erneut schreiben?</translation>
 <context>
     <name>UndoSteps</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="-275"/>
+        <location filename="../src/editor/grid_editing.cpp" line="-286"/>
         <source>Edit Tag</source>
         <translation>Name bearbeiten</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Edit Freq</source>
         <translation>Frequenz bearbeiten</translation>
     </message>
@@ -1700,7 +1833,7 @@ Das Speicherabbild erneut schreiben?</translation>
         <translation>Modus bearbeiten</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Edit Pref</source>
         <translation>Vorzug bearbeiten</translation>
     </message>
@@ -1710,7 +1843,7 @@ Das Speicherabbild erneut schreiben?</translation>
         <translation>Zellen bearbeiten</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Cut</source>
         <translation>Ausschneiden</translation>
     </message>
@@ -1720,7 +1853,7 @@ Das Speicherabbild erneut schreiben?</translation>
         <translation>Kopieren</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Paste</source>
         <translation>Einfügen</translation>
     </message>
@@ -1730,7 +1863,7 @@ Das Speicherabbild erneut schreiben?</translation>
         <translation>Nach unten verschieben</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Move Up</source>
         <translation>Nach oben verschieben</translation>
     </message>
@@ -1740,7 +1873,7 @@ Das Speicherabbild erneut schreiben?</translation>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Cut Tag</source>
         <translation>Name ausschneiden</translation>
     </message>
@@ -1750,7 +1883,7 @@ Das Speicherabbild erneut schreiben?</translation>
         <translation>Frequenz ausschneiden</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Cut Mode</source>
         <translation>Modus ausschneiden</translation>
     </message>
@@ -1760,7 +1893,7 @@ Das Speicherabbild erneut schreiben?</translation>
         <translation>Vorzug ausschneiden</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Sort Channels</source>
         <translation>Kanäle sortieren</translation>
     </message>
@@ -1770,7 +1903,7 @@ Das Speicherabbild erneut schreiben?</translation>
         <translation>Reihe füllen</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Clear Tags</source>
         <translation>Namen löschen</translation>
     </message>
@@ -1780,7 +1913,7 @@ Das Speicherabbild erneut schreiben?</translation>
         <translation>Kanäle korrigieren</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Set Mode Settings</source>
         <translation>Set-Modus-Einstellungen</translation>
     </message>
@@ -1788,6 +1921,11 @@ Das Speicherabbild erneut schreiben?</translation>
         <location line="+1"/>
         <source>Search Band Memories</source>
         <translation>Suchband-Speicher</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recovered Changes</source>
+        <translation>Wiederhergestellte Änderungen</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1813,7 +1951,7 @@ Das Speicherabbild erneut schreiben?</translation>
         <translation>&amp;Farben</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>&amp;Light</source>
         <translation>&amp;Hell</translation>
     </message>
@@ -1838,12 +1976,12 @@ Das Speicherabbild erneut schreiben?</translation>
 </translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>Write preview: no earlier read of the VR-120 on this port to compare with.</source>
         <translation>Schreibvorschau: Kein früheres Lesen des VR-120 an dieser Schnittstelle zum Vergleich.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Write Preview</source>
         <translation>Schreibvorschau</translation>
     </message>
@@ -1863,6 +2001,14 @@ Dieses Speicherabbild zum VR-120 schreiben?</translation>
     </message>
 </context>
 <context>
+    <name>de120::BackupsModel</name>
+    <message>
+        <location filename="../src/files/backups_dialog.cpp" line="-112"/>
+        <source>not an image</source>
+        <translation>kein Speicherabbild</translation>
+    </message>
+</context>
+<context>
     <name>de120::MainWindow</name>
     <message>
         <location filename="../src/shell/main_window.cpp" line="+45"/>
@@ -1872,7 +2018,7 @@ Do you want to save the changes?</source>
 Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
-        <location line="+213"/>
+        <location line="+214"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -1967,7 +2113,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Liste &amp;leeren</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>It was removed from the Recent Files list</source>
         <translation>Sie wurde aus der Liste der zuletzt geöffneten Dateien entfernt</translation>
     </message>
@@ -1978,17 +2124,17 @@ Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Import CSV</source>
         <translation>CSV importieren</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location line="+0"/>
         <source>Import the channels of %1 into the image?</source>
         <translation>Die Kanäle aus %1 in das Speicherabbild importieren?</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+53"/>
         <source>Save File As..</source>
         <translation>Datei speichern unter..</translation>
     </message>

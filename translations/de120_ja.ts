@@ -14,7 +14,7 @@
         <translation>VR-120 Norvane</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Version </source>
         <translation>バージョン </translation>
     </message>
@@ -37,12 +37,12 @@
         <translation>コピー: </translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+18"/>
         <source>Backup not written: </source>
         <translation>バックアップを書き込めませんでした: </translation>
     </message>
     <message>
-        <location filename="../src/files/backups_dialog.cpp" line="+25"/>
+        <location filename="../src/files/backups_dialog.cpp" line="+66"/>
         <source>Backups</source>
         <translation>バックアップ</translation>
     </message>
@@ -52,7 +52,7 @@
         <translation>日時</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Kind</source>
         <translation>種類</translation>
     </message>
@@ -62,12 +62,12 @@
         <translation>使用中のチャンネル</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>File name</source>
         <translation>ファイル名</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>&amp;Open</source>
         <translation>開く(&amp;O)</translation>
     </message>
@@ -82,12 +82,7 @@
         <translation>閉じる(&amp;C)</translation>
     </message>
     <message>
-        <location line="+40"/>
-        <source>not an image</source>
-        <translation>イメージではありません</translation>
-    </message>
-    <message>
-        <location line="+40"/>
+        <location line="+66"/>
         <source>No file manager could show the folder. The backups are in %1; the path was copied to the clipboard.</source>
         <translation>フォルダーを表示できるファイルマネージャーがありません。バックアップは %1 にあります。パスをクリップボードにコピーしました。</translation>
     </message>
@@ -101,7 +96,7 @@
         <translation>バンドマップ</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>&amp;Band Map</source>
         <translation>バンドマップ(&amp;B)</translation>
     </message>
@@ -114,7 +109,7 @@
         <translation>%1 〜 %2</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Sort Channels</source>
         <translation>チャンネルの並べ替え</translation>
     </message>
@@ -124,12 +119,12 @@
         <translation>周波数</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Tag</source>
         <translation>タグ</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Mode</source>
         <translation>モード</translation>
     </message>
@@ -144,23 +139,23 @@
         <translation>行:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Sort &amp;by:</source>
         <translation>並べ替えのキー(&amp;B):</translation>
     </message>
     <message>
         <location line="+25"/>
-        <location line="+41"/>
+        <location line="+43"/>
         <source>Fill Series</source>
         <translation>連続入力</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-27"/>
         <source>From:</source>
         <translation>開始行:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>&amp;Start (MHz):</source>
         <translation>開始周波数 (MHz)(&amp;S):</translation>
     </message>
@@ -185,7 +180,7 @@
         <translation>モード(&amp;M):</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>Find:</source>
         <translation>検索:</translation>
     </message>
@@ -210,17 +205,17 @@
         <translation>閉じる</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>0 of 0</source>
         <translation>0 / 0</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>%1 of %2 - %3</source>
         <translation>%1 / %2 - %3</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+50"/>
         <source>&amp;Sort Channels...</source>
         <translation>チャンネルの並べ替え(&amp;S)...</translation>
     </message>
@@ -230,12 +225,12 @@
         <translation>検索(&amp;F)...</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Set &amp;Mode</source>
         <translation>モードを設定(&amp;M)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Set P&amp;ref</source>
         <translation>優先を設定(&amp;R)</translation>
     </message>
@@ -250,12 +245,12 @@
         <translation>連続入力(&amp;E)...</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Select the rows first (click the row numbers).</source>
         <translation>先に行を選択してください (行番号をクリック)。</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Sorted %1.</source>
         <translation>%1 を並べ替えました。</translation>
     </message>
@@ -266,6 +261,39 @@
     </message>
 </context>
 <context>
+    <name>CableTest</name>
+    <message>
+        <location filename="../src/transfer/cable_test_command.cpp" line="+18"/>
+        <source>Test Cable</source>
+        <translation>ケーブルのテスト</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Test &amp;Cable...</source>
+        <translation>ケーブルのテスト(&amp;C)...</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Test Cable on %1</source>
+        <translation>ケーブルのテスト (%1)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Failed: </source>
+        <translation>失敗: </translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Port: %1</source>
+        <translation>ポート: %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The cable works.</source>
+        <translation>ケーブルは正常に動作しています。</translation>
+    </message>
+</context>
+<context>
     <name>CheckWindow</name>
     <message>
         <location filename="../src/check/check_window.cpp" line="+24"/>
@@ -273,7 +301,7 @@
         <translation>モードを %1 に設定</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Clear the tag</source>
         <translation>タグを消去</translation>
     </message>
@@ -283,7 +311,7 @@
         <translation>タグを %1 に設定</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Swap the limits</source>
         <translation>上限と下限を入れ替え</translation>
     </message>
@@ -333,22 +361,22 @@
         <translation>チャンネルのチェック</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Finding</source>
         <translation>検出内容</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Kind</source>
         <translation>種類</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Fix</source>
         <translation>修正</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Double-click a finding to go to its channel</source>
         <translation>検出内容をダブルクリックすると、そのチャンネルへ移動します</translation>
     </message>
@@ -358,17 +386,17 @@
         <translation>修正(&amp;F)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Apply the fixes ticked, as one step Undo takes back</source>
         <translation>チェックした修正を適用します (元に戻すで 1 回で取り消せます)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Check &amp;Again</source>
         <translation>再チェック(&amp;A)</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+58"/>
         <source>Fixed %1 of the findings.</source>
         <translation>%1 件の検出内容を修正しました。</translation>
     </message>
@@ -396,17 +424,22 @@
         <translation>比較: </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>This image</source>
         <translation>このイメージ</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+14"/>
+        <source>Identical</source>
+        <translation>一致</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Other bytes</source>
         <translation>その他のバイト</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>&amp;Close</source>
         <translation>閉じる(&amp;C)</translation>
     </message>
@@ -414,7 +447,7 @@
 <context>
     <name>CsvCommands</name>
     <message>
-        <location filename="../src/files/csv_commands.cpp" line="+22"/>
+        <location filename="../src/files/csv_commands.cpp" line="+23"/>
         <source>CSV Files (*.csv)</source>
         <translation>CSV ファイル (*.csv)</translation>
     </message>
@@ -429,12 +462,12 @@
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Import CSV</source>
         <translation>CSV のインポート</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+32"/>
         <source>Save As...</source>
         <translation>名前を付けて保存...</translation>
     </message>
@@ -444,7 +477,7 @@
         <translation>CHIRP CSV (*.csv)</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Exported %1 to %2.</source>
         <translation>%1 を %2 にエクスポートしました。</translation>
     </message>
@@ -459,7 +492,7 @@
         <translation>チャンネル</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>&amp;Import From .CSV...</source>
         <translation>.CSV からインポート(&amp;I)...</translation>
     </message>
@@ -477,7 +510,7 @@
 <context>
     <name>DesktopCommands</name>
     <message>
-        <location filename="../src/shell/desktop_commands.cpp" line="+27"/>
+        <location filename="../src/shell/desktop_commands.cpp" line="+28"/>
         <source>untitled</source>
         <translation>無題</translation>
     </message>
@@ -487,12 +520,12 @@
         <translation>このプログラムにはユーザーガイドがインストールされていません。ガイドはプログラムのソースの docs/guide.md ファイルです。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>User Guide</source>
         <translation>ユーザーガイド</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>DE120 Norvane User Guide</source>
         <translation>DE120 Norvane ユーザーガイド</translation>
     </message>
@@ -502,7 +535,7 @@
         <translation>新規(&amp;N)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>&amp;User Guide</source>
         <translation>ユーザーガイド(&amp;U)</translation>
     </message>
@@ -510,7 +543,7 @@
 <context>
     <name>Errors</name>
     <message>
-        <location filename="../src/workspace/qt_text.cpp" line="+38"/>
+        <location filename="../src/workspace/qt_text.cpp" line="+39"/>
         <source>File not found: </source>
         <translation>ファイルが見つかりません: </translation>
     </message>
@@ -551,8 +584,16 @@
     </message>
     <message>
         <location line="+8"/>
+        <location filename="../src/workspace/ui.h" line="+32"/>
         <source>Error %1: %2</source>
         <translation>エラー %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/transfer/cable_test_command.cpp" line="-29"/>
+        <location filename="../src/workspace/ui.h" line="+1"/>
+        <location line="+6"/>
+        <source>Error</source>
+        <translation>エラー</translation>
     </message>
 </context>
 <context>
@@ -581,7 +622,7 @@
 <context>
     <name>GridEditing</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="+116"/>
+        <location filename="../src/editor/grid_editing.cpp" line="+126"/>
         <source>%1 %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -733,7 +774,7 @@
         <translation>言語(&amp;L)</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>The language changes when the program is started again.</source>
         <translation>言語は次回プログラムを起動したときに切り替わります。</translation>
     </message>
@@ -756,7 +797,7 @@
 <context>
     <name>Main</name>
     <message>
-        <location filename="../src/shell/main.cpp" line="+78"/>
+        <location filename="../src/shell/main.cpp" line="+81"/>
         <source>Opening %1; one image is open at a time.</source>
         <translation>%1 を開きます。一度に開けるイメージは 1 つだけです。</translation>
     </message>
@@ -774,12 +815,12 @@
         <translation>ファイルを開く</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>%1 is not a VR-120 image file (.120). Save the image into it? No chooses another name.</source>
         <translation>%1 は VR-120 のイメージファイル (.120) ではありません。このファイルにイメージを保存しますか? [いいえ] を選ぶと別の名前を指定できます。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Save</source>
         <translation>保存</translation>
     </message>
@@ -787,32 +828,32 @@
 <context>
     <name>PortDialog</name>
     <message>
-        <location filename="../src/shell/port_dialog.cpp" line="+41"/>
+        <location filename="../src/shell/port_dialog.cpp" line="+47"/>
         <source>%1 is a folder, not a serial port.</source>
         <translation>%1 はフォルダーです。シリアルポートではありません。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>%1 is a file, not a serial port.</source>
         <translation>%1 はファイルです。シリアルポートではありません。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Comm Port</source>
         <translation>通信ポート</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+102"/>
         <source>COM %1</source>
         <translation>COM %1</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="-48"/>
         <source>COM n is /dev/ttyS(n-1). USB cables appear as /dev/ttyUSBn or /dev/ttyACMn.</source>
         <translation>COM n は /dev/ttyS(n-1) です。USB ケーブルは /dev/ttyUSBn または /dev/ttyACMn として現れます。</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>&amp;OK</source>
         <translation>OK(&amp;O)</translation>
     </message>
@@ -822,7 +863,7 @@
         <translation>キャンセル(&amp;C)</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+121"/>
         <source> Choose a port from the list or type the device of the cable.</source>
         <translation> 一覧からポートを選ぶか、ケーブルのデバイス名を入力してください。</translation>
     </message>
@@ -835,14 +876,14 @@
         <translation>PDF へエクスポート</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source><byte value="xd"/>
 Printing %1 pages to </source>
         <translation><byte value="xd"/>
 %1 ページを印刷します。印刷先: </translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>PDF Files (*.pdf)</source>
         <translation>PDF ファイル (*.pdf)</translation>
     </message>
@@ -859,55 +900,55 @@ Choose another name for the PDF file.</source>
 PDF ファイルには別の名前を指定してください。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source> already exists.<byte value="xd"/>
 Do you want to replace it?</source>
         <translation> はすでに存在します。<byte value="xd"/>
 置き換えますか?</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+32"/>
         <source>The printer reported an error.</source>
         <translation>プリンターがエラーを報告しました。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Printing to %1 failed: %2<byte value="xd"/>
 %3 of the pages were sent to the printer.</source>
         <translation>%1 への印刷に失敗しました: %2<byte value="xd"/>
 %3 ページをプリンターに送りました。</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+14"/>
-        <location line="+8"/>
+        <location line="+5"/>
+        <location line="+16"/>
+        <location line="+11"/>
         <source>Print</source>
         <translation>印刷</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-15"/>
         <source>No printer is installed, or none is set as the default printer.<byte value="xd"/>
 The channel list can be saved with Export To PDF instead.</source>
         <translation>プリンターがインストールされていないか、通常使うプリンターが設定されていません。<byte value="xd"/>
 代わりに [PDF へエクスポート] でチャンネル一覧を保存できます。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Print to Default Printer...</source>
         <translation>通常使うプリンターで印刷...</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>The printer %1 cannot be used.</source>
         <translation>プリンター %1 は使用できません。</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Export To PDF...</source>
         <translation>PDF へエクスポート...</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Exported %1 %2 to %3.</source>
         <translation>%1 %2を %3 にエクスポートしました。</translation>
     </message>
@@ -917,18 +958,18 @@ The channel list can be saved with Export To PDF instead.</source>
         <translation>ページ</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>pages</source>
         <translation>ページ</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Print Preview...</source>
         <translation>印刷プレビュー...</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Print Preview</source>
         <translation>印刷プレビュー</translation>
     </message>
@@ -938,12 +979,12 @@ The channel list can be saved with Export To PDF instead.</source>
         <translation>プレビューを作成できませんでした: </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>&amp;Print</source>
         <translation>印刷(&amp;P)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Print Pre&amp;view...</source>
         <translation>印刷プレビュー(&amp;V)...</translation>
     </message>
@@ -983,6 +1024,51 @@ The channel list can be saved with Export To PDF instead.</source>
 Enter a first row no greater than the last.</source>
         <translation>メモリー範囲の開始が終了より後ろにあります: 行 %1 は行 %2 より後ろです。<byte value="xd"/>
 最初の行には最後の行以下の値を入力してください。</translation>
+    </message>
+    <message>
+        <location filename="../src/printing/print_render.cpp" line="+72"/>
+        <source>The printer could not start the print job.</source>
+        <translation>プリンターが印刷ジョブを開始できませんでした。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The printer could not start page %1.</source>
+        <translation>プリンターが %1 ページ目を開始できませんでした。</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The printer could not finish the print job.</source>
+        <translation>プリンターが印刷ジョブを完了できませんでした。</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>The memory range holds no rows to print.</source>
+        <translation>メモリー範囲に印刷する行がありません。</translation>
+    </message>
+</context>
+<context>
+    <name>Recovery</name>
+    <message>
+        <location filename="../src/shell/recovery.cpp" line="+75"/>
+        <source>the image</source>
+        <translation>イメージ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DE120 Norvane was ended before the changes to %1 were saved. They were kept.<byte value="xd"/>
+Do you want to open them?</source>
+        <translation>%1 への変更を保存する前に DE120 Norvane が終了しました。変更内容は保管されています。<byte value="xd"/>
+開きますか?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>DE120 Norvane</source>
+        <translation>DE120 Norvane</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>recovered changes</source>
+        <translation>復元した変更</translation>
     </message>
 </context>
 <context>
@@ -1029,47 +1115,74 @@ Enter a first row no greater than the last.</source>
 <context>
     <name>SerialLine</name>
     <message>
-        <location filename="../src/transfer/qt_serial_line.cpp" line="+36"/>
+        <location filename="../src/transfer/serial_line_qt.cpp" line="+69"/>
+        <source>Low latency: %1 does not offer it (%2); bytes arrive when its driver hands them over.</source>
+        <translation>低遅延: %1 は対応していません (%2)。バイトはドライバーが渡した時点で届きます。</translation>
+    </message>
+    <message>
+        <location line="+57"/>
         <source>You are not allowed to use %1. Add your user to the group &quot;%2&quot; that owns the device (for example: sudo usermod -aG %2 $USER), then log out and in again.</source>
         <translation>%1 を使用する権限がありません。デバイスを所有するグループ「%2」にユーザーを追加し (例: sudo usermod -aG %2 $USER)、いったんログアウトしてから再度ログインしてください。</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+13"/>
+        <source>You are not allowed to use %1: the device allows only its owner%2. Let the group &quot;dialout&quot; use the cable with a udev rule: put the line
+SUBSYSTEM==&quot;tty&quot;, ATTRS{idVendor}==&quot;%3&quot;, ATTRS{idProduct}==&quot;%4&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot;
+into /etc/udev/rules.d/60-vr120-cable.rules%5, then unplug the cable and plug it in again. Add your user to the group &quot;dialout&quot; (for example: sudo usermod -aG dialout $USER), then log out and in again.</source>
+        <translation>%1 を使用する権限がありません: このデバイスは所有者%2 だけに許可されています。udev ルールでグループ「dialout」がケーブルを使えるようにしてください: 次の行を
+SUBSYSTEM==&quot;tty&quot;, ATTRS{idVendor}==&quot;%3&quot;, ATTRS{idProduct}==&quot;%4&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot;
+/etc/udev/rules.d/60-vr120-cable.rules%5 に書き込み、ケーブルを抜いて差し直します。さらにユーザーをグループ「dialout」に追加し (例: sudo usermod -aG dialout $USER)、いったんログアウトしてから再度ログインしてください。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source> (VVVV and PPPP are the cable&apos;s vendor and product id, as lsusb shows them: ID VVVV:PPPP)</source>
+        <translation> (VVVV と PPPP は lsusb が表示するケーブルのベンダー ID と製品 ID です: ID VVVV:PPPP)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="+170"/>
         <source>Could not open %1: it is not a serial device.</source>
         <translation>%1 を開けませんでした: シリアルデバイスではありません。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="-34"/>
+        <location line="+12"/>
         <source>Invalid port number: there is no port %1.</source>
         <translation>ポート番号が正しくありません: ポート %1 はありません。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Permission denied. </source>
         <translation>アクセスが拒否されました。</translation>
     </message>
     <message>
         <location line="+4"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="+8"/>
         <source>Port already open: %1 is in use by another program.</source>
         <translation>ポートはすでに開かれています: %1 は別のプログラムが使用中です。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="+5"/>
+        <location line="+97"/>
         <source>Could not open %1: %2</source>
         <translation>%1 を開けませんでした: %2</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="+229"/>
         <source>The port %1 failed: %2</source>
         <translation>ポート %1 でエラーが発生しました: %2</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+32"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="-263"/>
         <source>Could not set %1 on %2: %3</source>
         <translation>%2 に %1 を設定できませんでした: %3</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>9600 baud</source>
         <translation>9600 ボー</translation>
     </message>
@@ -1089,9 +1202,24 @@ Enter a first row no greater than the last.</source>
         <translation>ストップビット 1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>no flow control</source>
         <translation>フロー制御なし</translation>
+    </message>
+    <message>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="-191"/>
+        <source>system error %1</source>
+        <translation>システムエラー %1</translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>Low latency: the latency timer of %1 was %2 ms and is 1 ms from the next read on.</source>
+        <translation>低遅延: %1 のレイテンシータイマーは %2 ミリ秒でしたが、次の読み込みから 1 ミリ秒になります。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Low latency: the latency timer of %1 is %2 ms; setting it to 1 ms (Device Manager, the port&apos;s Port Settings, Advanced) makes reads faster.</source>
+        <translation>低遅延: %1 のレイテンシータイマーは %2 ミリ秒です。1 ミリ秒に設定すると (デバイス マネージャー、ポートの [ポートの設定]、[詳細設定]) 読み込みが速くなります。</translation>
     </message>
 </context>
 <context>
@@ -1117,7 +1245,7 @@ Enter a first row no greater than the last.</source>
         <translation>すべて</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Linked Scan Bands</source>
         <translation>リンクスキャンバンク</translation>
     </message>
@@ -1140,7 +1268,7 @@ Enter a first row no greater than the last.</source>
         <translation>セットモード設定(&amp;S)...</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>&amp;Search Band Memories</source>
         <translation>サーチバンドメモリー(&amp;S)</translation>
     </message>
@@ -1153,17 +1281,17 @@ Enter a first row no greater than the last.</source>
         <translation>NOAA 気象ラジオ</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>FRS/GMRS</source>
         <translation>FRS/GMRS</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Marine VHF (simplex)</source>
         <translation>国際 VHF 海上無線 (単信)</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Import Stock List</source>
         <translation>定番リストのインポート</translation>
     </message>
@@ -1201,7 +1329,7 @@ Enter a first row no greater than the last.</source>
         <translation>スキップ: %1 は受信できません</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>skipped: in a blocked range</source>
         <translation>スキップ: 受信できない範囲です</translation>
     </message>
@@ -1221,7 +1349,7 @@ Enter a first row no greater than the last.</source>
         <translation>スキップ: すでに %1 にあります</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>skipped: no channel left</source>
         <translation>スキップ: 空きチャンネルがありません</translation>
     </message>
@@ -1231,7 +1359,7 @@ Enter a first row no greater than the last.</source>
         <translation>オン</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Off</source>
         <translation>オフ</translation>
     </message>
@@ -1241,7 +1369,7 @@ Enter a first row no greater than the last.</source>
         <translation> (使用中のチャンネルを置き換えます)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Line</source>
         <translation>行</translation>
     </message>
@@ -1272,22 +1400,22 @@ Enter a first row no greater than the last.</source>
     </message>
     <message>
         <location line="+22"/>
-        <location line="+95"/>
+        <location line="+101"/>
         <source>Import Channels</source>
         <translation>チャンネルのインポート</translation>
     </message>
     <message>
-        <location line="-91"/>
+        <location line="-97"/>
         <source>Open a CSV, TSV or semicolon file, or paste a table copied from a web page or a spreadsheet.</source>
         <translation>CSV、TSV、セミコロン区切りのファイルを開くか、Web ページや表計算ソフトからコピーした表を貼り付けてください。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>&amp;Open File...</source>
         <translation>ファイルを開く(&amp;O)...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>&amp;Paste Table</source>
         <translation>表を貼り付け(&amp;P)</translation>
     </message>
@@ -1322,12 +1450,12 @@ Enter a first row no greater than the last.</source>
         <translation>その行をスキップ</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Keep both</source>
         <translation>両方を残す</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Replace that channel</source>
         <translation>そのチャンネルを置き換える</translation>
     </message>
@@ -1342,28 +1470,28 @@ Enter a first row no greater than the last.</source>
         <translation>登録済みの周波数(&amp;H):</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>&amp;Import</source>
         <translation>インポート(&amp;I)</translation>
     </message>
     <message>
-        <location line="+26"/>
-        <location line="+69"/>
+        <location line="+27"/>
+        <location line="+72"/>
         <source>(none)</source>
         <translation>(なし)</translation>
     </message>
     <message>
-        <location line="-61"/>
+        <location line="-64"/>
         <source>Channel Tables (*.csv *.tsv *.txt)</source>
         <translation>チャンネル表 (*.csv *.tsv *.txt)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>All Files (*.*)</source>
         <translation>すべてのファイル (*.*)</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>The clipboard holds no text.</source>
         <translation>クリップボードにテキストがありません。</translation>
     </message>
@@ -1388,17 +1516,17 @@ Enter a first row no greater than the last.</source>
         <translation>カンマ</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>%1: %2 lines, separated by %3%4.</source>
         <translation>%1: %2 行、%3 区切り%4。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>, decimal commas</source>
         <translation>、小数点はカンマ</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+70"/>
         <source>Import &amp;Channels...</source>
         <translation>チャンネルのインポート(&amp;C)...</translation>
     </message>
@@ -1406,7 +1534,7 @@ Enter a first row no greater than the last.</source>
 <context>
     <name>Transfer</name>
     <message>
-        <location filename="../src/transfer/transfer_commands.cpp" line="+72"/>
+        <location filename="../src/transfer/transfer_commands.cpp" line="+75"/>
         <source>read from %1 at %2</source>
         <translation>%2 に %1 から読み込み</translation>
     </message>
@@ -1416,7 +1544,7 @@ Enter a first row no greater than the last.</source>
         <translation>COM %1</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
@@ -1426,52 +1554,52 @@ Enter a first row no greater than the last.</source>
         <translation>転送を中止します (Esc)</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+62"/>
         <source>%1 on %2</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Failed: </source>
         <translation>失敗: </translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Started %1</source>
         <translation>開始 %1</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>Ended %1 (%2 s): %3 bytes sent, %4 received</source>
         <translation>終了 %1 (%2 秒): 送信 %3 バイト、受信 %4 バイト</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+61"/>
         <source>&amp;Read from VR-120</source>
         <translation>VR-120 から読み込み(&amp;R)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>&amp;Write To VR-120</source>
         <translation>VR-120 へ書き込み(&amp;W)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>&amp;Verify VR-120...</source>
         <translation>VR-120 の照合(&amp;V)...</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>&amp;Fast Read</source>
         <translation>高速読み込み(&amp;F)</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+75"/>
         <source>Verify the write now? Put the VR-120 in clone send mode as for a read, then click Yes.</source>
         <translation>書き込みを今すぐ照合しますか? 読み込みのときと同じように VR-120 をクローン送信モードにしてから [はい] をクリックしてください。</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Verified.</source>
         <translation>照合しました。</translation>
     </message>
@@ -1486,30 +1614,35 @@ Enter a first row no greater than the last.</source>
         <translation>照合しました: VR-120 には送信したイメージがそのまま書き込まれています。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The VR-120 does not hold the image that was sent:<byte value="xd"/>
 </source>
         <translation>VR-120 の内容が送信したイメージと一致しません:<byte value="xd"/>
 </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>... and %1 more<byte value="xd"/>
 </source>
         <translation>... ほか %1 件<byte value="xd"/>
 </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source><byte value="xd"/>
 Write the image again?</source>
         <translation><byte value="xd"/>
 イメージをもう一度書き込みますか?</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Verify VR-120: differences found.</source>
         <translation>VR-120 の照合: 相違があります。</translation>
+    </message>
+    <message>
+        <location filename="../src/transfer/transfer_port.cpp" line="+23"/>
+        <source>The cable chosen as %1 is now on %2.</source>
+        <translation>%1 として選んだケーブルは、現在 %2 にあります。</translation>
     </message>
 </context>
 <context>
@@ -1525,7 +1658,7 @@ Write the image again?</source>
         <translation>VR-120 の [Scan] を押します。「R」と表示されます。</translation>
     </message>
     <message>
-        <location filename="../src/transfer/transfer_commands.cpp" line="-347"/>
+        <location filename="../src/transfer/transfer_commands.cpp" line="-364"/>
         <source>Listening...</source>
         <translation>受信待ち...</translation>
     </message>
@@ -1536,7 +1669,7 @@ Write the image again?</source>
         <translation>VR-120 からの読み込みが完了しました。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Reading from VR-120: %1% complete...</source>
         <translation>VR-120 から読み込み中: %1% 完了...</translation>
     </message>
@@ -1556,7 +1689,7 @@ Write the image again?</source>
         <translation>VR-120 からの読み込みに失敗しました。</translation>
     </message>
     <message>
-        <location filename="../src/transfer/transfer_commands.cpp" line="-7"/>
+        <location filename="../src/transfer/transfer_commands.cpp" line="-8"/>
         <location filename="../src/transfer/transfer_texts.cpp" line="+3"/>
         <source>Write To VR-120 complete.</source>
         <translation>VR-120 への書き込みが完了しました。</translation>
@@ -1627,12 +1760,12 @@ Write the image again?</source>
         <translation>完了しました。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Cancelled: the window was closed.</source>
         <translation>中止しました: ウィンドウが閉じられました。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Cancelled.</source>
         <translation>中止しました。</translation>
     </message>
@@ -1672,12 +1805,12 @@ Write the image again?</source>
         <translation>Enter キーを押すと開始します (Ctrl+C で中止)。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The read was stopped and the image was left as it was.</source>
         <translation>読み込みを停止しました。イメージは変更されていません。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>The VR-120 holds a partial image. Run the write again.</source>
         <translation>VR-120 には不完全なイメージが書き込まれています。もう一度書き込みを実行してください。</translation>
     </message>
@@ -1685,12 +1818,12 @@ Write the image again?</source>
 <context>
     <name>UndoSteps</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="-275"/>
+        <location filename="../src/editor/grid_editing.cpp" line="-286"/>
         <source>Edit Tag</source>
         <translation>タグの編集</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Edit Freq</source>
         <translation>周波数の編集</translation>
     </message>
@@ -1700,7 +1833,7 @@ Write the image again?</source>
         <translation>モードの編集</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Edit Pref</source>
         <translation>優先の編集</translation>
     </message>
@@ -1710,7 +1843,7 @@ Write the image again?</source>
         <translation>セルの編集</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Cut</source>
         <translation>切り取り</translation>
     </message>
@@ -1720,7 +1853,7 @@ Write the image again?</source>
         <translation>コピー</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Paste</source>
         <translation>貼り付け</translation>
     </message>
@@ -1730,7 +1863,7 @@ Write the image again?</source>
         <translation>下へ移動</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Move Up</source>
         <translation>上へ移動</translation>
     </message>
@@ -1740,7 +1873,7 @@ Write the image again?</source>
         <translation>削除</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Cut Tag</source>
         <translation>タグの切り取り</translation>
     </message>
@@ -1750,7 +1883,7 @@ Write the image again?</source>
         <translation>周波数の切り取り</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Cut Mode</source>
         <translation>モードの切り取り</translation>
     </message>
@@ -1760,7 +1893,7 @@ Write the image again?</source>
         <translation>優先の切り取り</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Sort Channels</source>
         <translation>チャンネルの並べ替え</translation>
     </message>
@@ -1770,7 +1903,7 @@ Write the image again?</source>
         <translation>連続入力</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Clear Tags</source>
         <translation>タグの消去</translation>
     </message>
@@ -1780,7 +1913,7 @@ Write the image again?</source>
         <translation>チャンネルの修正</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Set Mode Settings</source>
         <translation>セットモード設定</translation>
     </message>
@@ -1788,6 +1921,11 @@ Write the image again?</source>
         <location line="+1"/>
         <source>Search Band Memories</source>
         <translation>サーチバンドメモリー</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recovered Changes</source>
+        <translation>復元した変更</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1813,7 +1951,7 @@ Write the image again?</source>
         <translation>配色(&amp;C)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>&amp;Light</source>
         <translation>ライト(&amp;L)</translation>
     </message>
@@ -1838,12 +1976,12 @@ Write the image again?</source>
 </translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>Write preview: no earlier read of the VR-120 on this port to compare with.</source>
         <translation>書き込みプレビュー: このポートで以前に VR-120 を読み込んだ記録がないため、比較できません。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Write Preview</source>
         <translation>書き込みプレビュー</translation>
     </message>
@@ -1863,6 +2001,14 @@ Write this image to the VR-120?</source>
     </message>
 </context>
 <context>
+    <name>de120::BackupsModel</name>
+    <message>
+        <location filename="../src/files/backups_dialog.cpp" line="-112"/>
+        <source>not an image</source>
+        <translation>イメージではありません</translation>
+    </message>
+</context>
+<context>
     <name>de120::MainWindow</name>
     <message>
         <location filename="../src/shell/main_window.cpp" line="+45"/>
@@ -1872,7 +2018,7 @@ Do you want to save the changes?</source>
 変更を保存しますか?</translation>
     </message>
     <message>
-        <location line="+213"/>
+        <location line="+214"/>
         <source>&amp;File</source>
         <translation>ファイル(&amp;F)</translation>
     </message>
@@ -1967,7 +2113,7 @@ Do you want to save the changes?</source>
         <translation>一覧を消去(&amp;C)</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>It was removed from the Recent Files list</source>
         <translation>最近使ったファイルの一覧から削除しました</translation>
     </message>
@@ -1978,17 +2124,17 @@ Do you want to save the changes?</source>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Import CSV</source>
         <translation>CSV のインポート</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location line="+0"/>
         <source>Import the channels of %1 into the image?</source>
         <translation>%1 のチャンネルをイメージにインポートしますか?</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+53"/>
         <source>Save File As..</source>
         <translation>名前を付けて保存..</translation>
     </message>

@@ -14,7 +14,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Version </source>
         <translation type="unfinished"></translation>
     </message>
@@ -37,12 +37,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+18"/>
         <source>Backup not written: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/files/backups_dialog.cpp" line="+25"/>
+        <location filename="../src/files/backups_dialog.cpp" line="+66"/>
         <source>Backups</source>
         <translation type="unfinished"></translation>
     </message>
@@ -52,7 +52,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Kind</source>
         <translation type="unfinished"></translation>
     </message>
@@ -62,12 +62,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>File name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>&amp;Open</source>
         <translation type="unfinished"></translation>
     </message>
@@ -82,12 +82,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+40"/>
-        <source>not an image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+40"/>
+        <location line="+66"/>
         <source>No file manager could show the folder. The backups are in %1; the path was copied to the clipboard.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -101,7 +96,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>&amp;Band Map</source>
         <translation type="unfinished"></translation>
     </message>
@@ -114,7 +109,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Sort Channels</source>
         <translation type="unfinished"></translation>
     </message>
@@ -124,12 +119,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Tag</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Mode</source>
         <translation type="unfinished"></translation>
     </message>
@@ -144,23 +139,23 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Sort &amp;by:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+25"/>
-        <location line="+41"/>
+        <location line="+43"/>
         <source>Fill Series</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-27"/>
         <source>From:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>&amp;Start (MHz):</source>
         <translation type="unfinished"></translation>
     </message>
@@ -185,7 +180,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>Find:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -210,17 +205,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>0 of 0</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>%1 of %2 - %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+50"/>
         <source>&amp;Sort Channels...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -230,12 +225,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Set &amp;Mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Set P&amp;ref</source>
         <translation type="unfinished"></translation>
     </message>
@@ -250,18 +245,51 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Select the rows first (click the row numbers).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Sorted %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+13"/>
         <source>There are channels in use in the rows the series fills. Overwrite?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CableTest</name>
+    <message>
+        <location filename="../src/transfer/cable_test_command.cpp" line="+18"/>
+        <source>Test Cable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Test &amp;Cable...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Test Cable on %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Failed: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Port: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The cable works.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -273,7 +301,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Clear the tag</source>
         <translation type="unfinished"></translation>
     </message>
@@ -283,7 +311,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Swap the limits</source>
         <translation type="unfinished"></translation>
     </message>
@@ -333,22 +361,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Finding</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Kind</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Fix</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Double-click a finding to go to its channel</source>
         <translation type="unfinished"></translation>
     </message>
@@ -358,17 +386,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Apply the fixes ticked, as one step Undo takes back</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Check &amp;Again</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+58"/>
         <source>Fixed %1 of the findings.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -396,17 +424,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>This image</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+14"/>
+        <source>Identical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Other bytes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>&amp;Close</source>
         <translation type="unfinished"></translation>
     </message>
@@ -414,7 +447,7 @@
 <context>
     <name>CsvCommands</name>
     <message>
-        <location filename="../src/files/csv_commands.cpp" line="+22"/>
+        <location filename="../src/files/csv_commands.cpp" line="+23"/>
         <source>CSV Files (*.csv)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -429,12 +462,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Import CSV</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+32"/>
         <source>Save As...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -444,7 +477,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Exported %1 to %2.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -459,7 +492,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>&amp;Import From .CSV...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -477,7 +510,7 @@
 <context>
     <name>DesktopCommands</name>
     <message>
-        <location filename="../src/shell/desktop_commands.cpp" line="+27"/>
+        <location filename="../src/shell/desktop_commands.cpp" line="+28"/>
         <source>untitled</source>
         <translation type="unfinished"></translation>
     </message>
@@ -487,12 +520,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>User Guide</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>DE120 Norvane User Guide</source>
         <translation type="unfinished"></translation>
     </message>
@@ -502,7 +535,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>&amp;User Guide</source>
         <translation type="unfinished"></translation>
     </message>
@@ -510,7 +543,7 @@
 <context>
     <name>Errors</name>
     <message>
-        <location filename="../src/workspace/qt_text.cpp" line="+38"/>
+        <location filename="../src/workspace/qt_text.cpp" line="+39"/>
         <source>File not found: </source>
         <translation type="unfinished"></translation>
     </message>
@@ -551,7 +584,15 @@
     </message>
     <message>
         <location line="+8"/>
+        <location filename="../src/workspace/ui.h" line="+32"/>
         <source>Error %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/transfer/cable_test_command.cpp" line="-29"/>
+        <location filename="../src/workspace/ui.h" line="+1"/>
+        <location line="+6"/>
+        <source>Error</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -581,7 +622,7 @@
 <context>
     <name>GridEditing</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="+116"/>
+        <location filename="../src/editor/grid_editing.cpp" line="+126"/>
         <source>%1 %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -733,7 +774,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>The language changes when the program is started again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -756,7 +797,7 @@
 <context>
     <name>Main</name>
     <message>
-        <location filename="../src/shell/main.cpp" line="+78"/>
+        <location filename="../src/shell/main.cpp" line="+81"/>
         <source>Opening %1; one image is open at a time.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -774,12 +815,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>%1 is not a VR-120 image file (.120). Save the image into it? No chooses another name.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Save</source>
         <translation type="unfinished"></translation>
     </message>
@@ -787,32 +828,32 @@
 <context>
     <name>PortDialog</name>
     <message>
-        <location filename="../src/shell/port_dialog.cpp" line="+41"/>
+        <location filename="../src/shell/port_dialog.cpp" line="+47"/>
         <source>%1 is a folder, not a serial port.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>%1 is a file, not a serial port.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Comm Port</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+102"/>
         <source>COM %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="-48"/>
         <source>COM n is /dev/ttyS(n-1). USB cables appear as /dev/ttyUSBn or /dev/ttyACMn.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>&amp;OK</source>
         <translation type="unfinished"></translation>
     </message>
@@ -822,7 +863,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+121"/>
         <source> Choose a port from the list or type the device of the cable.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -835,13 +876,13 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source><byte value="xd"/>
 Printing %1 pages to </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>PDF Files (*.pdf)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -857,52 +898,52 @@ Choose another name for the PDF file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source> already exists.<byte value="xd"/>
 Do you want to replace it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+32"/>
         <source>The printer reported an error.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Printing to %1 failed: %2<byte value="xd"/>
 %3 of the pages were sent to the printer.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+14"/>
-        <location line="+8"/>
+        <location line="+5"/>
+        <location line="+16"/>
+        <location line="+11"/>
         <source>Print</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-15"/>
         <source>No printer is installed, or none is set as the default printer.<byte value="xd"/>
 The channel list can be saved with Export To PDF instead.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Print to Default Printer...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>The printer %1 cannot be used.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Export To PDF...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Exported %1 %2 to %3.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -912,18 +953,18 @@ The channel list can be saved with Export To PDF instead.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>pages</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Print Preview...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Print Preview</source>
         <translation type="unfinished"></translation>
     </message>
@@ -933,12 +974,12 @@ The channel list can be saved with Export To PDF instead.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>&amp;Print</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Print Pre&amp;view...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -976,6 +1017,50 @@ The channel list can be saved with Export To PDF instead.</source>
         <location line="+66"/>
         <source>The memory range starts after it ends: row %1 comes after row %2.<byte value="xd"/>
 Enter a first row no greater than the last.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/printing/print_render.cpp" line="+72"/>
+        <source>The printer could not start the print job.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The printer could not start page %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The printer could not finish the print job.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>The memory range holds no rows to print.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Recovery</name>
+    <message>
+        <location filename="../src/shell/recovery.cpp" line="+75"/>
+        <source>the image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DE120 Norvane was ended before the changes to %1 were saved. They were kept.<byte value="xd"/>
+Do you want to open them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>DE120 Norvane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>recovered changes</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1023,47 +1108,72 @@ Enter a first row no greater than the last.</source>
 <context>
     <name>SerialLine</name>
     <message>
-        <location filename="../src/transfer/qt_serial_line.cpp" line="+36"/>
+        <location filename="../src/transfer/serial_line_qt.cpp" line="+69"/>
+        <source>Low latency: %1 does not offer it (%2); bytes arrive when its driver hands them over.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+57"/>
         <source>You are not allowed to use %1. Add your user to the group &quot;%2&quot; that owns the device (for example: sudo usermod -aG %2 $USER), then log out and in again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+13"/>
+        <source>You are not allowed to use %1: the device allows only its owner%2. Let the group &quot;dialout&quot; use the cable with a udev rule: put the line
+SUBSYSTEM==&quot;tty&quot;, ATTRS{idVendor}==&quot;%3&quot;, ATTRS{idProduct}==&quot;%4&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot;
+into /etc/udev/rules.d/60-vr120-cable.rules%5, then unplug the cable and plug it in again. Add your user to the group &quot;dialout&quot; (for example: sudo usermod -aG dialout $USER), then log out and in again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source> (VVVV and PPPP are the cable&apos;s vendor and product id, as lsusb shows them: ID VVVV:PPPP)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="+170"/>
         <source>Could not open %1: it is not a serial device.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="-34"/>
+        <location line="+12"/>
         <source>Invalid port number: there is no port %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Permission denied. </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="+8"/>
         <source>Port already open: %1 is in use by another program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="+5"/>
+        <location line="+97"/>
         <source>Could not open %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="+229"/>
         <source>The port %1 failed: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+32"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="-263"/>
         <source>Could not set %1 on %2: %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>9600 baud</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1083,8 +1193,23 @@ Enter a first row no greater than the last.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>no flow control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="-191"/>
+        <source>system error %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>Low latency: the latency timer of %1 was %2 ms and is 1 ms from the next read on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Low latency: the latency timer of %1 is %2 ms; setting it to 1 ms (Device Manager, the port&apos;s Port Settings, Advanced) makes reads faster.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1111,7 +1236,7 @@ Enter a first row no greater than the last.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Linked Scan Bands</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1134,7 +1259,7 @@ Enter a first row no greater than the last.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>&amp;Search Band Memories</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1147,17 +1272,17 @@ Enter a first row no greater than the last.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>FRS/GMRS</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Marine VHF (simplex)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Import Stock List</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1195,7 +1320,7 @@ Enter a first row no greater than the last.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>skipped: in a blocked range</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1215,7 +1340,7 @@ Enter a first row no greater than the last.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>skipped: no channel left</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1225,7 +1350,7 @@ Enter a first row no greater than the last.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Off</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1235,7 +1360,7 @@ Enter a first row no greater than the last.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Line</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1266,22 +1391,22 @@ Enter a first row no greater than the last.</source>
     </message>
     <message>
         <location line="+22"/>
-        <location line="+95"/>
+        <location line="+101"/>
         <source>Import Channels</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-91"/>
+        <location line="-97"/>
         <source>Open a CSV, TSV or semicolon file, or paste a table copied from a web page or a spreadsheet.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>&amp;Open File...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>&amp;Paste Table</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1316,12 +1441,12 @@ Enter a first row no greater than the last.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Keep both</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Replace that channel</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1336,28 +1461,28 @@ Enter a first row no greater than the last.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>&amp;Import</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+26"/>
-        <location line="+69"/>
+        <location line="+27"/>
+        <location line="+72"/>
         <source>(none)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-61"/>
+        <location line="-64"/>
         <source>Channel Tables (*.csv *.tsv *.txt)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>All Files (*.*)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>The clipboard holds no text.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1382,17 +1507,17 @@ Enter a first row no greater than the last.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>%1: %2 lines, separated by %3%4.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>, decimal commas</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+70"/>
         <source>Import &amp;Channels...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1400,7 +1525,7 @@ Enter a first row no greater than the last.</source>
 <context>
     <name>Transfer</name>
     <message>
-        <location filename="../src/transfer/transfer_commands.cpp" line="+72"/>
+        <location filename="../src/transfer/transfer_commands.cpp" line="+75"/>
         <source>read from %1 at %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1410,7 +1535,7 @@ Enter a first row no greater than the last.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1420,52 +1545,52 @@ Enter a first row no greater than the last.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+62"/>
         <source>%1 on %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Failed: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Started %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>Ended %1 (%2 s): %3 bytes sent, %4 received</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+61"/>
         <source>&amp;Read from VR-120</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>&amp;Write To VR-120</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>&amp;Verify VR-120...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>&amp;Fast Read</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+75"/>
         <source>Verify the write now? Put the VR-120 in clone send mode as for a read, then click Yes.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Verified.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1480,26 +1605,31 @@ Enter a first row no greater than the last.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The VR-120 does not hold the image that was sent:<byte value="xd"/>
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>... and %1 more<byte value="xd"/>
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source><byte value="xd"/>
 Write the image again?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Verify VR-120: differences found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/transfer/transfer_port.cpp" line="+23"/>
+        <source>The cable chosen as %1 is now on %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1516,7 +1646,7 @@ Write the image again?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/transfer/transfer_commands.cpp" line="-347"/>
+        <location filename="../src/transfer/transfer_commands.cpp" line="-364"/>
         <source>Listening...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1527,7 +1657,7 @@ Write the image again?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Reading from VR-120: %1% complete...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1547,7 +1677,7 @@ Write the image again?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/transfer/transfer_commands.cpp" line="-7"/>
+        <location filename="../src/transfer/transfer_commands.cpp" line="-8"/>
         <location filename="../src/transfer/transfer_texts.cpp" line="+3"/>
         <source>Write To VR-120 complete.</source>
         <translation type="unfinished"></translation>
@@ -1618,12 +1748,12 @@ Write the image again?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Cancelled: the window was closed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1663,12 +1793,12 @@ Write the image again?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The read was stopped and the image was left as it was.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>The VR-120 holds a partial image. Run the write again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1676,12 +1806,12 @@ Write the image again?</source>
 <context>
     <name>UndoSteps</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="-275"/>
+        <location filename="../src/editor/grid_editing.cpp" line="-286"/>
         <source>Edit Tag</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Edit Freq</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1691,7 +1821,7 @@ Write the image again?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Edit Pref</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1701,7 +1831,7 @@ Write the image again?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Cut</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1711,7 +1841,7 @@ Write the image again?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Paste</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1721,7 +1851,7 @@ Write the image again?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Move Up</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1731,7 +1861,7 @@ Write the image again?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Cut Tag</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1741,7 +1871,7 @@ Write the image again?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Cut Mode</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1751,7 +1881,7 @@ Write the image again?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Sort Channels</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1761,7 +1891,7 @@ Write the image again?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Clear Tags</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1771,13 +1901,18 @@ Write the image again?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Set Mode Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Search Band Memories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recovered Changes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1804,7 +1939,7 @@ Write the image again?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>&amp;Light</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1828,12 +1963,12 @@ Write the image again?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>Write preview: no earlier read of the VR-120 on this port to compare with.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Write Preview</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1851,6 +1986,14 @@ Write this image to the VR-120?</source>
     </message>
 </context>
 <context>
+    <name>de120::BackupsModel</name>
+    <message>
+        <location filename="../src/files/backups_dialog.cpp" line="-112"/>
+        <source>not an image</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>de120::MainWindow</name>
     <message>
         <location filename="../src/shell/main_window.cpp" line="+45"/>
@@ -1859,7 +2002,7 @@ Do you want to save the changes?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+213"/>
+        <location line="+214"/>
         <source>&amp;File</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1954,7 +2097,7 @@ Do you want to save the changes?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>It was removed from the Recent Files list</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1965,17 +2108,17 @@ Do you want to save the changes?</source>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Import CSV</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location line="+0"/>
         <source>Import the channels of %1 into the image?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+53"/>
         <source>Save File As..</source>
         <translation type="unfinished"></translation>
     </message>

@@ -10,6 +10,7 @@
 #include "image/freq_rules.h"
 #include "image/number_value.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -75,6 +76,36 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(ch.mode == "NFM" || ch.mode == "WFM" || ch.mode == "AM", "chirp mode");
     }
     const CsvList list = ParseAnyCsvList(decoded);
+    // The streaming reader, in pieces of a size the last byte picks, gives the same list.
+    {
+        struct Pieces : CsvByteSource {
+            std::string_view bytes;
+            std::size_t n, pos = 0;
+            std::size_t read(char* to, std::size_t max) override {
+                const std::size_t k = std::min({max, n, bytes.size() - pos});
+                std::copy_n(bytes.data() + pos, k, to);
+                pos += k;
+                return k;
+            }
+            bool restart() override {
+                pos = 0;
+                return true;
+            }
+        } source;
+        source.bytes = bytes;
+        source.n = size > 0 ? 1 + data[size - 1] % 97 : 1;
+        const CsvList streamed = StreamCsvList(source, 1, 8 + source.n);
+        Require(streamed.imported == list.imported && streamed.skipped == list.skipped &&
+                    streamed.channels.size() == list.channels.size(),
+                "streamed counts differ from the whole text's");
+        for (std::size_t i = 0; i < list.channels.size(); ++i) {
+            const CsvChannel& a = streamed.channels[i];
+            const CsvChannel& b = list.channels[i];
+            Require(a.row == b.row && a.freq == b.freq && a.mode == b.mode && a.pref == b.pref &&
+                        a.tag == b.tag,
+                    "a streamed channel differs from the whole text's");
+        }
+    }
     bool named[kGridRows] = {};
     for (const auto& ch : list.channels) {
         Require(ch.row >= 1 && ch.row < kGridRows, "row outside 1..640");

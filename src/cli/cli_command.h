@@ -43,6 +43,7 @@ int RunBandMap(const Args& args);
 // is false when the own import is to go on as before; force takes an IMAGE that does not look
 // like an image.
 int RunTableImport(const Args& args, bool force, bool& handled);
+int RunTestCable(const Args& args);
 
 // What de120 print does, in the helper program de120-print (cmd_print.cpp): its messages and
 // exit status are those of de120 print.
@@ -65,5 +66,9 @@ bool TakeForce(Args& args);
 // does not look like a VR-120 image (it holds text). Give --force to use it anyway." and returns
 // true. A file that cannot be read is left to the command's own reading, which reports it.
 bool RefuseNotAnImage(const std::string& path);
+// A slip of the arguments must not write the output over one of the inputs: true, with the
+// message printed, when out is the same file as one of inputs (also through links or another
+// name: device and inode, on Windows the file id).
+bool ReplacesAnInput(const std::string& out, const Args& inputs);
 
 } // namespace de120::cli

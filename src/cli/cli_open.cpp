@@ -6,6 +6,7 @@
 #include "image/image.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <iostream>
 
 namespace de120::cli {
@@ -25,6 +26,19 @@ bool RefuseNotAnImage(const std::string& path) {
     std::cerr << "de120: " << NotAnImageSentence(path, reason)
               << " Give --force to use it anyway.\n";
     return true;
+}
+
+// A slip of the arguments must not write the output over one of the inputs: the same file, also
+// through links or another name (device and inode, on Windows the file id).
+bool ReplacesAnInput(const std::string& out, const Args& inputs) {
+    for (const std::string& in : inputs) {
+        std::error_code ec;
+        if (std::filesystem::equivalent(in, out, ec)) {
+            Fail(out + " is the input file " + in + "; give another name for the output");
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace de120::cli

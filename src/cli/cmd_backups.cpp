@@ -1,6 +1,7 @@
 // de120 backups and de120 diff, and the tool's side of the automatic backups.
 #include "cli/cli_backups.h"
 #include "cli/cli_command.h"
+#include "cli/terminal_text.h"
 
 #include "compare/image_compare.h"
 #include "files/backup_commands.h"
@@ -25,7 +26,8 @@ void KeepCliBackup(BackupKind kind, const Image& image) {
     BackupStore store = CliBackupStore();
     const Result<BackupWritten> kept = store.keep(kind, "VR-120", ImageBytes(image));
     // A backup that could not be written is a warning, on the error stream.
-    (kept ? std::cout : std::cerr) << (kept ? "" : "de120: ") << BackupOutcomeText(kept) << '\n';
+    (kept ? std::cout : std::cerr)
+        << (kept ? "" : "de120: ") << PrintablePath(BackupOutcomeText(kept)) << '\n';
 }
 
 int RunBackups(const Args& args) {
@@ -36,7 +38,7 @@ int RunBackups(const Args& args) {
     for (const BackupEntry& e : *listed) {
         std::cout << ShownStamp(e.stamp) << "  " << (e.name ? BackupKindText(e.name->kind) : "-") << "  "
                   << (e.isImage ? std::to_string(e.channelsInUse) : std::string("not an image"))
-                  << "  " << e.path << '\n';
+                  << "  " << PrintablePath(e.path) << '\n';
     }
     return kExitOk;
 }
@@ -59,7 +61,7 @@ int RunDiff(const Args& given) {
     }
     const ImageDifferences differences = CompareImages(*a, *b);
     for (const std::string& line : DifferenceLines(differences))
-        std::cout << line << '\n';
+        std::cout << PrintableText(line) << '\n';
     return differences.identical() ? kExitOk : kExitFailure;
 }
 

@@ -4,6 +4,7 @@
 #include "files/image_file.h"
 #include "grid/grid_mapping.h"
 #include "image/freq_rules.h"
+#include "image/normal_form.h"
 #include "workspace/qt_text.h"
 
 #include <iostream>
@@ -13,12 +14,12 @@ namespace de120::cli {
 
 namespace {
 
-// One pair: as the window's Open followed by Save As. The grid is rebuilt from the image and
-// written back, so the output holds the channels in their normal form.
+// One pair: as the window's Open followed by Save As, which rebuild the grid from the image and
+// write it back: the output holds the channels in their normal form, computed on the records.
 Result<Image> ResavedImage(const std::string& image) {
     const Result<Image> opened = ReadImageFile(image);
     if (!opened) return opened.error();
-    return NormalForm(*opened);
+    return ChannelsInNormalForm(*opened);
 }
 
 int ResaveOne(const std::string& image, const std::string& outName) {

@@ -50,11 +50,12 @@ int RunExport(const Args& all) {
     const bool force = TakeForce(args);
     if (args.size() != 2) return kExitUsage;
     if (!force && RefuseNotAnImage(args[0])) return kExitTrouble;
+    const std::string out = AddExtensionIfNoDot(args[1], ".csv");
+    if (ReplacesAnInput(out, {args[0]})) return kExitFailure;
     Image mem{};
     GridData grid;
     if (!OpenIntoGrid(args[0], mem, grid)) return kExitFailure;
     GridToImage(grid, mem, true);
-    const std::string out = AddExtensionIfNoDot(args[1], ".csv");
     if (auto r = layout == CsvLayout::Chirp ? ExportChirpFile(grid, out) : ExportCsvFile(grid, out);
         !r)
         return Fail(r.error().text());
@@ -68,21 +69,20 @@ int RunImport(const Args& given) {
     if (const int status = RunTableImport(args, force, table); table) return status;
     if (args.size() != 3) return kExitUsage;
     if (!force && RefuseNotAnImage(args[0])) return kExitTrouble;
+    const std::string out = AddExtensionIfNoDot(args[2], ".120");
+    if (ReplacesAnInput(out, {args[0], args[1]})) return kExitFailure;
     Image mem{};
     GridData grid;
     if (!OpenIntoGrid(args[0], mem, grid)) return kExitFailure;
-    Result<std::string> read = ReadCsvFile(args[1]);
+    // Read a piece at a time, in the layout told by the header.
+    const Result<CsvList> read = ReadCsvListFile(args[1]);
     if (!read) return Fail(read.error().text());
-    std::string bytes = std::move(read).value();
-    DecodeCsvTextInPlace(bytes);
-    const CsvList list = ParseAnyCsvList(bytes); // the layout told by the header
-    bytes = std::string();
+    const CsvList& list = *read;
     MergeCsvList(grid, list);
     GridToImage(grid, mem, true);
     ImageToGrid(grid, mem);
     // Then Save As OUT.
     GridToImage(grid, mem, true);
-    const std::string out = AddExtensionIfNoDot(args[2], ".120");
     if (auto r = WriteImageFile(mem, out); !r) return Fail(r.error().text());
     std::cout << CsvImportSummary(list.imported, list.skipped,
                                   std::filesystem::path(args[1]).filename().string())

@@ -72,7 +72,7 @@ int RunPrint(const Args& args) {
     argv.push_back(nullptr);
 
     // A signal the caller had ignored stays ignored, in de120 and (inherited) in the helper.
-    for (int signal : {SIGINT, SIGTERM})
+    for (int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM})
         if (std::signal(signal, PassSignalToHelper) == SIG_IGN) std::signal(signal, SIG_IGN);
     pid_t pid = 0;
     const int spawned = ::posix_spawn(&pid, helper.c_str(), nullptr, nullptr, argv.data(), environ);
@@ -102,7 +102,7 @@ int RunPrint(const Args& args) {
         QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(kPrintHelper);
     QStringList list;
     for (const std::string& a : args)
-        list << QString::fromLocal8Bit(a);
+        list << QString::fromUtf8(a.data(), static_cast<qsizetype>(a.size())); // UTF-8 paths
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     process.setInputChannelMode(QProcess::ForwardedInputChannel);

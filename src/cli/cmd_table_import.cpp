@@ -3,6 +3,7 @@
 // from the first empty channel (or --first ROW), a frequency the image holds already skipped,
 // kept as well or replacing that channel (--duplicates).
 #include "cli/cli_command.h"
+#include "image/normal_form.h"
 
 #include "files/chirp_csv.h"
 #include "files/csv_format.h"
@@ -114,8 +115,9 @@ int RunTableImport(const Args& all, bool force, bool& handled) {
     const ImportPlan plan = PlanImport(mem, reading, args.import);
     ApplyImport(plan, mem);
     const std::string out = AddExtensionIfNoDot(args.paths[2], ".120");
+    if (ReplacesAnInput(out, {args.paths[0], args.paths[1]})) return kExitFailure;
     // Saved in normal form, as the window saves it and the other imports write it.
-    if (auto r = WriteImageFile(NormalForm(mem), out); !r) return Fail(r.error().text());
+    if (auto r = WriteImageFile(ChannelsInNormalForm(mem), out); !r) return Fail(r.error().text());
     for (const std::string& line :
          ImportSummaryLines(plan, std::filesystem::path(args.paths[1]).filename().string(), true))
         std::cout << line << '\n';

@@ -1,5 +1,7 @@
 // de120 read and de120 write: the clone transfers of the Transfer menu, run from a terminal.
 #include "cli/cli_command.h"
+#include "cli/terminal_text.h"
+#include "image/normal_form.h"
 
 #include "cli/cli_backups.h"
 #include "compare/image_compare.h"
@@ -7,7 +9,7 @@
 #include "grid/grid_mapping.h"
 #include "transfer/clone_session.h"
 #include "transfer/port_name.h"
-#include "transfer/qt_serial_line.h"
+#include "transfer/serial_line.h"
 #include "transfer/transfer_texts.h"
 #include "workspace/qt_text.h"
 #include "workspace/translations.h"
@@ -146,7 +148,7 @@ int RunRead(const Args& given) {
               << ReadInstructions(FrontEnd::Terminal, TerminalTranslator()) << std::flush;
     auto reader = std::make_unique<CloneReader>(CommandTiming(), pacing);
     CloneReader& machine = *reader;
-    CloneSession session(std::move(reader), std::make_unique<QtSerialLine>());
+    CloneSession session(std::move(reader), MakeSerialLine());
     QObject::connect(&session, &CloneSession::note,
                      [](const QString& text) { std::cerr << FromQt(text) << std::endl; });
     if (!RunSession(session, args[0])) return kExitFailure;
@@ -177,7 +179,7 @@ int RunWrite(const Args& given) {
     // The image in its normal form, as the window's write sends it after GridToImage.
     const Result<Image> opened = ReadImageFile(args[1]);
     if (!opened) return Fail(opened.error().text());
-    const Image mem = NormalForm(*opened);
+    const Image mem = ChannelsInNormalForm(*opened);
 
     std::cout << TransferTitle(TransferKind::Write, TerminalTranslator()) << '\n'
               << WriteInstructions(FrontEnd::Terminal, TerminalTranslator());
@@ -192,7 +194,7 @@ int RunWrite(const Args& given) {
 
     auto writer = std::make_unique<CloneWriter>(mem, CommandTiming());
     CloneWriter& machine = *writer;
-    CloneSession session(std::move(writer), std::make_unique<QtSerialLine>());
+    CloneSession session(std::move(writer), MakeSerialLine());
     QObject::connect(&session, &CloneSession::question, &session,
                      [&session](const QString& question) { session.answer(AskYesNo(question)); });
     if (!RunSession(session, args[0])) return kExitFailure;
@@ -215,13 +217,13 @@ int RunVerify(const Args& given) {
         Fail(opened.error().text());
         return kExitTrouble;
     }
-    const Image expected = NormalForm(*opened);
+    const Image expected = ChannelsInNormalForm(*opened);
 
     std::cout << TransferTitle(TransferKind::Verify, TerminalTranslator()) << '\n'
               << ReadInstructions(FrontEnd::Terminal, TerminalTranslator()) << std::flush;
     auto reader = std::make_unique<CloneReader>(CommandTiming());
     CloneReader& machine = *reader;
-    CloneSession session(std::move(reader), std::make_unique<QtSerialLine>());
+    CloneSession session(std::move(reader), MakeSerialLine());
     if (!RunSession(session, args[0])) return kExitTrouble;
     if (machine.phase() != TransferPhase::Done) {
         FailWith(DescribeOutcome(TransferKind::Verify, machine, false, TerminalTranslator()));
@@ -233,7 +235,7 @@ int RunVerify(const Args& given) {
         return kExitOk;
     }
     for (const std::string& line : DifferenceLines(differences))
-        std::cout << line << '\n';
+        std::cout << PrintableText(line) << '\n';
     return kExitFailure;
 }
 

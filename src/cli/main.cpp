@@ -1,12 +1,12 @@
 // de120: the command-line companion of DE120_Norvane, on the same core.
 #include "cli/cli_command.h"
+#include "cli/command_line.h"
+#include "cli/ending_signals.h"
 
-#include "files/image_file.h"
 #include "workspace/translations.h"
 
 #include <QCoreApplication>
 
-#include <csignal>
 #include <cstring>
 #include <iostream>
 #include <optional>
@@ -68,15 +68,10 @@ const CliCommand kCommands[] = {
      "draw the band map of IMAGE (the channels on a frequency axis, a lane per bank) as SVG or "
      "PNG",
      RunBandMap},
+    {"test-cable", "PORT",
+     "check that the clone cable on PORT echoes what is sent (0 works, 1 not, 2 trouble)",
+     RunTestCable},
 };
-
-// Ctrl+C or a kill in the middle of a save: remove the temporary file, then end as the signal
-// would have ended the program.
-extern "C" void EndOnSignal(int signal) {
-    de120::RemovePendingTemporaryFile();
-    std::signal(signal, SIG_DFL);
-    std::raise(signal);
-}
 
 void PrintUsage(std::ostream& out) {
     out << "Usage: de120 COMMAND [ARGUMENTS]\n\n"
@@ -103,9 +98,8 @@ int main(int argc, char** argv) {
         app.emplace(argc, argv);
         de120::InstallTranslations(*app, locale);
     }
-    // A signal the caller had ignored (a background job's SIGINT, nohup) stays ignored.
-    for (int signal : {SIGINT, SIGTERM})
-        if (std::signal(signal, EndOnSignal) == SIG_IGN) std::signal(signal, SIG_IGN);
+    // Ctrl+C or a kill in the middle of a save leaves no temporary file.
+    de120::cli::RemoveTemporaryFilesOnEndingSignals();
     if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0 ||
                       std::strcmp(argv[1], "help") == 0)) {
         PrintUsage(std::cout);
@@ -121,7 +115,7 @@ int main(int argc, char** argv) {
     }
     for (const auto& c : kCommands) {
         if (std::strcmp(argv[1], c.name) != 0) continue;
-        Args args(argv + 2, argv + argc);
+        const Args args = de120::cli::CommandLineArguments(argc, argv, 2);
         int status;
         try {
             status = c.run(args);

@@ -74,7 +74,8 @@ CompareWindow::CompareWindow(const ImageDifferences& d, const QString& otherName
         table_->setItem(r, 1, new QTableWidgetItem(left));
         table_->setItem(r, 2, new QTableWidgetItem(right));
     };
-    if (d.identical()) add(QStringLiteral("Identical"), QString(), QString(), 0);
+    if (d.identical())
+        add(QCoreApplication::translate("Compare", "Identical"), QString(), QString(), 0);
     for (const ChannelDifference& c : d.channels)
         add(ToQt(RowLabel(c.row)), ToQt(c.left), ToQt(c.right), c.row);
     for (const SettingDifference& s : d.settings)

@@ -103,7 +103,8 @@ QString UndoStepName(const std::string& name) {
                                          QT_TRANSLATE_NOOP("UndoSteps", "Clear Tags"),
                                          QT_TRANSLATE_NOOP("UndoSteps", "Fix Channels"),
                                          QT_TRANSLATE_NOOP("UndoSteps", "Set Mode Settings"),
-                                         QT_TRANSLATE_NOOP("UndoSteps", "Search Band Memories")};
+                                         QT_TRANSLATE_NOOP("UndoSteps", "Search Band Memories"),
+                                         QT_TRANSLATE_NOOP("UndoSteps", "Recovered Changes")};
     for (const char* known : kNames)
         if (name == known) return QCoreApplication::translate("UndoSteps", known);
     static const std::pair<const char*, const char*> kWithName[] = {
@@ -380,8 +381,7 @@ void GridEditing::updateEditMenu() {
     for (QAction* a : {cut_, copy_})
         a->setEnabled(enabled);
     // Text from another program pastes at the current row, block or not.
-    paste_->setEnabled(enabled ||
-                       (gridUsable() && grid_.Row >= 1 && clipboardHasForeignText()));
+    paste_->setEnabled(enabled || (gridUsable() && grid_.Row >= 1 && clipboardHasForeignText()));
     undo_->setEnabled(document_.canUndo());
     redo_->setEnabled(document_.canRedo());
     undo_->setText(StepText("&Undo", document_.undoName()));

@@ -50,17 +50,22 @@ void KeepBackup(Workspace& workspace, BackupKind kind, const std::string& source
     workspace.appendLog(PathFromCore(BackupOutcomeText(store.keep(kind, source, bytes))));
 }
 
-void KeepBackupBeforeSave(Workspace& workspace, const std::string& path) {
-    if (!FileExists(path)) return;
-    // The whole file as it is: a save replaces its first 7392 bytes and keeps the rest.
+Status WriteImageFileKeepingBackup(Workspace& workspace, const Image& image,
+                                   const std::string& path) {
+    // The whole file as it is (a save replaces its first 7392 bytes and keeps the rest), read
+    // by the save itself once it has checked the file: a link the save refuses to follow is not
+    // copied either.
     constexpr std::size_t kLimit = 16u << 20;
-    const Result<std::string> held = ReadFileBytes(path, kLimit);
-    if (!held) {
-        workspace.appendLog(QCoreApplication::translate("Backups", "Backup not written: ") +
-                            ErrorText(held.error()));
-        return;
-    }
-    KeepBackup(workspace, BackupKind::BeforeSave, BackupSourceOf(path), *held);
+    const ReplacedFile replaced{
+        kLimit, [&](const Result<std::string>& held) {
+            if (!held) {
+                workspace.appendLog(QCoreApplication::translate("Backups", "Backup not written: ") +
+                                    ErrorText(held.error()));
+                return;
+            }
+            KeepBackup(workspace, BackupKind::BeforeSave, BackupSourceOf(path), *held);
+        }};
+    return WriteImageFile(image, path, replaced);
 }
 
 } // namespace de120

@@ -5,6 +5,7 @@
 
 #include "files/backup_location.h"
 #include "files/backups.h"
+#include "image/image.h"
 
 #include <QString>
 
@@ -28,8 +29,9 @@ std::optional<QString> BackupCopyName(SettingsStore& settings, const QString& pa
 // True when a save to path would put a file into the backups folder.
 bool InBackupFolder(SettingsStore& settings, const QString& path);
 
-// Before a save replaces the image file at path (file system encoding): keeps its bytes.
-// Nothing is kept when there is no file there yet.
-void KeepBackupBeforeSave(Workspace& workspace, const std::string& path);
+// Saves image to path (WriteImageFile), keeping the bytes of the file it replaces as a backup
+// first. Nothing is kept when there is no file there yet or the save is refused.
+Status WriteImageFileKeepingBackup(Workspace& workspace, const Image& image,
+                                   const std::string& path);
 
 } // namespace de120

@@ -4,17 +4,15 @@
 #include "files/image_file.h"
 #include "image/channel_codec.h"
 #include "image/image.h"
+#include "image/normal_form.h"
 #include "image/number_value.h"
 
 #include <algorithm>
-#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -61,14 +59,42 @@ bool Newer(const BackupName& a, const BackupName& b) {
     return a.copy > b.copy;
 }
 
+// The local time of t; false when it has none.
+bool LocalTimeOf(std::time_t t, std::tm& local) {
+#ifdef _WIN32
+    return ::localtime_s(&local, &t) == 0;
+#else
+    return ::localtime_r(&t, &local) != nullptr;
+#endif
+}
+
 std::string ModificationStamp(const std::string& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return {};
+    std::error_code ec;
+    const auto written = fs::last_write_time(NativePath(path), ec);
+    if (ec) return {};
     std::tm tm{};
-    const std::time_t t = st.st_mtime;
-    if (!::localtime_r(&t, &tm)) return {};
+    const std::time_t t =
+        std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(written));
+    if (!LocalTimeOf(t, tm)) return {};
     return StampText(
         {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec});
+}
+
+// Creates folder and any missing folders above it, each open to the user alone: backups hold
+// what the user's files held.
+std::error_code CreatePrivateFolders(const fs::path& folder) {
+    std::vector<fs::path> missing;
+    std::error_code ec;
+    for (fs::path p = folder; !p.empty() && !fs::exists(fs::symlink_status(p, ec));
+         p = p.parent_path()) {
+        missing.push_back(p);
+        if (p == p.parent_path()) break;
+    }
+    fs::create_directories(folder, ec);
+    if (ec) return ec;
+    for (const fs::path& made : missing)
+        fs::permissions(made, fs::perms::owner_all, fs::perm_options::replace, ec);
+    return {};
 }
 
 // The backups of one kind in the folder, newest first.
@@ -85,6 +111,162 @@ std::vector<std::pair<BackupName, fs::path>> BackupsOfKind(const fs::path& folde
     std::sort(found.begin(), found.end(),
               [](const auto& a, const auto& b) { return Newer(a.first, b.first); });
     return found;
+}
+
+// The store's own record of the backups it wrote, in the order written: one line each,
+// "<kind> <size> <content hash> <file name in hex>". Pruning removes only files named there that
+// are still regular files with the recorded size and content, so it never touches a file the
+// store did not write, a link planted under a backup's name, or a file changed since.
+constexpr const char* kWrittenRecord = ".backups-written";
+
+struct WrittenBackup {
+    std::string kind;
+    std::uintmax_t size = 0;
+    std::string hash;
+    std::string fileName;
+    std::string line; // as in the record
+};
+
+const char* KindCode(BackupKind kind) {
+    switch (kind) {
+    case BackupKind::Read:
+        return "read";
+    case BackupKind::BeforeSave:
+        return "save";
+    case BackupKind::Write:
+        break;
+    }
+    return "write";
+}
+
+// FNV-1a, 64 bits, as 16 hex digits: tells the bytes written from any others.
+std::string ContentHash(std::string_view bytes) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (const char c : bytes) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 1099511628211ull;
+    }
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
+    return text;
+}
+
+std::string HexText(std::string_view bytes) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    for (const char c : bytes) {
+        out.push_back(kHex[static_cast<unsigned char>(c) >> 4]);
+        out.push_back(kHex[static_cast<unsigned char>(c) & 0x0F]);
+    }
+    return out;
+}
+
+std::optional<std::string> FromHexText(std::string_view hex) {
+    const auto digit = [](char c) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        return -1;
+    };
+    if (hex.empty() || hex.size() % 2 != 0) return std::nullopt;
+    std::string out;
+    for (std::size_t i = 0; i < hex.size(); i += 2) {
+        const int hi = digit(hex[i]), lo = digit(hex[i + 1]);
+        if (hi < 0 || lo < 0) return std::nullopt;
+        out.push_back(static_cast<char>(hi << 4 | lo));
+    }
+    // A name, never a path: nothing outside the folder can be named.
+    if (out.find_first_of(std::string_view("/\\\0", 3)) != std::string::npos || out == "." ||
+        out == "..")
+        return std::nullopt;
+    return out;
+}
+
+std::vector<WrittenBackup> ReadWrittenRecord(const fs::path& folder) {
+    std::vector<WrittenBackup> written;
+    const Result<std::string> text = ReadFileBytes((folder / kWrittenRecord).string(), 16u << 20);
+    if (!text) return written;
+    std::size_t pos = 0;
+    while (pos < text->size()) {
+        std::size_t end = text->find('\n', pos);
+        if (end == std::string::npos) end = text->size();
+        const std::string line = text->substr(pos, end - pos);
+        pos = end + 1;
+        char kind[8] = {}, hash[17] = {};
+        unsigned long long size = 0;
+        int nameAt = 0;
+        if (std::sscanf(line.c_str(), "%7s %llu %16s %n", kind, &size, hash, &nameAt) != 3 ||
+            nameAt <= 0)
+            continue;
+        auto name = FromHexText(std::string_view(line).substr(static_cast<std::size_t>(nameAt)));
+        if (!name) continue;
+        written.push_back({kind, size, hash, std::move(*name), line});
+    }
+    return written;
+}
+
+// Appends the backup just written to the record, as one write, so that two programs keeping
+// backups at once each add their whole line.
+void RecordWritten(const fs::path& folder, BackupKind kind, const std::string& fileName,
+                   const std::string& bytes) {
+    const std::string line = std::string(KindCode(kind)) + " " + std::to_string(bytes.size()) +
+                             " " + ContentHash(bytes) + " " + HexText(fileName) + "\n";
+    // The record names the user's backups: private to the user, as they are.
+    const std::string record = (folder / kWrittenRecord).string();
+    (void)CreateNewPrivateFile(record);
+    if (std::FILE* f = std::fopen(record.c_str(), "ab")) {
+        std::fwrite(line.data(), 1, line.size(), f);
+        std::fclose(f);
+    }
+}
+
+// Whether the file is the one the record names: a regular file (not a link) of the recorded
+// size, and, when bytes are read, of the recorded content.
+bool StillAsWritten(const fs::path& path, const WrittenBackup& w, bool checkContent) {
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(path, ec);
+    if (ec || !fs::is_regular_file(status)) return false;
+    if (fs::file_size(path, ec) != w.size || ec) return false;
+    if (!checkContent) return true;
+    const Result<std::string> held = ReadFileBytes(path.string(), w.size + 1);
+    return held && held->size() == w.size && ContentHash(*held) == w.hash;
+}
+
+// Removes the oldest backups of the kind, by the order written, beyond keep; never the one just
+// written. The record then forgets the removed ones and those no longer as written.
+std::vector<std::string> PruneWritten(const fs::path& folder, BackupKind kind, int keep,
+                                      const std::string& justWritten) {
+    std::vector<std::string> removed;
+    const std::vector<WrittenBackup> written = ReadWrittenRecord(folder);
+    std::vector<bool> forget(written.size(), false);
+    std::vector<std::size_t> present; // of this kind, oldest first
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        if (written[i].kind != KindCode(kind)) continue;
+        if (StillAsWritten(folder / written[i].fileName, written[i], false))
+            present.push_back(i);
+        else
+            forget[i] = true;
+    }
+    std::size_t excess = present.size() > static_cast<std::size_t>(keep)
+                             ? present.size() - static_cast<std::size_t>(keep)
+                             : 0;
+    for (std::size_t k = 0; k < present.size() && excess > 0; ++k) {
+        const WrittenBackup& w = written[present[k]];
+        if (w.fileName == justWritten) continue;
+        const fs::path path = folder / w.fileName;
+        // Changed since it was written, or replaced: no longer ours, so neither kept in the
+        // record nor removed (and it no longer counts).
+        forget[present[k]] = true;
+        --excess;
+        if (!StillAsWritten(path, w, true)) continue;
+        std::error_code ec;
+        if (fs::remove(path, ec)) removed.push_back(path.string());
+    }
+    if (std::find(forget.begin(), forget.end(), true) == forget.end()) return removed;
+    std::string text;
+    for (std::size_t i = 0; i < written.size(); ++i)
+        if (!forget[i]) text += written[i].line + "\n";
+    (void)WriteFileAtomically((folder / kWrittenRecord).string(), text);
+    return removed;
 }
 
 } // namespace
@@ -155,23 +337,16 @@ std::string MakeBackupName(const BackupName& name) {
 }
 
 std::string BackupSourceOf(const std::string& path) {
-    std::string stem = fs::path(path).stem().string();
-    return stem.empty() ? fs::path(path).filename().string() : stem;
+    const fs::path native = NativePath(path);
+    std::string stem = PathText(native.stem());
+    return stem.empty() ? PathText(native.filename()) : stem;
 }
 
 int CountChannelsInUse(const std::string& bytes) {
-    Image mem{};
-    std::copy_n(bytes.begin(), std::min(bytes.size(), kRecordsLength), mem.begin());
-    int count = 0;
-    for (int b = 0; b < kBanks; ++b) {
-        for (int m = 0; m < kChannelsPerBank; ++m) {
-            const std::size_t r = RecordOffset(b, m);
-            // The empty form, without decoding: most records of most images.
-            if (mem[r] == 0xFF && mem[r + 1] == 0xFF && mem[r + 2] == 0xFF) continue;
-            if (NumberValue(GetMemFreq(mem, b, m)) != 0) ++count;
-        }
-    }
-    return count;
+    // From each record's bytes, without the frequency texts.
+    std::uint8_t records[kRecordsLength] = {};
+    std::copy_n(bytes.begin(), std::min(bytes.size(), kRecordsLength), records);
+    return CountRecordsInUse(records);
 }
 
 BackupStore::BackupStore(std::string folder, BackupClock clock, int keep)
@@ -179,9 +354,8 @@ BackupStore::BackupStore(std::string folder, BackupClock clock, int keep)
 
 Result<BackupWritten> BackupStore::keep(BackupKind kind, const std::string& source,
                                         const std::string& bytes) {
-    const fs::path folder(folder_);
-    std::error_code ec;
-    fs::create_directories(folder, ec);
+    const fs::path folder = NativePath(folder_);
+    std::error_code ec = CreatePrivateFolders(folder);
     if (ec) return FileErrorFrom(ec, folder_);
     if (!fs::is_directory(folder, ec))
         return FileErrorFrom(std::make_error_code(std::errc::not_a_directory), folder_);
@@ -191,7 +365,7 @@ Result<BackupWritten> BackupStore::keep(BackupKind kind, const std::string& sour
     for (const auto& [name, path] : existing) {
         if (name.source != source) continue;
         // The newest of this source: the same bytes need no second copy.
-        const Result<std::string> held = ReadFileBytes(path.string(), bytes.size() + 1);
+        const Result<std::string> held = ReadFileBytes(PathText(path), bytes.size() + 1);
         if (held && *held == bytes) {
             done.duplicate = true;
             return done;
@@ -200,33 +374,27 @@ Result<BackupWritten> BackupStore::keep(BackupKind kind, const std::string& sour
     }
 
     // The name is claimed by creating it exclusively, so that two programs keeping a backup in
-    // the same second never write over each other's; the atomic write then replaces the claim.
+    // the same second never write over each other's; the atomic write then replaces the claim
+    // and keeps its permissions: the user's alone, as the backup may hold a private file.
     BackupName name{kind, source, StampText(clock_()), 1};
-    fs::path target;
+    std::string target;
     for (;; ++name.copy) {
-        target = folder / MakeBackupName(name);
-        const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            ::close(fd);
-            break;
-        }
-        if (errno != EEXIST || name.copy > 10000)
-            return FileErrorFrom(std::error_code(errno, std::generic_category()), target.string());
+        target = PathText(folder / NativePath(MakeBackupName(name)));
+        const Result<bool> claimed = CreateNewPrivateFile(target);
+        if (!claimed) return claimed.error();
+        if (*claimed) break;
+        if (name.copy > 10000)
+            return FileErrorFrom(std::make_error_code(std::errc::file_exists), target);
     }
-    if (Status written = WriteFileAtomically(target.string(), bytes); !written) {
-        fs::remove(target, ec);
+    if (Status written = WriteFileAtomically(target, bytes); !written) {
+        fs::remove(NativePath(target), ec);
         return written.error();
     }
-    done.path = target.string();
+    done.path = target;
 
-    if (keep_ > 0) {
-        existing = BackupsOfKind(folder, kind);
-        for (std::size_t i = static_cast<std::size_t>(keep_); i < existing.size(); ++i) {
-            std::error_code removeEc;
-            if (fs::remove(existing[i].second, removeEc))
-                done.removed.push_back(existing[i].second.string());
-        }
-    }
+    const std::string written = MakeBackupName(name);
+    RecordWritten(folder, kind, written, bytes);
+    if (keep_ > 0) done.removed = PruneWritten(folder, kind, keep_, written);
     return done;
 }
 
@@ -236,7 +404,7 @@ Result<std::vector<BackupEntry>> BackupStore::list() const {
     if (!fs::exists(folder_, ec)) return entries;
     fs::directory_iterator it(folder_, ec);
     if (ec) return FileErrorFrom(ec, folder_);
-    std::string records;
+    Image image{};
     for (fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
         std::error_code typeEc;
         if (!it->is_regular_file(typeEc)) continue;
@@ -247,15 +415,15 @@ Result<std::vector<BackupEntry>> BackupStore::list() const {
         if (e.fileName.starts_with('.')) continue;
         e.name = ParseBackupName(e.fileName);
         e.stamp = e.name ? e.name->stamp : ModificationStamp(e.path);
-        const std::uintmax_t size = it->file_size(typeEc);
-        if (!typeEc && size >= kImageSize) {
-            // Only the channel records are needed for the count.
-            std::ifstream in(e.path, std::ios::binary);
-            records.assign(kRecordsLength, '\0');
-            if (in.read(records.data(), static_cast<std::streamsize>(kRecordsLength))) {
+        // One read of the image's length tells an image (a regular file of at least 7392
+        // bytes) and brings its channel records; no other look at the file.
+        if (std::FILE* in = std::fopen(e.path.c_str(), "rb")) {
+            std::setvbuf(in, nullptr, _IONBF, 0);
+            if (std::fread(image.data(), 1, image.size(), in) == image.size()) {
                 e.isImage = true;
-                e.channelsInUse = CountChannelsInUse(records);
+                e.channelsInUse = CountRecordsInUse(image.data());
             }
+            std::fclose(in);
         }
         entries.push_back(std::move(e));
     }

@@ -12,11 +12,52 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QUrl>
 #include <QVBoxLayout>
 
 namespace de120 {
+
+BackupsModel::BackupsModel(QStringList headers, QObject* parent)
+    : QAbstractTableModel(parent), headers_(std::move(headers)) {}
+
+void BackupsModel::setEntries(std::vector<BackupEntry> entries) {
+    beginResetModel();
+    entries_ = std::move(entries);
+    endResetModel();
+}
+
+int BackupsModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(entries_.size());
+}
+
+int BackupsModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(headers_.size());
+}
+
+QVariant BackupsModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || !checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
+    const BackupEntry& e = entries_[static_cast<std::size_t>(index.row())];
+    switch (index.column()) {
+    case 0:
+        return QString::fromLatin1(ShownStamp(e.stamp).c_str());
+    case 1:
+        return e.name ? QString::fromLatin1(BackupKindText(e.name->kind)) : QString();
+    case 2:
+        return e.isImage ? QString::number(e.channelsInUse) : tr("not an image");
+    case 3:
+        return PathFromCore(e.fileName);
+    default:
+        return {};
+    }
+}
+
+QVariant BackupsModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 ||
+        section >= headers_.size())
+        return QAbstractTableModel::headerData(section, orientation, role);
+    return headers_[section];
+}
 
 BackupsDialog::BackupsDialog(BackupStore store, std::function<void(const QString&)> open,
                              QWidget* parent)
@@ -36,11 +77,12 @@ BackupsDialog::BackupsDialog(BackupStore store, std::function<void(const QString
         return QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
     };
 
-    table_ = MakeListTable({QCoreApplication::translate("Backups", "Date and time"),
-                            QCoreApplication::translate("Backups", "Kind"),
-                            QCoreApplication::translate("Backups", "Channels in use"),
-                            QCoreApplication::translate("Backups", "File name")},
-                           this);
+    model_ = new BackupsModel({QCoreApplication::translate("Backups", "Date and time"),
+                               QCoreApplication::translate("Backups", "Kind"),
+                               QCoreApplication::translate("Backups", "Channels in use"),
+                               QCoreApplication::translate("Backups", "File name")},
+                              this);
+    table_ = MakeListView(model_, this);
     table_->setObjectName(QStringLiteral("BackupsTable"));
 
     openButton_ = new QPushButton(QCoreApplication::translate("Backups", "&Open"), this);
@@ -66,52 +108,38 @@ BackupsDialog::BackupsDialog(BackupStore store, std::function<void(const QString
     connect(openButton_, &QPushButton::clicked, this, &BackupsDialog::openSelected);
     connect(folderButton_, &QPushButton::clicked, this, &BackupsDialog::showFolder);
     connect(closeButton_, &QPushButton::clicked, this, &QDialog::reject);
-    connect(table_, &QTableWidget::itemSelectionChanged, this, &BackupsDialog::updateButtons);
-    connect(table_, &QTableWidget::cellDoubleClicked, this, [this] { openSelected(); });
+    connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &BackupsDialog::updateButtons);
+    connect(table_, &QTableView::doubleClicked, this, [this] { openSelected(); });
     reload();
 }
 
 void BackupsDialog::reload() {
     folderLabel_->setText(PathFromCore(store_.folder()));
-    const Result<std::vector<BackupEntry>> listed = store_.list();
-    entries_ = listed ? *listed : std::vector<BackupEntry>{};
+    Result<std::vector<BackupEntry>> listed = store_.list();
     if (!listed) folderLabel_->setText(ErrorText(listed.error()));
+    model_->setEntries(listed ? std::move(listed).value() : std::vector<BackupEntry>{});
 
-    table_->setUpdatesEnabled(false);
-    table_->clearContents();
-    table_->setRowCount(static_cast<int>(entries_.size()));
-    auto item = [](const QString& text) { return new QTableWidgetItem(text); };
-    for (int r = 0; r < static_cast<int>(entries_.size()); ++r) {
-        const BackupEntry& e = entries_[static_cast<std::size_t>(r)];
-        table_->setItem(r, 0, item(QString::fromLatin1(ShownStamp(e.stamp).c_str())));
-        table_->setItem(
-            r, 1, item(e.name ? QString::fromLatin1(BackupKindText(e.name->kind)) : QString()));
-        table_->setItem(r, 2,
-                        item(e.isImage ? QString::number(e.channelsInUse)
-                                       : QCoreApplication::translate("Backups", "not an image")));
-        table_->setItem(r, 3, item(PathFromCore(e.fileName)));
-    }
-    table_->setUpdatesEnabled(true);
     table_->resizeColumnToContents(0);
     // Its title is wider than its numbers (sized by the title alone: measuring every row would
     // cost more than the list).
     table_->setColumnWidth(2, table_->horizontalHeader()->sectionSizeHint(2));
-    if (!entries_.empty()) table_->selectRow(0);
+    if (!entries().empty()) table_->selectRow(0);
     updateButtons();
 }
 
 void BackupsDialog::updateButtons() {
-    const int row = table_->currentRow();
-    const bool image = row >= 0 && row < static_cast<int>(entries_.size()) &&
-                       !table_->selectedItems().isEmpty() &&
-                       entries_[static_cast<std::size_t>(row)].isImage;
+    const int row = table_->currentIndex().row();
+    const bool image = row >= 0 && row < static_cast<int>(entries().size()) &&
+                       table_->selectionModel()->hasSelection() &&
+                       entries()[static_cast<std::size_t>(row)].isImage;
     openButton_->setEnabled(image);
 }
 
 void BackupsDialog::openSelected() {
-    const int row = table_->currentRow();
-    if (row < 0 || row >= static_cast<int>(entries_.size())) return;
-    const BackupEntry& e = entries_[static_cast<std::size_t>(row)];
+    const int row = table_->currentIndex().row();
+    if (row < 0 || row >= static_cast<int>(entries().size())) return;
+    const BackupEntry& e = entries()[static_cast<std::size_t>(row)];
     if (!e.isImage) return;
     const QString path = PathFromCore(e.path);
     accept();

@@ -132,21 +132,41 @@ CsvLayout DetectCsvLayout(std::string_view text) {
     return cols.location >= 0 && cols.frequency >= 0 ? CsvLayout::Chirp : CsvLayout::Own;
 }
 
-CsvList ParseChirpList(std::string_view text, int firstRow) {
-    CsvList list;
-    DelimitedReader reader(text, ',');
-    std::vector<std::string> fields;
-    if (!reader.Next(fields)) return list;
-    const Columns cols = FindColumns(fields);
+ChirpListParser::ChirpListParser(int firstRow) : firstRow_(firstRow) {}
+
+void ChirpListParser::parse(std::string_view records, CsvList& list) {
+    DelimitedReader reader(records, ',');
+    std::vector<std::string>& fields = fields_;
+    if (!header_) {
+        if (!reader.Next(fields)) return;
+        header_ = true;
+        const Columns cols = FindColumns(fields);
+        location_ = cols.location, name_ = cols.name, frequency_ = cols.frequency;
+        mode_ = cols.mode, skip_ = cols.skip;
+    }
+    const Columns cols{location_, name_, frequency_, mode_, skip_};
     const bool usable = cols.location >= 0 && cols.frequency >= 0;
     while (reader.Next(fields)) {
         CsvChannel ch;
-        if (!usable || !ParseRecord(fields, cols, firstRow, ch)) {
+        if (!usable || !ParseRecord(fields, cols, firstRow_, ch)) {
             ++list.skipped;
             continue;
         }
         list.keep(std::move(ch));
     }
+}
+
+void ChirpListParser::skipRecord(CsvList& list) {
+    if (!header_)
+        header_ = true; // a header past all bounds names no column
+    else
+        ++list.skipped;
+}
+
+CsvList ParseChirpList(std::string_view text, int firstRow) {
+    CsvList list;
+    ChirpListParser parser(firstRow);
+    parser.parse(text, list);
     return list;
 }
 

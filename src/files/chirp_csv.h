@@ -10,6 +10,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace de120 {
 
@@ -30,6 +31,22 @@ CsvLayout DetectCsvLayout(std::string_view text);
 // NAM (a missing Mode column reads as FM). A text without Location and Frequency columns skips
 // every record after its first line.
 CsvList ParseChirpList(std::string_view text, int firstRow = 1);
+
+// ParseChirpList in pieces: each piece holds whole records (cut after a record's line end
+// outside quotes, never between the CR and LF of one); the first piece begins with the header.
+class ChirpListParser {
+  public:
+    explicit ChirpListParser(int firstRow = 1);
+    void parse(std::string_view records, CsvList& list);
+    // A record too long to hold counts as skipped (or, first, as a header naming no column).
+    void skipRecord(CsvList& list);
+
+  private:
+    int firstRow_;
+    bool header_ = false;
+    int location_ = -1, name_ = -1, frequency_ = -1, mode_ = -1, skip_ = -1;
+    std::vector<std::string> fields_;
+};
 
 // Either layout, as DetectCsvLayout tells (firstRow for the Chirp layout only).
 CsvList ParseAnyCsvList(std::string_view text, int firstRow = 1);

@@ -49,18 +49,15 @@ void ImportCsv(Workspace& workspace) {
 
 void ImportCsvFile(Workspace& workspace, const QString& path) {
     if (!workspace.document().loaded()) return;
-    // The whole file is read and parsed before the grid is touched.
-    Result<std::string> read = ReadCsvFile(PathToCore(path));
-    if (!read) {
-        ShowError(workspace.ui(), read.error());
+    // The whole file is parsed before the grid is touched, read a piece at a time (the list holds
+    // at most one entry a row, so a file of any size fits). The layout is told by the header:
+    // the multi-radio layout names Location and Frequency.
+    const Result<CsvList> list = ReadCsvListFile(PathToCore(path));
+    if (!list) {
+        ShowError(workspace.ui(), list.error());
         return;
     }
-    std::string bytes = std::move(read).value();
-    DecodeCsvTextInPlace(bytes);
-    // The layout is told by the header: the multi-radio layout names Location and Frequency.
-    const CsvList list = ParseAnyCsvList(bytes);
-    bytes = std::string();
-    MergeIntoDocument(workspace, list, QFileInfo(path).fileName());
+    MergeIntoDocument(workspace, *list, QFileInfo(path).fileName());
 }
 
 void MergeIntoDocument(Workspace& workspace, const CsvList& list, const QString& sourceName) {

@@ -1,14 +1,19 @@
 #include "files/csv_format.h"
 
+#include "files/chirp_csv.h"
 #include "files/image_file.h"
 #include "grid/grid_mapping.h"
 #include "image/freq_rules.h"
 #include "image/number_value.h"
 
+#include <array>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 namespace fs = std::filesystem;
 
@@ -58,54 +63,168 @@ std::size_t Utf8Sequence(std::string_view s, std::size_t i, char32_t& cp) {
     return len;
 }
 
-// The field's channel number when it is one to three decimal digits (blanks around it
-// allowed), else empty.
-std::string ChannelDigits(std::string_view field) {
+// The number value of a plain decimal text of at most 15 digits ("146.52000"), computed as the
+// digits over a power of ten: both exact in a double, so the one division gives the correctly
+// rounded value NumberValue gives. False for any other text (blanks, sign, exponent, more
+// digits), which then takes NumberValue.
+bool PlainDecimalValue(std::string_view text, double& value) {
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::uint64_t digits = 0;
+    int count = 0, decimals = 0;
+    bool point = false;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') {
+            if (++count > 15) return false;
+            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+            decimals += point ? 1 : 0;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    if (count == 0) return false;
+    value = static_cast<double>(digits) / kPowers[decimals];
+    return true;
+}
+
+// Whether CheckBlocked would move the frequency text (its value lies inside a blocked range).
+bool InBlockedBand(std::string_view freq) {
+    double value;
+    if (!PlainDecimalValue(freq, value)) value = NumberValue(freq);
+    // Every blocked range lies within 338.999 and 894 (most frequencies are outside).
+    if (!(value > 338.999 && value < 894)) return false;
+    double lower, upper;
+    return InBlockedRange(value, lower, upper);
+}
+
+// What a usable line sets, as views into the text.
+struct LineView {
+    int row = 0;
+    std::string_view freq, mode, tag;
+    bool pref = false;
+};
+
+// The channel number field's row when it is one to three decimal digits (blanks around them
+// allowed): row = B * 64 + M + 1 as CsvChannelRow computes it, B the first of the three digits
+// (padded with "0") and M the last two; 0 for any other field.
+int ChannelFieldRow(std::string_view field) {
     while (!field.empty() && IsBlank(field.front()))
         field.remove_prefix(1);
     while (!field.empty() && IsBlank(field.back()))
         field.remove_suffix(1);
-    if (field.empty() || field.size() > 3) return {};
-    for (char c : field)
-        if (c < '0' || c > '9') return {};
-    return std::string(field);
+    if (field.empty() || field.size() > 3) return 0;
+    int digits[3] = {0, 0, 0};
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        if (field[i] < '0' || field[i] > '9') return 0;
+        digits[3 - field.size() + i] = field[i] - '0';
+    }
+    return digits[0] * 64 + digits[1] * 10 + digits[2] + 1;
 }
 
-// Parses one line after the header into ch; false when the line cannot be used.
-bool ParseLine(std::string_view line, CsvChannel& ch) {
-    std::string_view fields[5];
-    std::size_t count = 0, start = 0;
-    while (count < 5) {
-        const std::size_t comma = line.find(',', start);
-        fields[count++] =
-            line.substr(start, comma == std::string_view::npos ? line.npos : comma - start);
-        if (comma == std::string_view::npos) break;
-        start = comma + 1;
-    }
-    if (count < 5) return false; // includes the empty line
-
-    std::string number = ChannelDigits(fields[0]);
-    if (number.empty()) return false;
-    const int row = CsvChannelRow(number);
+// A line's five fields (the first four commas; the fifth field runs to the next comma); false
+// for a line of fewer.
+bool ParseFields(std::string_view line, const std::size_t* commas, std::size_t commaCount,
+                 LineView& out) {
+    if (commaCount < 4) return false; // includes the empty line
+    const auto field = [&](std::size_t k) {
+        const std::size_t from = k == 0 ? 0 : commas[k - 1] + 1;
+        const std::size_t to = k < commaCount ? commas[k] : line.size();
+        return line.substr(from, to - from);
+    };
+    const int row = ChannelFieldRow(field(0));
     if (row < 1 || row > kGridRows - 1) return false;
 
-    std::string_view label = fields[4];
+    std::string_view label = field(4);
     if (label == "\"") return false;
     if (label.size() >= 2 && label.front() == '"' && label.back() == '"')
         label = label.substr(1, label.size() - 2);
 
     // A frequency in a blocked band is skipped, not moved.
-    if (CheckBlocked(fields[1]) != fields[1]) return false;
+    const std::string_view freq = field(1);
+    if (InBlockedBand(freq)) return false;
 
-    ch.row = row;
-    ch.freq.assign(fields[1]);
-    ch.mode.assign(fields[2]);
-    ch.pref = fields[3] == "p" ? "On" : "Off";
-    ch.tag.assign(label.substr(0, 6));
+    out.row = row;
+    out.freq = freq;
+    out.mode = field(2);
+    out.pref = field(3) == "p";
+    out.tag = label.substr(0, 6);
     return true;
 }
 
+// The first byte at or after i that is a comma, CR or LF, eight bytes at a time where it can
+// (a zero byte of x ^ c marks where c is).
+std::size_t SkipPlainBytes(const char* data, std::size_t i, std::size_t size) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+    const auto hasByte = [](std::uint64_t x, unsigned char c) {
+        const std::uint64_t v = x ^ (kOnes * c);
+        return (v - kOnes) & ~v & kHighs;
+    };
+    while (i + 8 <= size) {
+        std::uint64_t x;
+        std::memcpy(&x, data + i, 8);
+        if (hasByte(x, ',') | hasByte(x, '\r') | hasByte(x, '\n')) break;
+        i += 8;
+    }
+    while (i < size && data[i] != ',' && data[i] != '\r' && data[i] != '\n')
+        ++i;
+    return i;
+}
+
 } // namespace
+
+void ParseCsvLines(std::string_view text, CsvList& list) {
+    // A row's last line wins: the views of each row's latest line are kept and made into
+    // channels once, at the end, in the order the rows first appear.
+    std::array<LineView, kGridRows> latest{};
+    std::array<int, kGridRows> lines{};
+    std::vector<int> order;
+    const char* const data = text.data();
+    const std::size_t size = text.size();
+    std::size_t pos = 0;
+    while (pos < size) {
+        // One pass over the line: its first five commas and its end.
+        std::size_t commas[5];
+        std::size_t commaCount = 0;
+        std::size_t end = pos;
+        for (; end < size; ++end) {
+            end = SkipPlainBytes(data, end, size);
+            if (end >= size) break;
+            const char c = data[end];
+            if (c == ',') {
+                if (commaCount < 5) commas[commaCount++] = end - pos;
+            } else if (c == '\r' || c == '\n') {
+                break;
+            }
+        }
+        const std::string_view line(data + pos, end - pos);
+        if (end >= size)
+            pos = size;
+        else
+            pos = end + (data[end] == '\r' && end + 1 < size && data[end + 1] == '\n' ? 2 : 1);
+        LineView view;
+        if (!ParseFields(line, commas, commaCount, view)) {
+            ++list.skipped;
+            continue;
+        }
+        if (lines[static_cast<std::size_t>(view.row)]++ == 0) order.push_back(view.row);
+        latest[static_cast<std::size_t>(view.row)] = view;
+    }
+    CsvChannel ch;
+    for (const int row : order) {
+        const LineView& v = latest[static_cast<std::size_t>(row)];
+        ch.row = row;
+        ch.freq.assign(v.freq);
+        ch.mode.assign(v.mode);
+        ch.pref = v.pref ? "On" : "Off";
+        ch.tag.assign(v.tag);
+        list.keep(ch);
+        list.imported += lines[static_cast<std::size_t>(row)] - 1;
+    }
+}
+
+namespace {} // namespace
 
 int CsvChannelNumber(int row) {
     return RowBank(row) * 100 + RowMemnumber(row);
@@ -178,30 +297,384 @@ void CsvList::keep(CsvChannel channel) {
     }
 }
 
+std::size_t CsvHeaderLength(std::string_view text) {
+    const std::size_t end = text.find_first_of("\r\n");
+    if (end == std::string_view::npos) return text.size();
+    return end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
+}
+
 CsvList ParseCsvList(std::string_view text) {
     CsvList list;
-    bool header = true;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        const std::size_t end = text.find_first_of("\r\n", pos);
-        const std::string_view line =
-            text.substr(pos, end == std::string_view::npos ? text.npos : end - pos);
-        if (end == std::string_view::npos)
-            pos = text.size();
-        else
-            pos =
-                end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
-        if (header) {
-            header = false;
-            continue;
-        }
-        CsvChannel ch;
-        if (!ParseLine(line, ch)) {
-            ++list.skipped;
-            continue;
-        }
-        list.keep(std::move(ch));
+    ParseCsvLines(text.substr(CsvHeaderLength(text)), list);
+    return list;
+}
+
+namespace {
+
+// The length the UTF-8 lead byte announces, 0 for a byte that cannot lead.
+std::size_t Utf8LeadLength(unsigned char b0) {
+    if (b0 < 0x80) return 1;
+    if ((b0 & 0xE0) == 0xC0) return 2;
+    if ((b0 & 0xF0) == 0xE0) return 3;
+    if ((b0 & 0xF8) == 0xF0) return 4;
+    return 0;
+}
+
+// The first byte at or after i that is not ASCII, eight at a time where it can.
+std::size_t SkipAscii(std::string_view s, std::size_t i) {
+    while (i + 8 <= s.size()) {
+        std::uint64_t word;
+        std::memcpy(&word, s.data() + i, 8);
+        if (word & 0x8080808080808080ull) break;
+        i += 8;
     }
+    while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80)
+        ++i;
+    return i;
+}
+
+// The length of the complete sequences at the start of s (a sequence cut by the end is left);
+// false when a byte is not UTF-8.
+bool CompleteUtf8(std::string_view s, std::size_t& complete, bool& beyondAscii) {
+    std::size_t i = 0;
+    for (;;) {
+        const std::size_t next = SkipAscii(s, i);
+        i = next;
+        if (i >= s.size()) break;
+        beyondAscii = true;
+        const std::size_t want = Utf8LeadLength(static_cast<unsigned char>(s[i]));
+        if (want == 0) return false;
+        if (s.size() - i < want) break; // completed by the next piece
+        char32_t cp;
+        if (Utf8Sequence(s, i, cp) == 0) return false;
+        i += want;
+    }
+    complete = i;
+    return true;
+}
+
+// Splits decoded text into the pieces the layouts parse, holding what is not yet whole.
+class CsvStreamParser {
+  public:
+    explicit CsvStreamParser(int firstRow) : chirp_(firstRow) {}
+
+    void add(std::string_view text) {
+        pending_.append(text);
+        process(false);
+    }
+    CsvList finish() {
+        process(true);
+        return std::move(list_);
+    }
+
+  private:
+    enum class Layout { Unknown, Own, Chirp };
+
+    void process(bool end) {
+        if (layout_ == Layout::Unknown && !decideLayout(end)) return;
+        if (layout_ == Layout::Own)
+            processOwn(end);
+        else
+            processChirp(end);
+    }
+
+    // The layout from the first record, once it is whole (or too long, or the text ended).
+    bool decideLayout(bool end) {
+        scanChirp(end);
+        if (cut_ == 0 && !end && pending_.size() <= kMaxCsvRecordBytes) return false;
+        layout_ = DetectCsvLayout(pending_) == CsvLayout::Chirp ? Layout::Chirp : Layout::Own;
+        // Own lines end at any line end, quotes or not: start again from the first byte.
+        if (layout_ == Layout::Own) scanPos_ = cut_ = 0, quoted_ = false, atStart_ = true;
+        return true;
+    }
+
+    // Own layout: lines end at CR LF, a lone CR or a lone LF.
+    void processOwn(bool end) {
+        for (;;) {
+            if (skipping_) {
+                if (!skipLongLine(end)) return;
+                continue;
+            }
+            std::size_t cut = end ? pending_.size() : LineCut(pending_, lineScanned_);
+            lineScanned_ = pending_.size();
+            if (!header_) {
+                const std::size_t h = CsvHeaderLength(pending_);
+                const bool whole =
+                    end || (h < pending_.size() || (h > 0 && pending_[h - 1] == '\n'));
+                if (!whole || h > cut) {
+                    if (pending_.size() > kMaxCsvRecordBytes) startSkipping();
+                    return;
+                }
+                header_ = true;
+                pending_.erase(0, h);
+                cut -= h;
+                lineScanned_ = 0;
+            }
+            if (cut > 0) {
+                ParseCsvLines(std::string_view(pending_).substr(0, cut), list_);
+                pending_.erase(0, cut);
+                lineScanned_ = pending_.size(); // what is left holds no line end but a last CR
+            }
+            if (end || pending_.size() <= kMaxCsvRecordBytes) return;
+            startSkipping();
+        }
+    }
+
+    // After the last line end whose line is certainly over: a CR at the very end may be the
+    // first half of a CR LF.
+    // Bytes before from (less one, for a CR that ended the text then) hold no line end.
+    static std::size_t LineCut(std::string_view t, std::size_t from) {
+        const std::size_t low = from > 0 ? from - 1 : 0;
+        for (std::size_t k = t.size(); k-- > low;) {
+            if (t[k] == '\n') return k + 1;
+            if (t[k] == '\r' && k + 1 < t.size()) return k + 1;
+        }
+        return 0;
+    }
+
+    void startSkipping() {
+        skipping_ = true;
+        pending_.clear();
+        scanPos_ = cut_ = lineScanned_ = 0;
+    }
+
+    // Drops the rest of a line too long to hold; true once the line has ended.
+    bool skipLongLine(bool end) {
+        if (dropLineFeed_ && !pending_.empty()) {
+            dropLineFeed_ = false;
+            if (pending_[0] == '\n') pending_.erase(0, 1);
+        }
+        const std::size_t k = pending_.find_first_of("\r\n");
+        if (k == std::string::npos) {
+            pending_.clear();
+            if (!end) return false;
+            endLongRecord();
+            return false;
+        }
+        std::size_t after = k + 1;
+        if (pending_[k] == '\r') {
+            if (after < pending_.size()) {
+                if (pending_[after] == '\n') ++after;
+            } else {
+                dropLineFeed_ = true;
+            }
+        }
+        pending_.erase(0, after);
+        endLongRecord();
+        return true;
+    }
+
+    void endLongRecord() {
+        skipping_ = false;
+        if (layout_ == Layout::Chirp) {
+            chirp_.skipRecord(list_);
+        } else if (!header_) {
+            header_ = true;
+        } else {
+            ++list_.skipped;
+        }
+    }
+
+    // CHIRP layout: records end at a line end outside quotes, as DelimitedReader reads them.
+    void processChirp(bool end) {
+        for (;;) {
+            if (skipping_) {
+                if (!skipLongChirpRecord(end)) return;
+                continue;
+            }
+            scanChirp(end);
+            const std::size_t cut = end ? pending_.size() : cut_;
+            if (cut > 0) {
+                chirp_.parse(std::string_view(pending_).substr(0, cut), list_);
+                pending_.erase(0, cut);
+                scanPos_ -= std::min(scanPos_, cut);
+                cut_ = 0;
+            }
+            if (end || pending_.size() <= kMaxCsvRecordBytes) return;
+            // A record longer than can be held: read over to its end.
+            skipping_ = true;
+            pending_.erase(0, scanPos_);
+            scanPos_ = 0;
+        }
+    }
+
+    // Scans pending_ from scanPos_ with the reader's rules; cut_ is after the last whole record.
+    // Stops before a byte whose meaning the next one decides (a quote inside quotes, a CR),
+    // unless the text has ended.
+    bool scanChirp(bool end, bool stopAtFirst = false) {
+        const std::string_view t = pending_;
+        std::size_t i = scanPos_;
+        bool recordEnded = false;
+        while (i < t.size()) {
+            const char c = t[i];
+            if (quoted_) {
+                if (c == '"') {
+                    if (i + 1 >= t.size() && !end) break;
+                    if (i + 1 < t.size() && t[i + 1] == '"')
+                        ++i;
+                    else
+                        quoted_ = false;
+                }
+                ++i;
+                continue;
+            }
+            if (c == '"' && atStart_) {
+                quoted_ = true;
+                atStart_ = false;
+            } else if (c == ',') {
+                atStart_ = true;
+            } else if (c == '\r' || c == '\n') {
+                if (c == '\r') {
+                    if (i + 1 >= t.size() && !end) break;
+                    if (i + 1 < t.size() && t[i + 1] == '\n') ++i;
+                }
+                cut_ = i + 1;
+                atStart_ = true;
+                recordEnded = true;
+                if (stopAtFirst || layout_ == Layout::Unknown) {
+                    scanPos_ = i + 1;
+                    return true; // the first record is whole
+                }
+            } else {
+                atStart_ = false;
+            }
+            ++i;
+        }
+        scanPos_ = i;
+        return recordEnded;
+    }
+
+    // Reads over the rest of a record too long to hold; true once it has ended.
+    bool skipLongChirpRecord(bool end) {
+        cut_ = 0;
+        const bool ended = scanChirp(end, true);
+        if (ended) {
+            pending_.erase(0, cut_);
+            scanPos_ -= std::min(scanPos_, cut_);
+            cut_ = 0;
+            endLongRecord();
+            return true;
+        }
+        pending_.erase(0, scanPos_);
+        scanPos_ = 0;
+        if (end) {
+            pending_.clear();
+            endLongRecord();
+        }
+        return false;
+    }
+
+    Layout layout_ = Layout::Unknown;
+    ChirpListParser chirp_;
+    CsvList list_;
+    std::string pending_;     // decoded text not yet parsed, from a record's start
+    std::size_t scanPos_ = 0; // pending_ scanned up to here (CHIRP layout)
+    std::size_t cut_ = 0;     // after the last whole record in pending_ (CHIRP layout)
+    bool quoted_ = false, atStart_ = true;
+    bool header_ = false;   // own layout: the header line is dropped
+    bool skipping_ = false; // reading over a record too long to hold
+    bool dropLineFeed_ = false;
+    std::size_t lineScanned_ = 0; // own layout: pending_ holds no line end before this (less one)
+};
+
+class FileSource : public CsvByteSource {
+  public:
+    explicit FileSource(std::FILE* f) : f_(f) {}
+    ~FileSource() override { std::fclose(f_); }
+    std::size_t read(char* to, std::size_t max) override {
+        const std::size_t n = std::fread(to, 1, max, f_);
+        if (n < max && std::ferror(f_)) failed_ = true;
+        return n;
+    }
+    bool restart() override { return std::fseek(f_, 0, SEEK_SET) == 0; }
+    bool failed() const { return failed_; }
+
+  private:
+    std::FILE* f_;
+    bool failed_ = false;
+};
+
+} // namespace
+
+namespace {
+
+// One pass over the source, the text read as UTF-8 (a byte-order mark dropped) or as it stands.
+// Nothing when it was read as UTF-8 and a byte turned out not to be: the whole text is then
+// single-byte text and must be read again as it stands.
+std::optional<CsvList> StreamPass(CsvByteSource& source, int firstRow, std::vector<char>& buffer,
+                                  bool utf8) {
+    CsvStreamParser parser(firstRow);
+    std::size_t carried = 0;
+    std::string decoded;
+    bool first = true;
+    for (;;) {
+        const std::size_t n = source.read(buffer.data() + carried, buffer.size() - carried);
+        std::string_view piece(buffer.data(), carried + n);
+        if (!utf8) {
+            if (n == 0) break;
+            parser.add(piece);
+            continue;
+        }
+        if (first) {
+            if (piece.size() < kUtf8Bom.size() && n > 0) {
+                carried = piece.size(); // too short yet to tell a byte-order mark
+                continue;
+            }
+            first = false;
+            if (piece.starts_with(kUtf8Bom)) piece.remove_prefix(kUtf8Bom.size());
+        }
+        std::size_t complete = 0;
+        bool beyondAscii = false;
+        if (!CompleteUtf8(piece, complete, beyondAscii)) return std::nullopt;
+        // At the end, a sequence still cut is not UTF-8.
+        if (n == 0 && complete != piece.size()) return std::nullopt;
+        if (!beyondAscii) {
+            parser.add(piece.substr(0, complete));
+        } else {
+            // Each character as its single-byte code, "?" when it has none (as DecodeCsvText).
+            decoded.clear();
+            for (std::size_t i = 0; i < complete;) {
+                const std::size_t ascii = std::min(SkipAscii(piece, i), complete);
+                decoded.append(piece.substr(i, ascii - i));
+                i = ascii;
+                if (i >= complete) break;
+                char32_t cp;
+                const std::size_t len = Utf8Sequence(piece, i, cp);
+                decoded.push_back(cp <= 0xFF ? static_cast<char>(cp) : '?');
+                i += len;
+            }
+            parser.add(decoded);
+        }
+        carried = piece.size() - complete;
+        std::memmove(buffer.data(), piece.data() + complete, carried);
+        if (n == 0) break;
+    }
+    return parser.finish();
+}
+
+} // namespace
+
+CsvList StreamCsvList(CsvByteSource& source, int firstRow, std::size_t chunk) {
+    std::vector<char> buffer(std::max<std::size_t>(chunk, 8));
+    // Read as UTF-8 while it is; the first byte that is not makes it single-byte text, read
+    // again from its start (so only such a file is read twice).
+    if (std::optional<CsvList> list = StreamPass(source, firstRow, buffer, true))
+        return std::move(*list);
+    if (!source.restart()) return CsvList{};
+    return *StreamPass(source, firstRow, buffer, false);
+}
+
+Result<CsvList> ReadCsvListFile(const std::string& path, int firstRow) {
+    // The checks and messages of every read (no folder, FIFO or device), then the file itself.
+    if (auto checked = ReadFileBytes(path, 0); !checked) return checked.error();
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) {
+        const std::error_code ec(errno ? errno : EACCES, std::generic_category());
+        return FileErrorFrom(ec, path);
+    }
+    FileSource source(f);
+    CsvList list = StreamCsvList(source, firstRow);
+    if (source.failed()) return Error{57, "Device I/O error: " + path};
     return list;
 }
 

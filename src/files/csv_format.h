@@ -70,6 +70,34 @@ struct CsvList {
 // fields, its channel number is not one to three digits or names no row 1..640, its label
 // field is a single double quote, or CheckBlocked moves its frequency (a blocked band).
 CsvList ParseCsvList(std::string_view text);
+// The same in pieces: the length of the header line with its line end, and the lines after it,
+// each parsed as ParseCsvList parses it, added to list. Parsing a text in pieces cut after line
+// ends (never between the CR and LF of one) gives the list of the whole.
+std::size_t CsvHeaderLength(std::string_view text);
+void ParseCsvLines(std::string_view text, CsvList& list);
+
+// A list file's bytes, read twice: once to tell UTF-8 from single-byte text, once to parse.
+class CsvByteSource {
+  public:
+    virtual ~CsvByteSource() = default;
+    // Up to max bytes into to; 0 at the end or after a failure.
+    virtual std::size_t read(char* to, std::size_t max) = 0;
+    // Back to the first byte; false when that fails.
+    virtual bool restart() = 0;
+};
+
+// Streaming: pieces read at a time, and the longest record held. A record longer than that is
+// skipped (a channel list has no such line); nothing else differs from reading the whole file.
+inline constexpr std::size_t kCsvChunkBytes = 256u * 1024u;
+inline constexpr std::size_t kMaxCsvRecordBytes = 4u * 1024u * 1024u;
+
+// The list of ParseAnyCsvList(DecodeCsvText(every byte)), read a piece at a time: whatever the
+// file's size, at most a few pieces and one record are held at once.
+CsvList StreamCsvList(CsvByteSource& source, int firstRow = 1, std::size_t chunk = kCsvChunkBytes);
+
+// The import file at path streamed so. A missing, unreadable or irregular file (a folder, a
+// FIFO, a device) fails with the program's error form.
+Result<CsvList> ReadCsvListFile(const std::string& path, int firstRow = 1);
 
 // Sets columns 1 to 4 of the named rows; nothing else of the grid changes.
 void MergeCsvList(GridData& grid, const CsvList& list);

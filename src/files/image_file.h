@@ -5,7 +5,10 @@
 #include "image/image.h"
 
 #include <cstddef>
+#include <filesystem>
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,8 +25,21 @@ Result<std::string> ReadFileBytes(const std::string& path, std::size_t limit);
 
 // Writes the image as the file's first 7392 bytes. The file is replaced atomically (a temporary
 // file in the same folder, then a rename), so a failure never leaves a half-written file; the
-// bytes of a longer existing file from offset 7392 on are kept.
+// bytes of a longer existing file from offset 7392 on are kept, and so are its permissions and,
+// where the program may set them, its owner and group. A symbolic link is followed, except one
+// that another user made in a sticky folder everyone may write (anywhere on the path).
 Status WriteImageFile(const Image& mem, const std::string& path);
+
+// What a save is about to replace, handed over before it is replaced: the first bytes (at most
+// limit) of the existing file, read through the same checks and the same open file as the save
+// itself, or the error reading them. Not called when there is no file yet or the save is refused.
+struct ReplacedFile {
+    std::size_t limit = 0;
+    std::function<void(const Result<std::string>& bytes)> keep;
+};
+
+// WriteImageFile, handing the file it replaces to replaced first.
+Status WriteImageFile(const Image& mem, const std::string& path, const ReplacedFile& replaced);
 
 struct PreparedWrite;
 
@@ -61,7 +77,13 @@ class ImageFileBatch {
     bool mayChange(const std::string& path) const;
 
   private:
+    friend Status WriteAtomically(const std::string&, const std::string&, bool,
+                                  const ReplacedFile*);
+    Status addBytes(const std::string& path, const std::string& bytes, bool keepTail,
+                    const ReplacedFile* replaced);
+
     std::vector<std::unique_ptr<PreparedWrite>> pending_;
+    std::set<std::string> cleaned_; // the folders looked through for temporary files left behind
 };
 
 // True when the path names an existing file or folder.
@@ -75,9 +97,17 @@ std::string AddExtensionIfNoDot(const std::string& path, const std::string& ext)
 // link is followed, except one that another user made in a sticky folder everyone may write.
 Status WriteFileAtomically(const std::string& path, const std::string& bytes);
 
+// Creates an empty file at path that only the user may read and write (where the system has
+// such permissions). False when something is there already.
+Result<bool> CreateNewPrivateFile(const std::string& path);
+
 // Removes the temporary files of the writes in progress, if any (a single write's, a batch's
-// pending ones). Safe to call from a signal handler, so that an interrupted program leaves no
-// temporary file behind.
+// pending ones). Safe to call from a signal handler (and a console event handler), so that an
+// interrupted program leaves no temporary file behind.
 void RemovePendingTemporaryFile();
+
+// Paths in the core are UTF-8 text; these convert to and from the file system's own form.
+std::filesystem::path NativePath(const std::string& path);
+std::string PathText(const std::filesystem::path& path);
 
 } // namespace de120

@@ -109,25 +109,4 @@ void GridToImage(const GridData& grid, Image& mem, bool dataLoaded) {
         RowToImage(grid, mem, r);
 }
 
-Image NormalForm(Image mem) {
-    // What a rebuild followed by a write-back gives, worked out on the records themselves: each
-    // channel in use written afresh from its four texts, every other one in the empty form.
-    for (int b = 0; b < kBanks; ++b)
-        for (int m = 0; m < kChannelsPerBank; ++m) {
-            const std::string freq = GetMemFreq(mem, b, m);
-            if (NumberValue(freq) == 0) {
-                ClearMem(mem, b, m);
-                continue;
-            }
-            const std::string tag = GetMemTag(mem, b, m), mode = GetMode(mem, b, m),
-                              pref = GetPref(mem, b, m);
-            SetMemByte(mem, b, m, 0);
-            SetMemFreq(mem, b, m, freq);
-            SetMemTag(mem, b, m, tag);
-            SetMode(mem, b, m, mode);
-            SetPref(mem, b, m, pref);
-        }
-    return mem;
-}
-
 } // namespace de120

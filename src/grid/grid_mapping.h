@@ -35,8 +35,5 @@ void RowFromImage(GridData& grid, const Image& mem, int row);
 void RowToImage(const GridData& grid, Image& mem, int row);
 // The grid row (1..640) whose record or label holds image offset, or 0 for any other offset.
 int RowOfOffset(std::size_t offset);
-// The image as Open followed by Save writes it: the grid rebuilt from it and written back, so
-// every channel is in its normal form.
-Image NormalForm(Image mem);
 
 } // namespace de120

@@ -13,6 +13,7 @@
 #include "shell/language_settings.h"
 #include "shell/view_menu.h"
 #include "tables/table_import_dialog.h"
+#include "transfer/cable_test_command.h"
 #include "transfer/transfer_commands.h"
 
 namespace de120 {
@@ -28,6 +29,7 @@ void InstallFeatures(Workspace& workspace) {
     InstallTransferCommands(workspace); // Transfer: Read from VR-120, Write To VR-120, Verify
     InstallBackupCommands(workspace);   // File: Backups...
     InstallCompareCommands(workspace);  // File: Compare With...
+    InstallCableTest(workspace);        // Transfer: Test Cable...
     InstallDesktopCommands(workspace);  // File: New; Help: User Guide
     InstallViewMenu(workspace);         // View: Colours
     InstallCheckCommands(workspace);    // Edit Channels: Check Channels...

@@ -1,7 +1,9 @@
 // DE120_Norvane: the memory editor's main window.
 //   DE120_Norvane [FILE]   opens FILE (a .120 or .tk1 image) at start, as File, Open of it would
 #include "shell/about_dialog.h"
+#include "shell/ending_signals.h"
 #include "shell/main_window.h"
+#include "shell/recovery.h"
 #include "workspace/qt_seams.h"
 #include "workspace/qt_settings_store.h"
 #include "workspace/translations.h"
@@ -84,7 +86,15 @@ int main(int argc, char* argv[]) {
     de120::QtUi ui;
     de120::QtFileChooser chooser;
     de120::MainWindow window(ui, chooser, settings);
+    // Asked to end from outside (a signal, a console event): the window ends as if closed,
+    // keeping unsaved changes for the next start.
+    de120::EndingSignals ending;
+    QObject::connect(&ending, &de120::EndingSignals::endRequested, &window, [&] {
+        de120::KeepChangesAndClose(window, de120::RecoveryFolder());
+        ending.handled();
+    });
     window.show();
+    de120::OfferRecovery(window, ui, de120::RecoveryFolder());
     // Filled before the first paint; a failure is shown over the window, which stays open.
     if (!file.isEmpty()) window.openFile(file);
     return app.exec();

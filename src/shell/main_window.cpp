@@ -225,8 +225,9 @@ void MainWindow::addSideButton(QPushButton* button, SidePlace place, int order) 
         return std::pair(a.place, a.order) < std::pair(b.place, b.order);
     });
     // Laid out afresh in order, a gap between groups, the free room below the last.
+    // (Deleting a layout item leaves its widget alone.)
     while (QLayoutItem* item = sideColumn_->takeAt(0))
-        if (!item->widget()) delete item;
+        delete item;
     for (std::size_t i = 0; i < sideButtons_.size(); ++i) {
         if (i > 0 && sideButtons_[i].place != sideButtons_[i - 1].place)
             sideColumn_->addSpacing(button->sizeHint().height());
@@ -663,8 +664,7 @@ Image MainWindow::imageToSave(const std::optional<Image>& image) {
 }
 
 Status MainWindow::writeImage(const Image& bytes, const std::string& path) {
-    KeepBackupBeforeSave(*workspace_, path);
-    return WriteImageFile(bytes, path);
+    return WriteImageFileKeepingBackup(*workspace_, bytes, path);
 }
 
 void MainWindow::recordSaved(const Image& image) {

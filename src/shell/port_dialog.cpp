@@ -1,6 +1,9 @@
 #include "shell/port_dialog.h"
 
 #include "transfer/port_name.h"
+#include "transfer/serial_line.h"
+#include "transfer/transfer_port.h"
+#include "transfer/usb_adapter.h"
 #include "workspace/twips.h"
 
 #include <QComboBox>
@@ -10,14 +13,16 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSerialPortInfo>
+#include <QSignalBlocker>
 
 namespace de120 {
 
 QList<SystemPort> AvailableSystemPorts() {
     QList<SystemPort> out;
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
-        out.append({info.systemLocation(), info.description(), info.manufacturer()});
+    for (const SystemSerialPort& p : ListSystemSerialPorts())
+        out.append({QString::fromStdString(p.location), QString::fromStdString(p.description),
+                    QString::fromStdString(p.manufacturer), QString::fromStdString(AdapterText(p)),
+                    QString::fromStdString(AdapterKey(p))});
     return out;
 }
 
@@ -58,35 +63,30 @@ PortDialog::PortDialog(SettingsStore& settings, QWidget* parent, std::optional<Q
 
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
-    // COM n is listed once: a system port that is the device of COM n is told beside it
-    // ("COM 1 (/dev/ttyS0)") instead of on a line of its own.
-    QList<SystemPort> system = ports ? *ports : AvailableSystemPorts();
-    for (int n = 1; n <= 12; ++n) {
-        QString text = QCoreApplication::translate("PortDialog", "COM %1").arg(n);
-        const QString device = QFile::decodeName(PortDeviceName(std::to_string(n)).c_str());
-        for (qsizetype i = 0; i < system.size(); ++i) {
-            if (system[i].location != device) continue;
-            // Where the device is named "COM1" the name says nothing new; its description does.
-            const QString about = device.startsWith(QLatin1Char('/'))
-                                      ? SystemPortText(system[i])
-                                      : system[i].description.trimmed();
-            if (!about.isEmpty()) text += QStringLiteral(" (%1)").arg(about);
-            system.removeAt(i);
-            break;
-        }
-        Combo1->addItem(text, QString::number(n));
-    }
-    for (const SystemPort& p : system)
-        Combo1->addItem(SystemPortText(p), p.location);
     // Any device path may be typed in.
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
+    fillList(ports ? *ports : AvailableSystemPorts());
+    connect(&poll_, &QTimer::timeout, this, &PortDialog::refreshPorts);
+    if (!ports) setPortSource(AvailableSystemPorts);
     const QString stored = settings_.get(QStringLiteral("CommPort"), QStringLiteral("1"));
     int at = Combo1->findData(stored.trimmed());
     // A device stored by its path that is one of COM 1..12 opens on that entry.
     for (int n = 1; at < 0 && n <= 12; ++n)
         if (QFile::decodeName(PortDeviceName(std::to_string(n)).c_str()) == stored.trimmed())
             at = n - 1;
+    // The cable remembered with the port, come back under another name after a replug, is
+    // what the transfers will open: the dialog opens on it.
+    const QString key = settings_.get(kCommPortAdapterKey, QString());
+    const QString storedDevice =
+        QFile::decodeName(PortDeviceName(stored.trimmed().toStdString()).c_str());
+    QString cableAt;
+    for (const SystemPort& p : listed_)
+        if (!key.isEmpty() && p.adapterKey == key &&
+            (cableAt.isEmpty() || p.location == storedDevice))
+            cableAt = p.location;
+    if (!cableAt.isEmpty() && cableAt != storedDevice && Combo1->findData(cableAt) >= 0)
+        at = Combo1->findData(cableAt);
     if (at < 0 && !stored.trimmed().isEmpty()) {
         // A value that is neither a port number nor a port of this system is listed as it is,
         // so the dialog opens on what is stored.
@@ -94,6 +94,12 @@ PortDialog::PortDialog(SettingsStore& settings, QWidget* parent, std::optional<Q
         at = Combo1->count() - 1;
     }
     Combo1->setCurrentIndex(at < 0 ? 0 : at);
+    // The adapter of the entry shown, as its tooltip.
+    connect(Combo1, &QComboBox::currentIndexChanged, this, [this](int index) {
+        Combo1->setToolTip(index < 0 ? QString()
+                                     : Combo1->itemData(index, Qt::ToolTipRole).toString());
+    });
+    Combo1->setToolTip(Combo1->itemData(Combo1->currentIndex(), Qt::ToolTipRole).toString());
     // Wide enough for the longest entry (USB descriptions); the dialog grows with it.
     Combo1->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     Combo1->setMinimumWidth(px(1365));
@@ -147,6 +153,74 @@ PortDialog::PortDialog(SettingsStore& settings, QWidget* parent, std::optional<Q
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject); // Escape rejects too
 }
 
+void PortDialog::fillList(QList<SystemPort> system) {
+    listed_ = system;
+    // COM n is listed once: a system port that is the device of COM n is told beside it
+    // ("COM 1 (/dev/ttyS0)") instead of on a line of its own.
+    for (int n = 1; n <= 12; ++n) {
+        QString text = QCoreApplication::translate("PortDialog", "COM %1").arg(n);
+        QString adapter;
+        const QString device = QFile::decodeName(PortDeviceName(std::to_string(n)).c_str());
+        for (qsizetype i = 0; i < system.size(); ++i) {
+            if (system[i].location != device) continue;
+            // Where the device is named "COM1" the name says nothing new; its description does.
+            const QString about = device.startsWith(QLatin1Char('/'))
+                                      ? SystemPortText(system[i])
+                                      : system[i].description.trimmed();
+            if (!about.isEmpty()) text += QStringLiteral(" (%1)").arg(about);
+            adapter = system[i].adapter;
+            system.removeAt(i);
+            break;
+        }
+        Combo1->addItem(text, QString::number(n));
+        if (!adapter.isEmpty()) Combo1->setItemData(Combo1->count() - 1, adapter, Qt::ToolTipRole);
+    }
+    for (const SystemPort& p : system) {
+        Combo1->addItem(SystemPortText(p), p.location);
+        if (!p.adapter.isEmpty())
+            Combo1->setItemData(Combo1->count() - 1, p.adapter, Qt::ToolTipRole);
+    }
+}
+
+void PortDialog::setPortSource(std::function<QList<SystemPort>()> source) {
+    source_ = std::move(source);
+    poll_.start(1000);
+}
+
+void PortDialog::refreshPorts() {
+    if (!source_) return;
+    const QList<SystemPort> now = source_();
+    auto same = [](const QList<SystemPort>& a, const QList<SystemPort>& b) {
+        if (a.size() != b.size()) return false;
+        for (qsizetype i = 0; i < a.size(); ++i)
+            if (a[i].location != b[i].location || a[i].description != b[i].description ||
+                a[i].adapter != b[i].adapter)
+                return false;
+        return true;
+    };
+    if (same(now, listed_)) return; // nothing plugged in or out: the list is left alone
+    // What is chosen stays chosen (by its value); what is typed stays typed.
+    const int index = Combo1->currentIndex();
+    const bool typed = index < 0 || Combo1->currentText() != Combo1->itemText(index);
+    const QString text = Combo1->currentText();
+    const QString value = index >= 0 ? Combo1->itemData(index).toString() : QString();
+    const QSignalBlocker block(Combo1);
+    Combo1->clear();
+    fillList(now);
+    if (typed) {
+        Combo1->setCurrentIndex(-1);
+        Combo1->setEditText(text);
+        return;
+    }
+    int at = Combo1->findData(value);
+    if (at < 0) { // the chosen port was unplugged: it stays in the list as it is, to be chosen
+        Combo1->addItem(value, value);
+        at = Combo1->count() - 1;
+    }
+    Combo1->setCurrentIndex(at);
+    Combo1->setToolTip(Combo1->itemData(at, Qt::ToolTipRole).toString());
+}
+
 void PortDialog::showProblem(const QString& text) {
     problem->setText(text);
     problem->adjustSize();
@@ -188,6 +262,13 @@ void PortDialog::acceptPort() {
         return;
     }
     settings_.set(QStringLiteral("CommPort"), value);
+    // The adapter behind the chosen port, so the transfers find it again under another name
+    // after a replug; nothing for a port that is no known adapter.
+    const QString device = QFile::decodeName(PortDeviceName(value.toStdString()).c_str());
+    QString key;
+    for (const SystemPort& p : listed_)
+        if (p.location == device) key = p.adapterKey;
+    settings_.set(kCommPortAdapterKey, key);
     accept();
 }
 

@@ -5,6 +5,9 @@
 
 #include <QDialog>
 #include <QList>
+#include <QTimer>
+
+#include <functional>
 #include <optional>
 
 class QComboBox;
@@ -18,6 +21,8 @@ struct SystemPort {
     QString location;    // "/dev/ttyUSB0", "COM15"
     QString description; // "USB-Serial Controller"
     QString manufacturer = {}; // "FTDI", where the system knows it
+    QString adapter = {};      // "FTDI FT232R USB UART, USB id 0403:6001, serial number A5"
+    QString adapterKey = {};   // what "CommPortAdapter" keeps of it (AdapterKey); may be empty
 };
 
 // How a system port is listed: "/dev/ttyUSB0 (FT232R USB UART, FTDI)", "/dev/ttyS4".
@@ -48,11 +53,21 @@ class PortDialog : public QDialog {
     // path of a listed system port, or the device path the user typed.
     QString chosenValue() const;
 
+    // Where the list comes from while the dialog is open: asked again every second, so that
+    // a cable plugged in or out shows up (the system's ports unless ports were given).
+    void setPortSource(std::function<QList<SystemPort>()> source);
+    // Lists the source's ports now, keeping what is chosen or typed.
+    void refreshPorts();
+
   private:
+    void fillList(QList<SystemPort> system);
     void acceptPort();
     void showProblem(const QString& text);
     SettingsStore& settings_;
     int problemTop_ = 0;
+    QList<SystemPort> listed_;
+    std::function<QList<SystemPort>()> source_;
+    QTimer poll_;
 };
 
 } // namespace de120

@@ -46,6 +46,8 @@ Result<QList<Error>> CloneSession::open(const QString& device) {
 void CloneSession::start() {
     if (started_) return;
     started_ = true;
+    for (const QString& text : line_->takeNotes())
+        emit note(text);
     startedAt_ = QDateTime::currentDateTime();
     clock_.start();
     // Anything that came before the exchange began (line noise at open) is the machine's too.

@@ -2,14 +2,18 @@
 #pragma once
 
 #include "base/result.h"
+#include "transfer/port_name.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace de120 {
 
@@ -39,14 +43,31 @@ class SerialLine : public QObject {
     // Waits (briefly) until the device has put every byte on the line.
     virtual void drain() = 0;
 
+    // Remarks of the last open() for the transfer log, each once: requests the device declined
+    // that cost nothing (low latency on a pseudo-terminal).
+    QStringList takeNotes() { return std::exchange(notes_, {}); }
+
   signals:
     void readyRead();
     void bytesWritten();
     // The port failed while open (unplugged, I/O error).
     void lineFailed(const de120::Error& error);
+
+  protected:
+    void addNote(const QString& text) { notes_.append(text); }
+
+  private:
+    QStringList notes_;
 };
 
 // Makes the line a transfer runs on: the QSerialPort one in the program, a scripted one in tests.
 using SerialLineFactory = std::function<std::unique_ptr<SerialLine>()>;
+
+// The line of this platform: on QSerialPort, or on the Win32 comm API on Windows.
+std::unique_ptr<SerialLine> MakeSerialLine();
+
+// The serial ports the system reports (to list after "COM 1".."COM 12"): on Windows the
+// device map's ports with the device manager's names ("COM5 (USB Serial Port, FTDI)").
+std::vector<SystemSerialPort> ListSystemSerialPorts();
 
 } // namespace de120

@@ -6,7 +6,8 @@
 #include "files/backup_commands.h"
 #include "transfer/clone_session.h"
 #include "transfer/port_name.h"
-#include "transfer/qt_serial_line.h"
+#include "transfer/serial_line.h"
+#include "transfer/transfer_port.h"
 #include "transfer/transfer_texts.h"
 #include "workspace/drawn_icons.h"
 #include "workspace/qt_text.h"
@@ -152,10 +153,12 @@ class GuiTransfer : public QObject {
 
     // Opens the port and starts. False (reported, GUI restored) when the port cannot be opened.
     bool Begin() {
-        const QString port = form_.settings().get(QStringLiteral("CommPort"), QStringLiteral("1"));
-        const QString device = QFile::decodeName(PortDeviceName(FromQt(port)).c_str());
+        // The adapter remembered with the port is found again under a new name after a replug.
+        QString moved;
+        const QString device = TransferDevice(form_.settings(), &moved);
         form_.appendLog(
             QCoreApplication::translate("Transfer", "%1 on %2").arg(TitleOf(kind_), device));
+        if (!moved.isEmpty()) form_.appendLog(moved);
         const Result<QList<Error>> opened = session_->open(device);
         if (!opened) {
             form_.appendLog(QCoreApplication::translate("Transfer", "Failed: ") +
@@ -271,7 +274,7 @@ TransferCommands* TransferCommands::Of(Workspace& workspace) {
 }
 
 TransferCommands::TransferCommands(Workspace& workspace)
-    : QObject(&workspace), workspace_(workspace), lineFactory_(MakeQtSerialLine) {
+    : QObject(&workspace), workspace_(workspace), lineFactory_(MakeSerialLine) {
     setObjectName(QStringLiteral("TransferCommands"));
     workspace
         .addAction(MenuSlot::Transfer, QStringLiteral("mnuRead"),

@@ -4,9 +4,23 @@
 
 #include <QHeaderView>
 #include <QStringList>
+#include <QTableView>
 #include <QTableWidget>
 
 namespace de120 {
+
+// A view over model set up so.
+inline QTableView* MakeListView(QAbstractItemModel* model, QWidget* parent) {
+    auto* table = new QTableView(parent);
+    table->setModel(model);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->setWordWrap(false);
+    return table;
+}
 
 inline QTableWidget* MakeListTable(const QStringList& headers, QWidget* parent) {
     auto* table = new QTableWidget(0, static_cast<int>(headers.size()), parent);

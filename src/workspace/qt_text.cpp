@@ -19,12 +19,14 @@ std::string FromQt(const QString& text) {
     return out;
 }
 
+// The core's paths are UTF-8 text on every platform (the file code converts them for the
+// system's calls), not the Windows code page that QFile::encodeName would use there.
 std::string PathToCore(const QString& path) {
-    return QFile::encodeName(path).toStdString();
+    return path.toUtf8().toStdString();
 }
 
 QString PathFromCore(const std::string& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path));
+    return QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
 }
 
 Error MakeError(int number, const QString& description) {

@@ -126,7 +126,9 @@ TEST(BandMapLayout, BandNamesDoNotOverlap) {
             }
         }
         EXPECT_GE(named, 2) << view.lowMHz;
-        if (view.lowMHz == 100) EXPECT_EQ(named, static_cast<int>(l.bands.size()));
+        if (view.lowMHz == 100) {
+            EXPECT_EQ(named, static_cast<int>(l.bands.size()));
+        }
     }
 }
 

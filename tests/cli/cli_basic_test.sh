@@ -54,17 +54,18 @@ timeout 10 "$de120" resave "$data/sample.120" "$work/pipe.120" 2>"$work/err"
 check "saving onto a FIFO refused" [ $? -eq 1 ]
 check "the FIFO stays" [ -p "$work/pipe.120" ]
 
-# Ctrl+C or a kill in the middle of a save over a long file leaves no temporary file behind.
-# Job control, so that the background job does not start with SIGINT ignored.
+# Ctrl+C, Ctrl+\, a closed terminal or a kill in the middle of a save over a long file leaves
+# no temporary file behind. Job control, so that the background job does not start with SIGINT
+# ignored.
 set -m
-for sig in INT TERM; do
+for sig in HUP INT QUIT TERM; do
   mkdir "$work/sig$sig"
   yes 0123456789abcdef | head -c 256M >"$work/sig$sig/long.bin"
   "$de120" resave "$data/sample.120" "$work/sig$sig/long.bin" &
   pid=$!
   seen=no
   for _ in $(seq 1 500); do
-    if compgen -G "$work/sig$sig/.long.bin.tmp*" >/dev/null; then seen=yes; break; fi
+    if compgen -G "$work/sig$sig/.de120-*.tmp" >/dev/null; then seen=yes; break; fi
     kill -0 $pid 2>/dev/null || break
     sleep 0.01
   done
@@ -78,6 +79,30 @@ for sig in INT TERM; do
   rm -rf "$work/sig$sig"
 done
 set +m
+
+# A save ended by SIGKILL (no handler runs) leaves its temporary file; the next save in that
+# folder removes it. A temporary file another save holds is left alone (see the core tests).
+mkdir "$work/killed"
+yes 0123456789abcdef | head -c 256M >"$work/killed/long.bin"
+"$de120" resave "$data/sample.120" "$work/killed/long.bin" &
+pid=$!
+for _ in $(seq 1 500); do
+  compgen -G "$work/killed/.de120-*.tmp" >/dev/null && break
+  sleep 0.01
+done
+kill -KILL $pid 2>/dev/null
+wait $pid 2>/dev/null
+check "a killed save leaves its temporary file" compgen -G "$work/killed/.de120-*.tmp"
+"$de120" resave "$data/sample.120" "$work/killed/other" 2>/dev/null
+check "the next save there removes it" [ "$(ls -A "$work/killed" | sort | tr '\n' ' ')" = "long.bin other.120 " ]
+rm -rf "$work/killed"
+
+# A name of 246 bytes (255 is the usual limit) saves: the temporary name does not grow with it.
+long_name=$(printf 'n%.0s' $(seq 242)).120
+"$de120" resave "$data/sample.120" "$work/$long_name" 2>"$work/err"
+check "a 246-byte name saves" cmp -s "$data/sample.120" "$work/$long_name"
+check "a 246-byte name, no message" [ ! -s "$work/err" ]
+rm -f "$work/$long_name"
 
 # Usage errors exit 2.
 "$de120" resave only-one 2>/dev/null

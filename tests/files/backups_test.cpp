@@ -32,10 +32,12 @@ struct StepClock {
     }
 };
 
+// The folder's visible files (the store's hidden record of what it wrote left out).
 std::vector<std::string> Names(const fs::path& folder) {
     std::vector<std::string> out;
     for (const auto& e : fs::directory_iterator(folder))
-        out.push_back(e.path().filename().string());
+        if (!e.path().filename().string().starts_with('.'))
+            out.push_back(e.path().filename().string());
     std::sort(out.begin(), out.end());
     return out;
 }
@@ -139,6 +141,67 @@ TEST(BackupStore, KeepsTheNewestOfEachKind) {
     EXPECT_TRUE(all.keep(BackupKind::Read, "VR-120", bytes)->removed.empty());
 }
 
+// Pruning removes only what the store itself wrote and still holds what it wrote, oldest by the
+// order written, never the backup just written; a user's file or a link with a backup's name,
+// or a backup changed since, stays.
+TEST(BackupStore, PrunesOnlyWhatItWroteOldestWrittenFirst) {
+    TempDir dir;
+    StepClock clock;
+    const fs::path folder = dir.path();
+    std::string bytes = Sample();
+    const auto next = [&bytes] {
+        ++bytes[300];
+        return bytes;
+    };
+    // A user's own file and a link another user planted, both named as backups of the kind;
+    // the link's target is a file outside the folder.
+    WriteBytes(dir.file("Club list read 2020-01-01 00-00-00.120"), Sample());
+    WriteBytes(dir.file("precious.key"), "secret");
+    fs::create_directory(folder / "other");
+    // Windows (and Wine) may refuse to make links: the link cases are then left out.
+    std::error_code noLinks;
+    fs::create_symlink(folder / "precious.key", folder / "VR-120 read 2019-01-01 00-00-00.120",
+                       noLinks);
+
+    // Written first under a future date, then under earlier dates: the order written counts,
+    // not the names.
+    clock.now = {2031, 1, 1, 0, 0, 0};
+    BackupStore keepOne(folder.string(), clock.clock(), 1);
+    const auto future = keepOne.keep(BackupKind::Read, "VR-120", next());
+    ASSERT_TRUE(future);
+    clock.now = {2024, 5, 1, 10, 0, 0};
+    const auto second = keepOne.keep(BackupKind::Read, "VR-120", next());
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->removed, std::vector<std::string>{future->path});
+    EXPECT_FALSE(fs::exists(future->path));
+    EXPECT_TRUE(fs::exists(second->path));
+
+    // A backup changed after it was written is no longer the store's: kept, and not counted.
+    WriteBytes(second->path, "edited by hand");
+    const auto third = keepOne.keep(BackupKind::Read, "VR-120", next());
+    ASSERT_TRUE(third);
+    EXPECT_TRUE(third->removed.empty());
+    EXPECT_EQ(ReadBytes(second->path), "edited by hand");
+
+    // A recorded backup replaced by a link is not followed or removed.
+    const auto fourth = keepOne.keep(BackupKind::Read, "VR-120", next());
+    ASSERT_TRUE(fourth);
+    EXPECT_EQ(fourth->removed, std::vector<std::string>{third->path});
+    EXPECT_TRUE(fs::exists(dir.file("Club list read 2020-01-01 00-00-00.120")));
+    EXPECT_EQ(ReadBytes(dir.file("precious.key")), "secret");
+    if (noLinks) GTEST_SKIP() << "this system makes no symbolic links: " << noLinks.message();
+    fs::rename(fourth->path, folder / "other" / "moved.120");
+    fs::create_symlink(folder / "other" / "moved.120", fourth->path);
+    const auto fifth = keepOne.keep(BackupKind::Read, "VR-120", next());
+    ASSERT_TRUE(fifth);
+    EXPECT_TRUE(fifth->removed.empty());
+    EXPECT_TRUE(fs::is_symlink(fourth->path));
+    EXPECT_TRUE(fs::exists(folder / "other" / "moved.120"));
+    EXPECT_TRUE(fs::is_symlink(folder / "VR-120 read 2019-01-01 00-00-00.120"));
+    EXPECT_EQ(ReadBytes(dir.file("precious.key")), "secret");
+    EXPECT_TRUE(fs::exists(fifth->path));
+}
+
 TEST(BackupStore, AFolderThatCannotBeUsedIsAnError) {
     TempDir dir;
     StepClock clock;
@@ -147,6 +210,7 @@ TEST(BackupStore, AFolderThatCannotBeUsedIsAnError) {
         BackupStore(dir.file("plain"), clock.clock()).keep(BackupKind::Read, "VR-120", Sample()));
     EXPECT_FALSE(BackupStore(dir.file("plain") + "/sub", clock.clock())
                      .keep(BackupKind::Read, "VR-120", Sample()));
+#ifndef _WIN32
     if (::geteuid() != 0) {
         fs::create_directory(dir.path() / "locked");
         ::chmod(dir.file("locked").c_str(), 0500);
@@ -155,6 +219,7 @@ TEST(BackupStore, AFolderThatCannotBeUsedIsAnError) {
         ASSERT_FALSE(r);
         EXPECT_EQ(r.error().number, 70);
     }
+#endif
 }
 
 TEST(BackupStore, ListsNewestFirstWithChannelsInUse) {

@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 using namespace de120;
@@ -227,6 +229,47 @@ class CsvCommandsTest : public QObject {
         undo->trigger();
         QVERIFY(document.image() == imported);
         QCOMPARE(Q(document.grid().TextMatrix(4 * 64 + 1, ColTag)), QStringLiteral(""));
+    }
+
+    // A list longer than any whole-file read would take imports all the same, its last line
+    // (beyond 64 MB, with a UTF-8 label) included, as one undo step.
+    void importsAListOfAnySize() {
+        openSample();
+        TempDir dir;
+        const std::string path = dir.file("big.csv");
+        const std::string padding(1000, 'x'); // a sixth field, ignored
+        int lines = 0;
+        {
+            std::ofstream out(path, std::ios::binary);
+            out << "Ch,MHz,Mode,Pref,Label\r\n";
+            for (std::size_t written = 0; written <= kMaxCsvBytes; ++lines) {
+                const std::string line = std::to_string(lines % 64) + ",146.52000,NFM,,\"FILL" +
+                                         std::to_string(lines % 64) + "\"," + padding + "\r\n";
+                out << line;
+                written += line.size();
+            }
+            out << "963,430.02500,WFM,p,\"Z\xC3\xBCrich\"\r\n";
+        }
+        QVERIFY(std::filesystem::file_size(path) > kMaxCsvBytes);
+        const Image before = form->document().image();
+        files.openAnswers.push_back(QString::fromStdString(path));
+        Action(*form, "mnuImport")->trigger();
+
+        QVERIFY(ui.shown.empty());
+        const GridData& grid = form->document().grid();
+        QCOMPARE(Q(grid.TextMatrix(1, ColTag)), QStringLiteral("FILL0"));
+        QCOMPARE(Q(grid.TextMatrix(64, ColTag)), QStringLiteral("FILL63"));
+        QCOMPARE(Q(grid.TextMatrix(64, ColFreq)), QStringLiteral("146.52000"));
+        QCOMPARE(ToQt(grid.TextMatrix(640, ColTag)), QStringLiteral("Zürich"));
+        QCOMPARE(Q(grid.TextMatrix(640, ColPref)), QStringLiteral("On"));
+        QCOMPARE(StatusLine(*form), QStringLiteral("Imported %1 channels from big.csv; 0 lines "
+                                                   "skipped.")
+                                        .arg(lines + 1));
+        QAction* undo = Action(*form, "mnuUndo");
+        QCOMPARE(undo->text(), QStringLiteral("&Undo Import big.csv"));
+        undo->trigger();
+        QVERIFY(form->document().image() == before);
+        QVERIFY(!modified());
     }
 
     // Import Stock List: the list and bank chosen in the dialog, the question before

@@ -54,7 +54,10 @@ void StartingFiles(const TempDir& dir) {
     WriteBytes(dir.file("own.120"), std::string(7392, 'o'));
     ::chmod(dir.file("own.120").c_str(), 0640);
     WriteBytes(dir.file("real.120"), std::string(7392, 'r'));
+#ifndef _WIN32
+    // (Links need a privilege on Windows that programs rarely have; link.120 is a new name there.)
     fs::create_symlink("real.120", dir.file("link.120"));
+#endif
 }
 
 const char* const kTargets[] = {"new.120", "long.bin", "own.120", "link.120"};
@@ -84,7 +87,9 @@ TEST(ImageFileBatch, WritesEachFileAsASingleWriteDoes) {
         EXPECT_EQ(ReadBytes(batched.file(name)), ReadBytes(single.file(name))) << name;
         EXPECT_EQ(ModeOf(batched.file(name)), ModeOf(single.file(name))) << name;
     }
+#ifndef _WIN32
     EXPECT_TRUE(fs::is_symlink(batched.file("link.120")));
+#endif
     EXPECT_EQ(Names(batched.path()), Names(single.path())); // no temporary file either
 }
 
@@ -97,8 +102,10 @@ TEST(ImageFileBatch, AFailingWriteIsToldAsASingleWriteTellsItAndTheOthersGoOn) {
     const Case cases[] = {
         {"folder missing", "gone/x.120", [](const TempDir&) {}},
         {"target a folder", "adir", [](const TempDir& d) { fs::create_directory(d.file("adir")); }},
+#ifndef _WIN32
         {"target a FIFO", "pipe.120",
          [](const TempDir& d) { ASSERT_EQ(::mkfifo(d.file("pipe.120").c_str(), 0600), 0); }},
+#endif
         {"target read-only", "ro.120",
          [](const TempDir& d) {
              WriteBytes(d.file("ro.120"), "old");
@@ -167,7 +174,14 @@ TEST(ImageFileBatch, PendingTemporaryFilesGoOnInterruptOrWhenNotCommitted) {
         EXPECT_EQ(Names(dir.path()).size(), 4u); // three temporary files beside old.120
         // What the signal handler of an interrupted program calls.
         RemovePendingTemporaryFile();
+#ifdef _WIN32
+        // Removed as their handles close (at the latest as the program ends); none can be put
+        // in place any more.
+        for (const auto& r : batch.commit())
+            EXPECT_FALSE(r);
+#endif
         EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"old.120"});
+        EXPECT_EQ(ReadBytes(dir.file("old.120")), "old");
     }
     {
         ImageFileBatch batch;
@@ -182,14 +196,21 @@ TEST(ImageFileBatch, TellsWhichPathsAPendingWriteConcerns) {
     TempDir dir;
     WriteBytes(dir.file("there.120"), "x");
     WriteBytes(dir.file("other.120"), "y");
+#ifndef _WIN32
     fs::create_symlink("there.120", dir.file("to-there.120"));
+#else
+    fs::copy_file(dir.file("there.120"), dir.file("to-there.120")); // a file of its own there
+#endif
     fs::create_hard_link(dir.file("there.120"), dir.file("hard.120"));
     fs::create_directory(dir.file("sub"));
     ImageFileBatch batch;
     ASSERT_TRUE(batch.add(Numbered(1), dir.file("there.120")));
     ASSERT_TRUE(batch.add(Numbered(1), dir.file("new.120")));
-    for (const char* same :
-         {"there.120", "to-there.120", "hard.120", "sub/../there.120", "new.120", "./new.120"}) {
+    for (const char* same : {
+#ifndef _WIN32
+             "to-there.120",
+#endif
+             "there.120", "hard.120", "sub/../there.120", "new.120", "./new.120"}) {
         EXPECT_TRUE(batch.replaces(dir.file(same))) << same;
         EXPECT_TRUE(batch.mayChange(dir.file(same))) << same;
     }

@@ -1,20 +1,17 @@
+// Image files on every platform: reading, writing, the kept tail, failures, names the file
+// system finds hard (long, not ASCII), the temporary files, and the file a save replaces.
 #include "files/image_file.h"
 #include "support/temp_dir.h"
 
-#include <condition_variable>
-#include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <mutex>
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <thread>
-#include <unistd.h>
 
 using namespace de120;
 using de120::test::ReadBytes;
 using de120::test::TempDir;
 using de120::test::WriteBytes;
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -31,48 +28,17 @@ Image Filled(std::uint8_t v) {
     return m;
 }
 
-// A folder of dir made like /tmp: sticky, everyone may write, owned by folderOwner.
-std::string SharedFolder(const TempDir& dir, const std::string& name, uid_t folderOwner) {
-    const std::string folder = dir.file(name);
-    std::filesystem::create_directory(folder);
-    ::chmod(folder.c_str(), 01777);
-    EXPECT_EQ(::chown(folder.c_str(), folderOwner, static_cast<gid_t>(-1)), 0);
-    return folder;
+std::vector<std::string> Names(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder))
+        names.push_back(PathText(e.path().filename()));
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
-bool RunningAsRoot() {
-    return ::geteuid() == 0;
-}
-
-// Should a reader block on the FIFO (the fault), opens and closes its writing end after a few
-// seconds, so the reader sees the end of the file and the test fails instead of hanging.
-class FifoUnblocker {
-  public:
-    explicit FifoUnblocker(std::string path)
-        : path_(std::move(path)), thread_([this] {
-              std::unique_lock lock(mutex_);
-              if (!done_.wait_for(lock, std::chrono::seconds(5), [this] { return finished_; }))
-                  ::close(::open(path_.c_str(), O_WRONLY));
-          }) {}
-    ~FifoUnblocker() {
-        {
-            std::lock_guard lock(mutex_);
-            finished_ = true;
-        }
-        done_.notify_all();
-        thread_.join();
-    }
-
-  private:
-    std::string path_;
-    std::mutex mutex_;
-    std::condition_variable done_;
-    bool finished_ = false;
-    std::thread thread_;
-};
-
-int FilesIn(const std::filesystem::path& folder) {
-    return static_cast<int>(std::distance(std::filesystem::directory_iterator(folder), {}));
+// A path of the core (UTF-8) in dir.
+std::string In(const TempDir& dir, const std::string& name) {
+    return PathText(dir.path()) + "/" + name;
 }
 
 } // namespace
@@ -109,19 +75,6 @@ TEST(ReadImageFile, RefusesWhatIsNotAnImage) {
         EXPECT_NE(r.error().text().find(c.path), std::string::npos);
     }
     EXPECT_FALSE(FileExists(dir.file("missing.120"))); // nothing was created
-}
-
-TEST(ReadImageFile, RefusesFifosAndDevicesWithoutWaiting) {
-    TempDir dir;
-    ASSERT_EQ(::mkfifo(dir.file("pipe.120").c_str(), 0600), 0);
-    for (const std::string& path : {dir.file("pipe.120"), std::string("/dev/zero")}) {
-        FifoUnblocker unblock(dir.file("pipe.120"));
-        const auto r = ReadImageFile(path);
-        ASSERT_FALSE(r) << path;
-        EXPECT_EQ(r.error().text(),
-                  "Error 75: Path/File access error: " + path + " is not a regular file");
-        EXPECT_FALSE(ReadFileBytes(path, 100));
-    }
 }
 
 TEST(WriteImageFile, NewFileIsExactlyTheImage) {
@@ -169,122 +122,6 @@ TEST(WriteImageFile, FailuresLeaveTheOldFile) {
     EXPECT_EQ(r.error().number, 75);
 }
 
-TEST(WriteImageFile, RefusesToReplaceWhatIsNotARegularFile) {
-    TempDir dir;
-    ASSERT_EQ(::mkfifo(dir.file("pipe.120").c_str(), 0600), 0);
-    std::vector<std::string> paths = {dir.file("pipe.120")};
-    // A device node of its own (the null device's numbers), so the system's stays out of reach.
-    if (::mknod(dir.file("null.120").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0)
-        paths.push_back(dir.file("null.120"));
-    std::filesystem::create_symlink(dir.file("pipe.120"), dir.file("to-pipe.120"));
-    paths.push_back(dir.file("to-pipe.120"));
-    const int files = FilesIn(dir.path());
-    for (const auto& path : paths) {
-        const auto r = WriteImageFile(Filled(0x22), path);
-        ASSERT_FALSE(r) << path;
-        EXPECT_EQ(r.error().text(),
-                  "Error 75: Path/File access error: " + path + " is not a regular file");
-        EXPECT_FALSE(WriteFileAtomically(path, "x")) << path;
-    }
-    struct stat st {};
-    ASSERT_EQ(::lstat(dir.file("pipe.120").c_str(), &st), 0);
-    EXPECT_TRUE(S_ISFIFO(st.st_mode));
-    if (paths.size() == 3) {
-        ASSERT_EQ(::lstat(dir.file("null.120").c_str(), &st), 0);
-        EXPECT_TRUE(S_ISCHR(st.st_mode));
-    }
-    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("to-pipe.120")));
-    EXPECT_EQ(FilesIn(dir.path()), files); // no temporary file left either
-}
-
-TEST(WriteImageFile, FollowsALinkInASharedFolderOnlyFromItsOwnerOrTheFolders) {
-    if (!RunningAsRoot()) GTEST_SKIP() << "needs root to give links other owners";
-    const uid_t me = ::geteuid(), folderOwner = 4242, stranger = 4343;
-    struct Case {
-        std::string name;
-        bool shared;
-        uid_t linkOwner;
-        bool followed;
-    } cases[] = {
-        {"mine", true, me, true},
-        {"folder owner's", true, folderOwner, true},
-        {"a stranger's", true, stranger, false},
-        {"a stranger's in an ordinary folder", false, stranger, true},
-    };
-    for (const auto& c : cases) {
-        TempDir dir;
-        const std::string folder =
-            c.shared ? SharedFolder(dir, "tmp", folderOwner) : dir.file("plain");
-        if (!c.shared) std::filesystem::create_directory(folder);
-        const std::string old = Pattern(7392, 6);
-        WriteBytes(dir.file("victim.120"), old);
-        const std::string link = folder + "/radio.120";
-        std::filesystem::create_symlink(dir.file("victim.120"), link);
-        ASSERT_EQ(::lchown(link.c_str(), c.linkOwner, static_cast<gid_t>(-1)), 0);
-
-        const auto r = WriteImageFile(Filled(0x66), link);
-        EXPECT_EQ(static_cast<bool>(r), c.followed) << c.name << ": " << r.error().text();
-        EXPECT_TRUE(std::filesystem::is_symlink(link)) << c.name;
-        EXPECT_EQ(ReadBytes(dir.file("victim.120")), c.followed ? std::string(7392, '\x66') : old)
-            << c.name;
-        if (!c.followed) {
-            EXPECT_EQ(r.error().text().rfind("Error 70: Permission denied: " + link, 0), 0u)
-                << r.error().text();
-            EXPECT_EQ(FilesIn(folder), 1) << c.name;
-        }
-    }
-}
-
-TEST(WriteImageFile, CopiesAHugeTailInChunksAndKeepsItsHoles) {
-    TempDir dir;
-    const std::string path = dir.file("huge.bin");
-    constexpr off_t kSize = off_t{256} << 20;
-    const std::string middle = Pattern(5000, 4), end = Pattern(3000, 8);
-    WriteBytes(path, Pattern(7392 + 100, 1));
-    {
-        std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
-        f.seekp(kSize / 2);
-        f.write(middle.data(), static_cast<std::streamsize>(middle.size()));
-        f.seekp(kSize - static_cast<off_t>(end.size()));
-        f.write(end.data(), static_cast<std::streamsize>(end.size()));
-    }
-    struct stat before {};
-    ASSERT_EQ(::stat(path.c_str(), &before), 0);
-    ASSERT_EQ(before.st_size, kSize);
-
-    ASSERT_TRUE(WriteImageFile(Filled(0x77), path));
-    struct stat after {};
-    ASSERT_EQ(::stat(path.c_str(), &after), 0);
-    EXPECT_EQ(after.st_size, kSize);
-    std::ifstream in(path, std::ios::binary);
-    const auto readAt = [&](off_t at, std::size_t n) {
-        std::string s(n, '\0');
-        in.seekg(at);
-        in.read(s.data(), static_cast<std::streamsize>(n));
-        return s;
-    };
-    EXPECT_EQ(readAt(0, 7392), std::string(7392, '\x77'));
-    EXPECT_EQ(readAt(7392, 100), Pattern(7392 + 100, 1).substr(7392));
-    EXPECT_EQ(readAt(1 << 20, 4096), std::string(4096, '\0'));
-    EXPECT_EQ(readAt(kSize / 2, middle.size()), middle);
-    EXPECT_EQ(readAt(kSize - static_cast<off_t>(end.size()), end.size()), end);
-    // Where the file system keeps holes, the copy keeps them: no more than a few blocks more.
-    if (before.st_blocks * 512 < kSize / 16) {
-        EXPECT_LT(after.st_blocks, before.st_blocks + 64) << "the holes were filled";
-    }
-    EXPECT_EQ(FilesIn(dir.path()), 1);
-}
-
-TEST(WriteImageFile, WritesThroughASymlink) {
-    TempDir dir;
-    WriteBytes(dir.file("real.120"), Pattern(7392, 2));
-    std::filesystem::create_symlink(dir.file("real.120"), dir.file("link.120"));
-    Image mem = Filled(0x44);
-    ASSERT_TRUE(WriteImageFile(mem, dir.file("link.120")));
-    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("link.120")));
-    EXPECT_EQ(ReadBytes(dir.file("real.120")), std::string(7392, '\x44'));
-}
-
 TEST(ImageFiles, NamingAndExistence) {
     EXPECT_EQ(AddExtensionIfNoDot("radio", ".120"), "radio.120");
     EXPECT_EQ(AddExtensionIfNoDot("my.radio", ".120"), "my.radio");
@@ -294,4 +131,119 @@ TEST(ImageFiles, NamingAndExistence) {
     EXPECT_FALSE(FileExists(dir.file("nope")));
     EXPECT_FALSE(FileExists(""));
     EXPECT_FALSE(FileExists(std::string("bad\0name", 8)));
+}
+
+TEST(WriteImageFile, SavesNamesTheFileSystemFindsHard) {
+    TempDir dir;
+    const std::string deep = std::string(60, 'd');
+    ASSERT_TRUE(fs::create_directories(
+        NativePath(In(dir, deep + "/" + deep + "/" + deep + "/" + deep + "/" + deep))));
+    struct Case {
+        const char* what;
+        std::string name;
+    } cases[] = {
+        // 246 bytes: the temporary name is not made from it, so the file system's 255 holds.
+        {"a 246-byte name", std::string(242, 'n') + ".120"},
+        {"a 255-byte name", std::string(251, 'm') + ".120"},
+        {"letters outside ASCII", "K\xc3\xa4"
+                                  "fer \xe2\x80\x93 \xe6\x97\xa5\xe6\x9c\xac.120"},
+        {"a path past 260 characters",
+         deep + "/" + deep + "/" + deep + "/" + deep + "/" + deep + "/radio.120"},
+    };
+    int seed = 1;
+    for (const Case& c : cases) {
+        const std::string path = In(dir, c.name);
+        const Image mem = Filled(static_cast<std::uint8_t>(seed++));
+        ASSERT_TRUE(WriteImageFile(mem, path)) << c.what;
+        EXPECT_TRUE(FileExists(path)) << c.what;
+        const Result<Image> back = ReadImageFile(path);
+        ASSERT_TRUE(back) << c.what << ": " << back.error().text();
+        EXPECT_EQ(*back, mem) << c.what;
+        // Saved again over itself: the existing file is replaced, its longer tail kept.
+        WriteBytes(PathText(NativePath(path)), Pattern(8000, seed));
+        ASSERT_TRUE(WriteImageFile(mem, path)) << c.what;
+        EXPECT_EQ(ReadBytes(PathText(NativePath(path))).substr(7392),
+                  Pattern(8000, seed).substr(7392))
+            << c.what;
+    }
+    for (const std::string& name : Names(dir.path()))
+        EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
+}
+
+TEST(WriteImageFile, RemovesTemporaryFilesLeftBehindButNotOnesInUse) {
+    TempDir dir;
+    // Left by a save that was killed: ours by their form, no program holds them.
+    WriteBytes(dir.file(".de120-0a1b2c3d.tmp"), std::string(5000, 'x'));
+    // Not ours, or not of the form: they stay.
+    const char* const others[] = {".de120-ABCDEFGH.tmp", ".de120-0a1b2c3.tmp", "de120-0a1b2c3d.tmp",
+                                  ".radio.120.tmp123456", ".de120-0a1b2c3d.tmp~"};
+    for (const char* name : others)
+        WriteBytes(dir.file(name), "keep");
+    // A write of this program under way in the same folder: its temporary file is in use.
+    ImageFileBatch pending;
+    ASSERT_TRUE(pending.add(Filled(0x21), dir.file("pending.120")));
+    std::vector<std::string> inUse;
+    for (const std::string& name : Names(dir.path()))
+        if (name.starts_with(".de120-") && name.ends_with(".tmp") && name.size() == 19 &&
+            name != ".de120-0a1b2c3d.tmp" && name != ".de120-zzzzzzzz.tmp" &&
+            name != ".de120-ABCDEFGH.tmp")
+            inUse.push_back(name);
+    ASSERT_EQ(inUse.size(), 1u);
+    // Left behind while that write was under way: the next save there removes it too.
+    WriteBytes(dir.file(".de120-zzzzzzzz.tmp"), "");
+
+    ASSERT_TRUE(WriteImageFile(Filled(0x42), dir.file("radio.120")));
+    std::vector<std::string> expected(std::begin(others), std::end(others));
+    expected.push_back(inUse.front());
+    expected.push_back("radio.120");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Names(dir.path()), expected);
+
+    const std::vector<Status> done = pending.commit();
+    ASSERT_EQ(done.size(), 1u);
+    EXPECT_TRUE(done.front());
+    EXPECT_EQ(ReadBytes(dir.file("pending.120")), std::string(7392, '\x21'));
+}
+
+TEST(WriteImageFile, HandsOverTheFileItReplacesBeforeReplacingIt) {
+    TempDir dir;
+    const std::string old = Pattern(10000, 7);
+    WriteBytes(dir.file("old.120"), old);
+    struct Case {
+        const char* what;
+        std::string path;
+        std::size_t limit;
+        bool handed;
+        std::string bytes;
+    } cases[] = {
+        {"a longer file, whole", dir.file("old.120"), 1u << 20, true, old},
+        {"at most the limit", dir.file("old.120"), 100, true, old.substr(0, 100)},
+        {"no file yet", dir.file("new.120"), 1u << 20, false, ""},
+        {"a folder", dir.path().string(), 1u << 20, false, ""},
+    };
+    for (const Case& c : cases) {
+        WriteBytes(dir.file("old.120"), old);
+        int calls = 0;
+        std::string seen, onDiskThen;
+        ReplacedFile replaced{c.limit, [&](const Result<std::string>& bytes) {
+                                  ++calls;
+                                  ASSERT_TRUE(bytes) << bytes.error().text();
+                                  seen = *bytes;
+                                  onDiskThen = ReadBytes(c.path);
+                              }};
+        (void)WriteImageFile(Filled(0x55), c.path, replaced);
+        EXPECT_EQ(calls, c.handed ? 1 : 0) << c.what;
+        EXPECT_EQ(seen, c.bytes) << c.what;
+        if (c.handed) {
+            EXPECT_EQ(onDiskThen, old) << c.what << ": handed over after it was replaced";
+        }
+    }
+    // A save that is refused hands nothing over.
+    WriteBytes(dir.file("ro.120"), old);
+    fs::permissions(dir.file("ro.120"), fs::perms::owner_read);
+    int calls = 0;
+    EXPECT_FALSE(
+        WriteImageFile(Filled(0x55), dir.file("ro.120"),
+                       ReplacedFile{1u << 20, [&](const Result<std::string>&) { ++calls; }}));
+    EXPECT_EQ(calls, 0);
 }

@@ -70,7 +70,9 @@ TEST_P(SortTest, OrdersChannelsInUseFirstAndIsStable) {
     for (int r = 1; r <= 7; ++r) {
         const std::string& tag = grid.TextMatrix(r, ColTag);
         EXPECT_EQ(grid.TextMatrix(r, ColStep), "s" + tag) << r;
-        if (tag == "D") EXPECT_EQ(grid.TextMatrix(r, ColFreq), "88.50000");
+        if (tag == "D") {
+            EXPECT_EQ(grid.TextMatrix(r, ColFreq), "88.50000");
+        }
     }
     EXPECT_EQ(grid.TextMatrix(8, ColTag), ""); // outside the span
 }

@@ -1,5 +1,6 @@
 #include "grid/grid_mapping.h"
 #include "image/channel_codec.h"
+#include "image/normal_form.h"
 
 #include <gtest/gtest.h>
 #include <random>
@@ -172,9 +173,9 @@ TEST(GridMapping, NormalFormIsTheGridRoundTrip) {
         ImageToGrid(grid, mem);
         Image viaGrid = mem;
         GridToImage(grid, viaGrid, true);
-        const Image normal = NormalForm(mem);
+        const Image normal = ChannelsInNormalForm(mem);
         ASSERT_EQ(normal, viaGrid);
-        ASSERT_EQ(NormalForm(normal), normal);
+        ASSERT_EQ(ChannelsInNormalForm(normal), normal);
     }
 }
 
@@ -197,6 +198,6 @@ TEST(GridMapping, OneRowMapsAsTheWholeGrid) {
     for (int r = 0; r < kGridRows; ++r)
         for (int c = 0; c < kGridCols; ++c)
             ASSERT_EQ(single.TextMatrix(r, c), whole.TextMatrix(r, c)) << r << "," << c;
-    EXPECT_EQ(written, NormalForm(mem));
+    EXPECT_EQ(written, ChannelsInNormalForm(mem));
     EXPECT_EQ(RowOfOffset(6400), 0);
 }

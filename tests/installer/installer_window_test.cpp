@@ -24,7 +24,7 @@ namespace {
 // What the window looked like when a box was shown or a pause began.
 struct Seen {
     QString what;   // the box text or "pause N"
-    QString status; // Label3 at that moment
+    QString status; // statusLine at that moment
     bool buttonsEnabled;
     bool closeAccepted; // whether a close asked for at that moment was accepted
 };
@@ -49,8 +49,8 @@ class WatchingUi : public MessageBoxes, public Pauser {
 
   private:
     void note(const QString& what) {
-        const bool enabled = form->Command1->isEnabled() || form->Command2->isEnabled();
-        const QString status = form->Label3->text();
+        const bool enabled = form->installButton->isEnabled() || form->uninstallButton->isEnabled();
+        const QString status = form->statusLine->text();
         const bool closed = form->close();
         seen.push_back({what, status, enabled, closed});
     }
@@ -144,19 +144,19 @@ void InstallerWindowTest::windowTexts() {
 
 void InstallerWindowTest::controlsTopToBottom() {
     const auto top = [](QWidget* w) { return w->geometry().top(); };
-    QVERIFY(top(form_->Label1) < top(form_->Label2));
-    QVERIFY(top(form_->Label2) < top(form_->Label3));
-    QVERIFY(top(form_->Label3) < top(form_->Command1));
-    QCOMPARE(top(form_->Command1), top(form_->Command2));
-    QVERIFY(form_->Command1->geometry().right() < form_->Command2->geometry().left());
+    QVERIFY(top(form_->intro) < top(form_->sharedNote));
+    QVERIFY(top(form_->sharedNote) < top(form_->statusLine));
+    QVERIFY(top(form_->statusLine) < top(form_->installButton));
+    QCOMPARE(top(form_->installButton), top(form_->uninstallButton));
+    QVERIFY(form_->installButton->geometry().right() < form_->uninstallButton->geometry().left());
     // Every line of the wrapped texts fits: nothing is cut off at the bottom.
-    for (QLabel* label : {form_->Label1, form_->Label2})
+    for (QLabel* label : {form_->intro, form_->sharedNote})
         QVERIFY(label->height() >= label->heightForWidth(label->width()));
-    QVERIFY(form_->Command1->geometry().bottom() < form_->height());
+    QVERIFY(form_->installButton->geometry().bottom() < form_->height());
 }
 
 void InstallerWindowTest::installShowsItsStatusAndEnds() {
-    QTest::mouseClick(form_->Command1, Qt::LeftButton);
+    QTest::mouseClick(form_->installButton, Qt::LeftButton);
     QCOMPARE(ui_.seen.size(), size_t(2));
     QCOMPARE(ui_.seen[0].what, QStringLiteral("pause 0.5"));
     QCOMPARE(ui_.seen[0].status, QStringLiteral("Installing... Please Wait"));
@@ -174,13 +174,13 @@ void InstallerWindowTest::installShowsItsStatusAndEnds() {
 
 void InstallerWindowTest::noToUninstallKeepsTheWindowOpen() {
     ui_.answers = {MsgResult::No};
-    QTest::mouseClick(form_->Command2, Qt::LeftButton);
+    QTest::mouseClick(form_->uninstallButton, Qt::LeftButton);
     QCOMPARE(ui_.seen.size(), size_t(1));
     QCOMPARE(ui_.seen[0].what, text::kUninstallQuestion);
     QVERIFY(form_->isVisible());
-    QCOMPARE(form_->Label3->text(), QString());
-    QVERIFY(form_->Command1->isEnabled());
-    QVERIFY(form_->Command2->isEnabled());
+    QCOMPARE(form_->statusLine->text(), QString());
+    QVERIFY(form_->installButton->isEnabled());
+    QVERIFY(form_->uninstallButton->isEnabled());
     QVERIFY(journal_.isEmpty());
     // Between commands the window closes at once.
     QVERIFY(form_->close());
@@ -189,7 +189,7 @@ void InstallerWindowTest::noToUninstallKeepsTheWindowOpen() {
 void InstallerWindowTest::uninstallShowsItsStatusAndEnds() {
     for (const QString& name : Components())
         QVERIFY(WriteFile(inSystem(name), "old"));
-    QTest::mouseClick(form_->Command2, Qt::LeftButton);
+    QTest::mouseClick(form_->uninstallButton, Qt::LeftButton);
     QStringList what, status;
     for (const Seen& s : ui_.seen) {
         what << s.what;

@@ -45,6 +45,12 @@ done
 for size in 16 22 24 32 48 64 128 256; do
   check "holds the ${size} px icon" test -s "$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
 done
+rule=$root/usr/lib/udev/rules.d/70-de120-norvane-cable.rules
+check "holds the cable's udev rule" test -s "$rule"
+for ids in 0403:6001 067b:2303 1a86:7523 10c4:ea60; do
+  check "the rule lets the seat's user use $ids and keeps ModemManager away" grep -Eq \
+    "^ATTRS\{idVendor\}==\"${ids%%:*}\", ATTRS\{idProduct\}==\"${ids##*:}\", TAG\+=\"uaccess\", ENV\{ID_MM_DEVICE_IGNORE\}=\"1\"$" "$rule"
+done
 check "no Gantrel on Linux" bash -c "! find '$root' -iname 'gantrel*' | grep -q ."
 check "no test or benchmark programs" bash -c "[ \$(ls '$root/usr/bin' | wc -l) -eq 2 ]"
 

@@ -63,6 +63,16 @@ void SetRange(PrintRangeDialog& d, const QString& from, const QString& to) {
     d.Text2->setText(to);
 }
 
+#ifdef _WIN32
+// No poppler on Windows: the page count from the page tree's root, which Qt writes in the clear.
+int PdfPages(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return -1;
+    const QRegularExpression root(QStringLiteral("/Type /Pages\\s[^>]*/Count (\\d+)"));
+    const QRegularExpressionMatch m = root.match(QString::fromLatin1(file.readAll()));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+#else
 int PdfPages(const QString& path) {
     QProcess p;
     p.start(QStringLiteral("pdfinfo"), {path});
@@ -71,6 +81,7 @@ int PdfPages(const QString& path) {
         if (line.startsWith(QStringLiteral("Pages:"))) return line.mid(6).trimmed().toInt();
     return -1;
 }
+#endif
 
 QString PdfText(const QString& path) {
     QProcess p;
@@ -78,6 +89,14 @@ QString PdfText(const QString& path) {
     p.waitForFinished(10000);
     return QString::fromUtf8(p.readAllStandardOutput());
 }
+
+// The printed text is read back with poppler's pdftotext, a Linux tool: on Windows the page
+// counts are checked and the texts are left to the Linux run.
+#ifdef _WIN32
+#define SKIP_PDF_TEXT_ON_WINDOWS() QSKIP("pdftotext reads the printed text on Linux only")
+#else
+#define SKIP_PDF_TEXT_ON_WINDOWS()
+#endif
 
 // A main window holding the sample image, opened through File, Open.
 struct Window {
@@ -349,6 +368,7 @@ void PrintDialogTest::printsOnAPrinterAndNamesIt() {
     QCOMPARE(w.ui.shown[0].title, QStringLiteral("Laser 2000"));
     QCOMPARE(w.ui.shown[0].icon, MsgIcon::Information);
     QCOMPARE(PdfPages(out), 3);
+    SKIP_PDF_TEXT_ON_WINDOWS();
     QVERIFY(PdfText(out).contains(QStringLiteral("Bank 1 - 6")));
 }
 
@@ -392,6 +412,7 @@ void PrintDialogTest::exportWritesThePagesToPdf() {
                          QStringLiteral(".");
     QCOMPARE(test::StatusLine(w.form), done);
     QVERIFY(test::StatusLog(w.form).endsWith(done));
+    SKIP_PDF_TEXT_ON_WINDOWS();
     const QString text = PdfText(out);
     QVERIFY(text.contains(w.form.currentFilePath()));
     QVERIFY(text.contains(QStringLiteral("Page 19 of 19")));

@@ -194,7 +194,9 @@ TEST(LimitSearch, OnlyEditedRecordsAreWritten) {
         WriteLimitRecords(mem, records, edited);
         for (std::size_t i = 0; i < mem.size(); ++i) {
             const bool inEdited = i >= LimitOffset(3) && i < LimitOffset(3) + 4;
-            if (!inEdited) EXPECT_EQ(mem[i], before[i]) << c.what << " at " << i;
+            if (!inEdited) {
+                EXPECT_EQ(mem[i], before[i]) << c.what << " at " << i;
+            }
         }
         EXPECT_EQ(Bytes(mem, LimitOffset(3), 3), "14 65 25") << c.what;
         EXPECT_EQ(ReadLimitMode(mem, LimitOffset(3)), "NFM") << c.what;

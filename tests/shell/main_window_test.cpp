@@ -190,7 +190,8 @@ void MainWindowTest::menusHaveTheirNamesAndCaptions() {
                                                        "mnuSearchBandMem=&Search Band Memories"}));
     QCOMPARE(entries(Menu(f, "mnuTransfer")),
              QStringList({"mnuRead=&Read from VR-120", "mnuWrite=&Write To VR-120",
-                          "mnuVerify=&Verify VR-120...", "mnuFastRead=&Fast Read"}));
+                          "mnuVerify=&Verify VR-120...", "mnuFastRead=&Fast Read",
+                          "mnuTestCable=Test &Cable..."}));
     QCOMPARE(entries(Menu(f, "mnuHelp")),
              QStringList({"mnuGuide=&User Guide", "mnuabout=&About..."}));
     // In these menus every entry that is no separator has an access key of its own.
@@ -240,8 +241,8 @@ void MainWindowTest::eachEntryDoesItsJob() {
     MainWindow& f = s.make();
     QAction* action = Action(f, qPrintable(entry));
     auto usable = [&] {
-        return action->isEnabled() && action->parentWidget() &&
-               action->parentWidget()->isEnabled();
+        const auto* menu = qobject_cast<QWidget*>(action->parent());
+        return action->isEnabled() && menu && menu->isEnabled();
     };
     QCOMPARE(usable(), whenEmpty);
     LoadAsRead(f, ReadImage(SamplePath())); // loaded, no file: Save asks for a name
@@ -896,8 +897,11 @@ void MainWindowTest::statusWindowToggleReturnsLayoutAndSetting() {
     MainWindow& f = s.make();
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
-    f.resize(s.px(11000), s.px(8000));
-    QTRY_COMPARE(f.size(), QSize(s.px(11000), s.px(8000)));
+    // 11000 x 8000 twips, or the window's minimum where its fonts make that larger.
+    const QSize base = QSize(s.px(11000), s.px(8000)).expandedTo(f.minimumSize());
+    const QSize grown = base + QSize(s.px(12000) - s.px(11000), s.px(9000) - s.px(8000));
+    f.resize(base);
+    QTRY_COMPARE(f.size(), base);
     auto* label = Control<QLabel>(f, "Label1");
     auto* text = Control<QPlainTextEdit>(f, "Text1");
     auto* button = Control<QPushButton>(f, "Command2");
@@ -911,10 +915,10 @@ void MainWindowTest::statusWindowToggleReturnsLayoutAndSetting() {
     QVERIFY(label->geometry().top() > log.bottom());
     QVERIFY(label->width() > grid.width());
     // Growing the window grows the grid.
-    f.resize(s.px(12000), s.px(9000));
-    QTRY_COMPARE(f.gridView().height(), grid.height() + s.px(9000) - s.px(8000));
-    QCOMPARE(f.gridView().width(), grid.width() + s.px(12000) - s.px(11000));
-    f.resize(s.px(11000), s.px(8000));
+    f.resize(grown);
+    QTRY_COMPARE(f.gridView().height(), grid.height() + grown.height() - base.height());
+    QCOMPARE(f.gridView().width(), grid.width() + grown.width() - base.width());
+    f.resize(base);
     QTRY_COMPARE(f.gridView().geometry(), grid);
 
     Action(f, "mnuShwDbg")->trigger();

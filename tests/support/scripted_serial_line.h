@@ -25,15 +25,22 @@ class ScriptedSerialLine : public SerialLine {
         log_.opened = true;
         return QList<Error>{};
     }
-    void close() override { log_.opened = false; }
+    // Closed, as a port: nothing goes out, what came is dropped.
+    void close() override {
+        log_.opened = false;
+        incoming.clear();
+    }
     bool isOpen() const override { return log_.opened; }
     QByteArray takeAll() override { return std::exchange(incoming, {}); }
-    void send(const QByteArray& bytes) override { log_.sent += bytes; }
+    void send(const QByteArray& bytes) override {
+        if (log_.opened) log_.sent += bytes;
+    }
     qint64 bytesToWrite() const override { return 0; }
     void drain() override {}
 
     // Bytes arrive from the other side.
     void receive(const QByteArray& bytes) {
+        if (!log_.opened) return;
         incoming += bytes;
         emit readyRead();
     }

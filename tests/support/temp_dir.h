@@ -4,6 +4,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#ifdef _WIN32
+#include <random>
+#endif
 #include <string>
 
 namespace de120::test {
@@ -11,9 +14,20 @@ namespace de120::test {
 class TempDir {
   public:
     TempDir() {
+#ifdef _WIN32
+        // No mkdtemp: a random name, tried until a folder of that name could be made.
+        std::random_device random;
+        for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
+            const auto candidate =
+                std::filesystem::temp_directory_path() / ("de120-test-" + std::to_string(random()));
+            std::error_code ec;
+            if (std::filesystem::create_directory(candidate, ec)) path_ = candidate;
+        }
+#else
         std::string pattern =
             (std::filesystem::temp_directory_path() / "de120-test-XXXXXX").string();
         if (char* made = ::mkdtemp(pattern.data())) path_ = made;
+#endif
     }
     ~TempDir() {
         std::error_code ec;
@@ -25,7 +39,15 @@ class TempDir {
     TempDir& operator=(const TempDir&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
+#ifdef _WIN32
+    // In the form Qt gives paths back (forward slashes), so a test can compare what it
+    // passed in with what the program reports.
+    std::string file(const std::string& name) const {
+        return (path_ / name).generic_string();
+    }
+#else
     std::string file(const std::string& name) const { return (path_ / name).string(); }
+#endif
 
   private:
     std::filesystem::path path_;

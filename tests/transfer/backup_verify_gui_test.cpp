@@ -14,7 +14,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -51,7 +51,8 @@ std::vector<std::string> Files(const std::string& folder) {
     std::vector<std::string> out;
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(folder, ec))
-        out.push_back(e.path().filename().string());
+        if (!e.path().filename().string().starts_with('.')) // not the store's own record
+            out.push_back(e.path().filename().string());
     std::sort(out.begin(), out.end());
     return out;
 }
@@ -127,12 +128,13 @@ class BackupVerifyGuiTest : public QObject {
         Action(*form, "mnuBackups")->trigger();
         auto* dialog = form->findChild<BackupsDialog*>(QStringLiteral("BackupsDialog"));
         QVERIFY(dialog);
-        QCOMPARE(dialog->table().rowCount(), 2);
-        QCOMPARE(dialog->table().item(0, 1)->text(), QStringLiteral("read"));
-        QCOMPARE(dialog->table().item(0, 2)->text(), QStringLiteral("14"));
+        const QAbstractItemModel& list = *dialog->table().model();
+        QCOMPARE(list.rowCount(), 2);
+        QCOMPARE(list.index(0, 1).data().toString(), QStringLiteral("read"));
+        QCOMPARE(list.index(0, 2).data().toString(), QStringLiteral("14"));
         // The older one (the sample): the unsaved-changes question does not come, nothing changed.
         dialog->table().selectRow(1);
-        const QString older = dialog->table().item(1, 3)->text();
+        const QString older = list.index(1, 3).data().toString();
         Control<QPushButton>(*dialog, "BackupsOpen")->click();
         // An untitled copy: Save asks for a name, the backup is never written over.
         QVERIFY(form->currentFilePath().isEmpty());

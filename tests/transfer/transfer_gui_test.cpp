@@ -1,14 +1,14 @@
 // The Transfer menu on the real main window, against the radio emulator on a pseudo-terminal,
 // with scripted message boxes. The pacing is shortened; the real pacing runs in the de120 tests.
 #include "grid/grid_mapping.h"
-#include "shell/shell_fixture.h"
 #include "shell/main_window.h"
+#include "shell/shell_fixture.h"
 #include "support/radio_emulator.h"
 #include "support/scripted_serial_line.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
 #include "transfer/clone_session.h"
-#include "transfer/qt_serial_line.h"
+#include "transfer/serial_line_qt.h"
 #include "transfer/transfer_commands.h"
 #include "workspace/qt_text.h"
 
@@ -540,14 +540,14 @@ class TransferGuiTest : public QObject {
                          .arg(path));
         }
 
-        // No permission: the hint names the group that owns the device.
+        // No permission: the advice (which group, or a udev rule) is PermissionAdvice's.
         if (::geteuid() == 0) QSKIP("root may open any device");
         const std::string locked = dir.file("ttyLocked");
         WriteBytes(locked, "");
         ::chmod(locked.c_str(), 0);
         error = openError(first, QString::fromStdString(locked));
         QCOMPARE(error.number, kErrPermission);
-        QVERIFY2(ErrorText(error).contains(QStringLiteral("Add your user to the group")),
+        QVERIFY2(ErrorText(error).contains(QStringLiteral("You are not allowed to use")),
                  qPrintable(ErrorText(error)));
     }
 

@@ -1,19 +1,27 @@
-#include "transfer/qt_serial_line.h"
+#include "transfer/serial_line_qt.h"
 
+#include "transfer/usb_adapter.h"
 #include "workspace/qt_text.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QSerialPortInfo>
 
 #ifndef _WIN32
 #include <cerrno>
+#include <cstring>
 #include <grp.h>
 #include <poll.h>
+#include <pwd.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <termios.h>
 #include <unistd.h>
+#ifdef __linux__
+#include <linux/serial.h>
+#endif
 #else
 #include <windows.h>
 #endif
@@ -23,23 +31,50 @@ namespace de120 {
 namespace {
 
 #ifndef _WIN32
-// "You are not allowed to use /dev/ttyS0: ..." with the group that owns the device, when the
-// cause is a missing permission rather than another program holding the port.
+// The advice for a device the user may not open, when the cause is a missing permission
+// rather than another program holding the port.
 bool PermissionHint(const QString& device, QString* hint) {
     const QByteArray path = QFile::encodeName(device);
     if (::access(path.constData(), R_OK | W_OK) == 0 || errno != EACCES) return false;
-    QString group = QStringLiteral("dialout");
+    DeviceAccess access;
+    access.device = device;
     struct stat st {};
-    if (::stat(path.constData(), &st) == 0)
+    if (::stat(path.constData(), &st) == 0) {
         if (const struct group* g = ::getgrgid(st.st_gid))
-            group = QString::fromLocal8Bit(g->gr_name);
-    *hint =
-        QCoreApplication::translate(
-            "SerialLine", "You are not allowed to use %1. Add your user to the group \"%2\" that "
-                          "owns the device (for example: sudo usermod -aG %2 $USER), then log "
-                          "out and in again.")
-            .arg(device, group);
+            access.group = QString::fromLocal8Bit(g->gr_name);
+        if (const struct passwd* u = ::getpwuid(st.st_uid))
+            access.owner = QString::fromLocal8Bit(u->pw_name);
+        access.groupCanReadWrite = (st.st_mode & (S_IRGRP | S_IWGRP)) == (S_IRGRP | S_IWGRP);
+    }
+    const QSerialPortInfo info(device);
+    if (info.hasVendorIdentifier() && info.hasProductIdentifier()) {
+        access.vendorId = info.vendorIdentifier();
+        access.productId = info.productIdentifier();
+    }
+    *hint = PermissionAdvice(access);
     return true;
+}
+
+// Asks the driver to hand over received bytes at once rather than when its latency timer runs
+// out (FTDI's driver then sets its timer to 1 ms). A device without the setting (a
+// pseudo-terminal, many chips) declines; that costs nothing and is noted once.
+QString RequestLowLatency(int fd, const QString& device) {
+#ifdef __linux__
+    struct serial_struct serial {};
+    if (::ioctl(fd, TIOCGSERIAL, &serial) == 0) {
+        if (serial.flags & ASYNC_LOW_LATENCY) return {};
+        serial.flags |= ASYNC_LOW_LATENCY;
+        if (::ioctl(fd, TIOCSSERIAL, &serial) == 0) return {};
+    }
+    return QCoreApplication::translate(
+               "SerialLine", "Low latency: %1 does not offer it (%2); bytes arrive when its driver "
+                             "hands them over.")
+        .arg(device, QString::fromLocal8Bit(std::strerror(errno)));
+#else
+    Q_UNUSED(fd);
+    Q_UNUSED(device);
+    return {};
+#endif
 }
 #endif
 
@@ -85,6 +120,37 @@ bool IsNotADevice(const QString& device) {
 }
 
 } // namespace
+
+QString PermissionAdvice(const DeviceAccess& access) {
+    if (access.groupCanReadWrite && !access.group.isEmpty())
+        return QCoreApplication::translate(
+                   "SerialLine", "You are not allowed to use %1. Add your user to the group \"%2\" "
+                                 "that owns the device (for example: sudo usermod -aG %2 $USER), "
+                                 "then log out and in again.")
+            .arg(access.device, access.group);
+    // Joining the device's group would not help (and its group may be root's): the device
+    // has to let a group in first, which a udev rule for the cable does.
+    const bool ids = access.vendorId >= 0 && access.productId >= 0;
+    auto hex = [](int id) { return QStringLiteral("%1").arg(id, 4, 16, QLatin1Char('0')); };
+    const QString vendor = ids ? hex(access.vendorId) : QStringLiteral("VVVV");
+    const QString product = ids ? hex(access.productId) : QStringLiteral("PPPP");
+    const QString owner =
+        access.owner.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(access.owner);
+    return QCoreApplication::translate(
+               "SerialLine",
+               "You are not allowed to use %1: the device allows only its owner%2. "
+               "Let the group \"dialout\" use the cable with a udev rule: put the line\n"
+               "SUBSYSTEM==\"tty\", ATTRS{idVendor}==\"%3\", ATTRS{idProduct}==\"%4\", "
+               "GROUP=\"dialout\", MODE=\"0660\"\n"
+               "into /etc/udev/rules.d/60-vr120-cable.rules%5, then unplug the cable and "
+               "plug it in again. Add your user to the group \"dialout\" (for example: "
+               "sudo usermod -aG dialout $USER), then log out and in again.")
+        .arg(access.device, owner, vendor, product,
+             ids ? QString()
+                 : QCoreApplication::translate(
+                       "SerialLine", " (VVVV and PPPP are the cable's vendor and product id, as "
+                                     "lsusb shows them: ID VVVV:PPPP)"));
+}
 
 Error OpenFailure(const QString& device, QSerialPort::SerialPortError error,
                   const QString& systemText) {
@@ -135,6 +201,9 @@ QtSerialLine::QtSerialLine(QObject* parent) : SerialLine(parent) {
                 port_.clearError();
                 break;
             }
+            // A lost device keeps reporting itself; its owner hears of it once.
+            port_.clearError();
+            if (std::exchange(failed_, true)) break;
             emit lineFailed(MakeError(
                 kErrLine, QCoreApplication::translate("SerialLine", "The port %1 failed: %2")
                               .arg(port_.portName(), port_.errorString())));
@@ -152,6 +221,7 @@ QtSerialLine::~QtSerialLine() {
 Result<QList<Error>> QtSerialLine::open(const QString& device) {
     close();
     opening_ = true;
+    failed_ = false;
     port_.setPortName(device);
     if (device.isEmpty() || !port_.open(QIODevice::ReadWrite)) {
         opening_ = false;
@@ -159,6 +229,9 @@ Result<QList<Error>> QtSerialLine::open(const QString& device) {
                            device.isEmpty() ? QSerialPort::DeviceNotFoundError : port_.error(),
                            port_.errorString());
     }
+    // Bytes a device kept while no one had it open (a pseudo-terminal does) are not this
+    // transfer's: a port starts empty, as a real one does.
+    port_.clear(QSerialPort::Input);
     // Each setting on its own, so one refusal costs one message and the rest are still set.
     QList<Error> warnings;
     auto step = [&](bool ok, const char* what) {
@@ -180,6 +253,10 @@ Result<QList<Error>> QtSerialLine::open(const QString& device) {
     controlLines_ = port_.setRequestToSend(true) && controlLines_;
     port_.clearError();
     port_.setReadBufferSize(0); // everything received is kept until taken
+#ifndef _WIN32
+    const QString lowLatency = RequestLowLatency(static_cast<int>(port_.handle()), device);
+    if (!lowLatency.isEmpty()) addNote(lowLatency);
+#endif
     opening_ = false;
     return warnings;
 }
@@ -219,6 +296,26 @@ void QtSerialLine::drain() {
 
 std::unique_ptr<SerialLine> MakeQtSerialLine() {
     return std::make_unique<QtSerialLine>();
+}
+
+std::unique_ptr<SerialLine> MakeSerialLine() {
+    return MakeQtSerialLine();
+}
+
+std::vector<SystemSerialPort> ListSystemSerialPorts() {
+    std::vector<SystemSerialPort> out;
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
+        SystemSerialPort port;
+        port.location = QFile::encodeName(info.systemLocation()).toStdString();
+        port.description = info.description().toStdString();
+        port.manufacturer = info.manufacturer().toStdString();
+        port.serialNumber = info.serialNumber().toStdString();
+        if (info.hasVendorIdentifier()) port.vendorId = info.vendorIdentifier();
+        if (info.hasProductIdentifier()) port.productId = info.productIdentifier();
+        out.push_back(port);
+    }
+    AddUsbDetails(SystemView{}, out); // release, USB path and driver from sysfs
+    return out;
 }
 
 } // namespace de120

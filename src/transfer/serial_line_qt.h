@@ -1,4 +1,4 @@
-// SerialLine on QSerialPort.
+// SerialLine on QSerialPort (every platform but Windows, where Qt has no serial port).
 #pragma once
 
 #include "transfer/serial_line.h"
@@ -30,11 +30,25 @@ class QtSerialLine : public SerialLine {
 
     QSerialPort port_;
     bool opening_ = false;
+    bool failed_ = false; // lineFailed was emitted for this opening
     bool controlLines_ = false;
 };
 
 // The factory of lines on QSerialPort.
 std::unique_ptr<SerialLine> MakeQtSerialLine();
+
+// What is known of a device the user may not open.
+struct DeviceAccess {
+    QString device;                    // "/dev/ttyUSB0"
+    QString owner, group;              // of the device file
+    bool groupCanReadWrite = false;    // its group may read and write it
+    int vendorId = -1, productId = -1; // the cable's USB ids; -1 when not known
+};
+
+// The advice for a device the user may not open: the group to join when that group may read
+// and write the device; else a udev rule that lets the group "dialout" use the cable (with
+// its USB ids when known). Joining a group without access (root's) would not help.
+QString PermissionAdvice(const DeviceAccess& access);
 
 // The error for a port that could not be opened (exposed for tests).
 Error OpenFailure(const QString& device, QSerialPort::SerialPortError error,

@@ -1,0 +1,133 @@
+# The Windows programs' icon and version resources, their install rules (everything under bin/:
+# the programs, the Qt DLLs and plugins they load, the compiler's runtime), and CPack's NSIS
+# installer and portable zip: build-windows/DE120_Norvane-<version>-win64.exe and .zip
+# (scripts/windows --package). Included by cmake/Windows.cmake, which knows what is built.
+
+set(DE120_QT_MINGW ${QT6_INSTALL_PREFIX})
+if(NOT DE120_QT_MINGW)
+  get_filename_component(DE120_QT_MINGW "${Qt6_DIR}/../../.." ABSOLUTE)
+endif()
+
+# The icon, from the project's own PNGs (icoutils' icotool; the 256-pixel size kept as PNG).
+find_program(ICOTOOL_PROGRAM icotool REQUIRED)
+set(DE120_ICON ${CMAKE_BINARY_DIR}/windows/de120-norvane.ico)
+set(icon_sizes 16 24 32 48 64 128)
+set(icon_pngs)
+foreach(size ${icon_sizes})
+  list(APPEND icon_pngs ${PROJECT_SOURCE_DIR}/data/icons/org.de120.Norvane-${size}.png)
+endforeach()
+set(icon_big ${PROJECT_SOURCE_DIR}/data/icons/org.de120.Norvane-256.png)
+add_custom_command(OUTPUT ${DE120_ICON}
+                   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/windows
+                   COMMAND ${ICOTOOL_PROGRAM} -c -o ${DE120_ICON} ${icon_pngs} -r ${icon_big}
+                   DEPENDS ${icon_pngs} ${icon_big} VERBATIM)
+add_custom_target(de120_windows_icon DEPENDS ${DE120_ICON})
+
+# de120_windows_resources(TARGET DESCRIPTION): the icon and the version resource on TARGET.exe.
+function(de120_windows_resources target description)
+  set(DE120_RC_NAME ${target})
+  set(DE120_RC_DESCRIPTION ${description})
+  set(DE120_RC_ICON ${DE120_ICON})
+  set(rc ${CMAKE_BINARY_DIR}/windows/${target}.rc)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/windows/program.rc.in ${rc} @ONLY)
+  target_sources(${target} PRIVATE ${rc})
+  set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS ${DE120_ICON})
+  add_dependencies(${target} de120_windows_icon)
+endfunction()
+
+# The programs shipped, with what each one is.
+set(DE120_WINDOWS_PROGRAMS
+    "DE120_Norvane|DE120 Norvane, memory editor for the VR-120 receiver"
+    "de120|de120, the DE120 Norvane command-line tool"
+    "de120-print|de120-print, the page printer of de120 print"
+    "Gantrel|Gantrel, the component installer")
+set(shipped)
+foreach(entry ${DE120_WINDOWS_PROGRAMS})
+  string(REPLACE "|" ";" entry "${entry}")
+  list(GET entry 0 program)
+  list(GET entry 1 description)
+  de120_windows_resources(${program} "${description}")
+  if(program IN_LIST left_out)
+    message(STATUS "Windows: ${program}.exe is not built yet, so it is not in the installer")
+  else()
+    list(APPEND shipped ${program})
+  endif()
+endforeach()
+install(TARGETS ${shipped} RUNTIME DESTINATION bin)
+
+# What the programs load, named one by one: the Qt DLLs (de120 needs only Core; de120-print
+# Core and Gui; the window and Gantrel Widgets; the window PrintSupport), the compiler's
+# runtime, the Windows platform plugin and the native style. No image-format plugin: the
+# programs read no image files (PNG is built into Qt Gui).
+# Stripped copies (the ones in the Qt folder carry their debugging symbols).
+set(DE120_WINDOWS_RUNTIME
+    bin/Qt6Core.dll bin/Qt6Gui.dll bin/Qt6Widgets.dll bin/Qt6PrintSupport.dll bin/libstdc++-6.dll
+    bin/libgcc_s_seh-1.dll bin/libwinpthread-1.dll plugins/platforms/qwindows.dll
+    plugins/styles/qwindowsvistastyle.dll)
+set(runtime_copies)
+foreach(file ${DE120_WINDOWS_RUNTIME})
+  string(REGEX REPLACE "^(bin|plugins)/" "" place ${file})
+  set(copy ${CMAKE_BINARY_DIR}/windows/runtime/${place})
+  get_filename_component(folder ${copy} DIRECTORY)
+  add_custom_command(OUTPUT ${copy}
+                     COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+                     COMMAND ${CMAKE_STRIP} --strip-unneeded -o ${copy} ${DE120_QT_MINGW}/${file}
+                     DEPENDS ${DE120_QT_MINGW}/${file} VERBATIM)
+  list(APPEND runtime_copies ${copy})
+  get_filename_component(subfolder ${place} DIRECTORY)
+  install(FILES ${copy} DESTINATION bin/${subfolder})
+endforeach()
+add_custom_target(de120_windows_runtime ALL DEPENDS ${runtime_copies})
+install(FILES ${PROJECT_SOURCE_DIR}/data/debian/copyright DESTINATION . RENAME copyright.txt)
+
+set(CPACK_GENERATOR NSIS ZIP)
+set(CPACK_PACKAGE_NAME DE120_Norvane)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "DE120 Norvane developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "memory editor for the VR-120 wide-band receiver")
+set(CPACK_PACKAGE_FILE_NAME DE120_Norvane-${PROJECT_VERSION}-win64)
+set(CPACK_PACKAGE_INSTALL_DIRECTORY "DE120 Norvane")
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY "DE120 Norvane")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/data/debian/copyright)
+set(CPACK_STRIP_FILES ON)
+# The Start-menu entries (the programs are in bin/, as CPack's NSIS script expects).
+set(CPACK_PACKAGE_EXECUTABLES "DE120_Norvane;DE120 Norvane;Gantrel;Gantrel")
+set(CPACK_NSIS_PACKAGE_NAME "DE120 Norvane")
+set(CPACK_NSIS_DISPLAY_NAME "DE120 Norvane")
+set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+set(CPACK_NSIS_MUI_ICON ${DE120_ICON})
+set(CPACK_NSIS_MUI_UNIICON ${DE120_ICON})
+set(CPACK_NSIS_INSTALLED_ICON_NAME "bin\\\\DE120_Norvane.exe")
+# The installer's options page offers to add bin\ (de120.exe) to PATH; off unless asked.
+set(CPACK_NSIS_MODIFY_PATH ON)
+set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY bin)
+
+# The .120 and .tk1 association with the program's icon. The uninstaller takes back only what
+# is still ours: an extension another program has taken since keeps its new owner.
+set(assoc_key "Software\\\\Classes")
+set(progid "DE120Norvane.Image")
+set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "
+  WriteRegStr SHCTX '${assoc_key}\\\\${progid}' '' 'VR-120 memory image'
+  WriteRegStr SHCTX '${assoc_key}\\\\${progid}\\\\DefaultIcon' '' '$INSTDIR\\\\bin\\\\DE120_Norvane.exe,0'
+  WriteRegStr SHCTX '${assoc_key}\\\\${progid}\\\\shell\\\\open\\\\command' '' '\\\"$INSTDIR\\\\bin\\\\DE120_Norvane.exe\\\" \\\"%1\\\"'
+  WriteRegStr SHCTX '${assoc_key}\\\\.120' '' '${progid}'
+  WriteRegStr SHCTX '${assoc_key}\\\\.tk1' '' '${progid}'
+  System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
+")
+set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "
+  ReadRegStr $0 SHCTX '${assoc_key}\\\\.120' ''
+  StrCmp $0 '${progid}' 0 +3
+    DeleteRegValue SHCTX '${assoc_key}\\\\.120' ''
+    DeleteRegKey /ifempty SHCTX '${assoc_key}\\\\.120'
+  ReadRegStr $0 SHCTX '${assoc_key}\\\\.tk1' ''
+  StrCmp $0 '${progid}' 0 +3
+    DeleteRegValue SHCTX '${assoc_key}\\\\.tk1' ''
+    DeleteRegKey /ifempty SHCTX '${assoc_key}\\\\.tk1'
+  DeleteRegKey SHCTX '${assoc_key}\\\\${progid}'
+  System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
+")
+
+# CPack's NSIS script with the 64-bit stub (cmake/windows/NSIS.template.in).
+list(PREPEND CMAKE_MODULE_PATH ${PROJECT_SOURCE_DIR}/cmake/windows)
+include(CPack)

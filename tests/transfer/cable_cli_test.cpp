@@ -1,0 +1,188 @@
+// de120 test-cable end to end: the real tool on a pseudo-terminal whose far end echoes what it
+// gets as a clone cable does, or echoes part of it, garbles it, or stays silent.
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <fcntl.h>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <poll.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <termios.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+using namespace de120::test;
+
+namespace {
+
+// The far end of a pseudo-terminal: what the program sends is handed to answer(), whose result
+// goes back to the program.
+class FarEnd {
+  public:
+    using Answer = std::function<std::string(const std::string& got)>;
+    explicit FarEnd(Answer answer) : answer_(std::move(answer)) {
+        master_ = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0) return;
+        path_ = ::ptsname(master_);
+        // Raw from the start, so that nothing is echoed or changed before the program opens it.
+        const int slave = ::open(path_.c_str(), O_RDWR | O_NOCTTY);
+        termios raw{};
+        ::tcgetattr(slave, &raw);
+        ::cfmakeraw(&raw);
+        ::tcsetattr(slave, TCSANOW, &raw);
+        slave_ = slave; // kept open so the master never sees a hang-up between openers
+        thread_ = std::thread([this] { Run(); });
+    }
+    ~FarEnd() {
+        stop_ = true;
+        if (thread_.joinable()) thread_.join();
+        if (slave_ >= 0) ::close(slave_);
+        if (master_ >= 0) ::close(master_);
+    }
+    const std::string& path() const { return path_; }
+    std::string got() const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return got_;
+    }
+
+  private:
+    void Run() {
+        while (!stop_) {
+            pollfd p{master_, POLLIN, 0};
+            if (::poll(&p, 1, 10) <= 0 || !(p.revents & POLLIN)) continue;
+            char buf[256];
+            const ssize_t n = ::read(master_, buf, sizeof buf);
+            if (n <= 0) continue;
+            const std::string in(buf, static_cast<std::size_t>(n));
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                got_ += in;
+            }
+            const std::string out = answer_(in);
+            if (!out.empty()) (void)::write(master_, out.data(), out.size());
+        }
+    }
+    Answer answer_;
+    int master_ = -1, slave_ = -1;
+    std::string path_;
+    std::thread thread_;
+    std::atomic<bool> stop_{false};
+    mutable std::mutex mutex_;
+    std::string got_;
+};
+
+struct ToolRun {
+    int status = -1;
+    std::string out, err;
+};
+
+ToolRun RunDe120(const TempDir& dir, std::vector<std::string> args) {
+    const std::string outPath = dir.file("stdout.txt"), errPath = dir.file("stderr.txt");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    args.insert(args.begin(), DE120_TOOL);
+    std::vector<char*> argv;
+    for (auto& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    ToolRun run;
+    const bool spawned =
+        posix_spawn(&pid, DE120_TOOL, &actions, nullptr, argv.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    if (!spawned) return run;
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = ReadBytes(outPath);
+    run.err = ReadBytes(errPath);
+    return run;
+}
+
+const std::string kPattern("\x55\xAA\x00\xFF\x5A\xA5\xF0\x0F\x33\xCC\x66\x99\x81\x7E\x18\xE7", 16);
+
+struct CableCase {
+    const char* name;
+    FarEnd::Answer answer;
+    int status;
+    const char* says; // on stdout
+};
+void PrintTo(const CableCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CableCliTest : public ::testing::TestWithParam<CableCase> {};
+
+TEST_P(CableCliTest, TellsWhatTheCableDid) {
+    const CableCase& c = GetParam();
+    TempDir dir;
+    FarEnd far(c.answer);
+    ASSERT_FALSE(far.path().empty());
+    const ToolRun run = RunDe120(dir, {"test-cable", far.path()});
+    EXPECT_EQ(run.status, c.status) << run.out << run.err;
+    EXPECT_NE(run.out.find("Test Cable on " + far.path() + "\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(c.says), std::string::npos) << run.out << run.err;
+    // Only the pattern went out, once.
+    EXPECT_EQ(far.got(), kPattern);
+}
+
+// Echoes the first n bytes it gets, in all.
+FarEnd::Answer EchoFirst(std::size_t n) {
+    auto left = std::make_shared<std::size_t>(n);
+    return [left](const std::string& in) {
+        const std::string out = in.substr(0, std::min(*left, in.size()));
+        *left -= out.size();
+        return out;
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FarEnds, CableCliTest,
+    ::testing::Values(
+        CableCase{"Echo", [](const std::string& in) { return in; }, 0, "The cable works.\n"},
+        CableCase{"Silent", [](const std::string&) { return std::string(); }, 1,
+                  "Nothing came back. Check that the cable is plugged into the computer and the "
+                  "receiver's clone socket; the receiver need not be in clone mode for this "
+                  "test.\n"},
+        CableCase{"HalfEcho", EchoFirst(8), 1, "Only 8 of the 16 bytes sent came back."},
+        CableCase{"Garbled",
+                  [](const std::string& in) {
+                      std::string out = in;
+                      for (char& b : out)
+                          b = static_cast<char>(b ^ 0x01);
+                      return out;
+                  },
+                  1, "What came back differs from what was sent"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CableCli, NoSuchPortIsTroubleNotAVerdict) {
+    TempDir dir;
+    const ToolRun run = RunDe120(dir, {"test-cable", dir.file("ttyUSB9")});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("Error 8002: Invalid port number: there is no port"), std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.err.find("Usage:"), std::string::npos);
+    EXPECT_EQ(run.out.find("The cable works."), std::string::npos);
+}
+
+TEST(CableCli, WithoutAPortItShowsTheUsage) {
+    TempDir dir;
+    const ToolRun run = RunDe120(dir, {"test-cable"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("Usage: de120 test-cable PORT"), std::string::npos) << run.err;
+}
+
+} // namespace

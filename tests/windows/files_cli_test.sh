@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# de120.exe's files under Wine: names outside ASCII and paths past 260 characters saved and
+# printed; Ctrl+C in the middle of a save over a long file leaves no temporary file and the file
+# as it was; a temporary file left by a save ended outright is removed at the next save there.
+#   files_cli_test.sh BUILD_WINDOWS_DIR LINUX_BUILD_DIR
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+build=$(cd "${1:?usage: files_cli_test.sh BUILD_WINDOWS_DIR LINUX_BUILD_DIR}" && pwd)
+de120="$build/bin/de120.exe"
+if [ ! -f "$de120" ]; then
+  echo "skipped: de120.exe is not built for Windows yet"
+  exit 77
+fi
+
+# shellcheck source=../../scripts/wine-env
+source "$root/scripts/wine-env"
+wine_env_start || { echo "FAIL: Wine or Xvfb did not start"; exit 1; }
+trap 'wine_env_stop' EXIT
+work="$WINE_ENV_DIR/work"
+mkdir -p "$work"
+cd "$work" || exit 1
+cp "$root/tests/data/sample.120" sample.120
+
+passed=0
+failed=0
+check() {
+  local what="$1"
+  shift
+  if "$@"; then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+    echo "FAIL: $what"
+  fi
+}
+
+# Names the system's code page cannot show, and a path past the classic limit.
+deep=$(printf 'd%.0s' $(seq 60))
+long="$deep/$deep/$deep/$deep/$deep"
+mkdir -p "$long"
+wine "$de120" resave sample.120 "Käfer 日本.120" >resave.log 2>&1
+check "resave to a name outside ASCII" cmp -s sample.120 "Käfer 日本.120"
+wine "$de120" resave "Käfer 日本.120" "$long/radio.120" >resave2.log 2>&1
+check "resave into a path past 260 characters" cmp -s sample.120 "$long/radio.120"
+wine "$de120" print "$long/radio.120" "Liste ü.pdf" >print.log 2>&1
+check "print from a long path to a name outside ASCII" \
+  bash -c "pdfinfo 'Liste ü.pdf' 2>/dev/null | grep -qE '^Pages: +19$'"
+
+# Ctrl+C (Wine hands SIGINT to the console program as its Ctrl+C event) during a long save.
+mkdir ctrlc
+yes 0123456789abcdef | head -c 512M >ctrlc/long.bin
+wine "$de120" resave sample.120 ctrlc/long.bin >ctrlc.log 2>&1 &
+wpid=$!
+seen=no
+for _ in $(seq 1 1000); do
+  if compgen -G "ctrlc/.de120-*.tmp" >/dev/null; then seen=yes; break; fi
+  kill -0 $wpid 2>/dev/null || break
+  sleep 0.01
+done
+pid=$(pgrep -f 'de120.exe resave sample.120 ctrlc/long.bin' | head -1)
+[ -n "$pid" ] && kill -INT "$pid"
+wait $wpid
+check "Ctrl+C caught the save under way" [ $seen = yes ]
+sleep 0.5
+check "Ctrl+C leaves no temporary file" [ "$(ls -A ctrlc)" = long.bin ]
+check "Ctrl+C leaves the file as it was" [ "$(head -c 16 ctrlc/long.bin)" = 0123456789abcdef ]
+
+# A temporary file of ours that nothing holds (as a save ended outright leaves it).
+mkdir stale
+head -c 3000 /dev/zero >stale/.de120-0a1b2c3d.tmp
+wine "$de120" resave sample.120 stale/radio.120 >stale.log 2>&1
+check "the next save removes a temporary file left behind" [ "$(ls -A stale)" = radio.120 ]
+
+echo "files under Wine: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]
