@@ -20,12 +20,8 @@ QString ColourSchemeName(ColourScheme scheme);
 // Fusion's dark palette as the program shows it.
 QPalette DarkPalette();
 
-// Whether the system asks programs for a dark look that the program must give itself (Windows'
-// dark mode for apps); false where the desktop's own theme gives the palette.
-bool SystemPrefersDark();
-
 // Light and Dark: the Fusion style with its own light palette or the dark one; System: the style
-// and palette the program started with, or the dark one when the system prefers dark.
+// and palette the program started with.
 void ApplyColourScheme(ColourScheme scheme);
 
 } // namespace de120

@@ -4,7 +4,6 @@
 #include "support/temp_dir.h"
 
 #include <QAbstractItemModelTester>
-#include <QDir>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableView>
@@ -102,11 +101,9 @@ class BackupsDialogTest : public QObject {
         const QRect cell = table.visualRect(model.index(1, 3));
         QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, cell.center());
         QTest::mouseDClick(table.viewport(), Qt::LeftButton, {}, cell.center());
-        QCOMPARE(opened.size(), 1);
-        // (Windows names it with its own separators.)
-        QCOMPARE(QDir::fromNativeSeparators(opened[0]),
-                 QDir::fromNativeSeparators(
-                     QString::fromStdString(file("VR-120 read 2024-05-01 10-00-00.120"))));
+        QCOMPARE(
+            opened,
+            QStringList({QString::fromStdString(file("VR-120 read 2024-05-01 10-00-00.120"))}));
         QVERIFY(!dialog.isVisible());
 
         // An emptied folder lists nothing and offers nothing to open.

@@ -10,7 +10,6 @@
 #include <QDialog>
 #include <QStyle>
 #include <QTextBrowser>
-#include <QSettings>
 #include <QtTest>
 
 using namespace de120;
@@ -36,7 +35,6 @@ class DesktopCommandsTest : public QObject {
     void userGuideIsFoundWhereItIsInstalled();
     void userGuideShowsInItsWindow();
     void coloursAreChosenAndKept();
-    void systemColoursFollowWindowsDarkMode();
 };
 
 void DesktopCommandsTest::blankImageHasEveryChannelEmpty() {
@@ -155,34 +153,6 @@ void DesktopCommandsTest::coloursAreChosenAndKept() {
     QVERIFY(Action(f, "mnuColourDark")->isChecked());
     QVERIFY(QApplication::palette().color(QPalette::Window).lightness() < 100);
     ApplyColourScheme(ColourScheme::System);
-}
-
-// On Windows, System follows the apps' dark mode of the user's settings.
-void DesktopCommandsTest::systemColoursFollowWindowsDarkMode() {
-#ifndef Q_OS_WIN
-    QSKIP("Windows' dark mode for apps is a Windows setting; elsewhere the desktop's theme "
-          "gives the palette");
-#else
-    QSettings personalize(
-        QStringLiteral(
-            "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize"),
-        QSettings::NativeFormat);
-    const QVariant before = personalize.value(QStringLiteral("AppsUseLightTheme"));
-    personalize.setValue(QStringLiteral("AppsUseLightTheme"), 0);
-    personalize.sync();
-    QVERIFY(SystemPrefersDark());
-    ApplyColourScheme(ColourScheme::System);
-    QVERIFY(QApplication::palette().color(QPalette::Window).lightness() < 100);
-    personalize.setValue(QStringLiteral("AppsUseLightTheme"), 1);
-    personalize.sync();
-    QVERIFY(!SystemPrefersDark());
-    ApplyColourScheme(ColourScheme::System);
-    QVERIFY(QApplication::palette().color(QPalette::Window).lightness() > 100);
-    if (before.isValid())
-        personalize.setValue(QStringLiteral("AppsUseLightTheme"), before);
-    else
-        personalize.remove(QStringLiteral("AppsUseLightTheme"));
-#endif
 }
 
 QTEST_MAIN(DesktopCommandsTest)
