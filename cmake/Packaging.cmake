@@ -82,3 +82,18 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 include(CPack)
+
+# The manual pages in other languages: their name and summary translated, the full text in the
+# English pages.
+foreach(lang de ja)
+  foreach(page de120.1 DE120_Norvane.1)
+    set(out ${CMAKE_BINARY_DIR}/package-files/${lang}/${page}.gz)
+    add_custom_command(OUTPUT ${out}
+                       COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/package-files/${lang}
+                       COMMAND ${GZIP_PROGRAM} -9nc ${DE120_DATA}/man/${lang}/${page} > ${out}
+                       DEPENDS ${DE120_DATA}/man/${lang}/${page} VERBATIM)
+    list(APPEND translated_pages ${out})
+    install(FILES ${out} DESTINATION ${CMAKE_INSTALL_MANDIR}/${lang}/man1)
+  endforeach()
+endforeach()
+add_custom_target(de120_translated_man_pages ALL DEPENDS ${translated_pages})

@@ -6,6 +6,7 @@
 #include "workspace/workspace.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDockWidget>
 #include <QMainWindow>
 #include <QMenu>
@@ -24,7 +25,7 @@ BandMapWidget::BandMapWidget(Workspace& workspace, QWidget* parent)
     setObjectName(QStringLiteral("BandMap"));
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setAccessibleName(QStringLiteral("Band Map"));
+    setAccessibleName(QCoreApplication::translate("BandMap", "Band Map"));
     // Every edit of the document shows in the grid's model; its signals end with it.
     GridModel* model = workspace_.gridView().gridModel();
     connect(model, &QAbstractItemModel::dataChanged, this, qOverload<>(&QWidget::update));
@@ -106,15 +107,16 @@ void BandMapWidget::leaveEvent(QEvent*) {
 void InstallBandMap(Workspace& workspace) {
     auto* main = qobject_cast<QMainWindow*>(workspace.window());
     if (!main) return;
-    auto* dock = new QDockWidget(QStringLiteral("Band Map"), main);
+    auto* dock = new QDockWidget(QCoreApplication::translate("BandMap", "Band Map"), main);
     dock->setObjectName(QStringLiteral("BandMapDock"));
     dock->setWidget(new BandMapWidget(workspace, dock));
     dock->setAllowedAreas(Qt::BottomDockWidgetArea | Qt::TopDockWidgetArea);
     main->addDockWidget(Qt::BottomDockWidgetArea, dock);
     dock->hide();
-    QAction* action = workspace.addAction(MenuSlot::View, QStringLiteral("mnuBandMap"),
-                                          QStringLiteral("&Band Map"), Needs::Image,
-                                          [dock] { dock->setVisible(!dock->isVisible()); });
+    QAction* action =
+        workspace.addAction(MenuSlot::View, QStringLiteral("mnuBandMap"),
+                            QCoreApplication::translate("BandMap", "&Band Map"), Needs::Image,
+                            [dock] { dock->setVisible(!dock->isVisible()); });
     action->setCheckable(true);
     QObject::connect(dock, &QDockWidget::visibilityChanged, action,
                      [action, dock] { action->setChecked(dock->isVisible()); });

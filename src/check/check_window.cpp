@@ -4,6 +4,7 @@
 #include "workspace/qt_text.h"
 #include "workspace/workspace.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -16,18 +17,45 @@ namespace de120 {
 
 namespace {
 
+// A fix as the window names it; the mode or tag in it is the receiver's own.
+QString FixText(const FindingFix& fix) {
+    switch (fix.kind) {
+    case FindingFix::Kind::SetMode:
+        return QCoreApplication::translate("CheckWindow", "Set mode to %1").arg(ToQt(fix.text));
+    case FindingFix::Kind::SetTag:
+        return fix.text.empty() ? QCoreApplication::translate("CheckWindow", "Clear the tag")
+                                : QCoreApplication::translate("CheckWindow", "Set tag to %1")
+                                      .arg(ToQt(fix.text));
+    case FindingFix::Kind::SwapLimits:
+        return QCoreApplication::translate("CheckWindow", "Swap the limits");
+    case FindingFix::Kind::None:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+QString FindingCount(std::size_t count) {
+    if (count == 0) return QCoreApplication::translate("CheckWindow", "No findings.");
+    if (count == 1) return QCoreApplication::translate("CheckWindow", "1 finding.");
+    return QCoreApplication::translate("CheckWindow", "%1 findings.").arg(count);
+}
+
+namespace {
+
 QString KindText(FindingKind kind) {
     switch (kind) {
     case FindingKind::UnusualMode:
-        return QStringLiteral("Mode");
+        return QCoreApplication::translate("CheckWindow", "Mode");
     case FindingKind::ReversedSearchBand:
-        return QStringLiteral("Search band");
+        return QCoreApplication::translate("CheckWindow", "Search band");
     case FindingKind::Duplicate:
-        return QStringLiteral("Duplicate");
+        return QCoreApplication::translate("CheckWindow", "Duplicate");
     case FindingKind::TagCharacters:
-        return QStringLiteral("Tag");
+        return QCoreApplication::translate("CheckWindow", "Tag");
     case FindingKind::MissingTag:
-        return QStringLiteral("No tag");
+        return QCoreApplication::translate("CheckWindow", "No tag");
     }
     return {};
 }
@@ -37,7 +65,7 @@ QString KindText(FindingKind kind) {
 CheckWindow::CheckWindow(Workspace& workspace)
     : QDialog(workspace.window()), workspace_(workspace) {
     setObjectName(QStringLiteral("CheckWindow"));
-    setWindowTitle(QStringLiteral("Check Channels"));
+    setWindowTitle(QCoreApplication::translate("CheckWindow", "Check Channels"));
     setAttribute(Qt::WA_DeleteOnClose);
     auto* layout = new QVBoxLayout(this);
     count_ = new QLabel(this);
@@ -48,19 +76,24 @@ CheckWindow::CheckWindow(Workspace& workspace)
     list_->setAccessibleName(tr("Findings"));
     list_->setRootIsDecorated(false);
     list_->setColumnCount(3);
-    list_->setHeaderLabels(
-        {QStringLiteral("Finding"), QStringLiteral("Kind"), QStringLiteral("Fix")});
+    list_->setHeaderLabels({QCoreApplication::translate("CheckWindow", "Finding"),
+                            QCoreApplication::translate("CheckWindow", "Kind"),
+                            QCoreApplication::translate("CheckWindow", "Fix")});
     list_->header()->setStretchLastSection(false);
     list_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     list_->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     list_->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
-    list_->setToolTip(QStringLiteral("Double-click a finding to go to its channel"));
+    list_->setToolTip(
+        QCoreApplication::translate("CheckWindow", "Double-click a finding to go to its channel"));
     layout->addWidget(list_, 1);
     auto* buttons = new QDialogButtonBox(this);
-    fix_ = buttons->addButton(QStringLiteral("&Fix"), QDialogButtonBox::ActionRole);
+    fix_ = buttons->addButton(QCoreApplication::translate("CheckWindow", "&Fix"),
+                              QDialogButtonBox::ActionRole);
     fix_->setObjectName(QStringLiteral("CheckFix"));
-    fix_->setToolTip(QStringLiteral("Apply the fixes ticked, as one step Undo takes back"));
-    auto* again = buttons->addButton(QStringLiteral("Check &Again"), QDialogButtonBox::ActionRole);
+    fix_->setToolTip(QCoreApplication::translate(
+        "CheckWindow", "Apply the fixes ticked, as one step Undo takes back"));
+    auto* again = buttons->addButton(QCoreApplication::translate("CheckWindow", "Check &Again"),
+                                     QDialogButtonBox::ActionRole);
     again->setObjectName(QStringLiteral("CheckAgain"));
     auto* close = buttons->addButton(QDialogButtonBox::Close);
     close->setObjectName(QStringLiteral("CheckClose"));
@@ -97,14 +130,14 @@ void CheckWindow::refresh() {
         auto* item = new QTreeWidgetItem(list_);
         item->setText(0, ToQt(f.line()));
         item->setText(1, KindText(f.kind));
-        const std::string fix = f.fix.description();
-        if (!fix.empty()) {
-            item->setText(2, ToQt(fix));
+        const QString fix = FixText(f.fix);
+        if (!fix.isEmpty()) {
+            item->setText(2, fix);
             item->setCheckState(2, Qt::Checked);
             anyFix = true;
         }
     }
-    count_->setText(ToQt(FindingCountText(findings_.size())));
+    count_->setText(FindingCount(findings_.size()));
     fix_->setEnabled(anyFix);
 }
 
@@ -116,7 +149,8 @@ void CheckWindow::fixChosen() {
     if (chosen.empty()) return;
     Document& document = workspace_.document();
     document.edit("Fix Channels", [&chosen](Image& image) { ApplyFixes(chosen, image); });
-    workspace_.setStatus(QStringLiteral("Fixed %1 of the findings.").arg(chosen.size()));
+    workspace_.setStatus(
+        QCoreApplication::translate("CheckWindow", "Fixed %1 of the findings.").arg(chosen.size()));
     refresh();
 }
 
@@ -132,7 +166,8 @@ void CheckWindow::goToFinding(int i) {
 
 void InstallCheckCommands(Workspace& workspace) {
     workspace.addAction(MenuSlot::EditChannels, QStringLiteral("mnuCheckChannels"),
-                        QStringLiteral("C&heck Channels..."), Needs::Image, [&workspace] {
+                        QCoreApplication::translate("CheckWindow", "C&heck Channels..."),
+                        Needs::Image, [&workspace] {
                             if (auto* open = workspace.window()->findChild<CheckWindow*>(
                                     QStringLiteral("CheckWindow"))) {
                                 open->refresh();

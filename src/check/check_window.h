@@ -45,4 +45,7 @@ class CheckWindow : public QDialog {
 
 void InstallCheckCommands(Workspace& workspace);
 
+// "3 findings." / "1 finding." / "No findings." in the user's language.
+QString FindingCount(std::size_t count);
+
 } // namespace de120

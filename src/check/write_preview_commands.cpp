@@ -1,11 +1,13 @@
 #include "check/write_preview_commands.h"
 
+#include "check/check_window.h"
 #include "check/write_preview.h"
 #include "files/backup_location.h"
 #include "files/image_file.h"
 #include "workspace/qt_text.h"
 #include "workspace/workspace.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 #include <cstring>
@@ -25,7 +27,8 @@ QString CurrentPort(Workspace& workspace) {
 void AddLines(QString& text, const std::vector<std::string>& lines) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i == kLinesShown) {
-            text += QStringLiteral("... and %1 more\r\n").arg(lines.size() - kLinesShown);
+            text += QCoreApplication::translate("WritePreview", "... and %1 more\r\n")
+                        .arg(lines.size() - kLinesShown);
             break;
         }
         text += ToQt(lines[i]) + QStringLiteral("\r\n");
@@ -59,14 +62,15 @@ bool ConfirmWritePreview(Workspace& workspace, const Image& image) {
     if (!received) {
         // Told once the write has begun (it clears the status window first).
         QTimer::singleShot(0, &workspace, [&workspace] {
-            workspace.appendLog(QStringLiteral(
+            workspace.appendLog(QCoreApplication::translate(
+                "WritePreview",
                 "Write preview: no earlier read of the VR-120 on this port to compare with."));
         });
         return true;
     }
     return workspace.ui().MsgBox(WritePreviewText(PreviewWrite(received, image)),
-                                 QStringLiteral("Write Preview"), MsgButtons::OkCancel,
-                                 MsgIcon::Question) == MsgResult::Ok;
+                                 QCoreApplication::translate("WritePreview", "Write Preview"),
+                                 MsgButtons::OkCancel, MsgIcon::Question) == MsgResult::Ok;
 }
 
 QString WritePreviewText(const WritePreview& preview) {
@@ -75,13 +79,13 @@ QString WritePreviewText(const WritePreview& preview) {
         text += QStringLiteral("\r\n");
         AddLines(text, preview.differences);
     }
-    text += QStringLiteral("\r\nCheck: ") + ToQt(FindingCountText(preview.findings.size())) +
-            QStringLiteral("\r\n");
+    text += QCoreApplication::translate("WritePreview", "\r\nCheck: ") +
+            FindingCount(preview.findings.size()) + QStringLiteral("\r\n");
     std::vector<std::string> findings;
     for (const Finding& f : preview.findings)
         findings.push_back(f.line());
     AddLines(text, findings);
-    text += QStringLiteral("\r\nWrite this image to the VR-120?");
+    text += QCoreApplication::translate("WritePreview", "\r\nWrite this image to the VR-120?");
     return text;
 }
 

@@ -1,7 +1,7 @@
 // de120 read and de120 write: the clone transfers of the Transfer menu, run from a terminal.
 #include "cli/cli_command.h"
-#include "image/normal_form.h"
 #include "cli/terminal_text.h"
+#include "image/normal_form.h"
 
 #include "cli/cli_backups.h"
 #include "compare/image_compare.h"
@@ -12,6 +12,7 @@
 #include "transfer/serial_line.h"
 #include "transfer/transfer_texts.h"
 #include "workspace/qt_text.h"
+#include "workspace/translations.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -143,8 +144,8 @@ int RunRead(const Args& given) {
     // Found out before the receiver is set up, not after a half-minute read.
     if (!FolderExists(out)) return Fail(Error{kErrPathNotFound, "Path not found: " + out}.text());
 
-    std::cout << TransferTitle(TransferKind::Read) << '\n'
-              << ReadInstructions(FrontEnd::Terminal) << std::flush;
+    std::cout << TransferTitle(TransferKind::Read, TerminalTranslator()) << '\n'
+              << ReadInstructions(FrontEnd::Terminal, TerminalTranslator()) << std::flush;
     auto reader = std::make_unique<CloneReader>(CommandTiming(), pacing);
     CloneReader& machine = *reader;
     CloneSession session(std::move(reader), MakeSerialLine());
@@ -153,7 +154,7 @@ int RunRead(const Args& given) {
     if (!RunSession(session, args[0])) return kExitFailure;
 
     if (machine.phase() != TransferPhase::Done)
-        return FailWith(DescribeOutcome(TransferKind::Read, machine));
+        return FailWith(DescribeOutcome(TransferKind::Read, machine, false, TerminalTranslator()));
     // The image exactly as received: a raw backup of the receiver's memory, and the file OUT
     // replaces. The backups first: they must not depend on OUT being writable. Their failure
     // is only told.
@@ -180,10 +181,11 @@ int RunWrite(const Args& given) {
     if (!opened) return Fail(opened.error().text());
     const Image mem = ChannelsInNormalForm(*opened);
 
-    std::cout << TransferTitle(TransferKind::Write) << '\n'
-              << WriteInstructions(FrontEnd::Terminal);
+    std::cout << TransferTitle(TransferKind::Write, TerminalTranslator()) << '\n'
+              << WriteInstructions(FrontEnd::Terminal, TerminalTranslator());
     if (StdinIsTerminal()) {
-        std::cout << kTerminalWriteBegin << std::flush;
+        std::cout << "3. " << Say(TerminalTranslator(), "TransferTexts", kTerminalWriteBeginStep)
+                  << std::flush;
         std::string line;
         if (!std::getline(std::cin, line))
             return Fail("The write was cancelled; nothing was sent.");
@@ -198,7 +200,7 @@ int RunWrite(const Args& given) {
     if (!RunSession(session, args[0])) return kExitFailure;
 
     if (machine.phase() != TransferPhase::Done)
-        return FailWith(DescribeOutcome(TransferKind::Write, machine));
+        return FailWith(DescribeOutcome(TransferKind::Write, machine, false, TerminalTranslator()));
     std::cout << "Wrote " << machine.bytesSent() << " bytes to " << FromQt(session.device())
               << " in " << session.elapsedMs() / 1000.0 << " s.\n";
     return kExitOk;
@@ -217,14 +219,14 @@ int RunVerify(const Args& given) {
     }
     const Image expected = ChannelsInNormalForm(*opened);
 
-    std::cout << TransferTitle(TransferKind::Verify) << '\n'
-              << ReadInstructions(FrontEnd::Terminal) << std::flush;
+    std::cout << TransferTitle(TransferKind::Verify, TerminalTranslator()) << '\n'
+              << ReadInstructions(FrontEnd::Terminal, TerminalTranslator()) << std::flush;
     auto reader = std::make_unique<CloneReader>(CommandTiming());
     CloneReader& machine = *reader;
     CloneSession session(std::move(reader), MakeSerialLine());
     if (!RunSession(session, args[0])) return kExitTrouble;
     if (machine.phase() != TransferPhase::Done) {
-        FailWith(DescribeOutcome(TransferKind::Verify, machine));
+        FailWith(DescribeOutcome(TransferKind::Verify, machine, false, TerminalTranslator()));
         return kExitTrouble;
     }
     const ImageDifferences differences = CompareImages(expected, machine.staging());

@@ -3,8 +3,13 @@
 #include "cli/command_line.h"
 #include "cli/ending_signals.h"
 
+#include "workspace/translations.h"
+
+#include <QCoreApplication>
+
 #include <cstring>
 #include <iostream>
+#include <optional>
 
 using namespace de120::cli;
 
@@ -85,6 +90,14 @@ void PrintUsage(std::ostream& out) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The messages in the language of LC_ALL / LC_MESSAGES / LANG, where translated; what
+    // scripts read (diff and check lines, the backups list) stays English.
+    std::optional<QCoreApplication> app;
+    if (const QLocale locale = de120::LocaleFromEnvironment();
+        locale.language() != QLocale::English && locale.language() != QLocale::C) {
+        app.emplace(argc, argv);
+        de120::InstallTranslations(*app, locale);
+    }
     // Ctrl+C or a kill in the middle of a save leaves no temporary file.
     de120::cli::RemoveTemporaryFilesOnEndingSignals();
     if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0 ||

@@ -7,6 +7,7 @@
 #include "workspace/qt_text.h"
 #include "workspace/workspace.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -21,7 +22,7 @@ namespace {
 
 void CompareWith(Workspace& workspace) {
     FileDialogRequest request;
-    request.title = QStringLiteral("Compare With");
+    request.title = QCoreApplication::translate("Compare", "Compare With");
     request.filters = ImageOpenFilters();
     request.filterIndex = 1;
     const std::optional<QString> chosen = workspace.fileChooser().GetOpenFileName(request);
@@ -50,16 +51,17 @@ void CompareWith(Workspace& workspace) {
 
 void InstallCompareCommands(Workspace& workspace) {
     workspace.addAction(MenuSlot::FileExchange, QStringLiteral("mnuCompare"),
-                        QStringLiteral("Co&mpare With..."), Needs::Image,
+                        QCoreApplication::translate("Compare", "Co&mpare With..."), Needs::Image,
                         [&workspace] { CompareWith(workspace); });
 }
 
 CompareWindow::CompareWindow(const ImageDifferences& d, const QString& otherName, QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("CompareWindow"));
-    setWindowTitle(QStringLiteral("Compare With ") + otherName);
+    setWindowTitle(QCoreApplication::translate("Compare", "Compare With ") + otherName);
 
-    table_ = MakeListTable({QString(), QStringLiteral("This image"), otherName}, this);
+    table_ = MakeListTable(
+        {QString(), QCoreApplication::translate("Compare", "This image"), otherName}, this);
     table_->setObjectName(QStringLiteral("CompareTable"));
 
     auto add = [this](const QString& what, const QString& left, const QString& right,
@@ -72,14 +74,16 @@ CompareWindow::CompareWindow(const ImageDifferences& d, const QString& otherName
         table_->setItem(r, 1, new QTableWidgetItem(left));
         table_->setItem(r, 2, new QTableWidgetItem(right));
     };
-    if (d.identical()) add(QStringLiteral("Identical"), QString(), QString(), 0);
+    if (d.identical())
+        add(QCoreApplication::translate("Compare", "Identical"), QString(), QString(), 0);
     for (const ChannelDifference& c : d.channels)
         add(ToQt(RowLabel(c.row)), ToQt(c.left), ToQt(c.right), c.row);
     for (const SettingDifference& s : d.settings)
         add(ToQt(s.label), ToQt(s.left), ToQt(s.right), 0);
     if (!d.otherBytes.empty()) {
         // Bytes are no side's: the offsets take the width of both.
-        add(QStringLiteral("Other bytes"), ToQt(OtherBytesText(d.otherBytes)), QString(), 0);
+        add(QCoreApplication::translate("Compare", "Other bytes"),
+            ToQt(OtherBytesText(d.otherBytes)), QString(), 0);
         table_->setSpan(table_->rowCount() - 1, 1, 1, 2);
     }
     // The two images side by side, sharing what the labels leave of the width.
@@ -95,7 +99,7 @@ CompareWindow::CompareWindow(const ImageDifferences& d, const QString& otherName
         if (row > 0) emit channelChosen(row);
     });
 
-    auto* close = new QPushButton(QStringLiteral("&Close"), this);
+    auto* close = new QPushButton(QCoreApplication::translate("Compare", "&Close"), this);
     close->setObjectName(QStringLiteral("CompareClose"));
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     auto* buttons = new QHBoxLayout;

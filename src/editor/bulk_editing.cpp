@@ -3,6 +3,7 @@
 #include "editor/grid_view.h"
 #include "grid/cell_edit_rules.h"
 #include "grid/grid_mapping.h"
+#include "image/freq_rules.h"
 #include "workspace/qt_text.h"
 #include "workspace/workspace.h"
 
@@ -35,7 +36,8 @@ QDialogButtonBox* OkCancel(QDialog* dialog) {
 }
 
 QString RowsText(RowSpan rows) {
-    return QStringLiteral("%1 to %2").arg(ToQt(RowLabel(rows.first)), ToQt(RowLabel(rows.last)));
+    return QCoreApplication::translate("BulkEditing", "%1 to %2")
+        .arg(ToQt(RowLabel(rows.first)), ToQt(RowLabel(rows.last)));
 }
 
 } // namespace
@@ -44,15 +46,18 @@ QString RowsText(RowSpan rows) {
 
 SortDialog::SortDialog(RowSpan rows, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmSort"));
-    setWindowTitle(QStringLiteral("Sort Channels"));
+    setWindowTitle(QCoreApplication::translate("BulkEditing", "Sort Channels"));
     keys_ = new QComboBox(this);
     keys_->setObjectName(QStringLiteral("cboSortKey"));
-    keys_->addItems({QStringLiteral("Frequency"), QStringLiteral("Tag"), QStringLiteral("Mode")});
-    descending_ = new QCheckBox(QStringLiteral("&Descending"), this);
+    keys_->addItems({QCoreApplication::translate("BulkEditing", "Frequency"),
+                     QCoreApplication::translate("BulkEditing", "Tag"),
+                     QCoreApplication::translate("BulkEditing", "Mode")});
+    descending_ = new QCheckBox(QCoreApplication::translate("BulkEditing", "&Descending"), this);
     descending_->setObjectName(QStringLiteral("chkDescending"));
     auto* form = new QFormLayout(this);
-    form->addRow(QStringLiteral("Rows:"), new QLabel(RowsText(rows), this));
-    form->addRow(QStringLiteral("Sort &by:"), keys_);
+    form->addRow(QCoreApplication::translate("BulkEditing", "Rows:"),
+                 new QLabel(RowsText(rows), this));
+    form->addRow(QCoreApplication::translate("BulkEditing", "Sort &by:"), keys_);
     form->addRow(QString(), descending_);
     form->addRow(OkCancel(this));
 }
@@ -77,7 +82,7 @@ bool SortDialog::descending() const {
 FillSeriesDialog::FillSeriesDialog(Ui& ui, int firstRow, QWidget* parent)
     : QDialog(parent), ui_(ui), firstRow_(firstRow) {
     setObjectName(QStringLiteral("frmFillSeries"));
-    setWindowTitle(QStringLiteral("Fill Series"));
+    setWindowTitle(QCoreApplication::translate("BulkEditing", "Fill Series"));
     start = new QLineEdit(this);
     start->setObjectName(QStringLiteral("txtStart"));
     step = new QLineEdit(QStringLiteral("12.5"), this);
@@ -93,12 +98,13 @@ FillSeriesDialog::FillSeriesDialog(Ui& ui, int firstRow, QWidget* parent)
     for (const auto& m : ListItems(ColMode))
         modes->addItem(ToQt(m));
     auto* form = new QFormLayout(this);
-    form->addRow(QStringLiteral("From:"), new QLabel(ToQt(RowLabel(firstRow)), this));
-    form->addRow(QStringLiteral("&Start (MHz):"), start);
-    form->addRow(QStringLiteral("S&tep (kHz):"), step);
-    form->addRow(QStringLiteral("&Count:"), count);
-    form->addRow(QStringLiteral("Tag &prefix:"), prefix);
-    form->addRow(QStringLiteral("&Mode:"), modes);
+    form->addRow(QCoreApplication::translate("BulkEditing", "From:"),
+                 new QLabel(ToQt(RowLabel(firstRow)), this));
+    form->addRow(QCoreApplication::translate("BulkEditing", "&Start (MHz):"), start);
+    form->addRow(QCoreApplication::translate("BulkEditing", "S&tep (kHz):"), step);
+    form->addRow(QCoreApplication::translate("BulkEditing", "&Count:"), count);
+    form->addRow(QCoreApplication::translate("BulkEditing", "Tag &prefix:"), prefix);
+    form->addRow(QCoreApplication::translate("BulkEditing", "&Mode:"), modes);
     form->addRow(OkCancel(this));
 }
 
@@ -108,16 +114,18 @@ QString FillSeriesDialog::mode() const {
 
 void FillSeriesDialog::accept() {
     SeriesRequest request;
-    request.start = FromQt(start->text());
+    request.start = WithDecimalPoint(FromQt(start->text().trimmed()));
     bool ok = false;
-    request.stepKHz = step->text().trimmed().toDouble(&ok);
+    request.stepKHz = ToQt(WithDecimalPoint(FromQt(step->text().trimmed()))).toDouble(&ok);
     if (!ok) request.stepKHz = 0;
     request.count = count->value();
     request.tagPrefix = FromQt(prefix->text());
     request.mode = FromQt(mode());
     plan_ = PlanSeries(request, firstRow_);
     if (!plan_.problem.empty()) {
-        ui_.MsgBox(ToQt(plan_.problem), QStringLiteral("Fill Series"), MsgButtons::Ok,
+        // The plain problems are translated; one that names rows or a frequency stays as worded.
+        ui_.MsgBox(TranslatedText("FillSeries", plan_.problem),
+                   QCoreApplication::translate("BulkEditing", "Fill Series"), MsgButtons::Ok,
                    MsgIcon::Exclamation);
         return;
     }
@@ -130,23 +138,23 @@ FindBar::FindBar(Workspace& workspace, QWidget* parent) : QWidget(parent), works
     setObjectName(QStringLiteral("FindBar"));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(2, 2, 2, 2);
-    row->addWidget(new QLabel(QStringLiteral("Find:"), this));
+    row->addWidget(new QLabel(QCoreApplication::translate("BulkEditing", "Find:"), this));
     text_ = new QLineEdit(this);
     text_->setObjectName(QStringLiteral("txtFind"));
-    text_->setPlaceholderText(QStringLiteral("tag or frequency"));
+    text_->setPlaceholderText(QCoreApplication::translate("BulkEditing", "tag or frequency"));
     text_->setAccessibleName(tr("Find"));
     text_->setAccessibleDescription(
         tr("A tag or frequency; Enter goes to the next match, Escape back to the grid"));
     text_->installEventFilter(this);
     row->addWidget(text_, 1);
-    auto* previous = new QPushButton(QStringLiteral("Previous"), this);
+    auto* previous = new QPushButton(QCoreApplication::translate("BulkEditing", "Previous"), this);
     previous->setObjectName(QStringLiteral("cmdFindPrevious"));
-    auto* nextButton = new QPushButton(QStringLiteral("Next"), this);
+    auto* nextButton = new QPushButton(QCoreApplication::translate("BulkEditing", "Next"), this);
     nextButton->setObjectName(QStringLiteral("cmdFindNext"));
     count_ = new QLabel(this);
     count_->setObjectName(QStringLiteral("lblFindCount"));
     count_->setMinimumWidth(80);
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    auto* close = new QPushButton(QCoreApplication::translate("BulkEditing", "Close"), this);
     close->setObjectName(QStringLiteral("cmdFindClose"));
     row->addWidget(previous);
     row->addWidget(nextButton);
@@ -183,7 +191,8 @@ bool FindBar::findMatches() {
     matches_ = found.rows;
     foundIn_ = ToQt(FoundInText(found));
     if (!matches_.empty()) return true;
-    count_->setText(text_->text().isEmpty() ? QString() : QStringLiteral("0 of 0"));
+    count_->setText(text_->text().isEmpty() ? QString()
+                                            : QCoreApplication::translate("BulkEditing", "0 of 0"));
     text_->setAccessibleName(text_->text().isEmpty() ? tr("Find")
                                                      : tr("Find, %1").arg(count_->text()));
     return false;
@@ -193,8 +202,10 @@ void FindBar::goTo(int index) {
     if (index < 0 || index >= static_cast<int>(matches_.size())) return;
     workspace_.gridView().goToRow(matches_[static_cast<std::size_t>(index)]);
     // "3 of 12 - tags and frequencies"
-    count_->setText(
-        QStringLiteral("%1 of %2 - %3").arg(index + 1).arg(matches_.size()).arg(foundIn_));
+    count_->setText(QCoreApplication::translate("BulkEditing", "%1 of %2 - %3")
+                        .arg(index + 1)
+                        .arg(matches_.size())
+                        .arg(foundIn_));
     // The box keeps the focus: its new name tells a screen reader the match and its channel.
     text_->setAccessibleName(
         tr("Find, %1, %2")
@@ -240,13 +251,15 @@ class BulkEditing : public QObject {
 
         auto entry = [&](const char* name, const char* text, std::function<void()> command) {
             return workspace.addAction(MenuSlot::EditChannels, QString::fromLatin1(name),
-                                       QString::fromLatin1(text), Needs::Image, std::move(command));
+                                       QCoreApplication::translate("BulkEditing", text),
+                                       Needs::Image, std::move(command));
         };
         workspace.menu(MenuSlot::EditChannels)
             .addSeparator()
             ->setObjectName(QStringLiteral("mnuSepBulk1"));
-        entry("mnuSort", "&Sort Channels...", [this] { sort(); });
-        QAction* find = entry("mnuFind", "&Find...", [this] { find_->open(); });
+        entry("mnuSort", QT_TRANSLATE_NOOP("BulkEditing", "&Sort Channels..."), [this] { sort(); });
+        QAction* find = entry("mnuFind", QT_TRANSLATE_NOOP("BulkEditing", "&Find..."),
+                              [this] { find_->open(); });
         find->setShortcut(QKeySequence::Find);
         // F3 and Shift+F3 anywhere in the window while the bar is open.
         auto* f3 = new QShortcut(QKeySequence(Qt::Key_F3), workspace.window());
@@ -261,7 +274,8 @@ class BulkEditing : public QObject {
         workspace.menu(MenuSlot::EditChannels)
             .addSeparator()
             ->setObjectName(QStringLiteral("mnuSepBulk2"));
-        QAction* setMode = entry("mnuSetMode", "Set &Mode", [] {});
+        QAction* setMode =
+            entry("mnuSetMode", QT_TRANSLATE_NOOP("BulkEditing", "Set &Mode"), [] {});
         auto* modes = new QMenu(workspace.window());
         modes->setObjectName(QStringLiteral("mnuSetModeMenu"));
         for (const auto& m : ListItems(ColMode)) {
@@ -274,7 +288,8 @@ class BulkEditing : public QObject {
             });
         }
         setMode->setMenu(modes);
-        QAction* setPref = entry("mnuSetPref", "Set P&ref", [] {});
+        QAction* setPref =
+            entry("mnuSetPref", QT_TRANSLATE_NOOP("BulkEditing", "Set P&ref"), [] {});
         auto* prefs = new QMenu(workspace.window());
         prefs->setObjectName(QStringLiteral("mnuSetPrefMenu"));
         for (const char* p : {"On", "Off"}) {
@@ -290,10 +305,11 @@ class BulkEditing : public QObject {
             });
         }
         setPref->setMenu(prefs);
-        entry("mnuClearTags", "C&lear Tags", [this] {
+        entry("mnuClearTags", QT_TRANSLATE_NOOP("BulkEditing", "C&lear Tags"), [this] {
             bulk("Clear Tags", [&](GridData& grid, RowSpan rows) { ClearTagsOfRows(grid, rows); });
         });
-        entry("mnuFillSeries", "Fill S&eries...", [this] { fillSeries(); });
+        entry("mnuFillSeries", QT_TRANSLATE_NOOP("BulkEditing", "Fill S&eries..."),
+              [this] { fillSeries(); });
     }
 
   private:
@@ -305,7 +321,8 @@ class BulkEditing : public QObject {
         if (!view().isEnabled()) return;
         const RowSpan rows = SelectedRows(view().rowSelection());
         if (rows.Empty()) {
-            workspace_.setStatus(QStringLiteral("Select the rows first (click the row numbers)."));
+            workspace_.setStatus(QCoreApplication::translate(
+                "BulkEditing", "Select the rows first (click the row numbers)."));
             return;
         }
         view().closeEditor();
@@ -321,7 +338,8 @@ class BulkEditing : public QObject {
         workspace_.document().editRows("Sort Channels", rows, [&](GridData& grid) {
             SortRows(grid, rows, dialog.key(), dialog.descending());
         });
-        workspace_.setStatus(QStringLiteral("Sorted %1.").arg(RowsText(rows)));
+        workspace_.setStatus(
+            QCoreApplication::translate("BulkEditing", "Sorted %1.").arg(RowsText(rows)));
     }
 
     void fillSeries() {
@@ -334,7 +352,8 @@ class BulkEditing : public QObject {
         if (plan.rows.empty()) return;
         if (SeriesOverwrites(grid_, plan) &&
             workspace_.ui().MsgBox(
-                QStringLiteral(
+                QCoreApplication::translate(
+                    "BulkEditing",
                     "There are channels in use in the rows the series fills. Overwrite?"),
                 QString(), MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
             return;

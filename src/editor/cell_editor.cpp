@@ -1,5 +1,6 @@
 #include "editor/cell_editor.h"
 
+#include "image/freq_rules.h"
 #include "workspace/qt_text.h"
 
 #include <QAbstractItemView>
@@ -50,7 +51,11 @@ GridTextBox::GridTextBox(QWidget* parent) : QLineEdit(parent) {
 }
 
 void GridTextBox::TypeFiltered(const QString& text, int col) {
-    for (QChar ch : text) {
+    // A frequency typed or pasted with a decimal comma, as the user's language writes it.
+    const QString typedText = col == ColFreq && !this->text().contains(QLatin1Char('.'))
+                                  ? ToQt(WithDecimalPoint(FromQt(text)))
+                                  : text;
+    for (QChar ch : typedText) {
         const std::string typed = FromQt(QString(ch));
         if (typed.empty()) continue;
         const char c = FilterKey(col, typed[0], FromQt(this->text()));

@@ -24,6 +24,8 @@
 
 #include <algorithm>
 
+#include <cstring>
+
 namespace de120 {
 
 namespace {
@@ -78,18 +80,57 @@ std::string CommandName(EditCommand command) {
     return {};
 }
 
+// An undo step's name as the Edit menu shows it: the names the commands give their steps,
+// translated; a file's or a mode's name within one stays as it is.
+QString UndoStepName(const std::string& name) {
+    static const char* const kNames[] = {QT_TRANSLATE_NOOP("UndoSteps", "Edit Tag"),
+                                         QT_TRANSLATE_NOOP("UndoSteps", "Edit Freq"),
+                                         QT_TRANSLATE_NOOP("UndoSteps", "Edit Mode"),
+                                         QT_TRANSLATE_NOOP("UndoSteps", "Edit Pref"),
+                                         QT_TRANSLATE_NOOP("UndoSteps", "Edit Cells"),
+                                         QT_TRANSLATE_NOOP("UndoSteps", "Cut"),
+                                         QT_TRANSLATE_NOOP("UndoSteps", "Copy"),
+                                         QT_TRANSLATE_NOOP("UndoSteps", "Paste"),
+                                         QT_TRANSLATE_NOOP("UndoSteps", "Move Down"),
+                                         QT_TRANSLATE_NOOP("UndoSteps", "Move Up"),
+                                         QT_TRANSLATE_NOOP("UndoSteps", "Delete"),
+                                         QT_TRANSLATE_NOOP("UndoSteps", "Cut Tag"),
+                                         QT_TRANSLATE_NOOP("UndoSteps", "Cut Freq"),
+                                         QT_TRANSLATE_NOOP("UndoSteps", "Cut Mode"),
+                                         QT_TRANSLATE_NOOP("UndoSteps", "Cut Pref"),
+                                         QT_TRANSLATE_NOOP("UndoSteps", "Sort Channels"),
+                                         QT_TRANSLATE_NOOP("UndoSteps", "Fill Series"),
+                                         QT_TRANSLATE_NOOP("UndoSteps", "Clear Tags"),
+                                         QT_TRANSLATE_NOOP("UndoSteps", "Fix Channels"),
+                                         QT_TRANSLATE_NOOP("UndoSteps", "Set Mode Settings"),
+                                         QT_TRANSLATE_NOOP("UndoSteps", "Search Band Memories"),
+                                         QT_TRANSLATE_NOOP("UndoSteps", "Recovered Changes")};
+    for (const char* known : kNames)
+        if (name == known) return QCoreApplication::translate("UndoSteps", known);
+    static const std::pair<const char*, const char*> kWithName[] = {
+        {"Import ", QT_TRANSLATE_NOOP("UndoSteps", "Import %1")},
+        {"Set Mode ", QT_TRANSLATE_NOOP("UndoSteps", "Set Mode %1")},
+        {"Set Pref ", QT_TRANSLATE_NOOP("UndoSteps", "Set Pref %1")}};
+    for (const auto& [prefix, text] : kWithName)
+        if (name.rfind(prefix, 0) == 0)
+            return QCoreApplication::translate("UndoSteps", text)
+                .arg(ToQt(std::string_view(name).substr(std::strlen(prefix))));
+    return ToQt(name);
+}
+
 // "&Undo" alone, or "&Undo Import aviation.csv" (an ampersand of the name shown as itself).
 QString StepText(const char* entry, const std::string& name) {
-    QString text = QString::fromLatin1(entry);
-    if (!name.empty())
-        text += QLatin1Char(' ') + ToQt(name).replace(QLatin1Char('&'), QStringLiteral("&&"));
-    return text;
+    if (name.empty()) return QCoreApplication::translate("GridEditing", entry);
+    QString step = UndoStepName(name);
+    step.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return QCoreApplication::translate("GridEditing", "%1 %2")
+        .arg(QCoreApplication::translate("GridEditing", entry), step);
 }
 
 QPushButton* SideButton(const char* name, const char* text, const char* tip) {
-    auto* b = new QPushButton(QString::fromLatin1(text));
+    auto* b = new QPushButton(QCoreApplication::translate("GridEditing", text));
     b->setObjectName(QString::fromLatin1(name));
-    b->setToolTip(QString::fromLatin1(tip));
+    b->setToolTip(QCoreApplication::translate("GridEditing", tip));
     // The row buttons act on the grid's selection: a click leaves the keyboard focus there.
     b->setFocusPolicy(Qt::TabFocus);
     return b;
@@ -168,14 +209,14 @@ GridEditing::GridEditing(Workspace& workspace)
 
     auto entry = [&](const char* name, const char* text, void (GridEditing::*command)()) {
         return workspace.addAction(MenuSlot::EditChannels, QString::fromLatin1(name),
-                                   QString::fromLatin1(text), Needs::Nothing,
+                                   QCoreApplication::translate("GridEditing", text), Needs::Nothing,
                                    [this, command] { (this->*command)(); });
     };
-    cut_ = entry("mnuCut", "Cu&t", &GridEditing::cut);
-    copy_ = entry("mnuCopy", "&Copy", &GridEditing::copy);
-    paste_ = entry("mnuPaste", "&Paste", &GridEditing::paste);
-    undo_ = entry("mnuUndo", "&Undo", &GridEditing::undo);
-    redo_ = entry("mnuRedo", "&Redo", &GridEditing::redo);
+    cut_ = entry("mnuCut", QT_TRANSLATE_NOOP("GridEditing", "Cu&t"), &GridEditing::cut);
+    copy_ = entry("mnuCopy", QT_TRANSLATE_NOOP("GridEditing", "&Copy"), &GridEditing::copy);
+    paste_ = entry("mnuPaste", QT_TRANSLATE_NOOP("GridEditing", "&Paste"), &GridEditing::paste);
+    undo_ = entry("mnuUndo", QT_TRANSLATE_NOOP("GridEditing", "&Undo"), &GridEditing::undo);
+    redo_ = entry("mnuRedo", QT_TRANSLATE_NOOP("GridEditing", "&Redo"), &GridEditing::redo);
     cut_->setShortcut(QKeySequence::Cut);
     copy_->setShortcut(QKeySequence::Copy);
     paste_->setShortcut(QKeySequence::Paste);
@@ -191,15 +232,18 @@ GridEditing::GridEditing(Workspace& workspace)
     connect(menu_, &QMenu::aboutToShow, this, &GridEditing::updateEditMenu);
 
     // In the window's tab order: Move up, Move down, Delete.
-    QPushButton* up = SideButton("Command2", "Move", "Move the selected rows up");
+    QPushButton* up = SideButton("Command2", QT_TRANSLATE_NOOP("GridEditing", "Move"),
+                                 QT_TRANSLATE_NOOP("GridEditing", "Move the selected rows up"));
     up->setIcon(DrawnIcon(DrawnIconKind::MoveUp));
-    up->setAccessibleName(QStringLiteral("Move Up"));
+    up->setAccessibleName(QCoreApplication::translate("GridEditing", "Move Up"));
     workspace.addSideButton(up, SidePlace::RowMoves, 0);
-    QPushButton* down = SideButton("Command1", "Move", "Move the selected rows down");
+    QPushButton* down = SideButton("Command1", QT_TRANSLATE_NOOP("GridEditing", "Move"),
+                                   QT_TRANSLATE_NOOP("GridEditing", "Move the selected rows down"));
     down->setIcon(DrawnIcon(DrawnIconKind::MoveDown));
-    down->setAccessibleName(QStringLiteral("Move Down"));
+    down->setAccessibleName(QCoreApplication::translate("GridEditing", "Move Down"));
     workspace.addSideButton(down, SidePlace::RowMoves, 1);
-    QPushButton* remove = SideButton("Command3", "Delete", "Delete the selected rows");
+    QPushButton* remove = SideButton("Command3", QT_TRANSLATE_NOOP("GridEditing", "Delete"),
+                                     QT_TRANSLATE_NOOP("GridEditing", "Delete the selected rows"));
     workspace.addSideButton(remove, SidePlace::RowEdits, 0);
     connect(down, &QPushButton::clicked, this, &GridEditing::moveDown);
     connect(up, &QPushButton::clicked, this, &GridEditing::moveUp);
@@ -244,7 +288,8 @@ void GridEditing::goToRow(int row) {
 
 bool GridEditing::confirmOverwrite() {
     return workspace_.ui().MsgBox(
-               QStringLiteral("There is already data in the cells to be pasted to. Overwrite?"),
+               QCoreApplication::translate(
+                   "GridEditing", "There is already data in the cells to be pasted to. Overwrite?"),
                QString(), MsgButtons::YesNo, MsgIcon::Question) == MsgResult::Yes;
 }
 
@@ -324,8 +369,8 @@ void GridEditing::step(bool backwards) {
     Editor->HideEditors();
     const Document::StepResult result = backwards ? document_.undoStep() : document_.redoStep();
     if (result == Document::StepResult::Stale)
-        workspace_.setStatus(
-            QStringLiteral("The grid was changed elsewhere; the undo history was cleared."));
+        workspace_.setStatus(QCoreApplication::translate(
+            "GridEditing", "The grid was changed elsewhere; the undo history was cleared."));
     view_->scrollToCell(grid_.Row, grid_.Col);
     repaint();
     updateActions();
@@ -336,8 +381,7 @@ void GridEditing::updateEditMenu() {
     for (QAction* a : {cut_, copy_})
         a->setEnabled(enabled);
     // Text from another program pastes at the current row, block or not.
-    paste_->setEnabled(enabled ||
-                       (gridUsable() && grid_.Row >= 1 && clipboardHasForeignText()));
+    paste_->setEnabled(enabled || (gridUsable() && grid_.Row >= 1 && clipboardHasForeignText()));
     undo_->setEnabled(document_.canUndo());
     redo_->setEnabled(document_.canRedo());
     undo_->setText(StepText("&Undo", document_.undoName()));

@@ -114,6 +114,13 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
     const int row = orientation == Qt::Horizontal ? 0 : section + 1;
     const int col = orientation == Qt::Horizontal ? section + 1 : 0;
     if (row >= grid_.Rows() || col >= grid_.Cols()) return {};
+    // The column headings are words of the window, shown in the user's language; the row
+    // labels ("Bank 0 - 5") are the receiver's names of its channels and stay as they are.
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole) {
+        const std::string& heading = grid_.TextMatrix(row, col);
+        return heading.empty() ? QString()
+                               : QCoreApplication::translate("GridHeaders", heading.c_str());
+    }
     return cellData(row, col, role);
 }
 
@@ -132,6 +139,8 @@ QString GridModel::rowSummary(int row) const {
 QVariant GridModel::cellData(int row, int col, int role) const {
     switch (role) {
     case Qt::DisplayRole:
+        if (col == ColFreq && row >= 1 && decimalMark_ != QLatin1Char('.'))
+            return ToQt(grid_.TextMatrix(row, col)).replace(QLatin1Char('.'), decimalMark_);
         return ToQt(grid_.TextMatrix(row, col));
     case Qt::AccessibleTextRole: {
         // What a screen reader says of a cell: "Bank 0 - 5, Freq, 146.52000"; header cells their
@@ -150,6 +159,12 @@ QVariant GridModel::cellData(int row, int col, int role) const {
     default:
         return {};
     }
+}
+
+void GridModel::setFrequencyDecimalMark(QChar mark) {
+    if (mark == decimalMark_) return;
+    decimalMark_ = mark;
+    emit dataChanged(index(0, ColFreq - 1), index(rowCount() - 1, ColFreq - 1), {Qt::DisplayRole});
 }
 
 Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {

@@ -46,6 +46,9 @@ class GridModel : public QAbstractTableModel, private GridData::Listener {
 
     // A channel row as a screen reader says it: "Bank 0 - 5: CALL, 146.52000 MHz, NFM, Pref Off".
     QString rowSummary(int row) const;
+    // The decimal mark the Freq column is shown with ('.' unless the user chose the locale's);
+    // the grid's data keep the point.
+    void setFrequencyDecimalMark(QChar mark);
 
   signals:
     // The current cell or the highlighted block moved.
@@ -65,6 +68,7 @@ class GridModel : public QAbstractTableModel, private GridData::Listener {
     QVariant cellData(int row, int col, int role) const;
 
     GridData& grid_;
+    QChar decimalMark_ = QLatin1Char('.');
 };
 
 // The columns the view shows (Tag, Freq, Mode, Pref) of a GridModel, in the same model rows and

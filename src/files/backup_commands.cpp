@@ -7,6 +7,7 @@
 #include "workspace/settings_store.h"
 #include "workspace/workspace.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace de120 {
@@ -25,7 +26,7 @@ void ShowBackups(Workspace& workspace) {
 
 void InstallBackupCommands(Workspace& workspace) {
     workspace.addAction(MenuSlot::FileExchange, QStringLiteral("mnuBackups"),
-                        QStringLiteral("&Backups..."), Needs::Nothing,
+                        QCoreApplication::translate("Backups", "&Backups..."), Needs::Nothing,
                         [&workspace] { ShowBackups(workspace); });
 }
 
@@ -40,7 +41,7 @@ bool InBackupFolder(SettingsStore& settings, const QString& path) {
 
 std::optional<QString> BackupCopyName(SettingsStore& settings, const QString& path) {
     if (!InBackupFolder(settings, path)) return std::nullopt;
-    return QStringLiteral("copy of ") + QFileInfo(path).fileName();
+    return QCoreApplication::translate("Backups", "copy of ") + QFileInfo(path).fileName();
 }
 
 void KeepBackup(Workspace& workspace, BackupKind kind, const std::string& source,
@@ -55,15 +56,15 @@ Status WriteImageFileKeepingBackup(Workspace& workspace, const Image& image,
     // by the save itself once it has checked the file: a link the save refuses to follow is not
     // copied either.
     constexpr std::size_t kLimit = 16u << 20;
-    const ReplacedFile replaced{kLimit, [&](const Result<std::string>& held) {
-                                    if (!held) {
-                                        workspace.appendLog(QStringLiteral("Backup not written: ") +
-                                                            ErrorText(held.error()));
-                                        return;
-                                    }
-                                    KeepBackup(workspace, BackupKind::BeforeSave,
-                                               BackupSourceOf(path), *held);
-                                }};
+    const ReplacedFile replaced{
+        kLimit, [&](const Result<std::string>& held) {
+            if (!held) {
+                workspace.appendLog(QCoreApplication::translate("Backups", "Backup not written: ") +
+                                    ErrorText(held.error()));
+                return;
+            }
+            KeepBackup(workspace, BackupKind::BeforeSave, BackupSourceOf(path), *held);
+        }};
     return WriteImageFile(image, path, replaced);
 }
 

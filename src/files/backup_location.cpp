@@ -3,6 +3,7 @@
 #include "workspace/qt_text.h"
 #include "workspace/settings_store.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QStandardPaths>
 

@@ -4,6 +4,7 @@
 #include "workspace/qt_text.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QGuiApplication>
@@ -62,7 +63,7 @@ BackupsDialog::BackupsDialog(BackupStore store, std::function<void(const QString
                              QWidget* parent)
     : QDialog(parent), store_(std::move(store)), open_(std::move(open)) {
     setObjectName(QStringLiteral("BackupsDialog"));
-    setWindowTitle(QStringLiteral("Backups"));
+    setWindowTitle(QCoreApplication::translate("Backups", "Backups"));
 
     folderLabel_ = new QLabel(this);
     folderLabel_->setObjectName(QStringLiteral("BackupFolderLabel"));
@@ -76,18 +77,20 @@ BackupsDialog::BackupsDialog(BackupStore store, std::function<void(const QString
         return QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
     };
 
-    model_ = new BackupsModel({QStringLiteral("Date and time"), QStringLiteral("Kind"),
-                               QStringLiteral("Channels in use"), QStringLiteral("File name")},
+    model_ = new BackupsModel({QCoreApplication::translate("Backups", "Date and time"),
+                               QCoreApplication::translate("Backups", "Kind"),
+                               QCoreApplication::translate("Backups", "Channels in use"),
+                               QCoreApplication::translate("Backups", "File name")},
                               this);
     table_ = MakeListView(model_, this);
     table_->setObjectName(QStringLiteral("BackupsTable"));
 
-    openButton_ = new QPushButton(QStringLiteral("&Open"), this);
+    openButton_ = new QPushButton(QCoreApplication::translate("Backups", "&Open"), this);
     openButton_->setObjectName(QStringLiteral("BackupsOpen"));
     openButton_->setDefault(true);
-    folderButton_ = new QPushButton(QStringLiteral("Show &Folder"), this);
+    folderButton_ = new QPushButton(QCoreApplication::translate("Backups", "Show &Folder"), this);
     folderButton_->setObjectName(QStringLiteral("BackupsShowFolder"));
-    closeButton_ = new QPushButton(QStringLiteral("&Close"), this);
+    closeButton_ = new QPushButton(QCoreApplication::translate("Backups", "&Close"), this);
     closeButton_->setObjectName(QStringLiteral("BackupsClose"));
 
     auto* buttons = new QHBoxLayout;
@@ -153,7 +156,8 @@ void BackupsDialog::showFolder() {
     // No file manager: where it is, and its path ready to paste.
     QGuiApplication::clipboard()->setText(folder);
     folderNote_->setText(
-        QStringLiteral("No file manager could show the folder. The backups are in %1; the path "
+        QCoreApplication::translate(
+            "Backups", "No file manager could show the folder. The backups are in %1; the path "
                        "was copied to the clipboard.")
             .arg(folder));
     folderNote_->show();

@@ -8,6 +8,7 @@
 #include "workspace/qt_text.h"
 #include "workspace/workspace.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -18,8 +19,9 @@ namespace {
 FileDialogRequest CsvDialog(const QString& title) {
     FileDialogRequest request;
     request.title = title;
-    request.filters = {{QStringLiteral("CSV Files (*.csv)"), QStringLiteral("*.csv")},
-                       {QStringLiteral("All Files (*.*)"), QStringLiteral("*.*")}};
+    request.filters = {
+        {QCoreApplication::translate("CsvCommands", "CSV Files (*.csv)"), QStringLiteral("*.csv")},
+        {QCoreApplication::translate("CsvCommands", "All Files (*.*)"), QStringLiteral("*.*")}};
     request.filterIndex = 1;
     request.initialDir = QString(); // the process's current directory
     request.hideReadOnly = true;
@@ -27,7 +29,9 @@ FileDialogRequest CsvDialog(const QString& title) {
 }
 
 QString Plural(int n, const char* one, const char* many) {
-    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+    return QCoreApplication::translate("CsvCommands", "%1 %2")
+        .arg(n)
+        .arg(QCoreApplication::translate("CsvCommands", n == 1 ? one : many));
 }
 
 } // namespace
@@ -37,7 +41,8 @@ void ImportCsv(Workspace& workspace) {
     // Import merges into loaded data; before anything is loaded the grid is not copied into the
     // image, so the merged lines would vanish at once (the menu entry is disabled then).
     if (!document.loaded()) return;
-    const auto chosen = workspace.fileChooser().GetOpenFileName(CsvDialog(QStringLiteral("Import CSV")));
+    const auto chosen = workspace.fileChooser().GetOpenFileName(
+        CsvDialog(QCoreApplication::translate("CsvCommands", "Import CSV")));
     if (!chosen || chosen->isEmpty()) return;
     ImportCsvFile(workspace, *chosen);
 }
@@ -69,8 +74,9 @@ void MergeIntoDocument(Workspace& workspace, const CsvList& list, const QString&
 
 void ExportCsv(Workspace& workspace) {
     Document& document = workspace.document();
-    FileDialogRequest request = CsvDialog(QStringLiteral("Save As..."));
-    request.filters.insert(1, {QStringLiteral("CHIRP CSV (*.csv)"), QStringLiteral("*.csv")});
+    FileDialogRequest request = CsvDialog(QCoreApplication::translate("CsvCommands", "Save As..."));
+    request.filters.insert(1, {QCoreApplication::translate("CsvCommands", "CHIRP CSV (*.csv)"),
+                               QStringLiteral("*.csv")});
     int filter = 1;
     request.selectedFilter = &filter;
     const auto chosen = workspace.fileChooser().GetSaveFileName(request);
@@ -88,20 +94,22 @@ void ExportCsv(Workspace& workspace) {
     int channels = 0;
     for (int row = 1; row < document.grid().Rows(); ++row)
         if (RowInUse(document.grid(), row)) ++channels;
-    workspace.setStatus(QStringLiteral("Exported %1 to %2.")
-                       .arg(Plural(channels, "channel", "channels"), QFileInfo(path).fileName()));
+    workspace.setStatus(QCoreApplication::translate("CsvCommands", "Exported %1 to %2.")
+                            .arg(Plural(channels, QT_TRANSLATE_NOOP("CsvCommands", "channel"),
+                                        QT_TRANSLATE_NOOP("CsvCommands", "channels")),
+                                 QFileInfo(path).fileName()));
 }
 
 void InstallCsvCommands(Workspace& workspace) {
     workspace.addAction(MenuSlot::FileExchange, QStringLiteral("mnuImport"),
-                        QStringLiteral("&Import From .CSV..."), Needs::Image,
-                        [&workspace] { ImportCsv(workspace); });
+                        QCoreApplication::translate("CsvCommands", "&Import From .CSV..."),
+                        Needs::Image, [&workspace] { ImportCsv(workspace); });
     workspace.addAction(MenuSlot::FileExchange, QStringLiteral("mnuExport"),
-                        QStringLiteral("&Export To .CSV..."), Needs::Image,
-                        [&workspace] { ExportCsv(workspace); });
+                        QCoreApplication::translate("CsvCommands", "&Export To .CSV..."),
+                        Needs::Image, [&workspace] { ExportCsv(workspace); });
     workspace.addAction(MenuSlot::FileExchange, QStringLiteral("mnuImportStock"),
-                        QStringLiteral("Import S&tock List..."), Needs::Image,
-                        [&workspace] { ImportStockList(workspace); });
+                        QCoreApplication::translate("CsvCommands", "Import S&tock List..."),
+                        Needs::Image, [&workspace] { ImportStockList(workspace); });
 }
 
 } // namespace de120

@@ -3,6 +3,7 @@
 #include "files/not_an_image.h"
 #include "workspace/qt_text.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace de120 {
@@ -12,18 +13,21 @@ OpenCheck CheckOpenedFile(Ui& ui, const QString& path, const Image& image) {
     if (reason.empty()) return OpenCheck::Image;
     const QString text =
         PathFromCore(NotAnImageSentence(PathToCore(QFileInfo(path).fileName()), reason)) +
-        QStringLiteral(" Open it anyway?");
-    return ui.MsgBox(text, QStringLiteral("Open File"), MsgButtons::YesNoDefaultNo,
-                     MsgIcon::Exclamation) == MsgResult::Yes
+        QCoreApplication::translate("OpenChecks", " Open it anyway?");
+    return ui.MsgBox(text, QCoreApplication::translate("OpenChecks", "Open File"),
+                     MsgButtons::YesNoDefaultNo, MsgIcon::Exclamation) == MsgResult::Yes
                ? OpenCheck::OpenAnyway
                : OpenCheck::Refused;
 }
 
 MsgResult AskSaveIntoOtherFile(Ui& ui, const QString& path) {
-    return ui.MsgBox(QStringLiteral("%1 is not a VR-120 image file (.120). Save the image into it? "
+    return ui.MsgBox(
+        QCoreApplication::translate("OpenChecks",
+                                    "%1 is not a VR-120 image file (.120). Save the image into it? "
                                     "No chooses another name.")
-                         .arg(QFileInfo(path).fileName()),
-                     QStringLiteral("Save"), MsgButtons::YesNoDefaultNo, MsgIcon::Exclamation);
+            .arg(QFileInfo(path).fileName()),
+        QCoreApplication::translate("OpenChecks", "Save"), MsgButtons::YesNoDefaultNo,
+        MsgIcon::Exclamation);
 }
 
 } // namespace de120

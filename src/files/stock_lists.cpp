@@ -7,6 +7,7 @@
 #include "workspace/workspace.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFormLayout>
@@ -20,10 +21,13 @@ namespace de120 {
 
 const QList<StockList>& StockLists() {
     static const QList<StockList> lists = {
-        {QStringLiteral("NOAA weather radio"), QStringLiteral(":/stock/noaa_weather.csv")},
+        {QCoreApplication::translate("StockLists", "NOAA weather radio"),
+         QStringLiteral(":/stock/noaa_weather.csv")},
         {QStringLiteral("PMR446"), QStringLiteral(":/stock/pmr446.csv")},
-        {QStringLiteral("FRS/GMRS"), QStringLiteral(":/stock/frs_gmrs.csv")},
-        {QStringLiteral("Marine VHF (simplex)"), QStringLiteral(":/stock/marine_vhf.csv")},
+        {QCoreApplication::translate("StockLists", "FRS/GMRS"),
+         QStringLiteral(":/stock/frs_gmrs.csv")},
+        {QCoreApplication::translate("StockLists", "Marine VHF (simplex)"),
+         QStringLiteral(":/stock/marine_vhf.csv")},
     };
     return lists;
 }
@@ -38,7 +42,7 @@ QByteArray StockListBytes(const StockList& list) {
 
 StockListDialog::StockListDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmStockList"));
-    setWindowTitle(QStringLiteral("Import Stock List"));
+    setWindowTitle(QCoreApplication::translate("StockLists", "Import Stock List"));
     lists_ = new QComboBox(this);
     lists_->setObjectName(QStringLiteral("cboStockList"));
     for (const auto& list : StockLists())
@@ -46,13 +50,13 @@ StockListDialog::StockListDialog(QWidget* parent) : QDialog(parent) {
     banks_ = new QComboBox(this);
     banks_->setObjectName(QStringLiteral("cboBank"));
     for (int b = 0; b < 10; ++b)
-        banks_->addItem(QStringLiteral("Bank %1").arg(b));
+        banks_->addItem(QCoreApplication::translate("StockLists", "Bank %1").arg(b));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* form = new QFormLayout(this);
-    form->addRow(QStringLiteral("&List:"), lists_);
-    form->addRow(QStringLiteral("Into &bank:"), banks_);
+    form->addRow(QCoreApplication::translate("StockLists", "&List:"), lists_);
+    form->addRow(QCoreApplication::translate("StockLists", "Into &bank:"), banks_);
     form->addRow(buttons);
 }
 
@@ -83,7 +87,8 @@ void ImportStockList(Workspace& workspace) {
             overwrites = overwrites || RowInUse(grid, ch.row);
         if (overwrites &&
             workspace.ui().MsgBox(
-                QStringLiteral("Bank %1 already has channels where the list goes. Overwrite?")
+                QCoreApplication::translate(
+                    "StockLists", "Bank %1 already has channels where the list goes. Overwrite?")
                     .arg(bank),
                 QString(), MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
             continue;

@@ -1,5 +1,6 @@
 #include "grid/bulk_edit.h"
 
+#include "base/core_texts.h"
 #include "grid/cell_edit_rules.h"
 #include "grid/delimited_text.h"
 #include "grid/grid_mapping.h"
@@ -215,21 +216,22 @@ SeriesPlan PlanSeries(const SeriesRequest& request, int firstRow) {
     SeriesPlan plan;
     const auto start = PlainNumber(request.start);
     if (!start || *start <= 0 || *start >= 1300) {
-        plan.problem = "The start frequency must be a number of MHz from 0 to 1299.99750.";
+        plan.problem = QT_TRANSLATE_NOOP(
+            "FillSeries", "The start frequency must be a number of MHz from 0 to 1299.99750.");
         return plan;
     }
     const long long stepHz = std::llround(request.stepKHz * 1000.0);
     if (!std::isfinite(request.stepKHz) || stepHz == 0) {
-        plan.problem = "The step must not be 0.";
+        plan.problem = QT_TRANSLATE_NOOP("FillSeries", "The step must not be 0.");
         return plan;
     }
     if (std::find(ListItems(ColMode).begin(), ListItems(ColMode).end(), request.mode) ==
         ListItems(ColMode).end()) {
-        plan.problem = "The mode must be NFM, WFM or AM.";
+        plan.problem = QT_TRANSLATE_NOOP("FillSeries", "The mode must be NFM, WFM or AM.");
         return plan;
     }
     if (request.count < 1) {
-        plan.problem = "The count must be at least 1.";
+        plan.problem = QT_TRANSLATE_NOOP("FillSeries", "The count must be at least 1.");
         return plan;
     }
     if (firstRow < 1 || firstRow > kLastChannelRow ||

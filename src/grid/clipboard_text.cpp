@@ -35,9 +35,7 @@ TextRow ParseRow(const std::vector<std::string>& fields) {
     row.skipped = "has no frequency";
     if (fields.size() < 2) return row;
     // A decimal comma, as a spreadsheet in many languages copies it: one comma and no point.
-    std::string field = fields[1];
-    if (std::count(field.begin(), field.end(), ',') == 1 && field.find('.') == std::string::npos)
-        field[field.find(',')] = '.';
+    const std::string field = WithDecimalPoint(fields[1]);
     // The Freq box: only what its key filter lets through, at most its length limit.
     std::string typed;
     for (char c : field) {

@@ -1,5 +1,6 @@
 #include "grid/grid_mapping.h"
 
+#include "base/core_texts.h"
 #include "image/channel_codec.h"
 #include "image/number_value.h"
 
@@ -7,9 +8,22 @@ namespace de120 {
 
 namespace {
 constexpr int kWidths[kGridCols] = {1700, 1200, 1500, 900, 800, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-constexpr const char* kHeaders[kGridCols] = {"#",    "Tag",    "Freq",   "Mode",  "Pref",
-                                             "Step", "Masked", "RPT SH", "Shift", "TS/DCS",
-                                             "Tone", "DCS",    "TX Pwr", "Dev",   ""};
+// The column headings; the window shows them translated (context "GridHeaders").
+constexpr const char* kHeaders[kGridCols] = {"#",
+                                             QT_TRANSLATE_NOOP("GridHeaders", "Tag"),
+                                             QT_TRANSLATE_NOOP("GridHeaders", "Freq"),
+                                             QT_TRANSLATE_NOOP("GridHeaders", "Mode"),
+                                             QT_TRANSLATE_NOOP("GridHeaders", "Pref"),
+                                             QT_TRANSLATE_NOOP("GridHeaders", "Step"),
+                                             QT_TRANSLATE_NOOP("GridHeaders", "Masked"),
+                                             QT_TRANSLATE_NOOP("GridHeaders", "RPT SH"),
+                                             QT_TRANSLATE_NOOP("GridHeaders", "Shift"),
+                                             QT_TRANSLATE_NOOP("GridHeaders", "TS/DCS"),
+                                             QT_TRANSLATE_NOOP("GridHeaders", "Tone"),
+                                             QT_TRANSLATE_NOOP("GridHeaders", "DCS"),
+                                             QT_TRANSLATE_NOOP("GridHeaders", "TX Pwr"),
+                                             QT_TRANSLATE_NOOP("GridHeaders", "Dev"),
+                                             ""};
 constexpr int kRowHeight = 320;
 } // namespace
 

@@ -42,6 +42,13 @@ bool InBlockedRange(double mhz, double& lower, double& upper) {
     return false;
 }
 
+std::string WithDecimalPoint(std::string_view freq) {
+    std::string out(freq);
+    if (std::count(out.begin(), out.end(), ',') == 1 && out.find('.') == std::string::npos)
+        out[out.find(',')] = '.';
+    return out;
+}
+
 std::string CheckBlocked(std::string_view freq) {
     if (const char* moved = BlockedResult(freq)) return moved;
     return std::string(freq);

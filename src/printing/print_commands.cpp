@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,7 +24,9 @@ namespace de120 {
 namespace {
 
 const QString kTitle = QStringLiteral("VR-120 Norvane");
-const QString kExportTitle = QStringLiteral("Export To PDF");
+QString ExportTitle() {
+    return QCoreApplication::translate("Printing", "Export To PDF");
+}
 
 // The rows chosen in PrintRangeDialog, or nothing when it was cancelled.
 std::optional<std::pair<int, int>> AskRange(Workspace& workspace, const QString& caption) {
@@ -42,7 +45,8 @@ class WaitCursor {
 };
 
 QString PagesText(const QString& sTitle, int pages, const QString& where) {
-    return sTitle + QStringLiteral("\r\nPrinting %1 pages to ").arg(pages) + where;
+    return sTitle +
+           QCoreApplication::translate("Printing", "\r\nPrinting %1 pages to ").arg(pages) + where;
 }
 
 // The image file as the user knows it, or empty.
@@ -53,9 +57,10 @@ QString ImageFileName(Workspace& workspace) {
 // The PDF file to write, asked with the save dialog; nothing when the user gives up.
 std::optional<QString> AskPdfPath(Workspace& workspace) {
     FileDialogRequest request;
-    request.title = kExportTitle;
-    request.filters = {{QStringLiteral("PDF Files (*.pdf)"), QStringLiteral("*.pdf")},
-                       {QStringLiteral("All Files (*.*)"), QStringLiteral("*.*")}};
+    request.title = ExportTitle();
+    request.filters = {
+        {QCoreApplication::translate("Printing", "PDF Files (*.pdf)"), QStringLiteral("*.pdf")},
+        {QCoreApplication::translate("Printing", "All Files (*.*)"), QStringLiteral("*.*")}};
     request.filterIndex = 1;
     request.hideReadOnly = true;
     if (!ImageFileName(workspace).isEmpty())
@@ -70,15 +75,17 @@ std::optional<QString> AskPdfPath(Workspace& workspace) {
             QFileInfo(path).canonicalFilePath() ==
                 QFileInfo(ImageFileName(workspace)).canonicalFilePath()) {
             workspace.ui().MsgBox(QDir::toNativeSeparators(path) +
-                                 QStringLiteral(" is the image file being edited.\r\nChoose "
-                                                "another name for the PDF file."),
-                             kExportTitle, MsgButtons::Ok, MsgIcon::Exclamation);
+                                      QCoreApplication::translate(
+                                          "Printing", " is the image file being edited.\r\nChoose "
+                                                      "another name for the PDF file."),
+                                  ExportTitle(), MsgButtons::Ok, MsgIcon::Exclamation);
             continue;
         }
-        const MsgResult answer =
-            workspace.ui().MsgBox(QDir::toNativeSeparators(path) +
-                                 QStringLiteral(" already exists.\r\nDo you want to replace it?"),
-                             kExportTitle, MsgButtons::YesNoCancel, MsgIcon::Exclamation);
+        const MsgResult answer = workspace.ui().MsgBox(
+            QDir::toNativeSeparators(path) +
+                QCoreApplication::translate("Printing",
+                                            " already exists.\r\nDo you want to replace it?"),
+            ExportTitle(), MsgButtons::YesNoCancel, MsgIcon::Exclamation);
         if (answer == MsgResult::Yes) return path;
         if (answer != MsgResult::No) return std::nullopt;
         // No: choose another name.
@@ -107,14 +114,17 @@ int PrintOnPrinter(Workspace& workspace, QPrinter& printer, const PrintJob& job,
         printer.setFullPage(false);
         outcome = PrintGrid(printer, workspace.document().grid(), job);
         if (outcome.ok() && printer.printerState() == QPrinter::Error)
-            outcome.error = QStringLiteral("The printer reported an error.");
+            outcome.error =
+                QCoreApplication::translate("Printing", "The printer reported an error.");
     }
     if (!outcome.ok()) {
-        workspace.ui().MsgBox(QStringLiteral("Printing to %1 failed: %2\r\n%3 of the pages were sent "
+        workspace.ui().MsgBox(
+            QCoreApplication::translate("Printing",
+                                        "Printing to %1 failed: %2\r\n%3 of the pages were sent "
                                         "to the printer.")
-                             .arg(printerName, outcome.error)
-                             .arg(outcome.pages),
-                         QStringLiteral("Print"), MsgButtons::Ok, MsgIcon::Exclamation);
+                .arg(printerName, outcome.error)
+                .arg(outcome.pages),
+            QCoreApplication::translate("Printing", "Print"), MsgButtons::Ok, MsgIcon::Exclamation);
         return outcome.pages;
     }
     workspace.ui().MsgBox(PagesText(job.sTitle, outcome.pages, printerName), printerTitle,
@@ -125,18 +135,23 @@ int PrintOnPrinter(Workspace& workspace, QPrinter& printer, const PrintJob& job,
 void PrintToPrinter(Workspace& workspace, const QPrinterInfo& info) {
     // Told before the range is asked for: without a printer there is nothing to choose.
     if (info.isNull()) {
-        workspace.ui().MsgBox(QStringLiteral("No printer is installed, or none is set as the default "
+        workspace.ui().MsgBox(
+            QCoreApplication::translate("Printing",
+                                        "No printer is installed, or none is set as the default "
                                         "printer.\r\nThe channel list can be saved with Export "
                                         "To PDF instead."),
-                         QStringLiteral("Print"), MsgButtons::Ok, MsgIcon::Exclamation);
+            QCoreApplication::translate("Printing", "Print"), MsgButtons::Ok, MsgIcon::Exclamation);
         return;
     }
-    const auto range = AskRange(workspace, QStringLiteral("Print to Default Printer..."));
+    const auto range =
+        AskRange(workspace, QCoreApplication::translate("Printing", "Print to Default Printer..."));
     if (!range) return;
     QPrinter printer(info, QPrinter::HighResolution);
     if (!printer.isValid()) {
-        workspace.ui().MsgBox(QStringLiteral("The printer %1 cannot be used.").arg(info.printerName()),
-                         QStringLiteral("Print"), MsgButtons::Ok, MsgIcon::Exclamation);
+        workspace.ui().MsgBox(
+            QCoreApplication::translate("Printing", "The printer %1 cannot be used.")
+                .arg(info.printerName()),
+            QCoreApplication::translate("Printing", "Print"), MsgButtons::Ok, MsgIcon::Exclamation);
         return;
     }
     QString title = info.description();
@@ -151,7 +166,8 @@ void PrintToDefaultPrinter(Workspace& workspace) {
 }
 
 void ExportPdf(Workspace& workspace) {
-    const auto range = AskRange(workspace, QStringLiteral("Export To PDF..."));
+    const auto range =
+        AskRange(workspace, QCoreApplication::translate("Printing", "Export To PDF..."));
     if (!range) return;
     const std::optional<QString> path = AskPdfPath(workspace);
     if (!path) return;
@@ -165,26 +181,29 @@ void ExportPdf(Workspace& workspace) {
         if (outcome.fileError)
             ShowError(workspace.ui(), *outcome.fileError);
         else
-            workspace.ui().MsgBox(outcome.error, kExportTitle, MsgButtons::Ok, MsgIcon::Exclamation);
+            workspace.ui().MsgBox(outcome.error, ExportTitle(), MsgButtons::Ok,
+                                  MsgIcon::Exclamation);
         return;
     }
     // Told in the status line and the log: nothing waits for the user.
     const QString done =
-        QStringLiteral("Exported %1 %2 to %3.")
+        QCoreApplication::translate("Printing", "Exported %1 %2 to %3.")
             .arg(outcome.pages)
-            .arg(outcome.pages == 1 ? QStringLiteral("page") : QStringLiteral("pages"))
+            .arg(outcome.pages == 1 ? QCoreApplication::translate("Printing", "page")
+                                    : QCoreApplication::translate("Printing", "pages"))
             .arg(QDir::toNativeSeparators(*path));
     workspace.setStatus(done);
     workspace.appendLog(done);
 }
 
 void PrintPreview(Workspace& workspace) {
-    const auto range = AskRange(workspace, QStringLiteral("Print Preview..."));
+    const auto range =
+        AskRange(workspace, QCoreApplication::translate("Printing", "Print Preview..."));
     if (!range) return;
     const PrintJob job = GridPrintJob(workspace, range->first, range->second);
     QPrintPreviewDialog dialog(workspace.window());
     dialog.setObjectName(QStringLiteral("PrintPreview"));
-    dialog.setWindowTitle(QStringLiteral("Print Preview"));
+    dialog.setWindowTitle(QCoreApplication::translate("Printing", "Print Preview"));
     const GridData& grid = workspace.document().grid();
     QString failure;
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
@@ -194,23 +213,26 @@ void PrintPreview(Workspace& workspace) {
                      });
     dialog.exec();
     if (!failure.isEmpty())
-        workspace.ui().MsgBox(QStringLiteral("The preview could not be made: ") + failure,
-                              QStringLiteral("Print Preview"), MsgButtons::Ok,
-                              MsgIcon::Exclamation);
+        workspace.ui().MsgBox(
+            QCoreApplication::translate("Printing", "The preview could not be made: ") + failure,
+            QCoreApplication::translate("Printing", "Print Preview"), MsgButtons::Ok,
+            MsgIcon::Exclamation);
 }
 
 void InstallPrintCommands(Workspace& workspace) {
-    QAction* print = workspace.addAction(MenuSlot::FilePrint, QStringLiteral("mnuPrint"),
-                                         QStringLiteral("&Print"), Needs::Image,
-                                         [&workspace] { PrintToDefaultPrinter(workspace); });
+    QAction* print =
+        workspace.addAction(MenuSlot::FilePrint, QStringLiteral("mnuPrint"),
+                            QCoreApplication::translate("Printing", "&Print"), Needs::Image,
+                            [&workspace] { PrintToDefaultPrinter(workspace); });
     print->setShortcuts(QKeySequence::keyBindings(QKeySequence::Print));
     print->setIcon(DrawnIcon(DrawnIconKind::Print));
-    QAction* preview = workspace.addAction(MenuSlot::FilePrint, QStringLiteral("mnuPrintPreview"),
-                                           QStringLiteral("Print Pre&view..."), Needs::Image,
-                                           [&workspace] { PrintPreview(workspace); });
+    QAction* preview =
+        workspace.addAction(MenuSlot::FilePrint, QStringLiteral("mnuPrintPreview"),
+                            QCoreApplication::translate("Printing", "Print Pre&view..."),
+                            Needs::Image, [&workspace] { PrintPreview(workspace); });
     preview->setIcon(DrawnIcon(DrawnIconKind::PrintPreview));
     workspace.addAction(MenuSlot::FilePrint, QStringLiteral("mnuExportPdf"),
-                        QStringLiteral("Export To P&DF..."), Needs::Image,
+                        QCoreApplication::translate("Printing", "Export To P&DF..."), Needs::Image,
                         [&workspace] { ExportPdf(workspace); });
 }
 

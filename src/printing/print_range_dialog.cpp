@@ -4,6 +4,7 @@
 #include "printing/page_layout.h"
 #include "workspace/qt_text.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -46,19 +47,19 @@ PrintRangeDialog::PrintRangeDialog(Ui& ui, QWidget* parent, const QString& capti
     setWindowTitle(caption);
     setModal(true);
 
-    Option2 = new QRadioButton(QStringLiteral("Memory Range:"), this);
+    Option2 = new QRadioButton(QCoreApplication::translate("Printing", "Memory Range:"), this);
     Option2->setObjectName(QStringLiteral("Option2"));
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
-    Label1 = new QLabel(QStringLiteral("to"), this);
+    Label1 = new QLabel(QCoreApplication::translate("Printing", "to"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Text2 = new QLineEdit(this);
     Text2->setObjectName(QStringLiteral("Text2"));
-    Option1 = new QRadioButton(QStringLiteral("All"), this);
+    Option1 = new QRadioButton(QCoreApplication::translate("Printing", "All"), this);
     Option1->setObjectName(QStringLiteral("Option1"));
-    Command1 = new QPushButton(QStringLiteral("&OK"), this);
+    Command1 = new QPushButton(QCoreApplication::translate("Printing", "&OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command2 = new QPushButton(QStringLiteral("&Cancel"), this);
+    Command2 = new QPushButton(QCoreApplication::translate("Printing", "&Cancel"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
 
     // Digits only, typed or pasted.
@@ -126,8 +127,9 @@ void PrintRangeDialog::acceptRange() {
     const int start = RangeValue(Text1->text());
     const int end = RangeValue(Text2->text());
     if (start > end) {
-        ui_.MsgBox(QStringLiteral("The memory range starts after it ends: row %1 comes after "
-                                  "row %2.\r\nEnter a first row no greater than the last.")
+        ui_.MsgBox(QCoreApplication::translate(
+                       "Printing", "The memory range starts after it ends: row %1 comes after "
+                                   "row %2.\r\nEnter a first row no greater than the last.")
                        .arg(start)
                        .arg(end),
                    windowTitle(), MsgButtons::Ok, MsgIcon::Exclamation);

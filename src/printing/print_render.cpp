@@ -4,6 +4,7 @@
 #include "workspace/qt_text.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -67,7 +68,8 @@ PrintOutcome PaintPages(QPagedPaintDevice& device, const std::vector<PrintPage>&
     PrintOutcome outcome;
     QPainter p;
     if (!p.begin(&device)) {
-        outcome.error = QStringLiteral("The printer could not start the print job.");
+        outcome.error =
+            QCoreApplication::translate("Printing", "The printer could not start the print job.");
         return outcome;
     }
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -77,7 +79,9 @@ PrintOutcome PaintPages(QPagedPaintDevice& device, const std::vector<PrintPage>&
         // A new page before every page but the first: no empty page at the end.
         if (i > 0 && !device.newPage()) {
             p.end();
-            outcome.error = QStringLiteral("The printer could not start page %1.").arg(i + 1);
+            outcome.error =
+                QCoreApplication::translate("Printing", "The printer could not start page %1.")
+                    .arg(i + 1);
             return outcome;
         }
         const PrintPage& page = pages[i];
@@ -88,7 +92,9 @@ PrintOutcome PaintPages(QPagedPaintDevice& device, const std::vector<PrintPage>&
         DrawTable(p, s, page.table);
         ++outcome.pages;
     }
-    if (!p.end()) outcome.error = QStringLiteral("The printer could not finish the print job.");
+    if (!p.end())
+        outcome.error =
+            QCoreApplication::translate("Printing", "The printer could not finish the print job.");
     return outcome;
 }
 
@@ -149,7 +155,9 @@ PrintOutcome PrintGrid(QPagedPaintDevice& device, const GridData& grid, const Pr
     request.areaWidth = static_cast<int>(area.width() * kTwipsPerPoint);
     request.areaHeight = static_cast<int>(area.height() * kTwipsPerPoint);
     const auto pages = LayoutPages(grid, request, DeviceMeasure(device));
-    if (pages.empty()) return {0, QStringLiteral("The memory range holds no rows to print.")};
+    if (pages.empty())
+        return {
+            0, QCoreApplication::translate("Printing", "The memory range holds no rows to print.")};
     return PaintPages(device, pages);
 }
 

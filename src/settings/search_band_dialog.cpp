@@ -1,8 +1,10 @@
 #include "settings/search_band_dialog.h"
 
+#include "image/freq_rules.h"
 #include "workspace/qt_text.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFontMetrics>
@@ -17,7 +19,7 @@ namespace de120 {
 
 SearchBandDialog::SearchBandDialog(Image& mem, QWidget* parent) : QDialog(parent), mem_(mem) {
     setObjectName(QStringLiteral("frmLimitSearch"));
-    setWindowTitle(QStringLiteral("Search Band Memories"));
+    setWindowTitle(QCoreApplication::translate("SearchBandDialog", "Search Band Memories"));
     setModal(true);
 
     // The frequency boxes use a fixed-pitch font so the digits line up from row to row.
@@ -44,12 +46,12 @@ SearchBandDialog::SearchBandDialog(Image& mem, QWidget* parent) : QDialog(parent
     rows->setColumnMinimumWidth(3, 18); // between the left and the right limit
     // Headings over the two limits of each band.
     auto heading = [this, rows](const char* name, const char* text, int column) {
-        auto* label = new QLabel(QString::fromLatin1(text), this);
+        auto* label = new QLabel(QCoreApplication::translate("SearchBandDialog", text), this);
         label->setObjectName(QString::fromLatin1(name));
         rows->addWidget(label, 0, column, 1, 2);
     };
-    heading("lblLower", "Lower", 1);
-    heading("lblUpper", "Upper", 4);
+    heading("lblLower", QT_TRANSLATE_NOOP("SearchBandDialog", "Lower"), 1);
+    heading("lblUpper", QT_TRANSLATE_NOOP("SearchBandDialog", "Upper"), 4);
     for (int r = 0; r < kLimitRowCount; ++r) {
         Label1[r] = new QLabel(ToQt(LimitRowLabel(r)), this);
         Label1[r]->setObjectName(QStringLiteral("Label1_%1").arg(r));
@@ -77,10 +79,10 @@ SearchBandDialog::SearchBandDialog(Image& mem, QWidget* parent) : QDialog(parent
         }
     }
 
-    Command1 = new QPushButton(QStringLiteral("&OK"), this);
+    Command1 = new QPushButton(QCoreApplication::translate("SearchBandDialog", "&OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setDefault(true);
-    Command2 = new QPushButton(QStringLiteral("&Cancel"), this);
+    Command2 = new QPushButton(QCoreApplication::translate("SearchBandDialog", "&Cancel"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     setTabOrder(previous, Command1);
     setTabOrder(Command1, Command2);
@@ -121,14 +123,14 @@ bool SearchBandDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void SearchBandDialog::normaliseLimitBox(int i) {
-    Text1[i]->setText(ToQt(NormaliseLimitFreq(FromQt(Text1[i]->text()))));
+    Text1[i]->setText(ToQt(NormaliseLimitFreq(WithDecimalPoint(FromQt(Text1[i]->text())))));
 }
 
 void SearchBandDialog::writeToImage() {
     LimitRecords records;
     LimitEdits edited{};
     for (int i = 0; i < kLimitRecordCount; ++i) {
-        records[i] = {FromQt(Text1[i]->text()), FromQt(Combo1[i]->currentText())};
+        records[i] = {WithDecimalPoint(FromQt(Text1[i]->text())), FromQt(Combo1[i]->currentText())};
         edited[i] = typed_[i] || records[i].mode != opened_[i].mode;
     }
     WriteLimitRecords(mem_, records, edited);

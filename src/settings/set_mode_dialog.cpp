@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -17,21 +18,22 @@ namespace de120 {
 
 SetModeDialog::SetModeDialog(Image& mem, QWidget* parent) : QDialog(parent), mem_(mem) {
     setObjectName(QStringLiteral("frmMiscSetting"));
-    setWindowTitle(QStringLiteral("Settings"));
+    setWindowTitle(QCoreApplication::translate("SetModeDialog", "Settings"));
     setModal(true);
 
     // Left: Scan Mode above the Linked Scan Bands column.
-    scanModeBox = new QGroupBox(QStringLiteral("Scan Mode"), this);
+    scanModeBox = new QGroupBox(QCoreApplication::translate("SetModeDialog", "Scan Mode"), this);
     scanModeBox->setObjectName(QStringLiteral("Frame1"));
-    scanBank = new QRadioButton(QStringLiteral("Bank"), scanModeBox);
+    scanBank = new QRadioButton(QCoreApplication::translate("SetModeDialog", "Bank"), scanModeBox);
     scanBank->setObjectName(QStringLiteral("Option1"));
-    scanAll = new QRadioButton(QStringLiteral("All"), scanModeBox);
+    scanAll = new QRadioButton(QCoreApplication::translate("SetModeDialog", "All"), scanModeBox);
     scanAll->setObjectName(QStringLiteral("Option2"));
     auto* scanLayout = new QHBoxLayout(scanModeBox);
     scanLayout->addWidget(scanBank);
     scanLayout->addWidget(scanAll);
 
-    linkedBandsBox = new QGroupBox(QStringLiteral("Linked Scan Bands"), this);
+    linkedBandsBox =
+        new QGroupBox(QCoreApplication::translate("SetModeDialog", "Linked Scan Bands"), this);
     linkedBandsBox->setObjectName(QStringLiteral("Frame2"));
     auto* bandLayout = new QVBoxLayout(linkedBandsBox);
     for (int k = 0; k < kLinkedBandCount; ++k) {
@@ -77,10 +79,10 @@ SetModeDialog::SetModeDialog(Image& mem, QWidget* parent) : QDialog(parent), mem
     body->addSpacing(12);
     body->addLayout(right, 1);
 
-    okButton = new QPushButton(QStringLiteral("&OK"), this);
+    okButton = new QPushButton(QCoreApplication::translate("SetModeDialog", "&OK"), this);
     okButton->setObjectName(QStringLiteral("Command1"));
     okButton->setDefault(true);
-    cancelButton = new QPushButton(QStringLiteral("&Cancel"), this);
+    cancelButton = new QPushButton(QCoreApplication::translate("SetModeDialog", "&Cancel"), this);
     cancelButton->setObjectName(QStringLiteral("Command2"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

@@ -6,11 +6,14 @@
 #include "settings/set_mode_dialog.h"
 #include "workspace/workspace.h"
 
+#include <QCoreApplication>
+
 namespace de120 {
 
 void InstallSettingsCommands(Workspace& workspace) {
     workspace.addAction(MenuSlot::RadioSettings, QStringLiteral("mnuMiscSettings"),
-                        QStringLiteral("&Set Mode Settings..."), Needs::Nothing, [&workspace] {
+                        QCoreApplication::translate("Settings", "&Set Mode Settings..."),
+                        Needs::Nothing, [&workspace] {
                             Image edited = workspace.document().image();
                             SetModeDialog dialog(edited, workspace.window());
                             dialog.exec();
@@ -18,7 +21,8 @@ void InstallSettingsCommands(Workspace& workspace) {
                                                       [&](Image& image) { image = edited; });
                         });
     workspace.addAction(MenuSlot::RadioSettings, QStringLiteral("mnuSearchBandMem"),
-                        QStringLiteral("&Search Band Memories"), Needs::Nothing, [&workspace] {
+                        QCoreApplication::translate("Settings", "&Search Band Memories"),
+                        Needs::Nothing, [&workspace] {
                             Image edited = workspace.document().image();
                             SearchBandDialog dialog(edited, workspace.window());
                             dialog.exec();

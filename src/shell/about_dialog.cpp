@@ -2,6 +2,7 @@
 
 #include "workspace/twips.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -9,12 +10,12 @@ namespace de120 {
 
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form5"));
-    setWindowTitle(QStringLiteral("About..."));
+    setWindowTitle(QCoreApplication::translate("AboutDialog", "About..."));
     const double dpi = logicalDpiY() > 0 ? logicalDpiY() : 96.0;
     auto px = [dpi](int twips) { return TwipsToPixels(twips, dpi); };
     setFixedSize(px(5115), px(3330));
 
-    Label1 = new QLabel(QStringLiteral("VR-120 Norvane"), this);
+    Label1 = new QLabel(QCoreApplication::translate("AboutDialog", "VR-120 Norvane"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     QFont title(QStringLiteral("Arial"), 20);
     title.setBold(true);
@@ -22,13 +23,14 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setGeometry(px(240), px(360), px(5115 - 480), px(700));
 
-    Label2 = new QLabel(QStringLiteral("Version ") + ProgramVersion(), this);
+    Label2 =
+        new QLabel(QCoreApplication::translate("AboutDialog", "Version ") + ProgramVersion(), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setFont(QFont(QStringLiteral("Arial"), 9));
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setGeometry(px(240), px(1200), px(5115 - 480), px(400));
 
-    Command1 = new QPushButton(QStringLiteral("&OK"), this);
+    Command1 = new QPushButton(QCoreApplication::translate("AboutDialog", "&OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(px(5115 / 2 - 600), px(2400), px(1200), px(375));
     Command1->setDefault(true);

@@ -24,7 +24,8 @@ const QString kGuideName = QStringLiteral("guide.md");
 void NewImage(Workspace& workspace) {
     if (workspace.document().transferring()) return;
     if (!workspace.saveOrDiscardChanges()) return;
-    workspace.replaceImage(BlankImage(), QStringLiteral("untitled"));
+    workspace.replaceImage(BlankImage(),
+                           QCoreApplication::translate("DesktopCommands", "untitled"));
 }
 
 QStringList UserGuideCandidates(const QString& appDir) {
@@ -44,9 +45,12 @@ void ShowUserGuide(Workspace& workspace, const QString& path) {
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
         workspace.ui().MsgBox(
-            QStringLiteral("The user guide is not installed with this copy of the program. It "
-                           "is the file docs/guide.md of the program's sources."),
-            QStringLiteral("User Guide"), MsgButtons::Ok, MsgIcon::Exclamation);
+            QCoreApplication::translate(
+                "DesktopCommands",
+                "The user guide is not installed with this copy of the program. It "
+                "is the file docs/guide.md of the program's sources."),
+            QCoreApplication::translate("DesktopCommands", "User Guide"), MsgButtons::Ok,
+            MsgIcon::Exclamation);
         return;
     }
     // One guide window: shown again when it is open already.
@@ -55,7 +59,8 @@ void ShowUserGuide(Workspace& workspace, const QString& path) {
     if (!window) {
         window = new QDialog(parent);
         window->setObjectName(QStringLiteral("UserGuide"));
-        window->setWindowTitle(QStringLiteral("DE120 Norvane User Guide"));
+        window->setWindowTitle(
+            QCoreApplication::translate("DesktopCommands", "DE120 Norvane User Guide"));
         window->setAttribute(Qt::WA_DeleteOnClose);
         auto* text = new QTextBrowser(window);
         text->setObjectName(QStringLiteral("UserGuideText"));
@@ -74,12 +79,13 @@ void ShowUserGuide(Workspace& workspace, const QString& path) {
 }
 
 void InstallDesktopCommands(Workspace& workspace) {
-    QAction* created =
-        workspace.addAction(MenuSlot::FileNew, QStringLiteral("mnuNew"), QStringLiteral("&New"),
-                            Needs::Nothing, [&workspace] { NewImage(workspace); });
+    QAction* created = workspace.addAction(MenuSlot::FileNew, QStringLiteral("mnuNew"),
+                                           QCoreApplication::translate("DesktopCommands", "&New"),
+                                           Needs::Nothing, [&workspace] { NewImage(workspace); });
     created->setShortcuts(QKeySequence::keyBindings(QKeySequence::New));
     QAction* guide = workspace.addAction(
-        MenuSlot::Help, QStringLiteral("mnuGuide"), QStringLiteral("&User Guide"), Needs::Nothing,
+        MenuSlot::Help, QStringLiteral("mnuGuide"),
+        QCoreApplication::translate("DesktopCommands", "&User Guide"), Needs::Nothing,
         [&workspace] {
             ShowUserGuide(workspace, FindUserGuide(UserGuideCandidates(
                                          QCoreApplication::applicationDirPath())));

@@ -10,6 +10,7 @@
 #include "printing/print_commands.h"
 #include "settings/settings_commands.h"
 #include "shell/desktop_commands.h"
+#include "shell/language_settings.h"
 #include "shell/view_menu.h"
 #include "tables/table_import_dialog.h"
 #include "transfer/cable_test_command.h"
@@ -33,6 +34,7 @@ void InstallFeatures(Workspace& workspace) {
     InstallViewMenu(workspace);         // View: Colours
     InstallCheckCommands(workspace);    // Edit Channels: Check Channels...
     InstallBandMap(workspace);          // View: Band Map
+    InstallLanguageSettings(workspace); // Settings: Language, the locale's decimal mark
 }
 
 } // namespace de120

@@ -6,6 +6,7 @@
 #include "shell/recovery.h"
 #include "workspace/qt_seams.h"
 #include "workspace/qt_settings_store.h"
+#include "workspace/translations.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -58,6 +59,9 @@ int main(int argc, char* argv[]) {
     // No display name: the platform would add it to every window's title, and the captions
     // ("VR-120 Norvane v1.0 - radio.120", "Comm Port", "Error") are to show as they are.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.de120.Norvane"));
+    // The language chosen in Settings, else the system's; a change takes effect at the next start.
+    de120::QtSettingsStore settings;
+    de120::InstallTranslations(app, de120::ChosenLocale(settings));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -74,13 +78,13 @@ int main(int argc, char* argv[]) {
     if (files.size() > 1)
         fprintf(stderr, "%s\n",
                 qPrintable(
-                    QStringLiteral("Opening %1; one image is open at a time.").arg(files.front())));
+                    QCoreApplication::translate("Main", "Opening %1; one image is open at a time.")
+                        .arg(files.front())));
     // Before the window exists: it changes to the folder last used.
     const QString file = files.isEmpty() ? QString() : QFileInfo(files.front()).absoluteFilePath();
 
     de120::QtUi ui;
     de120::QtFileChooser chooser;
-    de120::QtSettingsStore settings;
     de120::MainWindow window(ui, chooser, settings);
     // Asked to end from outside (a signal, a console event): the window ends as if closed,
     // keeping unsaved changes for the next start.

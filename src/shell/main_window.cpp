@@ -42,8 +42,9 @@ namespace de120 {
 
 namespace {
 
-const QString kChangedPrompt =
-    QStringLiteral("The DE120 data has changed.\r\nDo you want to save the changes?");
+QString ChangedPrompt() {
+    return MainWindow::tr("The DE120 data has changed.\r\nDo you want to save the changes?");
+}
 
 // The window's settings. The status window is shown unless turned off; the window's place and
 // size are twips.
@@ -243,14 +244,14 @@ void MainWindow::addSideButton(QPushButton* button, SidePlace place, int order) 
 void MainWindow::createMenus() {
     QMenuBar* bar = menuBar();
     auto menu = [&](const char* name, const char* text) {
-        QMenu* m = bar->addMenu(QString::fromLatin1(text));
+        QMenu* m = bar->addMenu(tr(text));
         m->setObjectName(QString::fromLatin1(name));
         m->menuAction()->setObjectName(QString::fromLatin1(name) + QStringLiteral("Action"));
         menus_.push_back(m);
         return m;
     };
     auto entry = [&](QMenu* m, const char* name, const char* text) {
-        QAction* a = m->addAction(QString::fromLatin1(text));
+        QAction* a = m->addAction(tr(text));
         a->setObjectName(QString::fromLatin1(name));
         return a;
     };
@@ -260,18 +261,18 @@ void MainWindow::createMenus() {
         return s;
     };
 
-    fileMenu_ = menu("mnuFile", "&File");
-    QAction* open = entry(fileMenu_, "mnuOpen", "&Open");
-    saveAction_ = entry(fileMenu_, "mnuSaveOnly", "&Save");
-    saveAsAction_ = entry(fileMenu_, "mnuSave", "Save &As...");
+    fileMenu_ = menu("mnuFile", QT_TR_NOOP("&File"));
+    QAction* open = entry(fileMenu_, "mnuOpen", QT_TR_NOOP("&Open"));
+    saveAction_ = entry(fileMenu_, "mnuSaveOnly", QT_TR_NOOP("&Save"));
+    saveAsAction_ = entry(fileMenu_, "mnuSave", QT_TR_NOOP("Save &As..."));
     separator(fileMenu_, "mnuSep1");
     exchangeEnd_ = separator(fileMenu_, "mnusepa");
     printEnd_ = separator(fileMenu_, "mnusepq");
-    recentMenu_ = fileMenu_->addMenu(QStringLiteral("Recent &Files"));
+    recentMenu_ = fileMenu_->addMenu(tr("Recent &Files"));
     recentMenu_->setObjectName(QStringLiteral("mnuRecent"));
     recentMenu_->menuAction()->setObjectName(QStringLiteral("mnuRecentAction"));
     separator(fileMenu_, "mnusepr");
-    QAction* exit = entry(fileMenu_, "mnuexit", "E&xit");
+    QAction* exit = entry(fileMenu_, "mnuexit", QT_TR_NOOP("E&xit"));
     open->setShortcuts(QKeySequence::keyBindings(QKeySequence::Open));
     saveAction_->setShortcuts(QKeySequence::keyBindings(QKeySequence::Save));
     saveAsAction_->setShortcuts(
@@ -280,20 +281,20 @@ void MainWindow::createMenus() {
     open->setIcon(DrawnIcon(DrawnIconKind::Open));
     saveAction_->setIcon(DrawnIcon(DrawnIconKind::Save));
 
-    editMenu_ = menu("mnuEdit", "&Edit Channels");
-    viewMenu_ = menu("mnuView", "&View");
+    editMenu_ = menu("mnuEdit", QT_TR_NOOP("&Edit Channels"));
+    viewMenu_ = menu("mnuView", QT_TR_NOOP("&View"));
 
-    settingsMenu_ = menu("mnuOptions", "&Settings");
-    QAction* port = entry(settingsMenu_, "mnuPort", "&Port...");
-    statusWindowAction_ = entry(settingsMenu_, "mnuShwDbg", "&Show Status Window");
+    settingsMenu_ = menu("mnuOptions", QT_TR_NOOP("&Settings"));
+    QAction* port = entry(settingsMenu_, "mnuPort", QT_TR_NOOP("&Port..."));
+    statusWindowAction_ = entry(settingsMenu_, "mnuShwDbg", QT_TR_NOOP("&Show Status Window"));
     statusWindowAction_->setCheckable(true);
     statusWindowAction_->setChecked(true);
     viewMenu_->addAction(statusWindowAction_); // also where desktop programs have it
 
-    radioMenu_ = menu("mnuDE120Settings", "&DE120 Settings");
-    transferMenu_ = menu("mnuTransfer", "&Transfer");
-    helpMenu_ = menu("mnuHelp", "&Help");
-    QAction* about = entry(helpMenu_, "mnuabout", "&About...");
+    radioMenu_ = menu("mnuDE120Settings", QT_TR_NOOP("&DE120 Settings"));
+    transferMenu_ = menu("mnuTransfer", QT_TR_NOOP("&Transfer"));
+    helpMenu_ = menu("mnuHelp", QT_TR_NOOP("&Help"));
+    QAction* about = entry(helpMenu_, "mnuabout", QT_TR_NOOP("&About..."));
 
     auto on = [this](QAction* action, std::function<void()> command) {
         connect(action, &QAction::triggered, this, [this, command] { runCommand(command); });
@@ -499,7 +500,7 @@ bool MainWindow::saveOrDiscardChanges() {
     // A read that ends while the question is open leaves the image untitled; the data asked
     // about still belongs to the file it was asked about.
     const std::string file = document_.path();
-    switch (ui_.MsgBox(kChangedPrompt, QStringLiteral("DE120 Norvane"), MsgButtons::YesNoCancel,
+    switch (ui_.MsgBox(ChangedPrompt(), tr("DE120 Norvane"), MsgButtons::YesNoCancel,
                        MsgIcon::Exclamation)) {
     case MsgResult::No:
         return true;
@@ -516,7 +517,7 @@ bool MainWindow::saveOrDiscardChanges() {
 void MainWindow::openImage() {
     if (!saveOrDiscardChanges()) return;
     FileDialogRequest request;
-    request.title = QStringLiteral("Open File");
+    request.title = tr("Open File");
     request.filters = ImageOpenFilters();
     request.filterIndex = 1;
     request.initialDir = startFolder_;
@@ -568,8 +569,7 @@ void MainWindow::showUntitled(const QString& name) {
 }
 
 QString MainWindow::firstStartStatus() {
-    return QStringLiteral(
-        "Open an image (File, Open) or read your VR-120 (Transfer, Read from VR-120).");
+    return tr("Open an image (File, Open) or read your VR-120 (Transfer, Read from VR-120).");
 }
 
 void MainWindow::clearFinalStatus() {
@@ -614,7 +614,7 @@ void MainWindow::rebuildRecentMenu() {
                 [this, path] { runCommand([this, path] { openRecent(path); }); });
     }
     recentMenu_->addSeparator();
-    QAction* clear = recentMenu_->addAction(QStringLiteral("&Clear List"));
+    QAction* clear = recentMenu_->addAction(tr("&Clear List"));
     clear->setObjectName(QStringLiteral("mnuRecentClear"));
     clear->setEnabled(!paths.isEmpty());
     // Deferred: the menu is not to be rebuilt while it is handling this very entry.
@@ -629,8 +629,9 @@ void MainWindow::openRecent(const QString& path) {
         QTimer::singleShot(0, this, [this, paths] { setRecentFiles(paths); });
         const Error missing = FileErrorFrom(
             std::make_error_code(std::errc::no_such_file_or_directory), PathToCore(path));
-        ShowErrorText(ui_, PathFromCore(JoinSentences(
-                               {missing.text(), "It was removed from the Recent Files list"})));
+        ShowErrorText(ui_,
+                      JoinSentences(QStringList{ErrorText(missing),
+                                                tr("It was removed from the Recent Files list")}));
         return;
     }
     openFile(path);
@@ -657,15 +658,14 @@ void MainWindow::openDropped(const QString& path) {
     }
     const QString name = QFileInfo(path).fileName();
     if (mode() == Mode::Empty) {
-        ui_.MsgBox(QStringLiteral("%1 is a channel list. Open an image or read your VR-120 first, "
-                                  "then import the list into it.")
+        ui_.MsgBox(tr("%1 is a channel list. Open an image or read your VR-120 first, "
+                      "then import the list into it.")
                        .arg(name),
-                   QStringLiteral("Import CSV"), MsgButtons::Ok, MsgIcon::Information);
+                   tr("Import CSV"), MsgButtons::Ok, MsgIcon::Information);
         return;
     }
-    if (ui_.MsgBox(QStringLiteral("Import the channels of %1 into the image?").arg(name),
-                   QStringLiteral("Import CSV"), MsgButtons::YesNo,
-                   MsgIcon::Question) == MsgResult::Yes)
+    if (ui_.MsgBox(tr("Import the channels of %1 into the image?").arg(name), tr("Import CSV"),
+                   MsgButtons::YesNo, MsgIcon::Question) == MsgResult::Yes)
         ImportCsvFile(*workspace_, path);
 }
 
@@ -717,9 +717,9 @@ MainWindow::SaveOutcome MainWindow::save(const std::optional<Image>& image,
 
 MainWindow::SaveOutcome MainWindow::saveAs(const std::optional<Image>& image) {
     FileDialogRequest request;
-    request.title = QStringLiteral("Save File As..");
-    request.filters = {{QStringLiteral("VR-120 Files (*.120)"), QStringLiteral("*.120")},
-                       {QStringLiteral("All Files (*.*)"), QStringLiteral("*.*")}};
+    request.title = tr("Save File As..");
+    request.filters = {{tr("VR-120 Files (*.120)"), QStringLiteral("*.120")},
+                       {tr("All Files (*.*)"), QStringLiteral("*.*")}};
     request.filterIndex = 1;
     request.hideReadOnly = true;
     // Answering No to the overwrite question starts afresh with a new dialog.
@@ -729,15 +729,15 @@ MainWindow::SaveOutcome MainWindow::saveAs(const std::optional<Image>& image) {
         const std::string name = AddExtensionIfNoDot(PathToCore(*chosen), ".120");
         const QString shown = PathFromCore(name);
         if (InBackupFolder(settings_, shown)) {
-            ui_.MsgBox(QStringLiteral("The backups folder is kept by the program. Save the image "
-                                      "in another folder."),
-                       QStringLiteral("Save As"), MsgButtons::Ok, MsgIcon::Exclamation);
+            ui_.MsgBox(tr("The backups folder is kept by the program. Save the image "
+                          "in another folder."),
+                       tr("Save As"), MsgButtons::Ok, MsgIcon::Exclamation);
             continue;
         }
         if (FileExists(name)) {
-            const MsgResult answer = ui_.MsgBox(
-                shown + QStringLiteral(" already exists.\r\nDo you want to replace it?"),
-                QStringLiteral("Save As"), MsgButtons::YesNoCancel, MsgIcon::Exclamation);
+            const MsgResult answer =
+                ui_.MsgBox(tr("%1 already exists.\r\nDo you want to replace it?").arg(shown),
+                           tr("Save As"), MsgButtons::YesNoCancel, MsgIcon::Exclamation);
             if (answer == MsgResult::No) continue;
             if (answer != MsgResult::Yes) return SaveOutcome::Cancelled;
         }

@@ -7,6 +7,7 @@
 #include "workspace/twips.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -42,8 +43,12 @@ std::optional<QString> NotAPortReason(const QString& device) {
     if (!device.startsWith(QLatin1Char('/'))) return std::nullopt;
     const QFileInfo info(device);
     if (!info.exists()) return std::nullopt;
-    if (info.isDir()) return QStringLiteral("%1 is a folder, not a serial port.").arg(device);
-    if (info.isFile()) return QStringLiteral("%1 is a file, not a serial port.").arg(device);
+    if (info.isDir())
+        return QCoreApplication::translate("PortDialog", "%1 is a folder, not a serial port.")
+            .arg(device);
+    if (info.isFile())
+        return QCoreApplication::translate("PortDialog", "%1 is a file, not a serial port.")
+            .arg(device);
     return std::nullopt; // a device node: whether it is a serial line shows when it is opened
 #endif
 }
@@ -51,7 +56,7 @@ std::optional<QString> NotAPortReason(const QString& device) {
 PortDialog::PortDialog(SettingsStore& settings, QWidget* parent, std::optional<QList<SystemPort>> ports)
     : QDialog(parent), settings_(settings) {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Comm Port"));
+    setWindowTitle(QCoreApplication::translate("PortDialog", "Comm Port"));
     const double dpi = logicalDpiY() > 0 ? logicalDpiY() : 96.0;
     auto px = [dpi](int twips) { return TwipsToPixels(twips, dpi); };
     setFixedSize(px(2250), px(1245));
@@ -105,9 +110,11 @@ PortDialog::PortDialog(SettingsStore& settings, QWidget* parent, std::optional<Q
     int below = Combo1->y() + Combo1->height() + px(180);
     int wide = std::max(width(), Combo1->x() + Combo1->width() + px(405));
 #ifdef Q_OS_LINUX
-    hint = new QLabel(QStringLiteral("COM n is /dev/ttyS(n-1). USB cables appear as /dev/ttyUSBn "
+    hint =
+        new QLabel(QCoreApplication::translate(
+                       "PortDialog", "COM n is /dev/ttyS(n-1). USB cables appear as /dev/ttyUSBn "
                                      "or /dev/ttyACMn."),
-                      this);
+                   this);
     hint->setObjectName(QStringLiteral("PortHint"));
     hint->setWordWrap(true);
     wide = std::max(wide, px(4200));
@@ -125,15 +132,23 @@ PortDialog::PortDialog(SettingsStore& settings, QWidget* parent, std::optional<Q
     problem->move(px(405), below);
     problem->hide();
     problemTop_ = below;
-    Command1 = new QPushButton(QStringLiteral("&OK"), this);
+    Command1 = new QPushButton(QCoreApplication::translate("PortDialog", "&OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setDefault(true);
-    cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cancel = new QPushButton(QCoreApplication::translate("PortDialog", "&Cancel"), this);
     cancel->setObjectName(QStringLiteral("PortCancel"));
     const int gap = px(120);
-    const int left = (wide - 2 * px(1095) - gap) / 2;
-    Command1->setGeometry(left, std::max(below, px(765)), px(1095), px(330));
-    cancel->setGeometry(left + px(1095) + gap, Command1->y(), px(1095), px(330));
+    // The buttons' width, or wider where a translation's text needs it.
+    int buttonWide = px(1095);
+    for (QPushButton* b : {Command1, cancel}) {
+        QString shown = b->text();
+        shown.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+        buttonWide = std::max(buttonWide, b->fontMetrics().horizontalAdvance(shown) + px(240));
+    }
+    wide = std::max(wide, 2 * buttonWide + gap + 2 * px(405));
+    const int left = (wide - 2 * buttonWide - gap) / 2;
+    Command1->setGeometry(left, std::max(below, px(765)), buttonWide, px(330));
+    cancel->setGeometry(left + buttonWide + gap, Command1->y(), buttonWide, px(330));
     setFixedSize(wide, std::max(height(), Command1->y() + Command1->height() + px(150)));
     connect(Command1, &QPushButton::clicked, this, &PortDialog::acceptPort);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject); // Escape rejects too
@@ -144,7 +159,7 @@ void PortDialog::fillList(QList<SystemPort> system) {
     // COM n is listed once: a system port that is the device of COM n is told beside it
     // ("COM 1 (/dev/ttyS0)") instead of on a line of its own.
     for (int n = 1; n <= 12; ++n) {
-        QString text = QStringLiteral("COM %1").arg(n);
+        QString text = QCoreApplication::translate("PortDialog", "COM %1").arg(n);
         QString adapter;
         const QString device = QFile::decodeName(PortDeviceName(std::to_string(n)).c_str());
         for (qsizetype i = 0; i < system.size(); ++i) {
@@ -241,8 +256,10 @@ void PortDialog::acceptPort() {
     if (value.isEmpty()) return; // nothing typed: no port to keep
     // Told now, not after the read's instructions: the dialog stays open on it.
     if (const std::optional<QString> reason = NotAPortReason(value)) {
-        showProblem(*reason + QStringLiteral(" Choose a port from the list or type the device of "
-                                             "the cable."));
+        showProblem(*reason + QCoreApplication::translate(
+                                  "PortDialog",
+                                  " Choose a port from the list or type the device of "
+                                  "the cable."));
         return;
     }
     settings_.set(QStringLiteral("CommPort"), value);

@@ -71,12 +71,15 @@ bool OfferRecovery(MainWindow& window, Ui& ui, const QString& folder) {
         RemoveRecovery(folder);
         return false;
     }
-    const QString shown = name.empty() ? QStringLiteral("the image") : PathFromCore(name);
+    const QString shown =
+        name.empty() ? QCoreApplication::translate("Recovery", "the image") : PathFromCore(name);
     const MsgResult answer = ui.MsgBox(
-        QStringLiteral("DE120 Norvane was ended before the changes to %1 were saved. They "
-                       "were kept.\r\nDo you want to open them?")
+        QCoreApplication::translate(
+            "Recovery", "DE120 Norvane was ended before the changes to %1 were saved. They "
+                        "were kept.\r\nDo you want to open them?")
             .arg(shown),
-        QStringLiteral("DE120 Norvane"), MsgButtons::YesNo, MsgIcon::Question);
+        QCoreApplication::translate("Recovery", "DE120 Norvane"), MsgButtons::YesNo,
+        MsgIcon::Question);
     if (answer != MsgResult::Yes) {
         RemoveRecovery(folder);
         return false;
@@ -86,7 +89,8 @@ bool OfferRecovery(MainWindow& window, Ui& ui, const QString& folder) {
         // One step over the file as opened: Undo shows the file, Save writes the changes.
         window.document().edit("Recovered Changes", [&](Image& image) { image = *kept; });
     } else {
-        window.workspace().replaceImage(*kept, QStringLiteral("recovered changes"));
+        window.workspace().replaceImage(
+            *kept, QCoreApplication::translate("Recovery", "recovered changes"));
         window.document().markSaved(Image{});
     }
     RemoveRecovery(folder);

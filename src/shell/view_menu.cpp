@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QSettings>
 #include <QStyle>
@@ -109,17 +110,18 @@ void InstallViewMenu(Workspace& workspace) {
     StartLook(); // before anything changes it
     QMenu& view = workspace.menu(MenuSlot::View);
     view.addSeparator()->setObjectName(QStringLiteral("mnuSepView"));
-    QMenu* colours = view.addMenu(QStringLiteral("&Colours"));
+    QMenu* colours = view.addMenu(QCoreApplication::translate("ViewMenu", "&Colours"));
     colours->setObjectName(QStringLiteral("mnuColours"));
     colours->menuAction()->setObjectName(QStringLiteral("mnuColoursAction"));
     auto* group = new QActionGroup(colours);
     const ColourScheme stored =
         ColourSchemeFrom(workspace.settings().get(kSchemeKey, QStringLiteral("System")));
-    const std::pair<ColourScheme, const char*> entries[] = {{ColourScheme::Light, "&Light"},
-                                                            {ColourScheme::Dark, "&Dark"},
-                                                            {ColourScheme::System, "&System"}};
+    const std::pair<ColourScheme, const char*> entries[] = {
+        {ColourScheme::Light, QT_TRANSLATE_NOOP("ViewMenu", "&Light")},
+        {ColourScheme::Dark, QT_TRANSLATE_NOOP("ViewMenu", "&Dark")},
+        {ColourScheme::System, QT_TRANSLATE_NOOP("ViewMenu", "&System")}};
     for (const auto& [scheme, text] : entries) {
-        QAction* a = colours->addAction(QString::fromLatin1(text));
+        QAction* a = colours->addAction(QCoreApplication::translate("ViewMenu", text));
         a->setObjectName(QStringLiteral("mnuColour") + ColourSchemeName(scheme));
         a->setCheckable(true);
         a->setChecked(scheme == stored);

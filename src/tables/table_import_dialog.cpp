@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -30,22 +31,24 @@ QString FateText(const LineNote& note, const TableChannel& ch) {
     case LineFate::Placed:
         return ToQt(RowLabel(note.row));
     case LineFate::NotChosen:
-        return QStringLiteral("left out");
+        return QCoreApplication::translate("TableImport", "left out");
     case LineFate::Mode:
-        return QStringLiteral("skipped: %1 cannot be received").arg(ToQt(ch.sourceMode));
+        return QCoreApplication::translate("TableImport", "skipped: %1 cannot be received")
+            .arg(ToQt(ch.sourceMode));
     case LineFate::Frequency:
         switch (ch.outcome) {
         case LineOutcome::Blocked:
-            return QStringLiteral("skipped: in a blocked range");
+            return QCoreApplication::translate("TableImport", "skipped: in a blocked range");
         case LineOutcome::OutOfRange:
-            return QStringLiteral("skipped: above 1299.99975 MHz");
+            return QCoreApplication::translate("TableImport", "skipped: above 1299.99975 MHz");
         default:
-            return QStringLiteral("skipped: no frequency");
+            return QCoreApplication::translate("TableImport", "skipped: no frequency");
         }
     case LineFate::Duplicate:
-        return QStringLiteral("skipped: already in %1").arg(ToQt(RowLabel(note.row)));
+        return QCoreApplication::translate("TableImport", "skipped: already in %1")
+            .arg(ToQt(RowLabel(note.row)));
     case LineFate::NoRoom:
-        return QStringLiteral("skipped: no channel left");
+        return QCoreApplication::translate("TableImport", "skipped: no channel left");
     }
     return {};
 }
@@ -101,7 +104,8 @@ QVariant TableImportModel::data(const QModelIndex& index, int role) const {
     case Tag:
         return ToQt(ch.tag);
     case Pref:
-        return ch.pref ? QStringLiteral("On") : QStringLiteral("Off");
+        return ch.pref ? QCoreApplication::translate("TableImport", "On")
+                       : QCoreApplication::translate("TableImport", "Off");
     case Goes:
         if (!plan_ || r >= plan_->notes.size()) return {};
         {
@@ -109,7 +113,8 @@ QVariant TableImportModel::data(const QModelIndex& index, int role) const {
             if (plan_->notes[r].fate == LineFate::Placed)
                 for (const PlannedChannel& p : plan_->channels)
                     if (p.row == plan_->notes[r].row && p.replacesInUse)
-                        text += QStringLiteral(" (replaces a channel in use)");
+                        text += QCoreApplication::translate("TableImport",
+                                                            " (replaces a channel in use)");
             return text;
         }
     default:
@@ -119,8 +124,14 @@ QVariant TableImportModel::data(const QModelIndex& index, int role) const {
 
 QVariant TableImportModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    static const char* names[] = {"", "Line", "Freq", "Mode", "Tag", "Pref", "Channel"};
-    return QString::fromLatin1(names[section]);
+    static const char* names[] = {"",
+                                  QT_TRANSLATE_NOOP("TableImport", "Line"),
+                                  QT_TRANSLATE_NOOP("TableImport", "Freq"),
+                                  QT_TRANSLATE_NOOP("TableImport", "Mode"),
+                                  QT_TRANSLATE_NOOP("TableImport", "Tag"),
+                                  QT_TRANSLATE_NOOP("TableImport", "Pref"),
+                                  QT_TRANSLATE_NOOP("TableImport", "Channel")};
+    return section == 0 ? QString() : QCoreApplication::translate("TableImport", names[section]);
 }
 
 Qt::ItemFlags TableImportModel::flags(const QModelIndex& index) const {
@@ -141,18 +152,20 @@ bool TableImportModel::setData(const QModelIndex& index, const QVariant& value, 
 TableImportDialog::TableImportDialog(Workspace& workspace)
     : QDialog(workspace.window()), workspace_(workspace) {
     setObjectName(QStringLiteral("TableImportDialog"));
-    setWindowTitle(QStringLiteral("Import Channels"));
+    setWindowTitle(QCoreApplication::translate("TableImport", "Import Channels"));
     auto* layout = new QVBoxLayout(this);
 
     auto* sourceRow = new QHBoxLayout;
-    source_ = new QLabel(QStringLiteral("Open a CSV, TSV or semicolon file, or paste a table "
-                                        "copied from a web page or a spreadsheet."),
+    source_ = new QLabel(QCoreApplication::translate(
+                             "TableImport", "Open a CSV, TSV or semicolon file, or paste a table "
+                                            "copied from a web page or a spreadsheet."),
                          this);
     source_->setObjectName(QStringLiteral("ImportSource"));
     source_->setWordWrap(true);
-    auto* open = new QPushButton(QStringLiteral("&Open File..."), this);
+    auto* open = new QPushButton(QCoreApplication::translate("TableImport", "&Open File..."), this);
     open->setObjectName(QStringLiteral("ImportOpenFile"));
-    auto* pasteButton = new QPushButton(QStringLiteral("&Paste Table"), this);
+    auto* pasteButton =
+        new QPushButton(QCoreApplication::translate("TableImport", "&Paste Table"), this);
     pasteButton->setObjectName(QStringLiteral("ImportPaste"));
     sourceRow->addWidget(source_, 1);
     sourceRow->addWidget(open);
@@ -165,24 +178,27 @@ TableImportDialog::TableImportDialog(Workspace& workspace)
     tagColumn_ = columnBox("ImportTagColumn");
     modeColumn_ = columnBox("ImportModeColumn");
     prefColumn_ = columnBox("ImportPrefColumn");
-    found->addRow(QStringLiteral("&Frequency column:"), freqColumn_);
-    found->addRow(QStringLiteral("&Tag column:"), tagColumn_);
-    found->addRow(QStringLiteral("&Mode column:"), modeColumn_);
-    found->addRow(QStringLiteral("P&ref column:"), prefColumn_);
+    found->addRow(QCoreApplication::translate("TableImport", "&Frequency column:"), freqColumn_);
+    found->addRow(QCoreApplication::translate("TableImport", "&Tag column:"), tagColumn_);
+    found->addRow(QCoreApplication::translate("TableImport", "&Mode column:"), modeColumn_);
+    found->addRow(QCoreApplication::translate("TableImport", "P&ref column:"), prefColumn_);
     auto* place = new QFormLayout;
     firstRow_ = new QComboBox(this);
     firstRow_->setObjectName(QStringLiteral("ImportFirstRow"));
-    firstRow_->addItem(QStringLiteral("First empty channel"), 0);
+    firstRow_->addItem(QCoreApplication::translate("TableImport", "First empty channel"), 0);
     for (int row = 1; row <= kChannels; ++row)
         firstRow_->addItem(ToQt(RowLabel(row)), row);
     heldBox_ = new QComboBox(this);
     heldBox_->setObjectName(QStringLiteral("ImportHeldFrequency"));
-    heldBox_->addItem(QStringLiteral("Skip the line"), static_cast<int>(HeldFrequency::Skip));
-    heldBox_->addItem(QStringLiteral("Keep both"), static_cast<int>(HeldFrequency::Keep));
-    heldBox_->addItem(QStringLiteral("Replace that channel"),
+    heldBox_->addItem(QCoreApplication::translate("TableImport", "Skip the line"),
+                      static_cast<int>(HeldFrequency::Skip));
+    heldBox_->addItem(QCoreApplication::translate("TableImport", "Keep both"),
+                      static_cast<int>(HeldFrequency::Keep));
+    heldBox_->addItem(QCoreApplication::translate("TableImport", "Replace that channel"),
                       static_cast<int>(HeldFrequency::Replace));
-    place->addRow(QStringLiteral("First &channel:"), firstRow_);
-    place->addRow(QStringLiteral("A frequency already &held:"), heldBox_);
+    place->addRow(QCoreApplication::translate("TableImport", "First &channel:"), firstRow_);
+    place->addRow(QCoreApplication::translate("TableImport", "A frequency already &held:"),
+                  heldBox_);
     columns->addLayout(found);
     columns->addSpacing(16);
     columns->addLayout(place);
@@ -205,7 +221,8 @@ TableImportDialog::TableImportDialog(Workspace& workspace)
     layout->addWidget(summary_);
 
     auto* buttons = new QDialogButtonBox(this);
-    import_ = buttons->addButton(QStringLiteral("&Import"), QDialogButtonBox::AcceptRole);
+    import_ = buttons->addButton(QCoreApplication::translate("TableImport", "&Import"),
+                                 QDialogButtonBox::AcceptRole);
     import_->setObjectName(QStringLiteral("ImportButton"));
     import_->setEnabled(false);
     auto* cancel = buttons->addButton(QDialogButtonBox::Cancel);
@@ -231,16 +248,17 @@ TableImportDialog::TableImportDialog(Workspace& workspace)
 QComboBox* TableImportDialog::columnBox(const char* objectName) {
     auto* box = new QComboBox(this);
     box->setObjectName(QString::fromLatin1(objectName));
-    box->addItem(QStringLiteral("(none)"));
+    box->addItem(QCoreApplication::translate("TableImport", "(none)"));
     return box;
 }
 
 void TableImportDialog::chooseFile() {
     FileDialogRequest request;
-    request.title = QStringLiteral("Import Channels");
+    request.title = QCoreApplication::translate("TableImport", "Import Channels");
     request.filters = {
-        {QStringLiteral("Channel Tables (*.csv *.tsv *.txt)"), QStringLiteral("*.csv;*.tsv;*.txt")},
-        {QStringLiteral("All Files (*.*)"), QStringLiteral("*.*")}};
+        {QCoreApplication::translate("TableImport", "Channel Tables (*.csv *.tsv *.txt)"),
+         QStringLiteral("*.csv;*.tsv;*.txt")},
+        {QCoreApplication::translate("TableImport", "All Files (*.*)"), QStringLiteral("*.*")}};
     request.hideReadOnly = true;
     const auto chosen = workspace_.fileChooser().GetOpenFileName(request);
     if (chosen && !chosen->isEmpty()) openFile(*chosen);
@@ -268,24 +286,26 @@ bool TableImportDialog::openFile(const QString& path) {
 void TableImportDialog::paste() {
     const QString text = QApplication::clipboard()->text();
     if (text.trimmed().isEmpty()) {
-        source_->setText(QStringLiteral("The clipboard holds no text."));
+        source_->setText(
+            QCoreApplication::translate("TableImport", "The clipboard holds no text."));
         return;
     }
-    showText(FromQt(text), QStringLiteral("the pasted table"));
+    showText(FromQt(text), QCoreApplication::translate("TableImport", "the pasted table"));
 }
 
 void TableImportDialog::showText(const std::string& text, const QString& name) {
     table_ = ReadChannelTable(text);
     name_ = name;
-    const char* sep = table_.separator == '\t'  ? "tabs"
-                      : table_.separator == ';' ? "semicolons"
-                                                : "commas";
-    source_->setText(
-        QStringLiteral("%1: %2 lines, separated by %3%4.")
-            .arg(name_)
-            .arg(table_.rows.size())
-            .arg(QLatin1String(sep))
-            .arg(table_.decimalComma ? QStringLiteral(", decimal commas") : QString()));
+    const char* sep = table_.separator == '\t'  ? QT_TRANSLATE_NOOP("TableImport", "tabs")
+                      : table_.separator == ';' ? QT_TRANSLATE_NOOP("TableImport", "semicolons")
+                                                : QT_TRANSLATE_NOOP("TableImport", "commas");
+    source_->setText(QCoreApplication::translate("TableImport", "%1: %2 lines, separated by %3%4.")
+                         .arg(name_)
+                         .arg(table_.rows.size())
+                         .arg(QCoreApplication::translate("TableImport", sep))
+                         .arg(table_.decimalComma
+                                  ? QCoreApplication::translate("TableImport", ", decimal commas")
+                                  : QString()));
     chosen_.assign(table_.rows.size(), true);
     columnsFromTable();
     reread();
@@ -300,7 +320,7 @@ void TableImportDialog::columnsFromTable() {
                                                 {prefColumn_, found.pref}};
     for (const auto& [box, column] : boxes) {
         box->clear();
-        box->addItem(QStringLiteral("(none)"));
+        box->addItem(QCoreApplication::translate("TableImport", "(none)"));
         for (const std::string& name : table_.header)
             box->addItem(ToQt(name));
         box->setCurrentIndex(column + 1);
@@ -354,7 +374,8 @@ void TableImportDialog::accept() {
 
 void InstallTableImport(Workspace& workspace) {
     workspace.addAction(MenuSlot::FileExchange, QStringLiteral("mnuImportChannels"),
-                        QStringLiteral("Import &Channels..."), Needs::Image, [&workspace] {
+                        QCoreApplication::translate("TableImport", "Import &Channels..."),
+                        Needs::Image, [&workspace] {
                             TableImportDialog dialog(workspace);
                             dialog.exec();
                         });

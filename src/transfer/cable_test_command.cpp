@@ -14,8 +14,10 @@
 namespace de120 {
 
 namespace {
-const QString kTitle = QStringLiteral("Test Cable");
+QString CableTestTitle() {
+    return QCoreApplication::translate("CableTest", "Test Cable");
 }
+} // namespace
 
 void InstallCableTest(Workspace& workspace) {
     new CableTestCommand(workspace);
@@ -29,7 +31,8 @@ CableTestCommand::CableTestCommand(Workspace& workspace)
     : QObject(&workspace), workspace_(workspace), lineFactory_(MakeSerialLine) {
     setObjectName(QStringLiteral("CableTestCommand"));
     workspace.addAction(MenuSlot::Transfer, QStringLiteral("mnuTestCable"),
-                        QStringLiteral("Test &Cable..."), Needs::Nothing, [this] { testCable(); });
+                        QCoreApplication::translate("CableTest", "Test &Cable..."), Needs::Nothing,
+                        [this] { testCable(); });
 }
 
 void CableTestCommand::testCable() {
@@ -39,7 +42,7 @@ void CableTestCommand::testCable() {
     const QString device = TransferDevice(form.settings(), &moved);
     const std::string path = QFile::encodeName(device).toStdString();
     const SystemView system;
-    form.appendLog(QStringLiteral("Test Cable on %1").arg(device));
+    form.appendLog(QCoreApplication::translate("CableTest", "Test Cable on %1").arg(device));
     if (!moved.isEmpty()) form.appendLog(moved);
 
     auto check = std::make_unique<CableCheck>();
@@ -50,8 +53,10 @@ void CableTestCommand::testCable() {
         QStringList text{ErrorText(opened.error())};
         for (const std::string& advice : OpenFailureAdvice(system, path, opened.error().number))
             text << ToQt(advice);
-        form.appendLog(QStringLiteral("Failed: ") + text.join(QLatin1Char(' ')));
-        form.ui().MsgBox(text.join(QStringLiteral("\n\n")), QStringLiteral("Error"), MsgButtons::Ok,
+        form.appendLog(QCoreApplication::translate("CableTest", "Failed: ") +
+                       text.join(QLatin1Char(' ')));
+        form.ui().MsgBox(text.join(QStringLiteral("\n\n")),
+                         QCoreApplication::translate("Errors", "Error"), MsgButtons::Ok,
                          MsgIcon::Exclamation);
         session->deleteLater();
         emit finished();
@@ -67,7 +72,7 @@ void CableTestCommand::testCable() {
         Workspace& form = workspace_;
         QStringList lines;
         if (!moved.isEmpty()) lines << moved;
-        lines << QStringLiteral("Port: %1").arg(device);
+        lines << QCoreApplication::translate("CableTest", "Port: %1").arg(device);
         for (const std::string& line : AdapterReport(SystemView{}, path, ListSystemSerialPorts()))
             lines << ToQt(line);
         const bool works = machine->phase() == TransferPhase::Done;
@@ -80,11 +85,12 @@ void CableTestCommand::testCable() {
             if (!others.empty()) lines << ToQt(others);
         }
         form.appendLog(verdict);
-        form.setStatus(works ? QStringLiteral("The cable works.") : QString());
+        form.setStatus(works ? QCoreApplication::translate("CableTest", "The cable works.")
+                             : QString());
         running_ = false;
         form.endTransfer();
         session->deleteLater();
-        form.ui().MsgBox(lines.join(QLatin1Char('\n')), kTitle, MsgButtons::Ok,
+        form.ui().MsgBox(lines.join(QLatin1Char('\n')), CableTestTitle(), MsgButtons::Ok,
                          works ? MsgIcon::Information : MsgIcon::Exclamation);
         emit finished();
     });

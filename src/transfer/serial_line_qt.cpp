@@ -3,6 +3,7 @@
 #include "transfer/usb_adapter.h"
 #include "workspace/qt_text.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSerialPortInfo>
@@ -65,8 +66,9 @@ QString RequestLowLatency(int fd, const QString& device) {
         serial.flags |= ASYNC_LOW_LATENCY;
         if (::ioctl(fd, TIOCSSERIAL, &serial) == 0) return {};
     }
-    return QStringLiteral("Low latency: %1 does not offer it (%2); bytes arrive when its driver "
-                          "hands them over.")
+    return QCoreApplication::translate(
+               "SerialLine", "Low latency: %1 does not offer it (%2); bytes arrive when its driver "
+                             "hands them over.")
         .arg(device, QString::fromLocal8Bit(std::strerror(errno)));
 #else
     Q_UNUSED(fd);
@@ -121,9 +123,10 @@ bool IsNotADevice(const QString& device) {
 
 QString PermissionAdvice(const DeviceAccess& access) {
     if (access.groupCanReadWrite && !access.group.isEmpty())
-        return QStringLiteral("You are not allowed to use %1. Add your user to the group \"%2\" "
-                              "that owns the device (for example: sudo usermod -aG %2 $USER), "
-                              "then log out and in again.")
+        return QCoreApplication::translate(
+                   "SerialLine", "You are not allowed to use %1. Add your user to the group \"%2\" "
+                                 "that owns the device (for example: sudo usermod -aG %2 $USER), "
+                                 "then log out and in again.")
             .arg(access.device, access.group);
     // Joining the device's group would not help (and its group may be root's): the device
     // has to let a group in first, which a udev rule for the cable does.
@@ -133,7 +136,8 @@ QString PermissionAdvice(const DeviceAccess& access) {
     const QString product = ids ? hex(access.productId) : QStringLiteral("PPPP");
     const QString owner =
         access.owner.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(access.owner);
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "SerialLine",
                "You are not allowed to use %1: the device allows only its owner%2. "
                "Let the group \"dialout\" use the cable with a udev rule: put the line\n"
                "SUBSYSTEM==\"tty\", ATTRS{idVendor}==\"%3\", ATTRS{idProduct}==\"%4\", "
@@ -143,33 +147,41 @@ QString PermissionAdvice(const DeviceAccess& access) {
                "sudo usermod -aG dialout $USER), then log out and in again.")
         .arg(access.device, owner, vendor, product,
              ids ? QString()
-                 : QStringLiteral(" (VVVV and PPPP are the cable's vendor and product id, as "
-                                  "lsusb shows them: ID VVVV:PPPP)"));
+                 : QCoreApplication::translate(
+                       "SerialLine", " (VVVV and PPPP are the cable's vendor and product id, as "
+                                     "lsusb shows them: ID VVVV:PPPP)"));
 }
 
 Error OpenFailure(const QString& device, QSerialPort::SerialPortError error,
                   const QString& systemText) {
     if (!device.isEmpty() && IsNotADevice(device))
-        return MakeError(
-            kErrPortOpen,
-            QStringLiteral("Could not open %1: it is not a serial device.").arg(device));
+        return MakeError(kErrPortOpen,
+                         QCoreApplication::translate(
+                             "SerialLine", "Could not open %1: it is not a serial device.")
+                             .arg(device));
     switch (error) {
     case QSerialPort::DeviceNotFoundError:
-        return MakeError(kErrPortNotFound,
-                         QStringLiteral("Invalid port number: there is no port %1.").arg(device));
+        return MakeError(
+            kErrPortNotFound,
+            QCoreApplication::translate("SerialLine", "Invalid port number: there is no port %1.")
+                .arg(device));
     case QSerialPort::PermissionError: {
 #ifndef _WIN32
         QString hint;
         if (PermissionHint(device, &hint))
-            return MakeError(kErrPermission, QStringLiteral("Permission denied. ") + hint);
+            return MakeError(kErrPermission,
+                             QCoreApplication::translate("SerialLine", "Permission denied. ") +
+                                 hint);
 #endif
-        return MakeError(
-            kErrPortInUse,
-            QStringLiteral("Port already open: %1 is in use by another program.").arg(device));
+        return MakeError(kErrPortInUse,
+                         QCoreApplication::translate(
+                             "SerialLine", "Port already open: %1 is in use by another program.")
+                             .arg(device));
     }
     default:
         return MakeError(kErrPortOpen,
-                         QStringLiteral("Could not open %1: %2").arg(device, systemText));
+                         QCoreApplication::translate("SerialLine", "Could not open %1: %2")
+                             .arg(device, systemText));
     }
 }
 
@@ -192,8 +204,9 @@ QtSerialLine::QtSerialLine(QObject* parent) : SerialLine(parent) {
             // A lost device keeps reporting itself; its owner hears of it once.
             port_.clearError();
             if (std::exchange(failed_, true)) break;
-            emit lineFailed(MakeError(kErrLine, QStringLiteral("The port %1 failed: %2")
-                                                    .arg(port_.portName(), port_.errorString())));
+            emit lineFailed(MakeError(
+                kErrLine, QCoreApplication::translate("SerialLine", "The port %1 failed: %2")
+                              .arg(port_.portName(), port_.errorString())));
             break;
         default: // a refused control-line or setting change is not a line failure
             break;
@@ -224,16 +237,18 @@ Result<QList<Error>> QtSerialLine::open(const QString& device) {
     auto step = [&](bool ok, const char* what) {
         if (!ok)
             warnings.append(MakeError(
-                kErrSetting, QStringLiteral("Could not set %1 on %2: %3")
-                                 .arg(QString::fromLatin1(what), device, port_.errorString())));
+                kErrSetting, QCoreApplication::translate("SerialLine", "Could not set %1 on %2: %3")
+                                 .arg(QCoreApplication::translate("SerialLine", what), device,
+                                      port_.errorString())));
         port_.clearError();
     };
-    step(port_.setBaudRate(9600), "9600 baud");
+    step(port_.setBaudRate(9600), QT_TRANSLATE_NOOP("SerialLine", "9600 baud"));
     const bool parity = port_.setParity(QSerialPort::EvenParity);
-    step(parity || IsPseudoTerminal(device), "even parity");
-    step(port_.setDataBits(QSerialPort::Data8), "8 data bits");
-    step(port_.setStopBits(QSerialPort::OneStop), "1 stop bit");
-    step(port_.setFlowControl(QSerialPort::NoFlowControl), "no flow control");
+    step(parity || IsPseudoTerminal(device), QT_TRANSLATE_NOOP("SerialLine", "even parity"));
+    step(port_.setDataBits(QSerialPort::Data8), QT_TRANSLATE_NOOP("SerialLine", "8 data bits"));
+    step(port_.setStopBits(QSerialPort::OneStop), QT_TRANSLATE_NOOP("SerialLine", "1 stop bit"));
+    step(port_.setFlowControl(QSerialPort::NoFlowControl),
+         QT_TRANSLATE_NOOP("SerialLine", "no flow control"));
     controlLines_ = port_.setDataTerminalReady(true);
     controlLines_ = port_.setRequestToSend(true) && controlLines_;
     port_.clearError();

@@ -2,6 +2,7 @@
 
 #include "workspace/qt_text.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 
 #include <windows.h>
@@ -27,8 +28,9 @@ QString SystemText(DWORD code) {
     const DWORD n = ::FormatMessageW(
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
         nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    QString out = n && text ? QString::fromWCharArray(text, int(n)).trimmed()
-                            : QStringLiteral("system error %1").arg(code);
+    QString out = n && text
+                      ? QString::fromWCharArray(text, int(n)).trimmed()
+                      : QCoreApplication::translate("SerialLine", "system error %1").arg(code);
     if (text) ::LocalFree(text);
     return out;
 }
@@ -99,14 +101,16 @@ QString RequestLowLatency(const QString& device) {
         if (writable != INVALID_HANDLE_VALUE &&
             ::RegSetValueExW(writable, L"LatencyTimer", 0, REG_DWORD,
                              reinterpret_cast<const BYTE*>(&one), sizeof one) == ERROR_SUCCESS)
-            note = QStringLiteral("Low latency: the latency timer of %1 was %2 ms and is 1 ms "
-                                  "from the next read on.")
+            note = QCoreApplication::translate(
+                       "SerialLine", "Low latency: the latency timer of %1 was %2 ms and is 1 ms "
+                                     "from the next read on.")
                        .arg(device)
                        .arg(latency);
         else
-            note = QStringLiteral("Low latency: the latency timer of %1 is %2 ms; setting it to "
-                                  "1 ms (Device Manager, the port's Port Settings, Advanced) "
-                                  "makes reads faster.")
+            note = QCoreApplication::translate(
+                       "SerialLine", "Low latency: the latency timer of %1 is %2 ms; setting it to "
+                                     "1 ms (Device Manager, the port's Port Settings, Advanced) "
+                                     "makes reads faster.")
                        .arg(device)
                        .arg(latency);
         if (writable != INVALID_HANDLE_VALUE) ::RegCloseKey(writable);
@@ -127,8 +131,10 @@ Win32SerialLine::~Win32SerialLine() {
 Result<QList<Error>> Win32SerialLine::open(const QString& device) {
     close();
     if (device.isEmpty())
-        return MakeError(kErrPortNotFound,
-                         QStringLiteral("Invalid port number: there is no port %1.").arg(device));
+        return MakeError(
+            kErrPortNotFound,
+            QCoreApplication::translate("SerialLine", "Invalid port number: there is no port %1.")
+                .arg(device));
     HANDLE h = ::CreateFileW(DevicePath(device).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
                              OPEN_EXISTING, FILE_FLAG_OVERLAPPED, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
@@ -138,27 +144,32 @@ Result<QList<Error>> Win32SerialLine::open(const QString& device) {
         case ERROR_PATH_NOT_FOUND:
         case ERROR_INVALID_NAME:
         case ERROR_BAD_NETPATH:
-            return MakeError(
-                kErrPortNotFound,
-                QStringLiteral("Invalid port number: there is no port %1.").arg(device));
+            return MakeError(kErrPortNotFound,
+                             QCoreApplication::translate(
+                                 "SerialLine", "Invalid port number: there is no port %1.")
+                                 .arg(device));
         case ERROR_ACCESS_DENIED: // what Windows answers for a port another program holds
         case ERROR_SHARING_VIOLATION:
         case ERROR_BUSY:
             return MakeError(
                 kErrPortInUse,
-                QStringLiteral("Port already open: %1 is in use by another program.").arg(device));
+                QCoreApplication::translate("SerialLine",
+                                            "Port already open: %1 is in use by another program.")
+                    .arg(device));
         default:
             return MakeError(kErrPortOpen,
-                             QStringLiteral("Could not open %1: %2").arg(device, SystemText(code)));
+                             QCoreApplication::translate("SerialLine", "Could not open %1: %2")
+                                 .arg(device, SystemText(code)));
         }
     }
     DCB dcb{};
     dcb.DCBlength = sizeof dcb;
     if (::GetFileType(h) != FILE_TYPE_CHAR || !::GetCommState(h, &dcb)) {
         ::CloseHandle(h);
-        return MakeError(
-            kErrPortOpen,
-            QStringLiteral("Could not open %1: it is not a serial device.").arg(device));
+        return MakeError(kErrPortOpen,
+                         QCoreApplication::translate(
+                             "SerialLine", "Could not open %1: it is not a serial device.")
+                             .arg(device));
     }
     ::SetupComm(h, 30000, 30000); // a hint the driver may ignore
     // Bytes the device kept while no one had it open are not this transfer's.
@@ -208,9 +219,11 @@ Result<QList<Error>> Win32SerialLine::open(const QString& device) {
             if (::SetCommState(h, &next))
                 now = next;
             else if (warn)
-                warnings.append(MakeError(kErrSetting, QStringLiteral("Could not set %1 on %2: %3")
-                                                           .arg(QString::fromLatin1(what), device,
-                                                                SystemText(::GetLastError()))));
+                warnings.append(MakeError(
+                    kErrSetting,
+                    QCoreApplication::translate("SerialLine", "Could not set %1 on %2: %3")
+                        .arg(QCoreApplication::translate("SerialLine", what), device,
+                             SystemText(::GetLastError()))));
         };
         step(
             "9600 baud", [](DCB& d) { d.BaudRate = CBR_9600; }, true);
@@ -242,7 +255,8 @@ Result<QList<Error>> Win32SerialLine::open(const QString& device) {
         const DWORD code = ::GetLastError();
         ::CloseHandle(h);
         return MakeError(kErrPortOpen,
-                         QStringLiteral("Could not open %1: %2").arg(device, SystemText(code)));
+                         QCoreApplication::translate("SerialLine", "Could not open %1: %2")
+                             .arg(device, SystemText(code)));
     }
     const QString lowLatency = RequestLowLatency(device);
     if (!lowLatency.isEmpty()) addNote(lowLatency);
@@ -469,8 +483,9 @@ void Win32SerialLine::failFromThread(unsigned long systemError) {
         queued_.clear();
         written_.notify_all();
     }
-    const Error error = MakeError(
-        kErrLine, QStringLiteral("The port %1 failed: %2").arg(device_, SystemText(systemError)));
+    const Error error =
+        MakeError(kErrLine, QCoreApplication::translate("SerialLine", "The port %1 failed: %2")
+                                .arg(device_, SystemText(systemError)));
     Post(this, [this, error] {
         if (isOpen()) emit lineFailed(error);
     });

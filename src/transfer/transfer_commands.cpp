@@ -7,8 +7,8 @@
 #include "transfer/clone_session.h"
 #include "transfer/port_name.h"
 #include "transfer/serial_line.h"
-#include "transfer/transfer_texts.h"
 #include "transfer/transfer_port.h"
+#include "transfer/transfer_texts.h"
 #include "workspace/drawn_icons.h"
 #include "workspace/qt_text.h"
 #include "workspace/setting_values.h"
@@ -31,8 +31,35 @@ namespace de120 {
 
 namespace {
 
-const QString kReadTitle = ToQt(TransferTitle(TransferKind::Read));
-const QString kVerifyTitle = ToQt(TransferTitle(TransferKind::Verify));
+// The clone machine's status line in the user's language: its progress and its plain states.
+QString TranslatedStatus(const QString& text) {
+    static const char* const kStates[] = {
+        QT_TRANSLATE_NOOP("TransferTexts", "Listening..."),
+        QT_TRANSLATE_NOOP("TransferTexts", "Read from VR-120 complete."),
+        QT_TRANSLATE_NOOP("TransferTexts", "Write To VR-120 complete.")};
+    for (const char* state : kStates)
+        if (text == QLatin1String(state))
+            return QCoreApplication::translate("TransferTexts", state);
+    static const std::pair<QLatin1String, const char*> kProgress[] = {
+        {QLatin1String("Reading from VR-120: "),
+         QT_TRANSLATE_NOOP("TransferTexts", "Reading from VR-120: %1% complete...")},
+        {QLatin1String("Writing To VR-120: "),
+         QT_TRANSLATE_NOOP("TransferTexts", "Writing To VR-120: %1% complete...")}};
+    const QLatin1String end("% complete...");
+    for (const auto& [start, translated] : kProgress)
+        if (text.startsWith(start) && text.endsWith(end)) {
+            bool number = false;
+            const int percent =
+                text.mid(start.size(), text.size() - start.size() - end.size()).toInt(&number);
+            if (number)
+                return QCoreApplication::translate("TransferTexts", translated).arg(percent);
+        }
+    return text;
+}
+
+QString TitleOf(TransferKind kind) {
+    return FromTranslated(TransferTitle(kind, QtTranslator()));
+}
 // Lines of differences a box lists before "... and N more".
 constexpr int kDifferencesShown = 20;
 
@@ -45,8 +72,9 @@ QString ReceivedImageName(Workspace& workspace, const QDateTime& ended) {
         workspace.settings().get(QStringLiteral("CommPort"), QStringLiteral("1")).trimmed();
     bool number = false;
     const int n = port.toInt(&number);
-    return QStringLiteral("read from %1 at %2")
-        .arg(number && n >= 1 && n <= 12 ? QStringLiteral("COM %1").arg(n) : port,
+    return QCoreApplication::translate("Transfer", "read from %1 at %2")
+        .arg(number && n >= 1 && n <= 12 ? QCoreApplication::translate("Transfer", "COM %1").arg(n)
+                                         : port,
              ended.toString(QStringLiteral("HH:mm")));
 }
 
@@ -67,10 +95,10 @@ class TransferBar : public QWidget {
         // Its value changes reach a screen reader as the accessible value of this bar.
         progress->setAccessibleName(
             QCoreApplication::translate("TransferBar", "Transfer progress"));
-        cancel = new QPushButton(QStringLiteral("Cancel"), this);
+        cancel = new QPushButton(QCoreApplication::translate("Transfer", "Cancel"), this);
         cancel->setObjectName(QStringLiteral("TransferCancel"));
         cancel->setShortcut(QKeySequence(Qt::Key_Escape));
-        cancel->setToolTip(QStringLiteral("Stop the transfer (Esc)"));
+        cancel->setToolTip(QCoreApplication::translate("Transfer", "Stop the transfer (Esc)"));
         cancel->setAccessibleDescription(
             QCoreApplication::translate("TransferBar", "Stops the transfer (Esc)"));
         layout->addWidget(progress, 1);
@@ -133,11 +161,13 @@ class GuiTransfer : public QObject {
         // The adapter remembered with the port is found again under a new name after a replug.
         QString moved;
         const QString device = TransferDevice(form_.settings(), &moved);
-        form_.appendLog(QStringLiteral("%1 on %2").arg(ToQt(TransferTitle(kind_)), device));
+        form_.appendLog(
+            QCoreApplication::translate("Transfer", "%1 on %2").arg(TitleOf(kind_), device));
         if (!moved.isEmpty()) form_.appendLog(moved);
         const Result<QList<Error>> opened = session_->open(device);
         if (!opened) {
-            form_.appendLog(QStringLiteral("Failed: ") + ErrorText(opened.error()));
+            form_.appendLog(QCoreApplication::translate("Transfer", "Failed: ") +
+                            ErrorText(opened.error()));
             ShowError(form_.ui(), opened.error());
             form_.setStatus(QString());
             form_.endTransfer();
@@ -152,7 +182,7 @@ class GuiTransfer : public QObject {
         connect(bar_->cancel, &QPushButton::clicked, session_, &CloneSession::cancel);
         connect(session_, &CloneSession::progress, bar_->progress, &QProgressBar::setValue);
         connect(session_, &CloneSession::statusText, this,
-                [this](const QString& text) { form_.setStatus(text); });
+                [this](const QString& text) { form_.setStatus(TranslatedStatus(text)); });
         connect(session_, &CloneSession::note, this,
                 [this](const QString& text) { form_.appendLog(text); });
         connect(session_, &CloneSession::finished, this, &GuiTransfer::Finished);
@@ -162,7 +192,7 @@ class GuiTransfer : public QObject {
             session_->cancel();
         });
         session_->start();
-        form_.appendLog(QStringLiteral("Started %1")
+        form_.appendLog(QCoreApplication::translate("Transfer", "Started %1")
                             .arg(session_->startedAt().toString(QStringLiteral("HH:mm:ss"))));
         return true;
     }
@@ -177,7 +207,7 @@ class GuiTransfer : public QObject {
     // fails, the window closes); its end is then told once the box is closed.
     void Ask(const QString& question) {
         asking_ = true;
-        const bool yes = form_.ui().MsgBox(question, ToQt(TransferTitle(kind_)), MsgButtons::YesNo,
+        const bool yes = form_.ui().MsgBox(question, TitleOf(kind_), MsgButtons::YesNo,
                                            MsgIcon::Question) == MsgResult::Yes;
         asking_ = false;
         session_->answer(yes);
@@ -191,11 +221,12 @@ class GuiTransfer : public QObject {
         }
         endPending_ = false;
         const CloneMachine& m = session_->machine();
-        form_.appendLog(QStringLiteral("Ended %1 (%2 s): %3 bytes sent, %4 received")
-                            .arg(session_->endedAt().toString(QStringLiteral("HH:mm:ss")))
-                            .arg(session_->elapsedMs() / 1000.0, 0, 'f', 1)
-                            .arg(m.bytesSent())
-                            .arg(m.bytesReceived()));
+        form_.appendLog(
+            QCoreApplication::translate("Transfer", "Ended %1 (%2 s): %3 bytes sent, %4 received")
+                .arg(session_->endedAt().toString(QStringLiteral("HH:mm:ss")))
+                .arg(session_->elapsedMs() / 1000.0, 0, 'f', 1)
+                .arg(m.bytesSent())
+                .arg(m.bytesReceived()));
         if (reader_)
             if (const std::string fast = FastReadSummary(*reader_, session_->elapsedMs());
                 !fast.empty())
@@ -203,9 +234,9 @@ class GuiTransfer : public QObject {
         if (bar_) bar_->deleteLater();
         bar_ = nullptr;
 
-        const TransferOutcome outcome = DescribeOutcome(kind_, m, closing_);
-        form_.appendLog(ToQt(outcome.log));
-        if (outcome.phase != TransferPhase::Done) form_.setStatus(ToQt(outcome.status));
+        const TransferOutcome outcome = DescribeOutcome(kind_, m, closing_, QtTranslator());
+        form_.appendLog(FromTranslated(outcome.log));
+        if (outcome.phase != TransferPhase::Done) form_.setStatus(FromTranslated(outcome.status));
         form_.endTransfer();
         if (outcome.phase == TransferPhase::Done) {
             const Image received = reader_ ? reader_->staging() : Image{};
@@ -218,12 +249,11 @@ class GuiTransfer : public QObject {
                         });
             }
         } else if (outcome.tell) {
-            const QString message = ToQt(outcome.message);
+            const QString message = FromTranslated(outcome.message);
             if (outcome.errorForm)
                 ShowErrorText(form_.ui(), message);
             else
-                form_.ui().MsgBox(message, ToQt(TransferTitle(kind_)), MsgButtons::Ok,
-                                  MsgIcon::Exclamation);
+                form_.ui().MsgBox(message, TitleOf(kind_), MsgButtons::Ok, MsgIcon::Exclamation);
         }
         deleteLater();
     }
@@ -253,17 +283,21 @@ TransferCommands::TransferCommands(Workspace& workspace)
     setObjectName(QStringLiteral("TransferCommands"));
     workspace
         .addAction(MenuSlot::Transfer, QStringLiteral("mnuRead"),
-                   QStringLiteral("&Read from VR-120"), Needs::Nothing, [this] { read(); })
+                   QCoreApplication::translate("Transfer", "&Read from VR-120"), Needs::Nothing,
+                   [this] { read(); })
         ->setIcon(DrawnIcon(DrawnIconKind::Read));
     workspace
         .addAction(MenuSlot::Transfer, QStringLiteral("mnuWrite"),
-                   QStringLiteral("&Write To VR-120"), Needs::Image, [this] { write(); })
+                   QCoreApplication::translate("Transfer", "&Write To VR-120"), Needs::Image,
+                   [this] { write(); })
         ->setIcon(DrawnIcon(DrawnIconKind::Write));
     workspace.addAction(MenuSlot::Transfer, QStringLiteral("mnuVerify"),
-                        QStringLiteral("&Verify VR-120..."), Needs::Image, [this] { verify(); });
+                        QCoreApplication::translate("Transfer", "&Verify VR-120..."), Needs::Image,
+                        [this] { verify(); });
     // The fast read: an option kept in the settings, off unless chosen.
     QAction* fast = workspace.addAction(MenuSlot::Transfer, QStringLiteral("mnuFastRead"),
-                                        QStringLiteral("&Fast Read"), Needs::Nothing, nullptr);
+                                        QCoreApplication::translate("Transfer", "&Fast Read"),
+                                        Needs::Nothing, nullptr);
     fast->setCheckable(true);
     fast->setChecked(fastRead());
     connect(fast, &QAction::toggled, this,
@@ -283,8 +317,9 @@ bool TransferCommands::running() const {
 void TransferCommands::startRead(const std::optional<Image>& expected) {
     Workspace& form = workspace_;
     form.setStatus(QString());
-    const MsgResult answer = form.ui().MsgBox(ToQt(ReadInstructions(FrontEnd::Window)), kReadTitle,
-                                              MsgButtons::OkCancel, MsgIcon::None);
+    const MsgResult answer =
+        form.ui().MsgBox(FromTranslated(ReadInstructions(FrontEnd::Window, QtTranslator())),
+                         TitleOf(TransferKind::Read), MsgButtons::OkCancel, MsgIcon::None);
     // Cancelled in the instructions: the log of the last transfer stays.
     if (answer != MsgResult::Ok) return;
     form.clearLog();
@@ -316,9 +351,9 @@ void TransferCommands::startWrite(const Image& image) {
     Workspace& form = workspace_;
     form.setStatus(QString());
     form.beginTransfer();
-    const MsgResult answer = form.ui().MsgBox(ToQt(WriteInstructions(FrontEnd::Window)),
-                                              ToQt(TransferTitle(TransferKind::Write)),
-                                              MsgButtons::OkCancel, MsgIcon::None);
+    const MsgResult answer =
+        form.ui().MsgBox(FromTranslated(WriteInstructions(FrontEnd::Window, QtTranslator())),
+                         TitleOf(TransferKind::Write), MsgButtons::OkCancel, MsgIcon::None);
     if (answer != MsgResult::Ok) {
         form.setStatus(QString());
         form.endTransfer();
@@ -336,9 +371,10 @@ void TransferCommands::startWrite(const Image& image) {
 void TransferCommands::askVerify(const Image& sent) {
     if (running()) return;
     const MsgResult answer = workspace_.ui().MsgBox(
-        QStringLiteral("Verify the write now? Put the VR-120 in clone send mode as for a read, "
-                       "then click Yes."),
-        kVerifyTitle, MsgButtons::YesNo, MsgIcon::Question);
+        QCoreApplication::translate(
+            "Transfer", "Verify the write now? Put the VR-120 in clone send mode as for a read, "
+                        "then click Yes."),
+        TitleOf(TransferKind::Verify), MsgButtons::YesNo, MsgIcon::Question);
     if (answer == MsgResult::Yes) startRead(sent);
 }
 
@@ -346,25 +382,30 @@ void TransferCommands::showVerifyResult(const Image& expected, const Image& rece
     Ui& ui = workspace_.ui();
     const ImageDifferences differences = CompareImages(expected, received);
     if (differences.identical()) {
-        workspace_.appendLog(QStringLiteral("Verified."));
-        workspace_.setStatus(QStringLiteral("Verify VR-120: identical."));
-        ui.MsgBox(QStringLiteral("Verified: the VR-120 holds exactly the image that was sent."),
-                  kVerifyTitle, MsgButtons::Ok, MsgIcon::Information);
+        workspace_.appendLog(QCoreApplication::translate("Transfer", "Verified."));
+        workspace_.setStatus(QCoreApplication::translate("Transfer", "Verify VR-120: identical."));
+        ui.MsgBox(QCoreApplication::translate(
+                      "Transfer", "Verified: the VR-120 holds exactly the image that was sent."),
+                  TitleOf(TransferKind::Verify), MsgButtons::Ok, MsgIcon::Information);
         return;
     }
     const std::vector<std::string> lines = DifferenceLines(differences);
-    QString text = QStringLiteral("The VR-120 does not hold the image that was sent:\r\n");
+    QString text = QCoreApplication::translate(
+        "Transfer", "The VR-120 does not hold the image that was sent:\r\n");
     for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
         if (i == kDifferencesShown) {
-            text += QStringLiteral("... and %1 more\r\n").arg(lines.size() - kDifferencesShown);
+            text += QCoreApplication::translate("Transfer", "... and %1 more\r\n")
+                        .arg(lines.size() - kDifferencesShown);
             break;
         }
         text += ToQt(lines[static_cast<std::size_t>(i)]) + QStringLiteral("\r\n");
         workspace_.appendLog(ToQt(lines[static_cast<std::size_t>(i)]));
     }
-    text += QStringLiteral("\r\nWrite the image again?");
-    workspace_.setStatus(QStringLiteral("Verify VR-120: differences found."));
-    if (ui.MsgBox(text, kVerifyTitle, MsgButtons::YesNo, MsgIcon::Exclamation) == MsgResult::Yes)
+    text += QCoreApplication::translate("Transfer", "\r\nWrite the image again?");
+    workspace_.setStatus(
+        QCoreApplication::translate("Transfer", "Verify VR-120: differences found."));
+    if (ui.MsgBox(text, TitleOf(TransferKind::Verify), MsgButtons::YesNo, MsgIcon::Exclamation) ==
+        MsgResult::Yes)
         startWrite(expected);
 }
 

@@ -3,6 +3,7 @@
 #include "transfer/serial_line.h"
 #include "transfer/usb_adapter.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace de120 {
@@ -19,7 +20,8 @@ QString TransferDevice(const SettingsStore& settings, const std::vector<SystemSe
     if (!found) return device;
     const QString there = QFile::decodeName(found->c_str());
     if (there != device && moved)
-        *moved = QStringLiteral("The cable chosen as %1 is now on %2.").arg(device, there);
+        *moved = QCoreApplication::translate("Transfer", "The cable chosen as %1 is now on %2.")
+                     .arg(device, there);
     return there;
 }
 

@@ -1,5 +1,6 @@
 #include "transfer/transfer_texts.h"
 
+#include "base/core_texts.h"
 #include "base/sentences.h"
 
 #include <cstdio>
@@ -8,10 +9,12 @@ namespace de120 {
 
 namespace {
 
-constexpr std::string_view kPowerOn =
-    "Hold down [Func] + [Band] on the VR-120 and power it on. It should say RX TX.";
-constexpr std::string_view kStartTheRead = "Press [Mode] on the VR-120 to start the read";
-constexpr std::string_view kScan = "Press [Scan] on the VR-120. It should say R.";
+constexpr const char* kContext = "TransferTexts";
+constexpr const char* kPowerOn = QT_TRANSLATE_NOOP(
+    "TransferTexts",
+    "Hold down [Func] + [Band] on the VR-120 and power it on. It should say RX TX.");
+constexpr const char* kScan =
+    QT_TRANSLATE_NOOP("TransferTexts", "Press [Scan] on the VR-120. It should say R.");
 
 std::string Lines(std::initializer_list<std::string_view> lines, std::string_view end,
                   bool endLast) {
@@ -25,97 +28,133 @@ std::string Lines(std::initializer_list<std::string_view> lines, std::string_vie
     return out;
 }
 
-// As the status line names a transfer.
-std::string StatusName(TransferKind kind) {
+// The status line's words at a transfer's end.
+std::string StatusLine(TransferKind kind, TransferPhase phase, const Translator& tr) {
+    const bool done = phase == TransferPhase::Done, cancelled = phase == TransferPhase::Cancelled;
     switch (kind) {
     case TransferKind::Read:
-        return "Read from VR-120";
+        return Say(tr, kContext,
+                   done        ? QT_TRANSLATE_NOOP("TransferTexts", "Read from VR-120 complete.")
+                   : cancelled ? QT_TRANSLATE_NOOP("TransferTexts", "Read from VR-120 cancelled.")
+                               : QT_TRANSLATE_NOOP("TransferTexts", "Read from VR-120 failed."));
     case TransferKind::Write:
-        return "Write To VR-120";
+        return Say(tr, kContext,
+                   done        ? QT_TRANSLATE_NOOP("TransferTexts", "Write To VR-120 complete.")
+                   : cancelled ? QT_TRANSLATE_NOOP("TransferTexts", "Write To VR-120 cancelled.")
+                               : QT_TRANSLATE_NOOP("TransferTexts", "Write To VR-120 failed."));
     case TransferKind::Verify:
-        return "Verify VR-120";
+        break;
     }
-    return {};
-}
-
-// "read" or "write": what the receiver was doing.
-std::string_view Doing(TransferKind kind) {
-    return kind == TransferKind::Write ? "write" : "read";
+    return Say(tr, kContext,
+               done        ? QT_TRANSLATE_NOOP("TransferTexts", "Verify VR-120 complete.")
+               : cancelled ? QT_TRANSLATE_NOOP("TransferTexts", "Verify VR-120 cancelled.")
+                           : QT_TRANSLATE_NOOP("TransferTexts", "Verify VR-120 failed."));
 }
 
 } // namespace
 
-std::string TransferTitle(TransferKind kind) {
+std::string TransferTitle(TransferKind kind, const Translator& tr) {
     switch (kind) {
     case TransferKind::Read:
-        return "Read From VR-120";
+        return Say(tr, kContext, QT_TRANSLATE_NOOP("TransferTexts", "Read From VR-120"));
     case TransferKind::Write:
-        return "Write To VR-120";
+        return Say(tr, kContext, QT_TRANSLATE_NOOP("TransferTexts", "Write To VR-120"));
     case TransferKind::Verify:
-        return "Verify VR-120";
+        return Say(tr, kContext, QT_TRANSLATE_NOOP("TransferTexts", "Verify VR-120"));
     }
     return {};
 }
 
-std::string ReadInstructions(FrontEnd frontEnd) {
-    const std::string start(kStartTheRead);
+std::string ReadInstructions(FrontEnd frontEnd, const Translator& tr) {
     if (frontEnd == FrontEnd::Window)
-        return Lines({kPowerOn, "Click OK to close this box.", start + "."}, "\r\n", false);
-    return Lines({kPowerOn, start + " (Ctrl+C stops waiting)."}, "\n", true);
+        return Lines(
+            {Say(tr, kContext, kPowerOn),
+             Say(tr, kContext, QT_TRANSLATE_NOOP("TransferTexts", "Click OK to close this box.")),
+             Say(tr, kContext,
+                 QT_TRANSLATE_NOOP("TransferTexts",
+                                   "Press [Mode] on the VR-120 to start the read."))},
+            "\r\n", false);
+    return Lines({Say(tr, kContext, kPowerOn),
+                  Say(tr, kContext,
+                      QT_TRANSLATE_NOOP("TransferTexts", "Press [Mode] on the VR-120 to start "
+                                                         "the read (Ctrl+C stops waiting)."))},
+                 "\n", true);
 }
 
-std::string WriteInstructions(FrontEnd frontEnd) {
+std::string WriteInstructions(FrontEnd frontEnd, const Translator& tr) {
     if (frontEnd == FrontEnd::Window)
-        return Lines({kPowerOn, kScan, "Click OK on this box to begin."}, "\r\n", false);
-    return Lines({kPowerOn, kScan}, "\n", true);
+        return Lines({Say(tr, kContext, kPowerOn), Say(tr, kContext, kScan),
+                      Say(tr, kContext,
+                          QT_TRANSLATE_NOOP("TransferTexts", "Click OK on this box to begin."))},
+                     "\r\n", false);
+    return Lines({Say(tr, kContext, kPowerOn), Say(tr, kContext, kScan)}, "\n", true);
 }
 
-TransferOutcome DescribeOutcome(TransferKind kind, const CloneMachine& machine,
-                                bool windowClosing) {
+TransferOutcome DescribeOutcome(TransferKind kind, const CloneMachine& machine, bool windowClosing,
+                                const Translator& tr) {
     TransferOutcome out;
     out.phase = machine.phase();
     // Only once a block frame went out does the receiver hold part of a write.
     const bool partial = kind == TransferKind::Write && machine.bytesSent() > kWriteOpening.size();
     switch (machine.phase()) {
     case TransferPhase::Done:
-        out.status = StatusName(kind) + " complete.";
-        out.log = "Complete.";
+        out.status = StatusLine(kind, machine.phase(), tr);
+        out.log = Say(tr, kContext, QT_TRANSLATE_NOOP("TransferTexts", "Complete."));
         return out;
     case TransferPhase::Cancelled:
-        out.status = StatusName(kind) + " cancelled.";
-        out.log = windowClosing ? "Cancelled: the window was closed." : "Cancelled.";
+        out.status = StatusLine(kind, machine.phase(), tr);
+        out.log = Say(tr, kContext,
+                      windowClosing
+                          ? QT_TRANSLATE_NOOP("TransferTexts", "Cancelled: the window was closed.")
+                          : QT_TRANSLATE_NOOP("TransferTexts", "Cancelled."));
         if (kind != TransferKind::Write)
-            out.message = "The read was cancelled and the image was left as it was.";
+            out.message = Say(tr, kContext,
+                              QT_TRANSLATE_NOOP("TransferTexts", "The read was cancelled and the "
+                                                                 "image was left as it was."));
         else if (partial)
-            out.message = JoinSentences({"The write was cancelled", kPartialImage});
+            out.message = JoinSentences(
+                {Say(tr, kContext, QT_TRANSLATE_NOOP("TransferTexts", "The write was cancelled")),
+                 Say(tr, kContext, kPartialImage.data())});
         else
-            out.message = "The write was stopped before any block was sent.";
+            out.message = Say(tr, kContext,
+                              QT_TRANSLATE_NOOP("TransferTexts", "The write was stopped before "
+                                                                 "any block was sent."));
         out.tell = partial;
         return out;
     default:
         break;
     }
-    out.status = StatusName(kind) + " failed.";
+    out.status = StatusLine(kind, machine.phase(), tr);
+    const std::string failed = Say(tr, kContext, QT_TRANSLATE_NOOP("TransferTexts", "Failed: "));
     if (const auto& e = machine.portError()) {
         // What happened, in plain words; the system's own text ("Resource temporarily
         // unavailable") goes to the log only.
+        const std::string partialText = partial ? Say(tr, kContext, kPartialImage.data()) : "";
+        const std::string leftText =
+            kind == TransferKind::Write ? "" : Say(tr, kContext, kImageLeftAsItWas.data());
         out.message =
             Error{e->number,
                   JoinSentences(
-                      {"The cable was unplugged or the port went away during the " +
-                           std::string(Doing(kind)),
-                       partial ? kPartialImage : std::string_view(),
-                       kind == TransferKind::Write ? std::string_view() : kImageLeftAsItWas})}
+                      {Say(tr, kContext,
+                           kind == TransferKind::Write
+                               ? QT_TRANSLATE_NOOP("TransferTexts",
+                                                   "The cable was unplugged or the port went "
+                                                   "away during the write")
+                               : QT_TRANSLATE_NOOP("TransferTexts",
+                                                   "The cable was unplugged or the port went "
+                                                   "away during the read")),
+                       partialText, leftText})}
                 .text();
         out.errorForm = true;
         out.tell = true;
         out.detail = e->description;
-        out.log = "Failed: " + out.message + " (" + out.detail + ")";
+        out.log = failed + out.message + " (" + out.detail + ")";
         return out;
     }
-    out.message = JoinSentences({machine.message(), partial ? kPartialImage : std::string_view()});
+    out.message = JoinSentences(
+        {machine.message(), partial ? Say(tr, kContext, kPartialImage.data()) : std::string()});
     out.tell = !windowClosing;
-    out.log = "Failed: " + out.message;
+    out.log = failed + out.message;
     return out;
 }
 

@@ -2,7 +2,10 @@
 
 #include "workspace/ui.h"
 
+#include <QCoreApplication>
 #include <QFile>
+
+#include <cstring>
 
 namespace de120 {
 
@@ -31,7 +34,51 @@ Error MakeError(int number, const QString& description) {
 }
 
 QString ErrorText(const Error& error) {
-    return PathFromCore(error.text());
+    // The error's name before the file it names ("File not found: radio.120") is translated;
+    // the rest of the description is the file's or the system's own text.
+    static const char* const kNames[] = {QT_TRANSLATE_NOOP("Errors", "File not found: "),
+                                         QT_TRANSLATE_NOOP("Errors", "Permission denied: "),
+                                         QT_TRANSLATE_NOOP("Errors", "Disk full: "),
+                                         QT_TRANSLATE_NOOP("Errors", "Path/File access error: "),
+                                         QT_TRANSLATE_NOOP("Errors", "Path not found: "),
+                                         QT_TRANSLATE_NOOP("Errors", "Out of memory: "),
+                                         QT_TRANSLATE_NOOP("Errors", "Device I/O error: "),
+                                         QT_TRANSLATE_NOOP("Errors", "Input past end of file: ")};
+    QString description = PathFromCore(error.description);
+    for (const char* name : kNames)
+        if (description.startsWith(QLatin1String(name))) {
+            description = QCoreApplication::translate("Errors", name) +
+                          description.mid(static_cast<qsizetype>(std::strlen(name)));
+            break;
+        }
+    return QCoreApplication::translate("Errors", "Error %1: %2").arg(error.number).arg(description);
+}
+
+Translator QtTranslator() {
+    return [](const char* context, const char* english) {
+        return QCoreApplication::translate(context, english).toUtf8().toStdString();
+    };
+}
+
+QString TranslatedText(const char* context, std::string_view english) {
+    const std::string text(english);
+    return QCoreApplication::translate(context, text.c_str());
+}
+
+QString JoinSentences(const QStringList& parts) {
+    QString out;
+    for (QString part : parts) {
+        while (!part.isEmpty() && (part.back() == QLatin1Char(' ') ||
+                                   part.back() == QLatin1Char('.') || part.back() == QChar(0x3002)))
+            part.chop(1);
+        while (!part.isEmpty() && part.front() == QLatin1Char(' '))
+            part.remove(0, 1);
+        if (part.isEmpty()) continue;
+        if (!out.isEmpty()) out += QCoreApplication::translate("Sentences", ". ");
+        out += part;
+    }
+    if (!out.isEmpty()) out += QCoreApplication::translate("Sentences", ".");
+    return out;
 }
 
 void ShowError(Ui& ui, const Error& error) {

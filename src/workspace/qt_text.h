@@ -1,9 +1,11 @@
 // Conversion between the core's single-byte texts and QString, done once at the Qt edge.
 #pragma once
 
+#include "base/core_texts.h"
 #include "base/error.h"
 
 #include <QString>
+#include <QStringList>
 #include <string>
 #include <string_view>
 
@@ -24,5 +26,18 @@ QString PathFromCore(const std::string& path);
 // "Error N: description" text of any error, as shown.
 Error MakeError(int number, const QString& description);
 QString ErrorText(const Error& error);
+
+// The core's marked texts translated by Qt's translators, in UTF-8: for the core's functions
+// that word a message (TransferTitle(kind, QtTranslator())). Their result is shown by
+// FromTranslated, not ToQt.
+Translator QtTranslator();
+inline QString FromTranslated(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+// One marked core text, translated: TranslatedText("TransferTexts", kPartialImage).
+QString TranslatedText(const char* context, std::string_view english);
+
+// The sentences joined as the core's JoinSentences joins them, for texts already translated.
+QString JoinSentences(const QStringList& parts);
 
 } // namespace de120

@@ -3,6 +3,7 @@
 
 #include "base/error.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace de120 {
@@ -28,14 +29,15 @@ public:
 
 // The program's error form: "Error <number>: <description>", titled "Error", OK, exclamation.
 inline void ShowError(Ui& ui, int number, const QString& description) {
-    ui.MsgBox(QStringLiteral("Error %1: %2").arg(number).arg(description), QStringLiteral("Error"),
-              MsgButtons::Ok, MsgIcon::Exclamation);
+    ui.MsgBox(QCoreApplication::translate("Errors", "Error %1: %2").arg(number).arg(description),
+              QCoreApplication::translate("Errors", "Error"), MsgButtons::Ok, MsgIcon::Exclamation);
 }
 // The same for an error value.
 void ShowError(Ui& ui, const Error& error);
 // The same for a text already in that form ("Error 53: File not found: ...").
 inline void ShowErrorText(Ui& ui, const QString& errorText) {
-    ui.MsgBox(errorText, QStringLiteral("Error"), MsgButtons::Ok, MsgIcon::Exclamation);
+    ui.MsgBox(errorText, QCoreApplication::translate("Errors", "Error"), MsgButtons::Ok,
+              MsgIcon::Exclamation);
 }
 
 } // namespace de120

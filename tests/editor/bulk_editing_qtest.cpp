@@ -207,6 +207,20 @@ class BulkEditingTest : public QObject {
         Action(*s->form, "mnuUndo")->trigger();
         QCOMPARE(Q(grid().TextMatrix(630, ColFreq)), QString());
     }
+
+    void fillSeriesTakesDecimalCommas() {
+        grid().SetCurrent(600, 2);
+        OnDialog<FillSeriesDialog>([](FillSeriesDialog& d) {
+            d.start->setText(QStringLiteral("446,00625"));
+            d.step->setText(QStringLiteral("12,5"));
+            d.count->setValue(2);
+            d.accept();
+        });
+        Action(*s->form, "mnuFillSeries")->trigger();
+        QCOMPARE(s->ui.shown.size(), std::size_t{0});
+        QCOMPARE(Column(grid(), ColFreq, 600, 601),
+                 (std::vector<std::string>{"446.00625", "446.01875"}));
+    }
 };
 
 QTEST_MAIN(BulkEditingTest)

@@ -145,7 +145,8 @@ TEST(WriteImageFile, SavesNamesTheFileSystemFindsHard) {
         // 246 bytes: the temporary name is not made from it, so the file system's 255 holds.
         {"a 246-byte name", std::string(242, 'n') + ".120"},
         {"a 255-byte name", std::string(251, 'm') + ".120"},
-        {"letters outside ASCII", "K\xc3\xa4" "fer \xe2\x80\x93 \xe6\x97\xa5\xe6\x9c\xac.120"},
+        {"letters outside ASCII", "K\xc3\xa4"
+                                  "fer \xe2\x80\x93 \xe6\x97\xa5\xe6\x9c\xac.120"},
         {"a path past 260 characters",
          deep + "/" + deep + "/" + deep + "/" + deep + "/" + deep + "/radio.120"},
     };

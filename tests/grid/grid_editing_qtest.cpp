@@ -188,6 +188,16 @@ class GridEditingTest : public QObject {
         QCOMPARE(Cell(*form, 6, 2), QString("27.00000"));
         QCOMPARE(Cell(*form, 6, 3), QString("AM"));
         QCOMPARE(Cell(*form, 6, 4), QString("On"));
+
+        // A decimal comma, typed or pasted, is the point; a comma after a point is dropped.
+        openAt(8, 2);
+        QTest::keyClicks(txt(), "146,52,5");
+        QCOMPARE(txt()->text(), QString("146.525"));
+        QCOMPARE(Cell(*form, 8, 2), QString("146.52500"));
+        QApplication::clipboard()->setText("433,075");
+        openAt(9, 2);
+        QTest::keySequence(txt(), QKeySequence::Paste);
+        QCOMPARE(Cell(*form, 9, 2), QString("433.07500"));
     }
 
     void pasteIntoTheBoxGoesThroughTheFilter() {

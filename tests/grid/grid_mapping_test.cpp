@@ -1,6 +1,6 @@
 #include "grid/grid_mapping.h"
-#include "image/normal_form.h"
 #include "image/channel_codec.h"
+#include "image/normal_form.h"
 
 #include <gtest/gtest.h>
 #include <random>

@@ -71,3 +71,12 @@ TEST(CheckBlocked, MovesOnlyBlockedValues) {
     EXPECT_EQ(CheckBlocked("810"), "820.00000");
     EXPECT_EQ(CheckBlocked("830"), "849.00000");
 }
+
+TEST(WithDecimalPoint, OneCommaWithoutAPointIsThePoint) {
+    const FreqCase cases[] = {
+        {"146,52", "146.52"},   {",5", ".5"},       {"146", "146"}, {"146.52", "146.52"},
+        {"1,234.5", "1,234.5"}, {"1,2,3", "1,2,3"}, {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WithDecimalPoint(c.in), c.out) << c.in;
+}

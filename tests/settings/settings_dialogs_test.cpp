@@ -217,6 +217,7 @@ void SettingsDialogsTest::limitBoxesNormaliseWhenLeft() {
     } cases[] = {
         {"339", "340.00000"},     {"146.5", "146.50000"}, {"146.52512", "146.52500"},
         {"1305.5", "1299.50000"}, {"abc", "0.00000"},     {"-5", "0.00000"},
+        {"146,52", "146.52000"}, // a decimal comma
     };
     for (const auto& c : cases) {
         TypeInto(dlg.Text1[3], QString::fromLatin1(c.typed), dlg.Text1[4]);

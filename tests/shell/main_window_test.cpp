@@ -181,8 +181,11 @@ void MainWindowTest::menusHaveTheirNamesAndCaptions() {
     QCOMPARE(
         entries(Menu(f, "mnuColours")),
         QStringList({"mnuColourLight=&Light", "mnuColourDark=&Dark", "mnuColourSystem=&System"}));
-    QCOMPARE(entries(Menu(f, "mnuOptions")),
-             QStringList({"mnuPort=&Port...", "mnuShwDbg=&Show Status Window"}));
+    QCOMPARE(
+        entries(Menu(f, "mnuOptions")),
+        QStringList({"mnuPort=&Port...", "mnuShwDbg=&Show Status Window", "mnuSepLanguage=-",
+                     "mnuLanguageAction=&Language",
+                     "mnuLocaleDecimalMark=Show frequencies with the locale's &decimal mark"}));
     QCOMPARE(entries(Menu(f, "mnuDE120Settings")), QStringList({"mnuMiscSettings=&Set Mode Settings...",
                                                        "mnuSearchBandMem=&Search Band Memories"}));
     QCOMPARE(entries(Menu(f, "mnuTransfer")),

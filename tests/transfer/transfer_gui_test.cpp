@@ -1,8 +1,8 @@
 // The Transfer menu on the real main window, against the radio emulator on a pseudo-terminal,
 // with scripted message boxes. The pacing is shortened; the real pacing runs in the de120 tests.
 #include "grid/grid_mapping.h"
-#include "shell/shell_fixture.h"
 #include "shell/main_window.h"
+#include "shell/shell_fixture.h"
 #include "support/radio_emulator.h"
 #include "support/scripted_serial_line.h"
 #include "support/scripted_ui.h"

@@ -1,0 +1,92 @@
+#include "shell/language_settings.h"
+
+#include "editor/grid_view.h"
+#include "workspace/setting_values.h"
+#include "workspace/translations.h"
+#include "workspace/workspace.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCoreApplication>
+#include <QLocale>
+#include <QMenu>
+
+#include <algorithm>
+
+namespace de120 {
+
+namespace {
+
+constexpr FlagSetting kLocaleDecimalMark{"LocaleDecimalMark", false};
+
+QString LanguageEntryText(const QString& code) {
+    // The languages are named in their own words, so that a user who cannot read the current
+    // one still finds theirs; English is offered although it has no translation file.
+    return code == QLatin1String("en") ? QStringLiteral("English") : LanguageName(code);
+}
+
+} // namespace
+
+QChar FrequencyDecimalMark(const SettingsStore& settings) {
+    if (!kLocaleDecimalMark.read(settings)) return QLatin1Char('.');
+    const QString mark = QLocale().decimalPoint();
+    return mark.size() == 1 ? mark.front() : QLatin1Char('.');
+}
+
+void InstallLanguageSettings(Workspace& workspace) {
+    QMenu& settingsMenu = workspace.menu(MenuSlot::Settings);
+    settingsMenu.addSeparator()->setObjectName(QStringLiteral("mnuSepLanguage"));
+    QMenu* languages =
+        settingsMenu.addMenu(QCoreApplication::translate("LanguageSettings", "&Language"));
+    languages->setObjectName(QStringLiteral("mnuLanguage"));
+    languages->menuAction()->setObjectName(QStringLiteral("mnuLanguageAction"));
+
+    const QString key = QString::fromLatin1(kLanguageKey);
+    const QString stored = workspace.settings().get(key, QString()).trimmed();
+    auto* group = new QActionGroup(languages);
+    auto add = [&](const QString& code, const QString& text) {
+        QAction* a = languages->addAction(text);
+        a->setObjectName(QStringLiteral("mnuLanguage_") +
+                         (code.isEmpty() ? QStringLiteral("System") : code));
+        a->setCheckable(true);
+        a->setChecked(code == stored);
+        group->addAction(a);
+        QObject::connect(a, &QAction::triggered, &workspace, [&workspace, key, code] {
+            if (workspace.settings().get(key, QString()).trimmed() == code) return;
+            workspace.settings().set(key, code);
+            workspace.setStatus(QCoreApplication::translate(
+                "LanguageSettings", "The language changes when the program is started again."));
+        });
+    };
+    add(QString(), QCoreApplication::translate("LanguageSettings", "&System Language"));
+    languages->addSeparator();
+    QStringList codes = TranslatedLanguages();
+    codes.append(QStringLiteral("en"));
+    std::sort(codes.begin(), codes.end(), [](const QString& a, const QString& b) {
+        return LanguageEntryText(a).localeAwareCompare(LanguageEntryText(b)) < 0;
+    });
+    for (const QString& code : codes)
+        add(code, LanguageEntryText(code));
+    languages->addSeparator();
+    QAction* note = languages->addAction(
+        QCoreApplication::translate("LanguageSettings", "Takes effect at the next start"));
+    note->setObjectName(QStringLiteral("mnuLanguageNote"));
+    note->setEnabled(false);
+
+    QAction* mark = workspace.addAction(
+        MenuSlot::Settings, QStringLiteral("mnuLocaleDecimalMark"),
+        QCoreApplication::translate("LanguageSettings",
+                                    "Show frequencies with the locale's &decimal mark"),
+        Needs::Nothing, nullptr);
+    mark->setCheckable(true);
+    mark->setChecked(kLocaleDecimalMark.read(workspace.settings()));
+    workspace.gridView().gridModel()->setFrequencyDecimalMark(
+        FrequencyDecimalMark(workspace.settings()));
+    QObject::connect(mark, &QAction::toggled, &workspace, [&workspace](bool on) {
+        kLocaleDecimalMark.write(workspace.settings(), on);
+        workspace.gridView().gridModel()->setFrequencyDecimalMark(
+            FrequencyDecimalMark(workspace.settings()));
+    });
+}
+
+} // namespace de120

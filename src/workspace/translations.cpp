@@ -1,0 +1,81 @@
+#include "workspace/translations.h"
+
+#include "workspace/settings_store.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace de120 {
+
+namespace {
+
+const QString kResourceFolder = QStringLiteral(":/i18n");
+const QString kPrefix = QStringLiteral("de120_");
+
+} // namespace
+
+QStringList TranslatedLanguages() {
+    QStringList codes;
+    const QStringList files =
+        QDir(kResourceFolder)
+            .entryList({kPrefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
+    for (const QString& file : files)
+        codes.append(file.mid(kPrefix.size(), file.size() - kPrefix.size() - 3));
+    return codes;
+}
+
+QLocale ChosenLocale(const SettingsStore& settings) {
+    const QString code = settings.get(QString::fromLatin1(kLanguageKey), QString()).trimmed();
+    return code.isEmpty() ? QLocale::system() : QLocale(code);
+}
+
+QString InstallTranslations(QCoreApplication& app, const QLocale& locale) {
+    if (locale.language() == QLocale::English || locale.language() == QLocale::C)
+        return QStringLiteral("en");
+    auto* own = new QTranslator(&app);
+    // QTranslator tries the locale's UI languages in turn: "pt_BR", then "pt"; "de_AT", "de".
+    if (!own->load(locale, QStringLiteral("de120"), QStringLiteral("_"), kResourceFolder)) {
+        delete own;
+        return QStringLiteral("en");
+    }
+    app.installTranslator(own);
+    auto* qt = new QTranslator(&app);
+    if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(qt);
+    else
+        delete qt;
+    const QString file = QFileInfo(own->filePath()).completeBaseName();
+    return file.mid(kPrefix.size());
+}
+
+QLocale LocaleFromEnvironment() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        QString value = qEnvironmentVariable(name).trimmed();
+        if (value.isEmpty()) continue;
+        value = value.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+        if (value == QLatin1String("C") || value == QLatin1String("POSIX")) return QLocale::c();
+        return QLocale(value);
+    }
+    return QLocale::c();
+}
+
+Translator TerminalTranslator() {
+    return [](const char* context, const char* english) {
+        return QCoreApplication::translate(context, english).toLocal8Bit().toStdString();
+    };
+}
+
+QString LanguageName(const QString& code) {
+    const QLocale locale(code);
+    QString name = locale.nativeLanguageName();
+    if (code.contains(QLatin1Char('_')))
+        name += QStringLiteral(" (") + locale.nativeTerritoryName() + QStringLiteral(")");
+    if (!name.isEmpty()) name[0] = name[0].toUpper();
+    return name;
+}
+
+} // namespace de120

@@ -1,0 +1,2334 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <location filename="../src/shell/about_dialog.cpp" line="+13"/>
+        <source>About...</source>
+        <translation>Über...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>VR-120 Norvane</source>
+        <translation>VR-120 Norvane</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Version </source>
+        <translation>Version </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>Backups</name>
+    <message>
+        <location filename="../src/files/backup_commands.cpp" line="+29"/>
+        <source>&amp;Backups...</source>
+        <translation>Si&amp;cherungen...</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>copy of </source>
+        <translation>Kopie von </translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Backup not written: </source>
+        <translation>Sicherung nicht geschrieben: </translation>
+    </message>
+    <message>
+        <location filename="../src/files/backups_dialog.cpp" line="+66"/>
+        <source>Backups</source>
+        <translation>Sicherungen</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Date and time</source>
+        <translation>Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Channels in use</source>
+        <translation>Belegte Kanäle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>File name</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Show &amp;Folder</source>
+        <translation>&amp;Ordner anzeigen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>No file manager could show the folder. The backups are in %1; the path was copied to the clipboard.</source>
+        <translation>Kein Dateimanager konnte den Ordner anzeigen. Die Sicherungen liegen in %1; der Pfad wurde in die Zwischenablage kopiert.</translation>
+    </message>
+</context>
+<context>
+    <name>BandMap</name>
+    <message>
+        <location filename="../src/bandmap/band_map_widget.cpp" line="+28"/>
+        <location line="+82"/>
+        <source>Band Map</source>
+        <translation>Bandkarte</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Band Map</source>
+        <translation>&amp;Bandkarte</translation>
+    </message>
+</context>
+<context>
+    <name>BulkEditing</name>
+    <message>
+        <location filename="../src/editor/bulk_editing.cpp" line="+39"/>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Sort Channels</source>
+        <translation>Kanäle sortieren</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Frequency</source>
+        <translation>Frequenz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tag</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Descending</source>
+        <translation>&amp;Absteigend</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Rows:</source>
+        <translation>Zeilen:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sort &amp;by:</source>
+        <translation>Sortieren &amp;nach:</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <location line="+43"/>
+        <source>Fill Series</source>
+        <translation>Reihe füllen</translation>
+    </message>
+    <message>
+        <location line="-27"/>
+        <source>From:</source>
+        <translation>Ab:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Start (MHz):</source>
+        <translation>&amp;Start (MHz):</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S&amp;tep (kHz):</source>
+        <translation>S&amp;chrittweite (kHz):</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Count:</source>
+        <translation>A&amp;nzahl:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tag &amp;prefix:</source>
+        <translation>Namens&amp;präfix:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Mode:</source>
+        <translation>&amp;Modus:</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Find:</source>
+        <translation>Suchen:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>tag or frequency</source>
+        <translation>Name oder Frequenz</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Previous</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>0 of 0</source>
+        <translation>0 von 0</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 of %2 - %3</source>
+        <translation>%1 von %2 – %3</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>&amp;Sort Channels...</source>
+        <translation>Kanäle &amp;sortieren...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Find...</source>
+        <translation>S&amp;uchen...</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Set &amp;Mode</source>
+        <translation>&amp;Modus setzen</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Set P&amp;ref</source>
+        <translation>&amp;Vorzug setzen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>O&amp;ff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>C&amp;lear Tags</source>
+        <translation>&amp;Namen löschen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Fill S&amp;eries...</source>
+        <translation>Reihe fü&amp;llen...</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Select the rows first (click the row numbers).</source>
+        <translation>Wählen Sie zuerst die Zeilen aus (Zeilennummern anklicken).</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Sorted %1.</source>
+        <translation>%1 sortiert.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>There are channels in use in the rows the series fills. Overwrite?</source>
+        <translation>In den Zeilen, die die Reihe füllt, sind Kanäle belegt. Überschreiben?</translation>
+    </message>
+</context>
+<context>
+    <name>CableTest</name>
+    <message>
+        <location filename="../src/transfer/cable_test_command.cpp" line="+18"/>
+        <source>Test Cable</source>
+        <translation>Kabel testen</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Test &amp;Cable...</source>
+        <translation>&amp;Kabel testen...</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Test Cable on %1</source>
+        <translation>Kabeltest an %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Failed: </source>
+        <translation>Fehlgeschlagen: </translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Port: %1</source>
+        <translation>Schnittstelle: %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The cable works.</source>
+        <translation>Das Kabel funktioniert.</translation>
+    </message>
+</context>
+<context>
+    <name>CheckWindow</name>
+    <message>
+        <location filename="../src/check/check_window.cpp" line="+24"/>
+        <source>Set mode to %1</source>
+        <translation>Modus auf %1 setzen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clear the tag</source>
+        <translation>Namen löschen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Set tag to %1</source>
+        <translation>Namen auf %1 setzen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Swap the limits</source>
+        <translation>Grenzen tauschen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>No findings.</source>
+        <translation>Keine Befunde.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 finding.</source>
+        <translation>1 Befund.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 findings.</source>
+        <translation>%1 Befunde.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Search band</source>
+        <translation>Suchband</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Duplicate</source>
+        <translation>Doppelt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tag</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No tag</source>
+        <translation>Kein Name</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Check Channels</source>
+        <translation>Kanäle prüfen</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Finding</source>
+        <translation>Befund</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fix</source>
+        <translation>Korrektur</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Double-click a finding to go to its channel</source>
+        <translation>Doppelklick auf einen Befund springt zu seinem Kanal</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Fix</source>
+        <translation>&amp;Korrigieren</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Apply the fixes ticked, as one step Undo takes back</source>
+        <translation>Die angehakten Korrekturen anwenden, als ein Schritt, den Rückgängig zurücknimmt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Check &amp;Again</source>
+        <translation>&amp;Erneut prüfen</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>Fixed %1 of the findings.</source>
+        <translation>%1 der Befunde korrigiert.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>C&amp;heck Channels...</source>
+        <translation>Kanäle &amp;prüfen...</translation>
+    </message>
+</context>
+<context>
+    <name>Compare</name>
+    <message>
+        <location filename="../src/compare/compare_commands.cpp" line="+25"/>
+        <source>Compare With</source>
+        <translation>Vergleichen mit</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Co&amp;mpare With...</source>
+        <translation>&amp;Vergleichen mit...</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Compare With </source>
+        <translation>Vergleich mit </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This image</source>
+        <translation>Dieses Speicherabbild</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Identical</source>
+        <translation>Identisch</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Other bytes</source>
+        <translation>Weitere Bytes</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>CsvCommands</name>
+    <message>
+        <location filename="../src/files/csv_commands.cpp" line="+23"/>
+        <source>CSV Files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All Files (*.*)</source>
+        <translation>Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Import CSV</source>
+        <translation>CSV importieren</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Save As...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CHIRP CSV (*.csv)</source>
+        <translation>CHIRP-CSV (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Exported %1 to %2.</source>
+        <translation>%1 nach %2 exportiert.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>channel</source>
+        <translation>Kanal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>channels</source>
+        <translation>Kanäle</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Import From .CSV...</source>
+        <translation>Aus .CSV &amp;importieren...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Export To .CSV...</source>
+        <translation>Nach .CSV &amp;exportieren...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Import S&amp;tock List...</source>
+        <translation>Vorgefertigte &amp;Liste importieren...</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopCommands</name>
+    <message>
+        <location filename="../src/shell/desktop_commands.cpp" line="+28"/>
+        <source>untitled</source>
+        <translation>unbenannt</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>The user guide is not installed with this copy of the program. It is the file docs/guide.md of the program&apos;s sources.</source>
+        <translation>Das Benutzerhandbuch ist mit dieser Kopie des Programms nicht installiert. Es ist die Datei docs/guide.md in den Quellen des Programms.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>User Guide</source>
+        <translation>Benutzerhandbuch</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>DE120 Norvane User Guide</source>
+        <translation>DE120 Norvane – Benutzerhandbuch</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;User Guide</source>
+        <translation>&amp;Benutzerhandbuch</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <location filename="../src/workspace/qt_text.cpp" line="+39"/>
+        <source>File not found: </source>
+        <translation>Datei nicht gefunden: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Permission denied: </source>
+        <translation>Zugriff verweigert: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disk full: </source>
+        <translation>Datenträger voll: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Path/File access error: </source>
+        <translation>Fehler beim Zugriff auf Pfad/Datei: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Path not found: </source>
+        <translation>Pfad nicht gefunden: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Out of memory: </source>
+        <translation>Nicht genügend Speicher: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Device I/O error: </source>
+        <translation>E/A-Fehler des Geräts: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Input past end of file: </source>
+        <translation>Lesen über das Dateiende hinaus: </translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location filename="../src/workspace/ui.h" line="+32"/>
+        <source>Error %1: %2</source>
+        <translation>Fehler %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/transfer/cable_test_command.cpp" line="-29"/>
+        <location filename="../src/workspace/ui.h" line="+1"/>
+        <location line="+6"/>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>FillSeries</name>
+    <message>
+        <location filename="../src/grid/bulk_edit.cpp" line="+219"/>
+        <source>The start frequency must be a number of MHz from 0 to 1299.99750.</source>
+        <translation>Die Startfrequenz muss eine Zahl in MHz von 0 bis 1299.99750 sein.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The step must not be 0.</source>
+        <translation>Die Schrittweite darf nicht 0 sein.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The mode must be NFM, WFM or AM.</source>
+        <translation>Der Modus muss NFM, WFM oder AM sein.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The count must be at least 1.</source>
+        <translation>Die Anzahl muss mindestens 1 sein.</translation>
+    </message>
+</context>
+<context>
+    <name>GridEditing</name>
+    <message>
+        <location filename="../src/editor/grid_editing.cpp" line="+126"/>
+        <source>%1 %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+89"/>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location line="+5"/>
+        <source>Move</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Move the selected rows up</source>
+        <translation>Die ausgewählten Zeilen nach oben verschieben</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Move Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Move the selected rows down</source>
+        <translation>Die ausgewählten Zeilen nach unten verschieben</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Move Down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete the selected rows</source>
+        <translation>Die ausgewählten Zeilen löschen</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>There is already data in the cells to be pasted to. Overwrite?</source>
+        <translation>In den Zellen, in die eingefügt wird, stehen bereits Daten. Überschreiben?</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>The grid was changed elsewhere; the undo history was cleared.</source>
+        <translation>Die Tabelle wurde an anderer Stelle geändert; der Rückgängig-Verlauf wurde gelöscht.</translation>
+    </message>
+</context>
+<context>
+    <name>GridHeaders</name>
+    <message>
+        <location filename="../src/grid/grid_mapping.cpp" line="+13"/>
+        <source>Tag</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Freq</source>
+        <translation>Frequenz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pref</source>
+        <translation>Vorzug</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Step</source>
+        <translation>Raster</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Masked</source>
+        <translation>Ausgebl.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RPT SH</source>
+        <translation>Ablage-R.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shift</source>
+        <translation>Ablage</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TS/DCS</source>
+        <translation>TS/DCS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tone</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DCS</source>
+        <translation>DCS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TX Pwr</source>
+        <translation>Sendeleistung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dev</source>
+        <translation>Hub</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSettings</name>
+    <message>
+        <location filename="../src/shell/language_settings.cpp" line="+40"/>
+        <source>&amp;Language</source>
+        <translation>S&amp;prache</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The language changes when the program is started again.</source>
+        <translation>Die Sprache wechselt beim nächsten Start des Programms.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;System Language</source>
+        <translation>&amp;Systemsprache</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Takes effect at the next start</source>
+        <translation>Wirkt ab dem nächsten Start</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Show frequencies with the locale&apos;s &amp;decimal mark</source>
+        <translation>Frequenzen mit dem &amp;Dezimalzeichen der Region anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <location filename="../src/shell/main.cpp" line="+81"/>
+        <source>Opening %1; one image is open at a time.</source>
+        <translation>%1 wird geöffnet; es ist jeweils nur ein Speicherabbild geöffnet.</translation>
+    </message>
+</context>
+<context>
+    <name>OpenChecks</name>
+    <message>
+        <location filename="../src/files/open_checks.cpp" line="+16"/>
+        <source> Open it anyway?</source>
+        <translation> Trotzdem öffnen?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open File</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 is not a VR-120 image file (.120). Save the image into it? No chooses another name.</source>
+        <translation>%1 ist keine VR-120-Abbilddatei (.120). Das Speicherabbild trotzdem darin speichern? Mit „Nein“ wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>PortDialog</name>
+    <message>
+        <location filename="../src/shell/port_dialog.cpp" line="+47"/>
+        <source>%1 is a folder, not a serial port.</source>
+        <translation>%1 ist ein Ordner, keine serielle Schnittstelle.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is a file, not a serial port.</source>
+        <translation>%1 ist eine Datei, keine serielle Schnittstelle.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Comm Port</source>
+        <translation>Schnittstelle</translation>
+    </message>
+    <message>
+        <location line="+103"/>
+        <source>COM %1</source>
+        <translation>COM %1</translation>
+    </message>
+    <message>
+        <location line="-48"/>
+        <source>COM n is /dev/ttyS(n-1). USB cables appear as /dev/ttyUSBn or /dev/ttyACMn.</source>
+        <translation>COM n ist /dev/ttyS(n-1). USB-Kabel erscheinen als /dev/ttyUSBn oder /dev/ttyACMn.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+121"/>
+        <source> Choose a port from the list or type the device of the cable.</source>
+        <translation> Wählen Sie eine Schnittstelle aus der Liste oder geben Sie das Gerät des Kabels ein.</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <location filename="../src/printing/print_commands.cpp" line="+28"/>
+        <source>Export To PDF</source>
+        <translation>Als PDF exportieren</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source><byte value="xd"/>
+Printing %1 pages to </source>
+        <translation><byte value="xd"/>
+%1 Seiten werden gedruckt auf </translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>PDF Files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All Files (*.*)</source>
+        <translation>Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source> is the image file being edited.<byte value="xd"/>
+Choose another name for the PDF file.</source>
+        <translation> ist die gerade bearbeitete Abbilddatei.<byte value="xd"/>
+Wählen Sie einen anderen Namen für die PDF-Datei.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source> already exists.<byte value="xd"/>
+Do you want to replace it?</source>
+        <translation> ist bereits vorhanden.<byte value="xd"/>
+Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>The printer reported an error.</source>
+        <translation>Der Drucker hat einen Fehler gemeldet.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Printing to %1 failed: %2<byte value="xd"/>
+%3 of the pages were sent to the printer.</source>
+        <translation>Drucken auf %1 fehlgeschlagen: %2<byte value="xd"/>
+%3 der Seiten wurden an den Drucker gesendet.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+16"/>
+        <location line="+11"/>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source>No printer is installed, or none is set as the default printer.<byte value="xd"/>
+The channel list can be saved with Export To PDF instead.</source>
+        <translation>Es ist kein Drucker installiert oder keiner als Standarddrucker festgelegt.<byte value="xd"/>
+Die Kanalliste lässt sich stattdessen mit „Als PDF exportieren“ speichern.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Print to Default Printer...</source>
+        <translation>Auf dem Standarddrucker drucken...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The printer %1 cannot be used.</source>
+        <translation>Der Drucker %1 kann nicht verwendet werden.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Export To PDF...</source>
+        <translation>Als PDF exportieren...</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Exported %1 %2 to %3.</source>
+        <translation>%1 %2 nach %3 exportiert.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>page</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>pages</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Print Preview...</source>
+        <translation>Druckvorschau...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+12"/>
+        <source>Print Preview</source>
+        <translation>Druckvorschau</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>The preview could not be made: </source>
+        <translation>Die Vorschau konnte nicht erstellt werden: </translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Print Pre&amp;view...</source>
+        <translation>Druckvors&amp;chau...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Export To P&amp;DF...</source>
+        <translation>Als &amp;PDF exportieren...</translation>
+    </message>
+    <message>
+        <location filename="../src/printing/print_range_dialog.cpp" line="+50"/>
+        <source>Memory Range:</source>
+        <translation>Speicherbereich:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <source>The memory range starts after it ends: row %1 comes after row %2.<byte value="xd"/>
+Enter a first row no greater than the last.</source>
+        <translation>Der Speicherbereich beginnt nach seinem Ende: Zeile %1 kommt nach Zeile %2.<byte value="xd"/>
+Geben Sie eine erste Zeile ein, die nicht hinter der letzten liegt.</translation>
+    </message>
+    <message>
+        <location filename="../src/printing/print_render.cpp" line="+72"/>
+        <source>The printer could not start the print job.</source>
+        <translation>Der Drucker konnte den Druckauftrag nicht beginnen.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The printer could not start page %1.</source>
+        <translation>Der Drucker konnte Seite %1 nicht beginnen.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The printer could not finish the print job.</source>
+        <translation>Der Drucker konnte den Druckauftrag nicht abschließen.</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>The memory range holds no rows to print.</source>
+        <translation>Der Speicherbereich enthält keine Zeilen zum Drucken.</translation>
+    </message>
+</context>
+<context>
+    <name>Recovery</name>
+    <message>
+        <location filename="../src/shell/recovery.cpp" line="+75"/>
+        <source>the image</source>
+        <translation>das Speicherabbild</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DE120 Norvane was ended before the changes to %1 were saved. They were kept.<byte value="xd"/>
+Do you want to open them?</source>
+        <translation>DE120 Norvane wurde beendet, bevor die Änderungen an %1 gespeichert waren. Sie wurden aufbewahrt.<byte value="xd"/>
+Möchten Sie sie öffnen?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>DE120 Norvane</source>
+        <translation>DE120 Norvane</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>recovered changes</source>
+        <translation>wiederhergestellte Änderungen</translation>
+    </message>
+</context>
+<context>
+    <name>SearchBandDialog</name>
+    <message>
+        <location filename="../src/settings/search_band_dialog.cpp" line="+22"/>
+        <source>Search Band Memories</source>
+        <translation>Suchband-Speicher</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Lower</source>
+        <translation>Untere</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Upper</source>
+        <translation>Obere</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>Sentences</name>
+    <message>
+        <location filename="../src/workspace/qt_text.cpp" line="+23"/>
+        <source>. </source>
+        <translation>. </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+</context>
+<context>
+    <name>SerialLine</name>
+    <message>
+        <location filename="../src/transfer/serial_line_qt.cpp" line="+69"/>
+        <source>Low latency: %1 does not offer it (%2); bytes arrive when its driver hands them over.</source>
+        <translation>Geringe Latenz: %1 bietet sie nicht an (%2); die Bytes kommen an, wenn der Treiber sie weitergibt.</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>You are not allowed to use %1. Add your user to the group &quot;%2&quot; that owns the device (for example: sudo usermod -aG %2 $USER), then log out and in again.</source>
+        <translation>Sie dürfen %1 nicht verwenden. Fügen Sie Ihren Benutzer der Gruppe „%2“ hinzu, der das Gerät gehört (zum Beispiel: sudo usermod -aG %2 $USER), und melden Sie sich danach ab und wieder an.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>You are not allowed to use %1: the device allows only its owner%2. Let the group &quot;dialout&quot; use the cable with a udev rule: put the line
+SUBSYSTEM==&quot;tty&quot;, ATTRS{idVendor}==&quot;%3&quot;, ATTRS{idProduct}==&quot;%4&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot;
+into /etc/udev/rules.d/60-vr120-cable.rules%5, then unplug the cable and plug it in again. Add your user to the group &quot;dialout&quot; (for example: sudo usermod -aG dialout $USER), then log out and in again.</source>
+        <translation>Sie dürfen %1 nicht verwenden: Das Gerät erlaubt nur seinem Eigentümer%2 den Zugriff. Geben Sie das Kabel mit einer udev-Regel für die Gruppe „dialout“ frei: Schreiben Sie die Zeile
+SUBSYSTEM==&quot;tty&quot;, ATTRS{idVendor}==&quot;%3&quot;, ATTRS{idProduct}==&quot;%4&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot;
+in /etc/udev/rules.d/60-vr120-cable.rules%5, ziehen Sie dann das Kabel ab und stecken Sie es wieder ein. Fügen Sie Ihren Benutzer der Gruppe „dialout“ hinzu (zum Beispiel: sudo usermod -aG dialout $USER), und melden Sie sich danach ab und wieder an.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source> (VVVV and PPPP are the cable&apos;s vendor and product id, as lsusb shows them: ID VVVV:PPPP)</source>
+        <translation> (VVVV und PPPP sind die Hersteller- und Produktkennung des Kabels, wie lsusb sie zeigt: ID VVVV:PPPP)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="+170"/>
+        <source>Could not open %1: it is not a serial device.</source>
+        <translation>%1 konnte nicht geöffnet werden: Es ist kein serielles Gerät.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="-34"/>
+        <location line="+12"/>
+        <source>Invalid port number: there is no port %1.</source>
+        <translation>Ungültige Schnittstellennummer: Es gibt keine Schnittstelle %1.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Permission denied. </source>
+        <translation>Zugriff verweigert. </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="+8"/>
+        <source>Port already open: %1 is in use by another program.</source>
+        <translation>Schnittstelle bereits geöffnet: %1 wird von einem anderen Programm verwendet.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="+5"/>
+        <location line="+97"/>
+        <source>Could not open %1: %2</source>
+        <translation>%1 konnte nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="+229"/>
+        <source>The port %1 failed: %2</source>
+        <translation>Die Schnittstelle %1 ist ausgefallen: %2</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="-263"/>
+        <source>Could not set %1 on %2: %3</source>
+        <translation>%1 konnte auf %2 nicht eingestellt werden: %3</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>9600 baud</source>
+        <translation>9600 Baud</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>even parity</source>
+        <translation>gerade Parität</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>8 data bits</source>
+        <translation>8 Datenbits</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 stop bit</source>
+        <translation>1 Stoppbit</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no flow control</source>
+        <translation>keine Flusssteuerung</translation>
+    </message>
+    <message>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="-191"/>
+        <source>system error %1</source>
+        <translation>Systemfehler %1</translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>Low latency: the latency timer of %1 was %2 ms and is 1 ms from the next read on.</source>
+        <translation>Geringe Latenz: Der Latenz-Timer von %1 stand auf %2 ms und steht ab dem nächsten Lesen auf 1 ms.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Low latency: the latency timer of %1 is %2 ms; setting it to 1 ms (Device Manager, the port&apos;s Port Settings, Advanced) makes reads faster.</source>
+        <translation>Geringe Latenz: Der Latenz-Timer von %1 steht auf %2 ms; auf 1 ms gestellt (Geräte-Manager, Anschlusseinstellungen der Schnittstelle, Erweitert) wird das Lesen schneller.</translation>
+    </message>
+</context>
+<context>
+    <name>SetModeDialog</name>
+    <message>
+        <location filename="../src/settings/set_mode_dialog.cpp" line="+21"/>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Scan Mode</source>
+        <translation>Suchlaufmodus</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bank</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Linked Scan Bands</source>
+        <translation>Verknüpfte Suchlaufbänke</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <location filename="../src/settings/settings_commands.cpp" line="+15"/>
+        <source>&amp;Set Mode Settings...</source>
+        <translation>&amp;Set-Modus-Einstellungen...</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Search Band Memories</source>
+        <translation>S&amp;uchband-Speicher</translation>
+    </message>
+</context>
+<context>
+    <name>StockLists</name>
+    <message>
+        <location filename="../src/files/stock_lists.cpp" line="+24"/>
+        <source>NOAA weather radio</source>
+        <translation>NOAA-Wetterfunk</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>FRS/GMRS</source>
+        <translation>FRS/GMRS</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Marine VHF (simplex)</source>
+        <translation>Seefunk UKW (Simplex)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Import Stock List</source>
+        <translation>Vorgefertigte Liste importieren</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Bank %1</source>
+        <translation>Bank %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;List:</source>
+        <translation>&amp;Liste:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Into &amp;bank:</source>
+        <translation>In &amp;Bank:</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Bank %1 already has channels where the list goes. Overwrite?</source>
+        <translation>Bank %1 hat bereits Kanäle an den Plätzen der Liste. Überschreiben?</translation>
+    </message>
+</context>
+<context>
+    <name>TableImport</name>
+    <message>
+        <location filename="../src/tables/table_import_dialog.cpp" line="+34"/>
+        <source>left out</source>
+        <translation>ausgelassen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>skipped: %1 cannot be received</source>
+        <translation>übersprungen: %1 kann nicht empfangen werden</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>skipped: in a blocked range</source>
+        <translation>übersprungen: in einem gesperrten Bereich</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>skipped: above 1299.99975 MHz</source>
+        <translation>übersprungen: über 1299.99975 MHz</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>skipped: no frequency</source>
+        <translation>übersprungen: keine Frequenz</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>skipped: already in %1</source>
+        <translation>übersprungen: schon in %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>skipped: no channel left</source>
+        <translation>übersprungen: kein Kanal mehr frei</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source> (replaces a channel in use)</source>
+        <translation> (ersetzt einen belegten Kanal)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Line</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Freq</source>
+        <translation>Frequenz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tag</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pref</source>
+        <translation>Vorzug</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Channel</source>
+        <translation>Kanal</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location line="+102"/>
+        <source>Import Channels</source>
+        <translation>Kanäle importieren</translation>
+    </message>
+    <message>
+        <location line="-98"/>
+        <source>Open a CSV, TSV or semicolon file, or paste a table copied from a web page or a spreadsheet.</source>
+        <translation>Öffnen Sie eine CSV-, TSV- oder Semikolon-Datei oder fügen Sie eine Tabelle ein, die Sie aus einer Webseite oder Tabellenkalkulation kopiert haben.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Open File...</source>
+        <translation>Datei ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Paste Table</source>
+        <translation>Tabelle &amp;einfügen</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Frequency column:</source>
+        <translation>&amp;Frequenzspalte:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Tag column:</source>
+        <translation>&amp;Namensspalte:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Mode column:</source>
+        <translation>&amp;Modusspalte:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>P&amp;ref column:</source>
+        <translation>&amp;Vorzugsspalte:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>First empty channel</source>
+        <translation>Erster freier Kanal</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Skip the line</source>
+        <translation>Zeile überspringen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Keep both</source>
+        <translation>Beide behalten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Replace that channel</source>
+        <translation>Diesen Kanal ersetzen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>First &amp;channel:</source>
+        <translation>Erster &amp;Kanal:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A frequency already &amp;held:</source>
+        <translation>Bereits &amp;gespeicherte Frequenz:</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>&amp;Import</source>
+        <translation>&amp;Importieren</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <location line="+72"/>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+    <message>
+        <location line="-64"/>
+        <source>Channel Tables (*.csv *.tsv *.txt)</source>
+        <translation>Kanaltabellen (*.csv *.tsv *.txt)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>All Files (*.*)</source>
+        <translation>Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>The clipboard holds no text.</source>
+        <translation>Die Zwischenablage enthält keinen Text.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the pasted table</source>
+        <translation>die eingefügte Tabelle</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>tabs</source>
+        <translation>Tabulatoren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>semicolons</source>
+        <translation>Semikolons</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>commas</source>
+        <translation>Kommas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: %2 lines, separated by %3%4.</source>
+        <translation>%1: %2 Zeilen, getrennt durch %3%4.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>, decimal commas</source>
+        <translation>, Dezimalkomma</translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>Import &amp;Channels...</source>
+        <translation>&amp;Kanäle importieren...</translation>
+    </message>
+</context>
+<context>
+    <name>Transfer</name>
+    <message>
+        <location filename="../src/transfer/transfer_commands.cpp" line="+75"/>
+        <source>read from %1 at %2</source>
+        <translation>gelesen von %1 um %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>COM %1</source>
+        <translation>COM %1</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stop the transfer (Esc)</source>
+        <translation>Die Übertragung abbrechen (Esc)</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>%1 on %2</source>
+        <translation>%1 an %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Failed: </source>
+        <translation>Fehlgeschlagen: </translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Started %1</source>
+        <translation>Begonnen %1</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Ended %1 (%2 s): %3 bytes sent, %4 received</source>
+        <translation>Beendet %1 (%2 s): %3 Bytes gesendet, %4 empfangen</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>&amp;Read from VR-120</source>
+        <translation>Vom VR-120 &amp;lesen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Write To VR-120</source>
+        <translation>Zum VR-120 &amp;schreiben</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Verify VR-120...</source>
+        <translation>VR-120 &amp;prüfen...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Fast Read</source>
+        <translation>Sc&amp;hnelles Lesen</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>Verify the write now? Put the VR-120 in clone send mode as for a read, then click Yes.</source>
+        <translation>Das Schreiben jetzt prüfen? Versetzen Sie den VR-120 wie zum Lesen in den Clone-Sendemodus und klicken Sie dann auf „Ja“.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Verified.</source>
+        <translation>Geprüft.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Verify VR-120: identical.</source>
+        <translation>VR-120 prüfen: identisch.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Verified: the VR-120 holds exactly the image that was sent.</source>
+        <translation>Geprüft: Der VR-120 enthält genau das gesendete Speicherabbild.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The VR-120 does not hold the image that was sent:<byte value="xd"/>
+</source>
+        <translation>Der VR-120 enthält nicht das gesendete Speicherabbild:<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>... and %1 more<byte value="xd"/>
+</source>
+        <translation>... und %1 weitere<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source><byte value="xd"/>
+Write the image again?</source>
+        <translation><byte value="xd"/>
+Das Speicherabbild erneut schreiben?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Verify VR-120: differences found.</source>
+        <translation>VR-120 prüfen: Unterschiede gefunden.</translation>
+    </message>
+    <message>
+        <location filename="../src/transfer/transfer_port.cpp" line="+23"/>
+        <source>The cable chosen as %1 is now on %2.</source>
+        <translation>Das als %1 gewählte Kabel liegt jetzt an %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TransferBar</name>
+    <message>
+        <location filename="../src/transfer/transfer_commands.cpp" line="-309"/>
+        <source>Transfer progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Stops the transfer (Esc)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TransferTexts</name>
+    <message>
+        <location filename="../src/transfer/transfer_texts.cpp" line="+13"/>
+        <source>Hold down [Func] + [Band] on the VR-120 and power it on. It should say RX TX.</source>
+        <translation>Halten Sie am VR-120 [Func] + [Band] gedrückt und schalten Sie ihn ein. Die Anzeige sollte RX TX lauten.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Press [Scan] on the VR-120. It should say R.</source>
+        <translation>Drücken Sie am VR-120 [Scan]. Die Anzeige sollte R lauten.</translation>
+    </message>
+    <message>
+        <location filename="../src/transfer/transfer_commands.cpp" line="-66"/>
+        <source>Listening...</source>
+        <translation>Warte auf Daten...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/transfer/transfer_texts.cpp" line="+20"/>
+        <source>Read from VR-120 complete.</source>
+        <translation>Lesen vom VR-120 abgeschlossen.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Reading from VR-120: %1% complete...</source>
+        <translation>Lesen vom VR-120: %1 % abgeschlossen...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Writing To VR-120: %1% complete...</source>
+        <translation>Schreiben zum VR-120: %1 % abgeschlossen...</translation>
+    </message>
+    <message>
+        <location filename="../src/transfer/transfer_texts.cpp" line="+1"/>
+        <source>Read from VR-120 cancelled.</source>
+        <translation>Lesen vom VR-120 abgebrochen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Read from VR-120 failed.</source>
+        <translation>Lesen vom VR-120 fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <location filename="../src/transfer/transfer_commands.cpp" line="-8"/>
+        <location filename="../src/transfer/transfer_texts.cpp" line="+3"/>
+        <source>Write To VR-120 complete.</source>
+        <translation>Schreiben zum VR-120 abgeschlossen.</translation>
+    </message>
+    <message>
+        <location filename="../src/transfer/transfer_texts.cpp" line="+1"/>
+        <source>Write To VR-120 cancelled.</source>
+        <translation>Schreiben zum VR-120 abgebrochen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Write To VR-120 failed.</source>
+        <translation>Schreiben zum VR-120 fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Verify VR-120 complete.</source>
+        <translation>Prüfen des VR-120 abgeschlossen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Verify VR-120 cancelled.</source>
+        <translation>Prüfen des VR-120 abgebrochen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Verify VR-120 failed.</source>
+        <translation>Prüfen des VR-120 fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Read From VR-120</source>
+        <translation>Vom VR-120 lesen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Write To VR-120</source>
+        <translation>Zum VR-120 schreiben</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Verify VR-120</source>
+        <translation>VR-120 prüfen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Click OK to close this box.</source>
+        <translation>Klicken Sie auf „OK“, um dieses Fenster zu schließen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Press [Mode] on the VR-120 to start the read.</source>
+        <translation>Drücken Sie am VR-120 [Mode], um das Lesen zu starten.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Press [Mode] on the VR-120 to start the read (Ctrl+C stops waiting).</source>
+        <translation>Drücken Sie am VR-120 [Mode], um das Lesen zu starten (Strg+C beendet das Warten).</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Click OK on this box to begin.</source>
+        <translation>Klicken Sie in diesem Fenster auf „OK“, um zu beginnen.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Complete.</source>
+        <translation>Abgeschlossen.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Cancelled: the window was closed.</source>
+        <translation>Abgebrochen: Das Fenster wurde geschlossen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancelled.</source>
+        <translation>Abgebrochen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The read was cancelled and the image was left as it was.</source>
+        <translation>Das Lesen wurde abgebrochen; das Speicherabbild blieb unverändert.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The write was cancelled</source>
+        <translation>Das Schreiben wurde abgebrochen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The write was stopped before any block was sent.</source>
+        <translation>Das Schreiben wurde beendet, bevor ein Block gesendet wurde.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Failed: </source>
+        <translation>Fehlgeschlagen: </translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The cable was unplugged or the port went away during the write</source>
+        <translation>Während des Schreibens wurde das Kabel abgezogen oder die Schnittstelle ist verschwunden</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The cable was unplugged or the port went away during the read</source>
+        <translation>Während des Lesens wurde das Kabel abgezogen oder die Schnittstelle ist verschwunden</translation>
+    </message>
+    <message>
+        <location filename="../src/transfer/transfer_texts.h" line="+27"/>
+        <source>Press Enter to begin (Ctrl+C to cancel).</source>
+        <translation>Drücken Sie die Eingabetaste, um zu beginnen (Strg+C bricht ab).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The read was stopped and the image was left as it was.</source>
+        <translation>Das Lesen wurde beendet; das Speicherabbild blieb unverändert.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The VR-120 holds a partial image. Run the write again.</source>
+        <translation>Der VR-120 enthält ein unvollständiges Speicherabbild. Führen Sie das Schreiben erneut aus.</translation>
+    </message>
+</context>
+<context>
+    <name>UndoSteps</name>
+    <message>
+        <location filename="../src/editor/grid_editing.cpp" line="-286"/>
+        <source>Edit Tag</source>
+        <translation>Name bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit Freq</source>
+        <translation>Frequenz bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit Mode</source>
+        <translation>Modus bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit Pref</source>
+        <translation>Vorzug bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit Cells</source>
+        <translation>Zellen bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move Down</source>
+        <translation>Nach unten verschieben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move Up</source>
+        <translation>Nach oben verschieben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cut Tag</source>
+        <translation>Name ausschneiden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cut Freq</source>
+        <translation>Frequenz ausschneiden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cut Mode</source>
+        <translation>Modus ausschneiden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cut Pref</source>
+        <translation>Vorzug ausschneiden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sort Channels</source>
+        <translation>Kanäle sortieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fill Series</source>
+        <translation>Reihe füllen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clear Tags</source>
+        <translation>Namen löschen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fix Channels</source>
+        <translation>Kanäle korrigieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Set Mode Settings</source>
+        <translation>Set-Modus-Einstellungen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Search Band Memories</source>
+        <translation>Suchband-Speicher</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recovered Changes</source>
+        <translation>Wiederhergestellte Änderungen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Import %1</source>
+        <translation>%1 importieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Set Mode %1</source>
+        <translation>Modus %1 setzen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Set Pref %1</source>
+        <translation>Vorzug %1 setzen</translation>
+    </message>
+</context>
+<context>
+    <name>ViewMenu</name>
+    <message>
+        <location filename="../src/shell/view_menu.cpp" line="+113"/>
+        <source>&amp;Colours</source>
+        <translation>&amp;Farben</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Light</source>
+        <translation>&amp;Hell</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Dark</source>
+        <translation>&amp;Dunkel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;System</source>
+        <translation>&amp;System</translation>
+    </message>
+</context>
+<context>
+    <name>WritePreview</name>
+    <message>
+        <location filename="../src/check/write_preview_commands.cpp" line="+30"/>
+        <source>... and %1 more<byte value="xd"/>
+</source>
+        <translation>... und %1 weitere<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Write preview: no earlier read of the VR-120 on this port to compare with.</source>
+        <translation>Schreibvorschau: Kein früheres Lesen des VR-120 an dieser Schnittstelle zum Vergleich.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Write Preview</source>
+        <translation>Schreibvorschau</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source><byte value="xd"/>
+Check: </source>
+        <translation><byte value="xd"/>
+Prüfung: </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source><byte value="xd"/>
+Write this image to the VR-120?</source>
+        <translation><byte value="xd"/>
+Dieses Speicherabbild zum VR-120 schreiben?</translation>
+    </message>
+</context>
+<context>
+    <name>de120::BackupsModel</name>
+    <message>
+        <location filename="../src/files/backups_dialog.cpp" line="-112"/>
+        <source>not an image</source>
+        <translation>kein Speicherabbild</translation>
+    </message>
+</context>
+<context>
+    <name>de120::CellEditor</name>
+    <message>
+        <location filename="../src/editor/cell_editor.cpp" line="+179"/>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>de120::CheckWindow</name>
+    <message>
+        <location filename="../src/check/check_window.cpp" line="-93"/>
+        <source>Findings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>de120::FindBar</name>
+    <message>
+        <location filename="../src/editor/bulk_editing.cpp" line="-210"/>
+        <location line="+27"/>
+        <location line="+24"/>
+        <source>Find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-49"/>
+        <source>A tag or frequency; Enter goes to the next match, Escape back to the grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Find, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Find, %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>de120::GridModel</name>
+    <message>
+        <location filename="../src/editor/grid_view.cpp" line="+132"/>
+        <source>%1 MHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pref %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1, %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>blank</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>de120::MainWindow</name>
+    <message>
+        <location filename="../src/shell/main_window.cpp" line="+46"/>
+        <source>The DE120 data has changed.<byte value="xd"/>
+Do you want to save the changes?</source>
+        <translation>Die DE120-Daten wurden geändert.<byte value="xd"/>
+Möchten Sie die Änderungen speichern?</translation>
+    </message>
+    <message>
+        <location line="+169"/>
+        <source>Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Status line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Recent &amp;Files</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Edit Channels</source>
+        <translation>&amp;Kanäle bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Settings</source>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Port...</source>
+        <translation>&amp;Anschluss...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Show Status Window</source>
+        <translation>&amp;Statusfenster anzeigen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;DE120 Settings</source>
+        <translation>DE&amp;120-Einstellungen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Transfer</source>
+        <translation>&amp;Übertragung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;About...</source>
+        <translation>Ü&amp;ber...</translation>
+    </message>
+    <message>
+        <location line="+206"/>
+        <source>DE120 Norvane</source>
+        <translation>DE120 Norvane</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Open File</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Open an image (File, Open) or read your VR-120 (Transfer, Read from VR-120).</source>
+        <translation>Öffnen Sie ein Speicherabbild (Datei, Öffnen) oder lesen Sie Ihren VR-120 aus (Übertragung, Vom VR-120 lesen).</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>&amp;Clear List</source>
+        <translation>Liste &amp;leeren</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>It was removed from the Recent Files list</source>
+        <translation>Sie wurde aus der Liste der zuletzt geöffneten Dateien entfernt</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>%1 is a channel list. Open an image or read your VR-120 first, then import the list into it.</source>
+        <translation>%1 ist eine Kanalliste. Öffnen Sie zuerst ein Speicherabbild oder lesen Sie Ihren VR-120 aus und importieren Sie die Liste dann hinein.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+3"/>
+        <source>Import CSV</source>
+        <translation>CSV importieren</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Import the channels of %1 into the image?</source>
+        <translation>Die Kanäle aus %1 in das Speicherabbild importieren?</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Save File As..</source>
+        <translation>Datei speichern unter..</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VR-120 Files (*.120)</source>
+        <translation>VR-120-Dateien (*.120)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All Files (*.*)</source>
+        <translation>Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The backups folder is kept by the program. Save the image in another folder.</source>
+        <translation>Den Sicherungsordner verwaltet das Programm. Speichern Sie das Speicherabbild in einem anderen Ordner.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+6"/>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>%1 already exists.<byte value="xd"/>
+Do you want to replace it?</source>
+        <translation>%1 ist bereits vorhanden.<byte value="xd"/>
+Möchten Sie die Datei ersetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>de120::PortDialog</name>
+    <message>
+        <location filename="../src/shell/port_dialog.cpp" line="-193"/>
+        <source>Serial port</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>de120::PrintRangeDialog</name>
+    <message>
+        <location filename="../src/printing/print_range_dialog.cpp" line="-55"/>
+        <source>First memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>de120::SearchBandDialog</name>
+    <message>
+        <location filename="../src/settings/search_band_dialog.cpp" line="-19"/>
+        <source>%1, lower limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, lower limit mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, upper limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, upper limit mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>de120::TableImportDialog</name>
+    <message>
+        <location filename="../src/tables/table_import_dialog.cpp" line="-167"/>
+        <source>Channels to import</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,2334 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="en">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <location filename="../src/shell/about_dialog.cpp" line="+13"/>
+        <source>About...</source>
+        <translation>バージョン情報...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>VR-120 Norvane</source>
+        <translation>VR-120 Norvane</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Version </source>
+        <translation>バージョン </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;OK</source>
+        <translation>OK(&amp;O)</translation>
+    </message>
+</context>
+<context>
+    <name>Backups</name>
+    <message>
+        <location filename="../src/files/backup_commands.cpp" line="+29"/>
+        <source>&amp;Backups...</source>
+        <translation>バックアップ(&amp;B)...</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>copy of </source>
+        <translation>コピー: </translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Backup not written: </source>
+        <translation>バックアップを書き込めませんでした: </translation>
+    </message>
+    <message>
+        <location filename="../src/files/backups_dialog.cpp" line="+66"/>
+        <source>Backups</source>
+        <translation>バックアップ</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Date and time</source>
+        <translation>日時</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kind</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Channels in use</source>
+        <translation>使用中のチャンネル</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>File name</source>
+        <translation>ファイル名</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Open</source>
+        <translation>開く(&amp;O)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Show &amp;Folder</source>
+        <translation>フォルダーを表示(&amp;F)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Close</source>
+        <translation>閉じる(&amp;C)</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>No file manager could show the folder. The backups are in %1; the path was copied to the clipboard.</source>
+        <translation>フォルダーを表示できるファイルマネージャーがありません。バックアップは %1 にあります。パスをクリップボードにコピーしました。</translation>
+    </message>
+</context>
+<context>
+    <name>BandMap</name>
+    <message>
+        <location filename="../src/bandmap/band_map_widget.cpp" line="+28"/>
+        <location line="+82"/>
+        <source>Band Map</source>
+        <translation>バンドマップ</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Band Map</source>
+        <translation>バンドマップ(&amp;B)</translation>
+    </message>
+</context>
+<context>
+    <name>BulkEditing</name>
+    <message>
+        <location filename="../src/editor/bulk_editing.cpp" line="+39"/>
+        <source>%1 to %2</source>
+        <translation>%1 〜 %2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Sort Channels</source>
+        <translation>チャンネルの並べ替え</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Frequency</source>
+        <translation>周波数</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tag</source>
+        <translation>タグ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mode</source>
+        <translation>モード</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Descending</source>
+        <translation>降順(&amp;D)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Rows:</source>
+        <translation>行:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sort &amp;by:</source>
+        <translation>並べ替えのキー(&amp;B):</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <location line="+43"/>
+        <source>Fill Series</source>
+        <translation>連続入力</translation>
+    </message>
+    <message>
+        <location line="-27"/>
+        <source>From:</source>
+        <translation>開始行:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Start (MHz):</source>
+        <translation>開始周波数 (MHz)(&amp;S):</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S&amp;tep (kHz):</source>
+        <translation>ステップ (kHz)(&amp;T):</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Count:</source>
+        <translation>個数(&amp;C):</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tag &amp;prefix:</source>
+        <translation>タグの接頭辞(&amp;P):</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Mode:</source>
+        <translation>モード(&amp;M):</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Find:</source>
+        <translation>検索:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>tag or frequency</source>
+        <translation>タグまたは周波数</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Previous</source>
+        <translation>前へ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>0 of 0</source>
+        <translation>0 / 0</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 of %2 - %3</source>
+        <translation>%1 / %2 - %3</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>&amp;Sort Channels...</source>
+        <translation>チャンネルの並べ替え(&amp;S)...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Find...</source>
+        <translation>検索(&amp;F)...</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Set &amp;Mode</source>
+        <translation>モードを設定(&amp;M)</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Set P&amp;ref</source>
+        <translation>優先を設定(&amp;R)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>O&amp;ff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>C&amp;lear Tags</source>
+        <translation>タグを消去(&amp;L)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Fill S&amp;eries...</source>
+        <translation>連続入力(&amp;E)...</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Select the rows first (click the row numbers).</source>
+        <translation>先に行を選択してください (行番号をクリック)。</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Sorted %1.</source>
+        <translation>%1 を並べ替えました。</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>There are channels in use in the rows the series fills. Overwrite?</source>
+        <translation>連続入力する行に使用中のチャンネルがあります。上書きしますか?</translation>
+    </message>
+</context>
+<context>
+    <name>CableTest</name>
+    <message>
+        <location filename="../src/transfer/cable_test_command.cpp" line="+18"/>
+        <source>Test Cable</source>
+        <translation>ケーブルのテスト</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Test &amp;Cable...</source>
+        <translation>ケーブルのテスト(&amp;C)...</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Test Cable on %1</source>
+        <translation>ケーブルのテスト (%1)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Failed: </source>
+        <translation>失敗: </translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Port: %1</source>
+        <translation>ポート: %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The cable works.</source>
+        <translation>ケーブルは正常に動作しています。</translation>
+    </message>
+</context>
+<context>
+    <name>CheckWindow</name>
+    <message>
+        <location filename="../src/check/check_window.cpp" line="+24"/>
+        <source>Set mode to %1</source>
+        <translation>モードを %1 に設定</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clear the tag</source>
+        <translation>タグを消去</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Set tag to %1</source>
+        <translation>タグを %1 に設定</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Swap the limits</source>
+        <translation>上限と下限を入れ替え</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>No findings.</source>
+        <translation>問題は見つかりませんでした。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 finding.</source>
+        <translation>1 件の問題が見つかりました。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 findings.</source>
+        <translation>%1 件の問題が見つかりました。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Mode</source>
+        <translation>モード</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Search band</source>
+        <translation>サーチバンド</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Duplicate</source>
+        <translation>重複</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tag</source>
+        <translation>タグ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No tag</source>
+        <translation>タグなし</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Check Channels</source>
+        <translation>チャンネルのチェック</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Finding</source>
+        <translation>検出内容</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kind</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fix</source>
+        <translation>修正</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Double-click a finding to go to its channel</source>
+        <translation>検出内容をダブルクリックすると、そのチャンネルへ移動します</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Fix</source>
+        <translation>修正(&amp;F)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Apply the fixes ticked, as one step Undo takes back</source>
+        <translation>チェックした修正を適用します (元に戻すで 1 回で取り消せます)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Check &amp;Again</source>
+        <translation>再チェック(&amp;A)</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>Fixed %1 of the findings.</source>
+        <translation>%1 件の検出内容を修正しました。</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>C&amp;heck Channels...</source>
+        <translation>チャンネルのチェック(&amp;H)...</translation>
+    </message>
+</context>
+<context>
+    <name>Compare</name>
+    <message>
+        <location filename="../src/compare/compare_commands.cpp" line="+25"/>
+        <source>Compare With</source>
+        <translation>比較</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Co&amp;mpare With...</source>
+        <translation>比較(&amp;M)...</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Compare With </source>
+        <translation>比較: </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This image</source>
+        <translation>このイメージ</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Identical</source>
+        <translation>一致</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Other bytes</source>
+        <translation>その他のバイト</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>&amp;Close</source>
+        <translation>閉じる(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>CsvCommands</name>
+    <message>
+        <location filename="../src/files/csv_commands.cpp" line="+23"/>
+        <source>CSV Files (*.csv)</source>
+        <translation>CSV ファイル (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All Files (*.*)</source>
+        <translation>すべてのファイル (*.*)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Import CSV</source>
+        <translation>CSV のインポート</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Save As...</source>
+        <translation>名前を付けて保存...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CHIRP CSV (*.csv)</source>
+        <translation>CHIRP CSV (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Exported %1 to %2.</source>
+        <translation>%1 を %2 にエクスポートしました。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>channel</source>
+        <translation>チャンネル</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>channels</source>
+        <translation>チャンネル</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Import From .CSV...</source>
+        <translation>.CSV からインポート(&amp;I)...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Export To .CSV...</source>
+        <translation>.CSV へエクスポート(&amp;E)...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Import S&amp;tock List...</source>
+        <translation>定番リストのインポート(&amp;T)...</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopCommands</name>
+    <message>
+        <location filename="../src/shell/desktop_commands.cpp" line="+28"/>
+        <source>untitled</source>
+        <translation>無題</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>The user guide is not installed with this copy of the program. It is the file docs/guide.md of the program&apos;s sources.</source>
+        <translation>このプログラムにはユーザーガイドがインストールされていません。ガイドはプログラムのソースの docs/guide.md ファイルです。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>User Guide</source>
+        <translation>ユーザーガイド</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>DE120 Norvane User Guide</source>
+        <translation>DE120 Norvane ユーザーガイド</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>&amp;New</source>
+        <translation>新規(&amp;N)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;User Guide</source>
+        <translation>ユーザーガイド(&amp;U)</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <location filename="../src/workspace/qt_text.cpp" line="+39"/>
+        <source>File not found: </source>
+        <translation>ファイルが見つかりません: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Permission denied: </source>
+        <translation>アクセスが拒否されました: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disk full: </source>
+        <translation>ディスクがいっぱいです: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Path/File access error: </source>
+        <translation>パスまたはファイルのアクセスエラー: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Path not found: </source>
+        <translation>パスが見つかりません: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Out of memory: </source>
+        <translation>メモリが不足しています: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Device I/O error: </source>
+        <translation>デバイス I/O エラー: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Input past end of file: </source>
+        <translation>ファイルの終わりを超えて読み込もうとしました: </translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location filename="../src/workspace/ui.h" line="+32"/>
+        <source>Error %1: %2</source>
+        <translation>エラー %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/transfer/cable_test_command.cpp" line="-29"/>
+        <location filename="../src/workspace/ui.h" line="+1"/>
+        <location line="+6"/>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+</context>
+<context>
+    <name>FillSeries</name>
+    <message>
+        <location filename="../src/grid/bulk_edit.cpp" line="+219"/>
+        <source>The start frequency must be a number of MHz from 0 to 1299.99750.</source>
+        <translation>開始周波数には 0 〜 1299.99750 の MHz 単位の数値を指定してください。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The step must not be 0.</source>
+        <translation>ステップに 0 は指定できません。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The mode must be NFM, WFM or AM.</source>
+        <translation>モードは NFM、WFM、AM のいずれかにしてください。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The count must be at least 1.</source>
+        <translation>個数は 1 以上にしてください。</translation>
+    </message>
+</context>
+<context>
+    <name>GridEditing</name>
+    <message>
+        <location filename="../src/editor/grid_editing.cpp" line="+126"/>
+        <source>%1 %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+89"/>
+        <source>Cu&amp;t</source>
+        <translation>切り取り(&amp;T)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Copy</source>
+        <translation>コピー(&amp;C)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Paste</source>
+        <translation>貼り付け(&amp;P)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Undo</source>
+        <translation>元に戻す(&amp;U)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Redo</source>
+        <translation>やり直し(&amp;R)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location line="+5"/>
+        <source>Move</source>
+        <translation>移動</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Move the selected rows up</source>
+        <translation>選択した行を上へ移動</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Move Up</source>
+        <translation>上へ移動</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Move the selected rows down</source>
+        <translation>選択した行を下へ移動</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Move Down</source>
+        <translation>下へ移動</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete the selected rows</source>
+        <translation>選択した行を削除</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>There is already data in the cells to be pasted to. Overwrite?</source>
+        <translation>貼り付け先のセルにはすでにデータがあります。上書きしますか?</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>The grid was changed elsewhere; the undo history was cleared.</source>
+        <translation>表が別の場所で変更されたため、元に戻す履歴を消去しました。</translation>
+    </message>
+</context>
+<context>
+    <name>GridHeaders</name>
+    <message>
+        <location filename="../src/grid/grid_mapping.cpp" line="+13"/>
+        <source>Tag</source>
+        <translation>タグ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Freq</source>
+        <translation>周波数</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mode</source>
+        <translation>モード</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pref</source>
+        <translation>優先</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Step</source>
+        <translation>ステップ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Masked</source>
+        <translation>マスク</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RPT SH</source>
+        <translation>レピーターシフト</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shift</source>
+        <translation>シフト</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TS/DCS</source>
+        <translation>TS/DCS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tone</source>
+        <translation>トーン</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DCS</source>
+        <translation>DCS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TX Pwr</source>
+        <translation>送信出力</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dev</source>
+        <translation>偏移</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSettings</name>
+    <message>
+        <location filename="../src/shell/language_settings.cpp" line="+40"/>
+        <source>&amp;Language</source>
+        <translation>言語(&amp;L)</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The language changes when the program is started again.</source>
+        <translation>言語は次回プログラムを起動したときに切り替わります。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;System Language</source>
+        <translation>システムの言語(&amp;S)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Takes effect at the next start</source>
+        <translation>次回の起動時に有効になります</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Show frequencies with the locale&apos;s &amp;decimal mark</source>
+        <translation>周波数を地域の小数点記号で表示(&amp;D)</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <location filename="../src/shell/main.cpp" line="+81"/>
+        <source>Opening %1; one image is open at a time.</source>
+        <translation>%1 を開きます。一度に開けるイメージは 1 つだけです。</translation>
+    </message>
+</context>
+<context>
+    <name>OpenChecks</name>
+    <message>
+        <location filename="../src/files/open_checks.cpp" line="+16"/>
+        <source> Open it anyway?</source>
+        <translation> それでも開きますか?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open File</source>
+        <translation>ファイルを開く</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 is not a VR-120 image file (.120). Save the image into it? No chooses another name.</source>
+        <translation>%1 は VR-120 のイメージファイル (.120) ではありません。このファイルにイメージを保存しますか? [いいえ] を選ぶと別の名前を指定できます。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+</context>
+<context>
+    <name>PortDialog</name>
+    <message>
+        <location filename="../src/shell/port_dialog.cpp" line="+47"/>
+        <source>%1 is a folder, not a serial port.</source>
+        <translation>%1 はフォルダーです。シリアルポートではありません。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is a file, not a serial port.</source>
+        <translation>%1 はファイルです。シリアルポートではありません。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Comm Port</source>
+        <translation>通信ポート</translation>
+    </message>
+    <message>
+        <location line="+103"/>
+        <source>COM %1</source>
+        <translation>COM %1</translation>
+    </message>
+    <message>
+        <location line="-48"/>
+        <source>COM n is /dev/ttyS(n-1). USB cables appear as /dev/ttyUSBn or /dev/ttyACMn.</source>
+        <translation>COM n は /dev/ttyS(n-1) です。USB ケーブルは /dev/ttyUSBn または /dev/ttyACMn として現れます。</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>&amp;OK</source>
+        <translation>OK(&amp;O)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Cancel</source>
+        <translation>キャンセル(&amp;C)</translation>
+    </message>
+    <message>
+        <location line="+121"/>
+        <source> Choose a port from the list or type the device of the cable.</source>
+        <translation> 一覧からポートを選ぶか、ケーブルのデバイス名を入力してください。</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <location filename="../src/printing/print_commands.cpp" line="+28"/>
+        <source>Export To PDF</source>
+        <translation>PDF へエクスポート</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source><byte value="xd"/>
+Printing %1 pages to </source>
+        <translation><byte value="xd"/>
+%1 ページを印刷します。印刷先: </translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>PDF Files (*.pdf)</source>
+        <translation>PDF ファイル (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All Files (*.*)</source>
+        <translation>すべてのファイル (*.*)</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source> is the image file being edited.<byte value="xd"/>
+Choose another name for the PDF file.</source>
+        <translation> は編集中のイメージファイルです。<byte value="xd"/>
+PDF ファイルには別の名前を指定してください。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source> already exists.<byte value="xd"/>
+Do you want to replace it?</source>
+        <translation> はすでに存在します。<byte value="xd"/>
+置き換えますか?</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>The printer reported an error.</source>
+        <translation>プリンターがエラーを報告しました。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Printing to %1 failed: %2<byte value="xd"/>
+%3 of the pages were sent to the printer.</source>
+        <translation>%1 への印刷に失敗しました: %2<byte value="xd"/>
+%3 ページをプリンターに送りました。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+16"/>
+        <location line="+11"/>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source>No printer is installed, or none is set as the default printer.<byte value="xd"/>
+The channel list can be saved with Export To PDF instead.</source>
+        <translation>プリンターがインストールされていないか、通常使うプリンターが設定されていません。<byte value="xd"/>
+代わりに [PDF へエクスポート] でチャンネル一覧を保存できます。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Print to Default Printer...</source>
+        <translation>通常使うプリンターで印刷...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The printer %1 cannot be used.</source>
+        <translation>プリンター %1 は使用できません。</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Export To PDF...</source>
+        <translation>PDF へエクスポート...</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Exported %1 %2 to %3.</source>
+        <translation>%1 %2を %3 にエクスポートしました。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>page</source>
+        <translation>ページ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>pages</source>
+        <translation>ページ</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Print Preview...</source>
+        <translation>印刷プレビュー...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+12"/>
+        <source>Print Preview</source>
+        <translation>印刷プレビュー</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>The preview could not be made: </source>
+        <translation>プレビューを作成できませんでした: </translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Print</source>
+        <translation>印刷(&amp;P)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Print Pre&amp;view...</source>
+        <translation>印刷プレビュー(&amp;V)...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Export To P&amp;DF...</source>
+        <translation>PDF へエクスポート(&amp;D)...</translation>
+    </message>
+    <message>
+        <location filename="../src/printing/print_range_dialog.cpp" line="+50"/>
+        <source>Memory Range:</source>
+        <translation>メモリー範囲:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>to</source>
+        <translation>〜</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>All</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;OK</source>
+        <translation>OK(&amp;O)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Cancel</source>
+        <translation>キャンセル(&amp;C)</translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <source>The memory range starts after it ends: row %1 comes after row %2.<byte value="xd"/>
+Enter a first row no greater than the last.</source>
+        <translation>メモリー範囲の開始が終了より後ろにあります: 行 %1 は行 %2 より後ろです。<byte value="xd"/>
+最初の行には最後の行以下の値を入力してください。</translation>
+    </message>
+    <message>
+        <location filename="../src/printing/print_render.cpp" line="+72"/>
+        <source>The printer could not start the print job.</source>
+        <translation>プリンターが印刷ジョブを開始できませんでした。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The printer could not start page %1.</source>
+        <translation>プリンターが %1 ページ目を開始できませんでした。</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The printer could not finish the print job.</source>
+        <translation>プリンターが印刷ジョブを完了できませんでした。</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>The memory range holds no rows to print.</source>
+        <translation>メモリー範囲に印刷する行がありません。</translation>
+    </message>
+</context>
+<context>
+    <name>Recovery</name>
+    <message>
+        <location filename="../src/shell/recovery.cpp" line="+75"/>
+        <source>the image</source>
+        <translation>イメージ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DE120 Norvane was ended before the changes to %1 were saved. They were kept.<byte value="xd"/>
+Do you want to open them?</source>
+        <translation>%1 への変更を保存する前に DE120 Norvane が終了しました。変更内容は保管されています。<byte value="xd"/>
+開きますか?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>DE120 Norvane</source>
+        <translation>DE120 Norvane</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>recovered changes</source>
+        <translation>復元した変更</translation>
+    </message>
+</context>
+<context>
+    <name>SearchBandDialog</name>
+    <message>
+        <location filename="../src/settings/search_band_dialog.cpp" line="+22"/>
+        <source>Search Band Memories</source>
+        <translation>サーチバンドメモリー</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Lower</source>
+        <translation>下限</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Upper</source>
+        <translation>上限</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>&amp;OK</source>
+        <translation>OK(&amp;O)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Cancel</source>
+        <translation>キャンセル(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>Sentences</name>
+    <message>
+        <location filename="../src/workspace/qt_text.cpp" line="+23"/>
+        <source>. </source>
+        <translation>。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>.</source>
+        <translation>。</translation>
+    </message>
+</context>
+<context>
+    <name>SerialLine</name>
+    <message>
+        <location filename="../src/transfer/serial_line_qt.cpp" line="+69"/>
+        <source>Low latency: %1 does not offer it (%2); bytes arrive when its driver hands them over.</source>
+        <translation>低遅延: %1 は対応していません (%2)。バイトはドライバーが渡した時点で届きます。</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>You are not allowed to use %1. Add your user to the group &quot;%2&quot; that owns the device (for example: sudo usermod -aG %2 $USER), then log out and in again.</source>
+        <translation>%1 を使用する権限がありません。デバイスを所有するグループ「%2」にユーザーを追加し (例: sudo usermod -aG %2 $USER)、いったんログアウトしてから再度ログインしてください。</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>You are not allowed to use %1: the device allows only its owner%2. Let the group &quot;dialout&quot; use the cable with a udev rule: put the line
+SUBSYSTEM==&quot;tty&quot;, ATTRS{idVendor}==&quot;%3&quot;, ATTRS{idProduct}==&quot;%4&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot;
+into /etc/udev/rules.d/60-vr120-cable.rules%5, then unplug the cable and plug it in again. Add your user to the group &quot;dialout&quot; (for example: sudo usermod -aG dialout $USER), then log out and in again.</source>
+        <translation>%1 を使用する権限がありません: このデバイスは所有者%2 だけに許可されています。udev ルールでグループ「dialout」がケーブルを使えるようにしてください: 次の行を
+SUBSYSTEM==&quot;tty&quot;, ATTRS{idVendor}==&quot;%3&quot;, ATTRS{idProduct}==&quot;%4&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot;
+/etc/udev/rules.d/60-vr120-cable.rules%5 に書き込み、ケーブルを抜いて差し直します。さらにユーザーをグループ「dialout」に追加し (例: sudo usermod -aG dialout $USER)、いったんログアウトしてから再度ログインしてください。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source> (VVVV and PPPP are the cable&apos;s vendor and product id, as lsusb shows them: ID VVVV:PPPP)</source>
+        <translation> (VVVV と PPPP は lsusb が表示するケーブルのベンダー ID と製品 ID です: ID VVVV:PPPP)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="+170"/>
+        <source>Could not open %1: it is not a serial device.</source>
+        <translation>%1 を開けませんでした: シリアルデバイスではありません。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="-34"/>
+        <location line="+12"/>
+        <source>Invalid port number: there is no port %1.</source>
+        <translation>ポート番号が正しくありません: ポート %1 はありません。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Permission denied. </source>
+        <translation>アクセスが拒否されました。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="+8"/>
+        <source>Port already open: %1 is in use by another program.</source>
+        <translation>ポートはすでに開かれています: %1 は別のプログラムが使用中です。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="+5"/>
+        <location line="+97"/>
+        <source>Could not open %1: %2</source>
+        <translation>%1 を開けませんでした: %2</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="+229"/>
+        <source>The port %1 failed: %2</source>
+        <translation>ポート %1 でエラーが発生しました: %2</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="-263"/>
+        <source>Could not set %1 on %2: %3</source>
+        <translation>%2 に %1 を設定できませんでした: %3</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>9600 baud</source>
+        <translation>9600 ボー</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>even parity</source>
+        <translation>偶数パリティ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>8 data bits</source>
+        <translation>データビット 8</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 stop bit</source>
+        <translation>ストップビット 1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no flow control</source>
+        <translation>フロー制御なし</translation>
+    </message>
+    <message>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="-191"/>
+        <source>system error %1</source>
+        <translation>システムエラー %1</translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>Low latency: the latency timer of %1 was %2 ms and is 1 ms from the next read on.</source>
+        <translation>低遅延: %1 のレイテンシータイマーは %2 ミリ秒でしたが、次の読み込みから 1 ミリ秒になります。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Low latency: the latency timer of %1 is %2 ms; setting it to 1 ms (Device Manager, the port&apos;s Port Settings, Advanced) makes reads faster.</source>
+        <translation>低遅延: %1 のレイテンシータイマーは %2 ミリ秒です。1 ミリ秒に設定すると (デバイス マネージャー、ポートの [ポートの設定]、[詳細設定]) 読み込みが速くなります。</translation>
+    </message>
+</context>
+<context>
+    <name>SetModeDialog</name>
+    <message>
+        <location filename="../src/settings/set_mode_dialog.cpp" line="+21"/>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Scan Mode</source>
+        <translation>スキャンモード</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bank</source>
+        <translation>バンク</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>All</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Linked Scan Bands</source>
+        <translation>リンクスキャンバンク</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>&amp;OK</source>
+        <translation>OK(&amp;O)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Cancel</source>
+        <translation>キャンセル(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <location filename="../src/settings/settings_commands.cpp" line="+15"/>
+        <source>&amp;Set Mode Settings...</source>
+        <translation>セットモード設定(&amp;S)...</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Search Band Memories</source>
+        <translation>サーチバンドメモリー(&amp;S)</translation>
+    </message>
+</context>
+<context>
+    <name>StockLists</name>
+    <message>
+        <location filename="../src/files/stock_lists.cpp" line="+24"/>
+        <source>NOAA weather radio</source>
+        <translation>NOAA 気象ラジオ</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>FRS/GMRS</source>
+        <translation>FRS/GMRS</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Marine VHF (simplex)</source>
+        <translation>国際 VHF 海上無線 (単信)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Import Stock List</source>
+        <translation>定番リストのインポート</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Bank %1</source>
+        <translation>バンク %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;List:</source>
+        <translation>リスト(&amp;L):</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Into &amp;bank:</source>
+        <translation>読み込み先バンク(&amp;B):</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Bank %1 already has channels where the list goes. Overwrite?</source>
+        <translation>バンク %1 のリストを入れる位置にはすでにチャンネルがあります。上書きしますか?</translation>
+    </message>
+</context>
+<context>
+    <name>TableImport</name>
+    <message>
+        <location filename="../src/tables/table_import_dialog.cpp" line="+34"/>
+        <source>left out</source>
+        <translation>除外</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>skipped: %1 cannot be received</source>
+        <translation>スキップ: %1 は受信できません</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>skipped: in a blocked range</source>
+        <translation>スキップ: 受信できない範囲です</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>skipped: above 1299.99975 MHz</source>
+        <translation>スキップ: 1299.99975 MHz を超えています</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>skipped: no frequency</source>
+        <translation>スキップ: 周波数がありません</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>skipped: already in %1</source>
+        <translation>スキップ: すでに %1 にあります</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>skipped: no channel left</source>
+        <translation>スキップ: 空きチャンネルがありません</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>On</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source> (replaces a channel in use)</source>
+        <translation> (使用中のチャンネルを置き換えます)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Line</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Freq</source>
+        <translation>周波数</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mode</source>
+        <translation>モード</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tag</source>
+        <translation>タグ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pref</source>
+        <translation>優先</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Channel</source>
+        <translation>チャンネル</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location line="+102"/>
+        <source>Import Channels</source>
+        <translation>チャンネルのインポート</translation>
+    </message>
+    <message>
+        <location line="-98"/>
+        <source>Open a CSV, TSV or semicolon file, or paste a table copied from a web page or a spreadsheet.</source>
+        <translation>CSV、TSV、セミコロン区切りのファイルを開くか、Web ページや表計算ソフトからコピーした表を貼り付けてください。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Open File...</source>
+        <translation>ファイルを開く(&amp;O)...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Paste Table</source>
+        <translation>表を貼り付け(&amp;P)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Frequency column:</source>
+        <translation>周波数の列(&amp;F):</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Tag column:</source>
+        <translation>タグの列(&amp;T):</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Mode column:</source>
+        <translation>モードの列(&amp;M):</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>P&amp;ref column:</source>
+        <translation>優先の列(&amp;R):</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>First empty channel</source>
+        <translation>最初の空きチャンネル</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Skip the line</source>
+        <translation>その行をスキップ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Keep both</source>
+        <translation>両方を残す</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Replace that channel</source>
+        <translation>そのチャンネルを置き換える</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>First &amp;channel:</source>
+        <translation>最初のチャンネル(&amp;C):</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A frequency already &amp;held:</source>
+        <translation>登録済みの周波数(&amp;H):</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>&amp;Import</source>
+        <translation>インポート(&amp;I)</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <location line="+72"/>
+        <source>(none)</source>
+        <translation>(なし)</translation>
+    </message>
+    <message>
+        <location line="-64"/>
+        <source>Channel Tables (*.csv *.tsv *.txt)</source>
+        <translation>チャンネル表 (*.csv *.tsv *.txt)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>All Files (*.*)</source>
+        <translation>すべてのファイル (*.*)</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>The clipboard holds no text.</source>
+        <translation>クリップボードにテキストがありません。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the pasted table</source>
+        <translation>貼り付けた表</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>tabs</source>
+        <translation>タブ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>semicolons</source>
+        <translation>セミコロン</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>commas</source>
+        <translation>カンマ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: %2 lines, separated by %3%4.</source>
+        <translation>%1: %2 行、%3 区切り%4。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>, decimal commas</source>
+        <translation>、小数点はカンマ</translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>Import &amp;Channels...</source>
+        <translation>チャンネルのインポート(&amp;C)...</translation>
+    </message>
+</context>
+<context>
+    <name>Transfer</name>
+    <message>
+        <location filename="../src/transfer/transfer_commands.cpp" line="+75"/>
+        <source>read from %1 at %2</source>
+        <translation>%2 に %1 から読み込み</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>COM %1</source>
+        <translation>COM %1</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stop the transfer (Esc)</source>
+        <translation>転送を中止します (Esc)</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>%1 on %2</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Failed: </source>
+        <translation>失敗: </translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Started %1</source>
+        <translation>開始 %1</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Ended %1 (%2 s): %3 bytes sent, %4 received</source>
+        <translation>終了 %1 (%2 秒): 送信 %3 バイト、受信 %4 バイト</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>&amp;Read from VR-120</source>
+        <translation>VR-120 から読み込み(&amp;R)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Write To VR-120</source>
+        <translation>VR-120 へ書き込み(&amp;W)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Verify VR-120...</source>
+        <translation>VR-120 の照合(&amp;V)...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Fast Read</source>
+        <translation>高速読み込み(&amp;F)</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>Verify the write now? Put the VR-120 in clone send mode as for a read, then click Yes.</source>
+        <translation>書き込みを今すぐ照合しますか? 読み込みのときと同じように VR-120 をクローン送信モードにしてから [はい] をクリックしてください。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Verified.</source>
+        <translation>照合しました。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Verify VR-120: identical.</source>
+        <translation>VR-120 の照合: 一致しました。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Verified: the VR-120 holds exactly the image that was sent.</source>
+        <translation>照合しました: VR-120 には送信したイメージがそのまま書き込まれています。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The VR-120 does not hold the image that was sent:<byte value="xd"/>
+</source>
+        <translation>VR-120 の内容が送信したイメージと一致しません:<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>... and %1 more<byte value="xd"/>
+</source>
+        <translation>... ほか %1 件<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source><byte value="xd"/>
+Write the image again?</source>
+        <translation><byte value="xd"/>
+イメージをもう一度書き込みますか?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Verify VR-120: differences found.</source>
+        <translation>VR-120 の照合: 相違があります。</translation>
+    </message>
+    <message>
+        <location filename="../src/transfer/transfer_port.cpp" line="+23"/>
+        <source>The cable chosen as %1 is now on %2.</source>
+        <translation>%1 として選んだケーブルは、現在 %2 にあります。</translation>
+    </message>
+</context>
+<context>
+    <name>TransferBar</name>
+    <message>
+        <location filename="../src/transfer/transfer_commands.cpp" line="-309"/>
+        <source>Transfer progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Stops the transfer (Esc)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TransferTexts</name>
+    <message>
+        <location filename="../src/transfer/transfer_texts.cpp" line="+13"/>
+        <source>Hold down [Func] + [Band] on the VR-120 and power it on. It should say RX TX.</source>
+        <translation>VR-120 の [Func] と [Band] を押したまま電源を入れます。「RX TX」と表示されます。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Press [Scan] on the VR-120. It should say R.</source>
+        <translation>VR-120 の [Scan] を押します。「R」と表示されます。</translation>
+    </message>
+    <message>
+        <location filename="../src/transfer/transfer_commands.cpp" line="-66"/>
+        <source>Listening...</source>
+        <translation>受信待ち...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/transfer/transfer_texts.cpp" line="+20"/>
+        <source>Read from VR-120 complete.</source>
+        <translation>VR-120 からの読み込みが完了しました。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Reading from VR-120: %1% complete...</source>
+        <translation>VR-120 から読み込み中: %1% 完了...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Writing To VR-120: %1% complete...</source>
+        <translation>VR-120 へ書き込み中: %1% 完了...</translation>
+    </message>
+    <message>
+        <location filename="../src/transfer/transfer_texts.cpp" line="+1"/>
+        <source>Read from VR-120 cancelled.</source>
+        <translation>VR-120 からの読み込みを中止しました。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Read from VR-120 failed.</source>
+        <translation>VR-120 からの読み込みに失敗しました。</translation>
+    </message>
+    <message>
+        <location filename="../src/transfer/transfer_commands.cpp" line="-8"/>
+        <location filename="../src/transfer/transfer_texts.cpp" line="+3"/>
+        <source>Write To VR-120 complete.</source>
+        <translation>VR-120 への書き込みが完了しました。</translation>
+    </message>
+    <message>
+        <location filename="../src/transfer/transfer_texts.cpp" line="+1"/>
+        <source>Write To VR-120 cancelled.</source>
+        <translation>VR-120 への書き込みを中止しました。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Write To VR-120 failed.</source>
+        <translation>VR-120 への書き込みに失敗しました。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Verify VR-120 complete.</source>
+        <translation>VR-120 の照合が完了しました。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Verify VR-120 cancelled.</source>
+        <translation>VR-120 の照合を中止しました。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Verify VR-120 failed.</source>
+        <translation>VR-120 の照合に失敗しました。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Read From VR-120</source>
+        <translation>VR-120 から読み込み</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Write To VR-120</source>
+        <translation>VR-120 へ書き込み</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Verify VR-120</source>
+        <translation>VR-120 の照合</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Click OK to close this box.</source>
+        <translation>[OK] をクリックしてこのボックスを閉じます。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Press [Mode] on the VR-120 to start the read.</source>
+        <translation>VR-120 の [Mode] を押して読み込みを開始します。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Press [Mode] on the VR-120 to start the read (Ctrl+C stops waiting).</source>
+        <translation>VR-120 の [Mode] を押して読み込みを開始します (Ctrl+C で待機を中止)。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Click OK on this box to begin.</source>
+        <translation>このボックスの [OK] をクリックすると開始します。</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Complete.</source>
+        <translation>完了しました。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Cancelled: the window was closed.</source>
+        <translation>中止しました: ウィンドウが閉じられました。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancelled.</source>
+        <translation>中止しました。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The read was cancelled and the image was left as it was.</source>
+        <translation>読み込みを中止しました。イメージは変更されていません。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The write was cancelled</source>
+        <translation>書き込みを中止しました</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The write was stopped before any block was sent.</source>
+        <translation>ブロックを送信する前に書き込みを停止しました。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Failed: </source>
+        <translation>失敗: </translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The cable was unplugged or the port went away during the write</source>
+        <translation>書き込み中にケーブルが抜かれたか、ポートが使えなくなりました</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The cable was unplugged or the port went away during the read</source>
+        <translation>読み込み中にケーブルが抜かれたか、ポートが使えなくなりました</translation>
+    </message>
+    <message>
+        <location filename="../src/transfer/transfer_texts.h" line="+27"/>
+        <source>Press Enter to begin (Ctrl+C to cancel).</source>
+        <translation>Enter キーを押すと開始します (Ctrl+C で中止)。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The read was stopped and the image was left as it was.</source>
+        <translation>読み込みを停止しました。イメージは変更されていません。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The VR-120 holds a partial image. Run the write again.</source>
+        <translation>VR-120 には不完全なイメージが書き込まれています。もう一度書き込みを実行してください。</translation>
+    </message>
+</context>
+<context>
+    <name>UndoSteps</name>
+    <message>
+        <location filename="../src/editor/grid_editing.cpp" line="-286"/>
+        <source>Edit Tag</source>
+        <translation>タグの編集</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit Freq</source>
+        <translation>周波数の編集</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit Mode</source>
+        <translation>モードの編集</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit Pref</source>
+        <translation>優先の編集</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit Cells</source>
+        <translation>セルの編集</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cut</source>
+        <translation>切り取り</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paste</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move Down</source>
+        <translation>下へ移動</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move Up</source>
+        <translation>上へ移動</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cut Tag</source>
+        <translation>タグの切り取り</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cut Freq</source>
+        <translation>周波数の切り取り</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cut Mode</source>
+        <translation>モードの切り取り</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cut Pref</source>
+        <translation>優先の切り取り</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sort Channels</source>
+        <translation>チャンネルの並べ替え</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fill Series</source>
+        <translation>連続入力</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clear Tags</source>
+        <translation>タグの消去</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fix Channels</source>
+        <translation>チャンネルの修正</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Set Mode Settings</source>
+        <translation>セットモード設定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Search Band Memories</source>
+        <translation>サーチバンドメモリー</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recovered Changes</source>
+        <translation>復元した変更</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Import %1</source>
+        <translation>%1 のインポート</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Set Mode %1</source>
+        <translation>モードを %1 に設定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Set Pref %1</source>
+        <translation>優先を %1 に設定</translation>
+    </message>
+</context>
+<context>
+    <name>ViewMenu</name>
+    <message>
+        <location filename="../src/shell/view_menu.cpp" line="+113"/>
+        <source>&amp;Colours</source>
+        <translation>配色(&amp;C)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Light</source>
+        <translation>ライト(&amp;L)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Dark</source>
+        <translation>ダーク(&amp;D)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;System</source>
+        <translation>システム(&amp;S)</translation>
+    </message>
+</context>
+<context>
+    <name>WritePreview</name>
+    <message>
+        <location filename="../src/check/write_preview_commands.cpp" line="+30"/>
+        <source>... and %1 more<byte value="xd"/>
+</source>
+        <translation>... ほか %1 件<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Write preview: no earlier read of the VR-120 on this port to compare with.</source>
+        <translation>書き込みプレビュー: このポートで以前に VR-120 を読み込んだ記録がないため、比較できません。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Write Preview</source>
+        <translation>書き込みプレビュー</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source><byte value="xd"/>
+Check: </source>
+        <translation><byte value="xd"/>
+チェック: </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source><byte value="xd"/>
+Write this image to the VR-120?</source>
+        <translation><byte value="xd"/>
+このイメージを VR-120 へ書き込みますか?</translation>
+    </message>
+</context>
+<context>
+    <name>de120::BackupsModel</name>
+    <message>
+        <location filename="../src/files/backups_dialog.cpp" line="-112"/>
+        <source>not an image</source>
+        <translation>イメージではありません</translation>
+    </message>
+</context>
+<context>
+    <name>de120::CellEditor</name>
+    <message>
+        <location filename="../src/editor/cell_editor.cpp" line="+179"/>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>de120::CheckWindow</name>
+    <message>
+        <location filename="../src/check/check_window.cpp" line="-93"/>
+        <source>Findings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>de120::FindBar</name>
+    <message>
+        <location filename="../src/editor/bulk_editing.cpp" line="-210"/>
+        <location line="+27"/>
+        <location line="+24"/>
+        <source>Find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-49"/>
+        <source>A tag or frequency; Enter goes to the next match, Escape back to the grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Find, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Find, %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>de120::GridModel</name>
+    <message>
+        <location filename="../src/editor/grid_view.cpp" line="+132"/>
+        <source>%1 MHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pref %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1, %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>blank</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>de120::MainWindow</name>
+    <message>
+        <location filename="../src/shell/main_window.cpp" line="+46"/>
+        <source>The DE120 data has changed.<byte value="xd"/>
+Do you want to save the changes?</source>
+        <translation>DE120 のデータが変更されています。<byte value="xd"/>
+変更を保存しますか?</translation>
+    </message>
+    <message>
+        <location line="+169"/>
+        <source>Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Status line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Open</source>
+        <translation>開く(&amp;O)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Save</source>
+        <translation>上書き保存(&amp;S)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save &amp;As...</source>
+        <translation>名前を付けて保存(&amp;A)...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Recent &amp;Files</source>
+        <translation>最近使ったファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>E&amp;xit</source>
+        <translation>終了(&amp;X)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Edit Channels</source>
+        <translation>チャンネル編集(&amp;E)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;View</source>
+        <translation>表示(&amp;V)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Settings</source>
+        <translation>設定(&amp;S)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Port...</source>
+        <translation>ポート(&amp;P)...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Show Status Window</source>
+        <translation>ステータスウィンドウを表示(&amp;S)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;DE120 Settings</source>
+        <translation>DE120 設定(&amp;D)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Transfer</source>
+        <translation>転送(&amp;T)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;About...</source>
+        <translation>バージョン情報(&amp;A)...</translation>
+    </message>
+    <message>
+        <location line="+206"/>
+        <source>DE120 Norvane</source>
+        <translation>DE120 Norvane</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Open File</source>
+        <translation>ファイルを開く</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Open an image (File, Open) or read your VR-120 (Transfer, Read from VR-120).</source>
+        <translation>イメージを開く ([ファイル] - [開く]) か、VR-120 を読み込んでください ([転送] - [VR-120 から読み込み])。</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>&amp;Clear List</source>
+        <translation>一覧を消去(&amp;C)</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>It was removed from the Recent Files list</source>
+        <translation>最近使ったファイルの一覧から削除しました</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>%1 is a channel list. Open an image or read your VR-120 first, then import the list into it.</source>
+        <translation>%1 はチャンネルリストです。先にイメージを開くか VR-120 を読み込んでから、リストをインポートしてください。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+3"/>
+        <source>Import CSV</source>
+        <translation>CSV のインポート</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Import the channels of %1 into the image?</source>
+        <translation>%1 のチャンネルをイメージにインポートしますか?</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Save File As..</source>
+        <translation>名前を付けて保存..</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VR-120 Files (*.120)</source>
+        <translation>VR-120 ファイル (*.120)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All Files (*.*)</source>
+        <translation>すべてのファイル (*.*)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The backups folder is kept by the program. Save the image in another folder.</source>
+        <translation>バックアップフォルダーはプログラムが管理しています。イメージは別のフォルダーに保存してください。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+6"/>
+        <source>Save As</source>
+        <translation>名前を付けて保存</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>%1 already exists.<byte value="xd"/>
+Do you want to replace it?</source>
+        <translation>%1 はすでに存在します。<byte value="xd"/>
+置き換えますか?</translation>
+    </message>
+</context>
+<context>
+    <name>de120::PortDialog</name>
+    <message>
+        <location filename="../src/shell/port_dialog.cpp" line="-193"/>
+        <source>Serial port</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>de120::PrintRangeDialog</name>
+    <message>
+        <location filename="../src/printing/print_range_dialog.cpp" line="-55"/>
+        <source>First memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>de120::SearchBandDialog</name>
+    <message>
+        <location filename="../src/settings/search_band_dialog.cpp" line="-19"/>
+        <source>%1, lower limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, lower limit mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, upper limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, upper limit mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>de120::TableImportDialog</name>
+    <message>
+        <location filename="../src/tables/table_import_dialog.cpp" line="-167"/>
+        <source>Channels to import</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
