@@ -237,12 +237,12 @@
     <message>
         <location line="+6"/>
         <source>&amp;On</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;On</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>O&amp;ff</source>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;ff</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1660,12 +1660,12 @@ Das Speicherabbild erneut schreiben?</translation>
     <message>
         <location filename="../src/transfer/transfer_commands.cpp" line="-309"/>
         <source>Transfer progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt der Übertragung</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Stops the transfer (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bricht die Übertragung ab (Esc)</translation>
     </message>
 </context>
 <context>
@@ -2036,7 +2036,7 @@ Dieses Speicherabbild zum VR-120 schreiben?</translation>
     <message>
         <location filename="../src/editor/cell_editor.cpp" line="+179"/>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -2044,7 +2044,7 @@ Dieses Speicherabbild zum VR-120 schreiben?</translation>
     <message>
         <location filename="../src/check/check_window.cpp" line="-93"/>
         <source>Findings</source>
-        <translation type="unfinished"></translation>
+        <translation>Befunde</translation>
     </message>
 </context>
 <context>
@@ -2054,22 +2054,22 @@ Dieses Speicherabbild zum VR-120 schreiben?</translation>
         <location line="+27"/>
         <location line="+24"/>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <location line="-49"/>
         <source>A tag or frequency; Enter goes to the next match, Escape back to the grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Name oder eine Frequenz; Eingabe springt zum nächsten Treffer, Escape zurück zur Tabelle</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>Find, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen, %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Find, %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen, %1, %2</translation>
     </message>
 </context>
 <context>
@@ -2077,37 +2077,37 @@ Dieses Speicherabbild zum VR-120 schreiben?</translation>
     <message>
         <location filename="../src/editor/grid_view.cpp" line="+132"/>
         <source>%1 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MHz</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pref %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pref %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>leer</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1, %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>blank</source>
-        <translation type="unfinished"></translation>
+        <translation>leer</translation>
     </message>
 </context>
 <context>
@@ -2122,12 +2122,12 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+169"/>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Status line</source>
-        <translation type="unfinished"></translation>
+        <translation>Statuszeile</translation>
     </message>
     <message>
         <location line="+41"/>
@@ -2284,7 +2284,7 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <location filename="../src/shell/port_dialog.cpp" line="-193"/>
         <source>Serial port</source>
-        <translation type="unfinished"></translation>
+        <translation>Serielle Schnittstelle</translation>
     </message>
 </context>
 <context>
@@ -2292,12 +2292,12 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <location filename="../src/printing/print_range_dialog.cpp" line="-55"/>
         <source>First memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster Speicherkanal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Speicherkanal</translation>
     </message>
 </context>
 <context>
@@ -2305,22 +2305,22 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <location filename="../src/settings/search_band_dialog.cpp" line="-19"/>
         <source>%1, lower limit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, untere Grenze</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1, lower limit mode</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Betriebsart der unteren Grenze</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1, upper limit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, obere Grenze</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1, upper limit mode</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Betriebsart der oberen Grenze</translation>
     </message>
 </context>
 <context>
@@ -2328,7 +2328,7 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <location filename="../src/tables/table_import_dialog.cpp" line="-167"/>
         <source>Channels to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu importierende Kanäle</translation>
     </message>
 </context>
 </TS>

@@ -55,7 +55,9 @@ class LanguageSettingsTest : public QObject {
         Shell again(s.settings.values);
         MainWindow& w2 = again.make();
         again.open(SamplePath());
-        QCOMPARE(w2.gridView().model()->data(freq).toString(), QStringLiteral("146,52000"));
+        QAbstractItemModel* model2 = w2.gridView().model();
+        QCOMPARE(model2->data(model2->index(0, ColFreq - 1)).toString(),
+                 QStringLiteral("146,52000"));
         mark->trigger();
         QCOMPARE(model->data(freq).toString(), QStringLiteral("146.52000"));
     }
