@@ -4,11 +4,11 @@
 // "WithRepaint" run also lets the window handle what each key queued (the repaint of the cell and
 // the unsaved-changes check) before the next key, as a user would see it. Goal: under 2 ms.
 #include "editor/grid_editing.h"
-#include "grid/grid_mapping.h"
 #include "editor/grid_view.h"
+#include "grid/grid_mapping.h"
 #include "shell/main_window.h"
-#include "workspace/workspace.h"
 #include "support/scripted_ui.h"
+#include "workspace/workspace.h"
 
 #include <QApplication>
 #include <QTest>

@@ -37,8 +37,8 @@ struct Finding {
     std::string line() const;
 };
 
-// Every finding, worst first (unusual modes and reversed search bands, then repeated frequencies, tag
-// characters, missing tags), in grid order within each kind.
+// Every finding, worst first (unusual modes and reversed search bands, then repeated frequencies,
+// tag characters, missing tags), in grid order within each kind.
 std::vector<Finding> CheckChannels(const Image& mem);
 
 // "3 findings." / "1 finding." / "No findings."

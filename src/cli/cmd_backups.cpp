@@ -36,7 +36,8 @@ int RunBackups(const Args& args) {
     const Result<std::vector<BackupEntry>> listed = store.list();
     if (!listed) return Fail(listed.error().text());
     for (const BackupEntry& e : *listed) {
-        std::cout << ShownStamp(e.stamp) << "  " << (e.name ? BackupKindText(e.name->kind) : "-") << "  "
+        std::cout << ShownStamp(e.stamp) << "  " << (e.name ? BackupKindText(e.name->kind) : "-")
+                  << "  "
                   << (e.isImage ? std::to_string(e.channelsInUse) : std::string("not an image"))
                   << "  " << PrintablePath(e.path) << '\n';
     }

@@ -45,10 +45,10 @@ class GridEditing : public QObject {
     void paste();
     void undo();
     void redo();
-    void updateEditMenu();   // the enabling of the entries when the menu opens
-    void moveDown();   // Command1
-    void moveUp();     // Command2
-    void deleteRows(); // Command3
+    void updateEditMenu(); // the enabling of the entries when the menu opens
+    void moveDown();       // Command1
+    void moveUp();         // Command2
+    void deleteRows();     // Command3
 
     // Runs a change of the grid as one undo step called name over rows (the editors closed
     // first, the grid repainted and the entries updated after).
@@ -87,7 +87,8 @@ class GridEditing : public QObject {
     QAction *cut_ = nullptr, *copy_ = nullptr, *paste_ = nullptr, *undo_ = nullptr,
             *redo_ = nullptr;
     QMenu* menu_ = nullptr;
-    mutable std::optional<bool> foreignText_; // clipboardHasForeignText(), until the clipboard changes
+    mutable std::optional<bool>
+        foreignText_;       // clipboardHasForeignText(), until the clipboard changes
     int pressedButton_ = 0; // the button of the press being followed, 0 when none
     bool rowDrag_ = false;  // a press in the number column is being dragged
 };

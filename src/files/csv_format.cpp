@@ -694,8 +694,9 @@ Result<std::string> ReadCsvFile(const std::string& path) {
     auto data = ReadFileBytes(path, kMaxCsvBytes + 1);
     if (!data) return data;
     if (data->size() > kMaxCsvBytes)
-        return Error{kErrOutOfMemory, "Out of memory: " + path + " is too large for a channel list (more than " +
-                            std::to_string(kMaxCsvBytes / (1024 * 1024)) + " MB)"};
+        return Error{kErrOutOfMemory, "Out of memory: " + path +
+                                          " is too large for a channel list (more than " +
+                                          std::to_string(kMaxCsvBytes / (1024 * 1024)) + " MB)"};
     return data;
 }
 

@@ -35,8 +35,8 @@ Result<Image> ReadImageFile(const std::string& path) {
     if (!bytes) return bytes.error();
     if (bytes->size() < kImageSize)
         return Error{kErrPastEndOfFile, "Input past end of file: " + path + " holds " +
-                             std::to_string(bytes->size()) +
-                             " bytes, but a VR-120 image has 7392 bytes"};
+                                            std::to_string(bytes->size()) +
+                                            " bytes, but a VR-120 image has 7392 bytes"};
     Image image{};
     std::copy(bytes->begin(), bytes->end(), image.begin());
     return image;

@@ -108,7 +108,8 @@ bool SameFile(const struct stat& a, const struct stat& b) {
 }
 
 Error ChangedMeanwhile(const std::string& requested) {
-    return {kErrPathFileAccess, "Path/File access error: " + requested + " changed while it was being saved"};
+    return {kErrPathFileAccess,
+            "Path/File access error: " + requested + " changed while it was being saved"};
 }
 
 // Where a path leads once every symbolic link on it is followed: a folder without links in its
@@ -148,7 +149,8 @@ Status ResolvePath(const std::string& requested, bool sharedFolderRule, Resolved
     std::string current; // "" is the root folder
     if (requested[0] != '/') {
         char buffer[PATH_MAX];
-        if (!::getcwd(buffer, sizeof buffer)) return Error{kErrPathNotFound, "Path not found: " + requested};
+        if (!::getcwd(buffer, sizeof buffer))
+            return Error{kErrPathNotFound, "Path not found: " + requested};
         current = buffer;
         if (current == "/") current.clear();
     }
@@ -184,9 +186,10 @@ Status ResolvePath(const std::string& requested, bool sharedFolderRule, Resolved
             if (sharedFolderRule && (currentStat.st_mode & S_ISVTX) &&
                 (currentStat.st_mode & S_IWOTH) && st.st_uid != ::geteuid() &&
                 st.st_uid != currentStat.st_uid)
-                return Error{kErrPermission, "Permission denied: " + requested +
-                                     " is a link that another user made in a shared folder; it "
-                                     "is not followed"};
+                return Error{kErrPermission,
+                             "Permission denied: " + requested +
+                                 " is a link that another user made in a shared folder; it "
+                                 "is not followed"};
             std::string target(static_cast<std::size_t>(PATH_MAX), '\0');
             const ssize_t n = ::readlink(next.c_str(), target.data(), target.size());
             if (n < 0) return FileErrorFrom(LastError(), requested);

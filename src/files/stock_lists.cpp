@@ -1,8 +1,8 @@
 #include "files/stock_lists.h"
 
 #include "files/chirp_csv.h"
-#include "files/csv_format.h"
 #include "files/csv_commands.h"
+#include "files/csv_format.h"
 #include "grid/grid_mapping.h"
 #include "workspace/workspace.h"
 

@@ -111,7 +111,6 @@ std::optional<double> PlainNumber(std::string_view text) {
     return NumberValue(text);
 }
 
-
 } // namespace
 
 FindResult FindChannels(const GridData& grid, std::string_view text) {

@@ -104,8 +104,8 @@ PrintJob GridPrintJob(Workspace& workspace, int sStart, int sEnd) {
     return job;
 }
 
-int PrintOnPrinter(Workspace& workspace, QPrinter& printer, const PrintJob& job, const QString& printerName,
-                   const QString& printerTitle) {
+int PrintOnPrinter(Workspace& workspace, QPrinter& printer, const PrintJob& job,
+                   const QString& printerName, const QString& printerTitle) {
     PrintOutcome outcome;
     {
         WaitCursor wait;
@@ -128,7 +128,7 @@ int PrintOnPrinter(Workspace& workspace, QPrinter& printer, const PrintJob& job,
         return outcome.pages;
     }
     workspace.ui().MsgBox(PagesText(job.sTitle, outcome.pages, printerName), printerTitle,
-                     MsgButtons::Ok, MsgIcon::Information);
+                          MsgButtons::Ok, MsgIcon::Information);
     return outcome.pages;
 }
 

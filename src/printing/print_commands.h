@@ -30,7 +30,7 @@ void PrintToPrinter(Workspace& workspace, const QPrinterInfo& printer);
 
 // Prints the job on a printer not yet painted on and reports the outcome: the information box
 // naming the printer (printerName) under printerTitle, or the failure. Returns the pages printed.
-int PrintOnPrinter(Workspace& workspace, QPrinter& printer, const PrintJob& job, const QString& printerName,
-                   const QString& printerTitle);
+int PrintOnPrinter(Workspace& workspace, QPrinter& printer, const PrintJob& job,
+                   const QString& printerName, const QString& printerTitle);
 
 } // namespace de120

@@ -42,7 +42,8 @@ QString ClampRangeText(const QString& text) {
     return text;
 }
 
-PrintRangeDialog::PrintRangeDialog(Ui& ui, QWidget* parent, const QString& caption) : QDialog(parent), ui_(ui) {
+PrintRangeDialog::PrintRangeDialog(Ui& ui, QWidget* parent, const QString& caption)
+    : QDialog(parent), ui_(ui) {
     setObjectName(QStringLiteral("frmPrint"));
     setWindowTitle(caption);
     setModal(true);

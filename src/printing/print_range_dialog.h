@@ -21,8 +21,9 @@ class PrintRangeDialog : public QDialog {
     Q_OBJECT
   public:
     // caption: "Print to Default Printer..." when printing; the PDF export names itself.
-    explicit PrintRangeDialog(Ui& ui, QWidget* parent = nullptr,
-                      const QString& caption = QStringLiteral("Print to Default Printer..."));
+    explicit PrintRangeDialog(
+        Ui& ui, QWidget* parent = nullptr,
+        const QString& caption = QStringLiteral("Print to Default Printer..."));
 
     // The rows chosen, valid once the dialog was accepted with OK.
     int firstRow() const { return start_; }

@@ -42,8 +42,8 @@ struct PrintJob {
 
 struct PrintOutcome {
     int pages = 0;
-    QString error;                    // what went wrong on the device; empty on success
-    std::optional<Error> fileError;   // the PDF file could not be written
+    QString error;                  // what went wrong on the device; empty on success
+    std::optional<Error> fileError; // the PDF file could not be written
     bool ok() const { return error.isEmpty() && !fileError; }
 };
 

@@ -343,9 +343,8 @@ QMenu& MainWindow::menuFor(MenuSlot slot) {
     return *helpMenu_;
 }
 
-QAction* MainWindow::addFeatureAction(MenuSlot slot, const QString& objectName,
-                                      const QString& text, Needs needs,
-                                      std::function<void()> command) {
+QAction* MainWindow::addFeatureAction(MenuSlot slot, const QString& objectName, const QString& text,
+                                      Needs needs, std::function<void()> command) {
     QMenu& menu = menuFor(slot);
     auto* action = new QAction(text, &menu);
     action->setObjectName(objectName);

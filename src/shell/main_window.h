@@ -161,15 +161,15 @@ class MainWindow : public QMainWindow {
         int order;
         QPushButton* button;
     };
-    std::vector<SideButton> sideButtons_; // in their order down the side
-    QVBoxLayout* sideColumn_ = nullptr;   // the side buttons
-    QVBoxLayout* gridColumn_ = nullptr;   // a bar over the grid, the grid, the status window
-    GridView* gridView_ = nullptr;       // MSFlexGrid1
-    QWidget* aboveGrid_ = nullptr;       // a feature's bar over the grid (the find bar)
+    std::vector<SideButton> sideButtons_;    // in their order down the side
+    QVBoxLayout* sideColumn_ = nullptr;      // the side buttons
+    QVBoxLayout* gridColumn_ = nullptr;      // a bar over the grid, the grid, the status window
+    GridView* gridView_ = nullptr;           // MSFlexGrid1
+    QWidget* aboveGrid_ = nullptr;           // a feature's bar over the grid (the find bar)
     QPlainTextEdit* statusWindow_ = nullptr; // Text1
-    QLabel* statusLine_ = nullptr;       // Label1
-    QTimer* modifiedCheck_ = nullptr;    // coalesces re-checks of the unsaved-changes mark
-    std::vector<QMenu*> menus_;          // the top-level menus, in menu-bar order
+    QLabel* statusLine_ = nullptr;           // Label1
+    QTimer* modifiedCheck_ = nullptr;        // coalesces re-checks of the unsaved-changes mark
+    std::vector<QMenu*> menus_;              // the top-level menus, in menu-bar order
     QMenu *fileMenu_ = nullptr, *editMenu_ = nullptr, *viewMenu_ = nullptr,
           *settingsMenu_ = nullptr, *radioMenu_ = nullptr, *transferMenu_ = nullptr,
           *helpMenu_ = nullptr;

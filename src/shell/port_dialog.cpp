@@ -53,7 +53,8 @@ std::optional<QString> NotAPortReason(const QString& device) {
 #endif
 }
 
-PortDialog::PortDialog(SettingsStore& settings, QWidget* parent, std::optional<QList<SystemPort>> ports)
+PortDialog::PortDialog(SettingsStore& settings, QWidget* parent,
+                       std::optional<QList<SystemPort>> ports)
     : QDialog(parent), settings_(settings) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QCoreApplication::translate("PortDialog", "Comm Port"));

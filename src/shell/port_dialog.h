@@ -18,8 +18,8 @@ namespace de120 {
 
 // A port the system reports: its device path and what it is.
 struct SystemPort {
-    QString location;    // "/dev/ttyUSB0", "COM15"
-    QString description; // "USB-Serial Controller"
+    QString location;          // "/dev/ttyUSB0", "COM15"
+    QString description;       // "USB-Serial Controller"
     QString manufacturer = {}; // "FTDI", where the system knows it
     QString adapter = {};      // "FTDI FT232R USB UART, USB id 0403:6001, serial number A5"
     QString adapterKey = {};   // what "CommPortAdapter" keeps of it (AdapterKey); may be empty
@@ -41,7 +41,7 @@ class PortDialog : public QDialog {
   public:
     // ports: the system's ports to list after "COM 1".."COM 12"; nothing asks the system.
     explicit PortDialog(SettingsStore& settings, QWidget* parent = nullptr,
-                   std::optional<QList<SystemPort>> ports = std::nullopt);
+                        std::optional<QList<SystemPort>> ports = std::nullopt);
 
     QComboBox* Combo1 = nullptr;
     QPushButton* Command1 = nullptr; // "&OK"

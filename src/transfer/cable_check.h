@@ -48,8 +48,7 @@ class CableCheck : public CloneMachine {
     const std::string& echoed() const { return echoed_; }
 
   protected:
-    void Arrived(std::size_t sizeBefore, double previousByteAtMs,
-                 double nowMs) override;
+    void Arrived(std::size_t sizeBefore, double previousByteAtMs, double nowMs) override;
 
   private:
     void Decide();

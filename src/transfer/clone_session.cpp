@@ -2,7 +2,6 @@
 
 #include "workspace/qt_text.h"
 
-
 namespace de120 {
 
 namespace {

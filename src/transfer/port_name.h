@@ -23,9 +23,9 @@ struct SystemSerialPort {
     std::string serialNumber; // the adapter's serial number; may be empty
     int vendorId = -1;        // USB vendor and product id; -1 when not known
     int productId = -1;
-    int revision = -1;        // the USB device's release (bcdDevice); -1 when not known
-    std::string usbPath;      // where it is plugged in: "1-1.2" (Linux); may be empty
-    std::string driver;       // "ftdi_sio", "ch341", "pl2303", "cp210x"; may be empty
+    int revision = -1;   // the USB device's release (bcdDevice); -1 when not known
+    std::string usbPath; // where it is plugged in: "1-1.2" (Linux); may be empty
+    std::string driver;  // "ftdi_sio", "ch341", "pl2303", "cp210x"; may be empty
 };
 
 // How a port is listed: "COM5 (USB Serial Port, FTDI)", "/dev/ttyS4". The maker is left out

@@ -15,8 +15,8 @@ struct FileFilter {
 struct FileDialogRequest {
     QString title;
     QList<FileFilter> filters;
-    int filterIndex = 1;      // 1-based, the filter shown first
-    QString initialDir;       // empty: the process's current directory
+    int filterIndex = 1; // 1-based, the filter shown first
+    QString initialDir;  // empty: the process's current directory
     bool hideReadOnly = false;
     int* selectedFilter = nullptr; // when set, receives the 1-based filter the user chose
 };
@@ -28,7 +28,7 @@ inline QList<FileFilter> ImageOpenFilters() {
 }
 
 class FileChooser {
-public:
+  public:
     virtual ~FileChooser() = default;
     // The chosen path, or nothing when the user cancels.
     virtual std::optional<QString> GetOpenFileName(const FileDialogRequest& request) = 0;

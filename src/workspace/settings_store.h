@@ -6,7 +6,7 @@
 namespace de120 {
 
 class SettingsStore {
-public:
+  public:
     virtual ~SettingsStore() = default;
     // The stored text of key, or def when the key is missing.
     virtual QString get(const QString& key, const QString& def) const = 0;

@@ -19,7 +19,7 @@ enum class MsgIcon { None, Critical, Question, Exclamation, Information };
 enum class MsgResult { Ok, Cancel, Yes, No };
 
 class Ui {
-public:
+  public:
     virtual ~Ui() = default;
     // Shows a modal message box and returns the button chosen (closing it counts as Cancel
     // where there is one, else as the only button).

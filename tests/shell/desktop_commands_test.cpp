@@ -8,9 +8,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QSettings>
 #include <QStyle>
 #include <QTextBrowser>
-#include <QSettings>
 #include <QtTest>
 
 using namespace de120;

@@ -1,9 +1,9 @@
 // The port dialog, the About box and the Qt implementations of the seams.
-#include "shell/port_dialog.h"
 #include "shell/about_dialog.h"
+#include "shell/port_dialog.h"
+#include "support/scripted_ui.h"
 #include "workspace/qt_seams.h"
 #include "workspace/qt_settings_store.h"
-#include "support/scripted_ui.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -323,8 +323,7 @@ void DialogsTest::messageBoxAnswers_data() {
     QTest::newRow("escape is cancel")
         << int(MsgButtons::YesNoCancel) << 0 << int(MsgResult::Cancel);
     QTest::newRow("ok") << int(MsgButtons::Ok) << 0 << int(MsgResult::Ok);
-    QTest::newRow("escape on yes/no is no")
-        << int(MsgButtons::YesNo) << 0 << int(MsgResult::No);
+    QTest::newRow("escape on yes/no is no") << int(MsgButtons::YesNo) << 0 << int(MsgResult::No);
     QTest::newRow("escape on ok/cancel is cancel")
         << int(MsgButtons::OkCancel) << 0 << int(MsgResult::Cancel);
 }

@@ -1,6 +1,6 @@
 // The grid view over GridData: what it shows, its sizes, and the cell geometry the editors use.
-#include "grid/grid_mapping.h"
 #include "editor/grid_view.h"
+#include "grid/grid_mapping.h"
 
 #include <QAbstractItemModelTester>
 #include <QHeaderView>

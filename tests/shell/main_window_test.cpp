@@ -107,7 +107,8 @@ void MainWindowTest::firstStartShowsTheNothingLoadedState() {
 
     QVERIFY(!f.gridView().isEnabled());
     QVERIFY(Action(f, "mnuShwDbg")->isChecked());
-    QVERIFY(!Control<QPlainTextEdit>(f, "Text1")->isHidden()); // the status window is shown while "DebugWin" is on
+    QVERIFY(!Control<QPlainTextEdit>(f, "Text1")
+                 ->isHidden()); // the status window is shown while "DebugWin" is on
     QVERIFY(Control<QPlainTextEdit>(f, "Text1")->isReadOnly());
     QCOMPARE(StatusLine(f), QStringLiteral("Open an image (File, Open) or read your VR-120 "
                                            "(Transfer, Read from VR-120)."));
@@ -164,11 +165,11 @@ void MainWindowTest::menusHaveTheirNamesAndCaptions() {
         entries(Menu(f, "mnuFile")),
         QStringList({"mnuNew=&New", "mnuOpen=&Open", "mnuSaveOnly=&Save", "mnuSave=Save &As...",
                      "mnuSep1=-", "mnuImport=&Import From .CSV...", "mnuExport=&Export To .CSV...",
-                     "mnuImportStock=Import S&tock List...", "mnuImportChannels=Import &Channels...",
-                     "mnuBackups=&Backups...", "mnuCompare=Co&mpare With...", "mnusepa=-",
-                     "mnuPrint=&Print", "mnuPrintPreview=Print Pre&view...",
-                     "mnuExportPdf=Export To P&DF...", "mnusepq=-", "mnuRecentAction=Recent &Files",
-                     "mnusepr=-", "mnuexit=E&xit"}));
+                     "mnuImportStock=Import S&tock List...",
+                     "mnuImportChannels=Import &Channels...", "mnuBackups=&Backups...",
+                     "mnuCompare=Co&mpare With...", "mnusepa=-", "mnuPrint=&Print",
+                     "mnuPrintPreview=Print Pre&view...", "mnuExportPdf=Export To P&DF...",
+                     "mnusepq=-", "mnuRecentAction=Recent &Files", "mnusepr=-", "mnuexit=E&xit"}));
     QCOMPARE(entries(Menu(f, "mnuEdit")),
              QStringList({"mnuCut=Cu&t", "mnuCopy=&Copy", "mnuPaste=&Paste", "mnuUndo=&Undo",
                           "mnuRedo=&Redo", "mnuSepBulk1=-", "mnuSort=&Sort Channels...",
@@ -186,8 +187,9 @@ void MainWindowTest::menusHaveTheirNamesAndCaptions() {
         QStringList({"mnuPort=&Port...", "mnuShwDbg=&Show Status Window", "mnuSepLanguage=-",
                      "mnuLanguageAction=&Language",
                      "mnuLocaleDecimalMark=Show frequencies with the locale's &decimal mark"}));
-    QCOMPARE(entries(Menu(f, "mnuDE120Settings")), QStringList({"mnuMiscSettings=&Set Mode Settings...",
-                                                       "mnuSearchBandMem=&Search Band Memories"}));
+    QCOMPARE(entries(Menu(f, "mnuDE120Settings")),
+             QStringList({"mnuMiscSettings=&Set Mode Settings...",
+                          "mnuSearchBandMem=&Search Band Memories"}));
     QCOMPARE(entries(Menu(f, "mnuTransfer")),
              QStringList({"mnuRead=&Read from VR-120", "mnuWrite=&Write To VR-120",
                           "mnuVerify=&Verify VR-120...", "mnuFastRead=&Fast Read",
@@ -316,8 +318,9 @@ void MainWindowTest::openFillsTheGridFromTheFile() {
     QVERIFY(f.document().loaded());
     QVERIFY(f.gridView().isEnabled());
     QVERIFY(Menu(f, "mnuDE120Settings")->menuAction()->isEnabled());
-    for (QAction* a : {Action(f, "mnuSaveOnly"), Action(f, "mnuSave"), Action(f, "mnuImport"), Action(f, "mnuExport"), Action(f, "mnuPrint"),
-                       Action(f, "mnuExportPdf"), Action(f, "mnuWrite")})
+    for (QAction* a : {Action(f, "mnuSaveOnly"), Action(f, "mnuSave"), Action(f, "mnuImport"),
+                       Action(f, "mnuExport"), Action(f, "mnuPrint"), Action(f, "mnuExportPdf"),
+                       Action(f, "mnuWrite")})
         QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
     QVERIFY(!IsChanged(f));
 }
@@ -343,7 +346,7 @@ void MainWindowTest::openOfAnUnreadableFileChangesNothing() {
     MainWindow& f = s.make();
     s.open(SamplePath());
     f.document().grid().SetTextMatrix(1, ColTag, "EDITED"); // an edit the failed Open must not lose
-    f.document().storeGrid();                           // as the Open's first step does
+    f.document().storeGrid();                               // as the Open's first step does
     const Image before = f.document().image();
     const std::string tag = f.document().grid().TextMatrix(1, ColTag);
     const QString title = f.windowTitle();
@@ -444,11 +447,13 @@ void MainWindowTest::changeTrackingComparesTheWholeImage() {
     // Before anything is loaded the grid never reaches the image.
     f.document().grid().SetTextMatrix(5, ColFreq, "145.00000");
     QVERIFY(!IsChanged(f));
-    QVERIFY(std::all_of(f.document().image().begin(), f.document().image().end(), [](auto b) { return b == 0; }));
+    QVERIFY(std::all_of(f.document().image().begin(), f.document().image().end(),
+                        [](auto b) { return b == 0; }));
 
     s.open(SamplePath());
     QVERIFY(!IsChanged(f));
-    QVERIFY(f.document().grid().TextMatrix(1, ColFreq) != f.document().grid().TextMatrix(2, ColFreq));
+    QVERIFY(f.document().grid().TextMatrix(1, ColFreq) !=
+            f.document().grid().TextMatrix(2, ColFreq));
     SwapRows(f.document().grid(), 1, 2); // same bytes, other places: the same byte sum
     QVERIFY(IsChanged(f));
     SwapRows(f.document().grid(), 1, 2);
@@ -829,7 +834,8 @@ void MainWindowTest::closeDuringAReadThatEndsMeanwhileSavesWhatWasAsked() {
     f.document().grid().SetTextMatrix(1, ColTag, "MYEDIT");
     f.document().storeGrid();
     const Image users = f.document().image();
-    f.workspace().beginTransfer(); // a clone read is running; the user had answered No to saving first
+    f.workspace()
+        .beginTransfer(); // a clone read is running; the user had answered No to saving first
     // The read ends while the window asks: the receiver's image replaces the user's.
     Image received = users;
     std::fill_n(received.begin(), 2000, std::uint8_t(0x44));
@@ -942,15 +948,17 @@ void MainWindowTest::aTransferTakesEveryMenuAndTheGridUntilItEnds() {
     s.open(SamplePath());
     f.workspace().beginTransfer();
     QVERIFY(!f.gridView().isEnabled());
-    for (QMenu* m :
-         {Menu(f, "mnuFile"), Menu(f, "mnuEdit"), Menu(f, "mnuOptions"), Menu(f, "mnuDE120Settings"), Menu(f, "mnuTransfer"), Menu(f, "mnuHelp")})
+    for (QMenu* m : {Menu(f, "mnuFile"), Menu(f, "mnuEdit"), Menu(f, "mnuOptions"),
+                     Menu(f, "mnuDE120Settings"), Menu(f, "mnuTransfer"), Menu(f, "mnuHelp")})
         QVERIFY2(!m->menuAction()->isEnabled(), qPrintable(m->objectName()));
-    QVERIFY(Control<QPushButton>(f, "Command1")->isEnabled() && Control<QPushButton>(f, "Command2")->isEnabled() && Control<QPushButton>(f, "Command3")->isEnabled());
+    QVERIFY(Control<QPushButton>(f, "Command1")->isEnabled() &&
+            Control<QPushButton>(f, "Command2")->isEnabled() &&
+            Control<QPushButton>(f, "Command3")->isEnabled());
     QVERIFY(f.document().loaded()); // the data-loaded state stays
     f.workspace().endTransfer();
     QVERIFY(f.gridView().isEnabled());
-    for (QMenu* m :
-         {Menu(f, "mnuFile"), Menu(f, "mnuEdit"), Menu(f, "mnuOptions"), Menu(f, "mnuDE120Settings"), Menu(f, "mnuTransfer"), Menu(f, "mnuHelp")})
+    for (QMenu* m : {Menu(f, "mnuFile"), Menu(f, "mnuEdit"), Menu(f, "mnuOptions"),
+                     Menu(f, "mnuDE120Settings"), Menu(f, "mnuTransfer"), Menu(f, "mnuHelp")})
         QVERIFY(m->menuAction()->isEnabled());
 }
 

@@ -16,7 +16,7 @@ namespace de120::test {
 
 // Answers message boxes from a queue and records every box shown.
 class ScriptedUi : public Ui {
-public:
+  public:
     struct Shown {
         QString text, title;
         MsgButtons buttons;
@@ -48,7 +48,7 @@ public:
 
 // Answers file dialogs from a queue (nothing = cancelled) and records every request.
 class ScriptedFileChooser : public FileChooser {
-public:
+  public:
     std::deque<std::optional<QString>> openAnswers, saveAnswers;
     std::vector<FileDialogRequest> openRequests, saveRequests;
     std::deque<int> saveFilterAnswers; // the filter chosen in each save dialog (default: as shown)
@@ -69,7 +69,7 @@ public:
         return next(saveAnswers);
     }
 
-private:
+  private:
     static std::optional<QString> next(std::deque<std::optional<QString>>& q) {
         if (q.empty()) return std::nullopt;
         QString answer = q.front().value_or(QString());
@@ -81,7 +81,7 @@ private:
 
 // Settings kept in memory for one test.
 class MemorySettingsStore : public SettingsStore {
-public:
+  public:
     QMap<QString, QString> values;
     QString get(const QString& key, const QString& def) const override {
         return values.value(key, def);

@@ -38,7 +38,9 @@ class TempDir {
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
 
-    const std::filesystem::path& path() const { return path_; }
+    const std::filesystem::path& path() const {
+        return path_;
+    }
 #ifdef _WIN32
     // In the form Qt gives paths back (forward slashes), so a test can compare what it
     // passed in with what the program reports.
@@ -46,7 +48,9 @@ class TempDir {
         return (path_ / name).generic_string();
     }
 #else
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
+    std::string file(const std::string& name) const {
+        return (path_ / name).string();
+    }
 #endif
 
   private:

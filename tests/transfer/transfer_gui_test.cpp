@@ -295,7 +295,8 @@ class TransferGuiTest : public QObject {
             waitForEnd();
             QVERIFY2(ImageText(form->document().image()) == Sample(), c.name);
             QCOMPARE(StatusLine(*form), c.status);
-            QVERIFY2(Action(*form, "mnuWrite")->isEnabled() && Menu(*form, "mnuFile")->menuAction()->isEnabled(),
+            QVERIFY2(Action(*form, "mnuWrite")->isEnabled() &&
+                         Menu(*form, "mnuFile")->menuAction()->isEnabled(),
                      c.name);
             QVERIFY(!bar());
             if (c.cancel) {
@@ -444,7 +445,8 @@ class TransferGuiTest : public QObject {
         QVERIFY(asked);
         ui.whileShown = nullptr;
         QVERIFY(!bar());
-        QVERIFY(Action(*form, "mnuWrite")->isEnabled() && Menu(*form, "mnuFile")->menuAction()->isEnabled());
+        QVERIFY(Action(*form, "mnuWrite")->isEnabled() &&
+                Menu(*form, "mnuFile")->menuAction()->isEnabled());
         QCOMPARE(StatusLine(*form), QStringLiteral("Write To VR-120 failed."));
         // The failure is told once the question is answered, not in a box over it.
         const QStringList texts = ui.texts();
