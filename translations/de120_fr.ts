@@ -6,22 +6,22 @@
     <message>
         <location filename="../src/shell/about_dialog.cpp" line="+13"/>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos...</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>VR-120 Norvane</source>
-        <translation type="unfinished"></translation>
+        <translation>VR-120 Norvane</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Version </source>
-        <translation type="unfinished"></translation>
+        <translation>Version </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -29,62 +29,62 @@
     <message>
         <location filename="../src/files/backup_commands.cpp" line="+29"/>
         <source>&amp;Backups...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sau&amp;vegardes...</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>copy of </source>
-        <translation type="unfinished"></translation>
+        <translation>copie de </translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Backup not written: </source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarde non écrite : </translation>
     </message>
     <message>
         <location filename="../src/files/backups_dialog.cpp" line="+66"/>
         <source>Backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegardes</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Date et heure</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Channels in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Canaux occupés</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Show &amp;Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le &amp;dossier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>No file manager could show the folder. The backups are in %1; the path was copied to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun gestionnaire de fichiers n&apos;a pu afficher le dossier. Les sauvegardes se trouvent dans %1 ; le chemin a été copié dans le presse-papiers.</translation>
     </message>
 </context>
 <context>
@@ -93,12 +93,12 @@
         <location filename="../src/bandmap/band_map_widget.cpp" line="+28"/>
         <location line="+82"/>
         <source>Band Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte des bandes</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&amp;Band Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte des &amp;bandes</translation>
     </message>
 </context>
 <context>
@@ -106,168 +106,168 @@
     <message>
         <location filename="../src/editor/bulk_editing.cpp" line="+39"/>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 à %2</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Sort Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier les canaux</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Décroissant</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sort &amp;by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier &amp;par :</translation>
     </message>
     <message>
         <location line="+25"/>
         <location line="+43"/>
         <source>Fill Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplir une série</translation>
     </message>
     <message>
         <location line="-27"/>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>À partir de :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Start (MHz):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Début (MHz) :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S&amp;tep (kHz):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pas (kHz) :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Count:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nombre :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tag &amp;prefix:</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;réfixe du nom :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mode :</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher :</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>tag or frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>nom ou fréquence</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>0 of 0</source>
-        <translation type="unfinished"></translation>
+        <translation>0 sur 0</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 of %2 - %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2 – %3</translation>
     </message>
     <message>
         <location line="+55"/>
         <source>&amp;Sort Channels...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trier les canaux...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rec&amp;hercher...</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Set &amp;Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le &amp;mode</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Set P&amp;ref</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la &amp;préférence</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;On</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Activé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>O&amp;ff</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Désactivé</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>C&amp;lear Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Effacer les noms</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Fill S&amp;eries...</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplir une &amp;série...</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Select the rows first (click the row numbers).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez d&apos;abord les lignes (cliquez sur les numéros de ligne).</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Sorted %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 triés.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>There are channels in use in the rows the series fills. Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Des canaux sont occupés dans les lignes que la série remplit. Les écraser ?</translation>
     </message>
 </context>
 <context>
@@ -275,32 +275,32 @@
     <message>
         <location filename="../src/transfer/cable_test_command.cpp" line="+18"/>
         <source>Test Cable</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester le câble</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Test &amp;Cable...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tester le câble...</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Test Cable on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Test du câble sur %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Échec : </translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Port: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Port : %1</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The cable works.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le câble fonctionne.</translation>
     </message>
 </context>
 <context>
@@ -308,112 +308,112 @@
     <message>
         <location filename="../src/check/check_window.cpp" line="+24"/>
         <source>Set mode to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler le mode sur %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clear the tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer le nom</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set tag to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler le nom sur %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Swap the limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverser les limites</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>No findings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune anomalie.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 finding.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 anomalie.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 findings.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 anomalies.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Search band</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande de recherche</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Doublon</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans nom</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Check Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier les canaux</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Finding</source>
-        <translation type="unfinished"></translation>
+        <translation>Anomalie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fix</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Double-click a finding to go to its channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-cliquez sur une anomalie pour aller à son canal</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Fix</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Corriger</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Apply the fixes ticked, as one step Undo takes back</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer les corrections cochées, en une seule étape qu&apos;Annuler défait</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Check &amp;Again</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Revérifier</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>Fixed %1 of the findings.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 des anomalies corrigées.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>C&amp;heck Channels...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vérifier les canaux...</translation>
     </message>
 </context>
 <context>
@@ -421,37 +421,37 @@
     <message>
         <location filename="../src/compare/compare_commands.cpp" line="+25"/>
         <source>Compare With</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer avec</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Co&amp;mpare With...</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;mparer avec...</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Compare With </source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison avec </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This image</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette image</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Identical</source>
-        <translation type="unfinished"></translation>
+        <translation>Identique</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Other bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres octets</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
@@ -459,62 +459,62 @@
     <message>
         <location filename="../src/files/csv_commands.cpp" line="+23"/>
         <source>CSV Files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*.*)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Import CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un CSV</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CHIRP CSV (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV CHIRP (*.csv)</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Exported %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 exportés vers %2.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>channel</source>
-        <translation type="unfinished"></translation>
+        <translation>canal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>channels</source>
-        <translation type="unfinished"></translation>
+        <translation>canaux</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Import From .CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer depuis un .CSV...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Export To .CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter vers un .CSV...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Import S&amp;tock List...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer une &amp;liste prédéfinie...</translation>
     </message>
 </context>
 <context>
@@ -522,32 +522,32 @@
     <message>
         <location filename="../src/shell/desktop_commands.cpp" line="+28"/>
         <source>untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>sans titre</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>The user guide is not installed with this copy of the program. It is the file docs/guide.md of the program&apos;s sources.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le guide de l&apos;utilisateur n&apos;est pas installé avec cet exemplaire du programme. Il s&apos;agit du fichier docs/guide.md des sources du programme.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>User Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guide de l&apos;utilisateur</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>DE120 Norvane User Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>DE120 Norvane – Guide de l&apos;utilisateur</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;User Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guide de l&apos;utilisateur</translation>
     </message>
 </context>
 <context>
@@ -555,55 +555,55 @@
     <message>
         <location filename="../src/workspace/qt_text.cpp" line="+39"/>
         <source>File not found: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier introuvable : </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Permission denied: </source>
-        <translation type="unfinished"></translation>
+        <translation>Accès refusé : </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disk full: </source>
-        <translation type="unfinished"></translation>
+        <translation>Disque plein : </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Path/File access error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;accès au chemin ou au fichier : </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Path not found: </source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin introuvable : </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Out of memory: </source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante : </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Device I/O error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;E/S du périphérique : </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Input past end of file: </source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture au-delà de la fin du fichier : </translation>
     </message>
     <message>
         <location line="+8"/>
         <location filename="../src/workspace/ui.h" line="+32"/>
         <source>Error %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur %1 : %2</translation>
     </message>
     <message>
         <location filename="../src/transfer/cable_test_command.cpp" line="-29"/>
         <location filename="../src/workspace/ui.h" line="+1"/>
         <location line="+6"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
 </context>
 <context>
@@ -611,22 +611,22 @@
     <message>
         <location filename="../src/grid/bulk_edit.cpp" line="+219"/>
         <source>The start frequency must be a number of MHz from 0 to 1299.99750.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fréquence de début doit être un nombre de MHz compris entre 0 et 1299.99750.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The step must not be 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le pas ne doit pas être 0.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The mode must be NFM, WFM or AM.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mode doit être NFM, WFM ou AM.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The count must be at least 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre doit être au moins 1.</translation>
     </message>
 </context>
 <context>
@@ -634,78 +634,78 @@
     <message>
         <location filename="../src/editor/grid_editing.cpp" line="+126"/>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <location line="+89"/>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;uper</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;oller</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+5"/>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>Move the selected rows up</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer les lignes sélectionnées vers le haut</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Move the selected rows down</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer les lignes sélectionnées vers le bas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete the selected rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les lignes sélectionnées</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>There is already data in the cells to be pasted to. Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les cellules de destination contiennent déjà des données. Les écraser ?</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>The grid was changed elsewhere; the undo history was cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>La grille a été modifiée ailleurs ; l&apos;historique d&apos;annulation a été effacé.</translation>
     </message>
 </context>
 <context>
@@ -713,67 +713,67 @@
     <message>
         <location filename="../src/grid/grid_mapping.cpp" line="+13"/>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréq.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pref</source>
-        <translation type="unfinished"></translation>
+        <translation>Préf.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Masked</source>
-        <translation type="unfinished"></translation>
+        <translation>Masqué</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RPT SH</source>
-        <translation type="unfinished"></translation>
+        <translation>Décal. R</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TS/DCS</source>
-        <translation type="unfinished"></translation>
+        <translation>TS/DCS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalité</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DCS</source>
-        <translation type="unfinished"></translation>
+        <translation>DCS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TX Pwr</source>
-        <translation type="unfinished"></translation>
+        <translation>Puiss. TX</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dev</source>
-        <translation type="unfinished"></translation>
+        <translation>Excursion</translation>
     </message>
 </context>
 <context>
@@ -781,27 +781,27 @@
     <message>
         <location filename="../src/shell/language_settings.cpp" line="+40"/>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Langue</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>The language changes when the program is started again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La langue change au prochain démarrage du programme.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;System Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue du &amp;système</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Takes effect at the next start</source>
-        <translation type="unfinished"></translation>
+        <translation>Prend effet au prochain démarrage</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Show frequencies with the locale&apos;s &amp;decimal mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les fréquences avec le séparateur décimal &amp;local</translation>
     </message>
 </context>
 <context>
@@ -809,7 +809,7 @@
     <message>
         <location filename="../src/shell/main.cpp" line="+81"/>
         <source>Opening %1; one image is open at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture de %1 ; une seule image est ouverte à la fois.</translation>
     </message>
 </context>
 <context>
@@ -817,22 +817,22 @@
     <message>
         <location filename="../src/files/open_checks.cpp" line="+16"/>
         <source> Open it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation> L&apos;ouvrir quand même ?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 is not a VR-120 image file (.120). Save the image into it? No chooses another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un fichier image VR-120 (.120). Y enregistrer l&apos;image ? Non permet de choisir un autre nom.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
 </context>
 <context>
@@ -840,42 +840,42 @@
     <message>
         <location filename="../src/shell/port_dialog.cpp" line="+47"/>
         <source>%1 is a folder, not a serial port.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un dossier, pas un port série.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 is a file, not a serial port.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un fichier, pas un port série.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Comm Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port de communication</translation>
     </message>
     <message>
         <location line="+103"/>
         <source>COM %1</source>
-        <translation type="unfinished"></translation>
+        <translation>COM %1</translation>
     </message>
     <message>
         <location line="-48"/>
         <source>COM n is /dev/ttyS(n-1). USB cables appear as /dev/ttyUSBn or /dev/ttyACMn.</source>
-        <translation type="unfinished"></translation>
+        <translation>COM n correspond à /dev/ttyS(n-1). Les câbles USB apparaissent comme /dev/ttyUSBn ou /dev/ttyACMn.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <location line="+121"/>
         <source> Choose a port from the list or type the device of the cable.</source>
-        <translation type="unfinished"></translation>
+        <translation> Choisissez un port dans la liste ou saisissez le périphérique du câble.</translation>
     </message>
 </context>
 <context>
@@ -883,171 +883,177 @@
     <message>
         <location filename="../src/printing/print_commands.cpp" line="+28"/>
         <source>Export To PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en PDF</translation>
     </message>
     <message>
         <location line="+21"/>
         <source><byte value="xd"/>
 Printing %1 pages to </source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+Impression de %1 pages vers </translation>
     </message>
     <message>
         <location line="+13"/>
         <source>PDF Files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PDF (*.pdf)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*.*)</translation>
     </message>
     <message>
         <location line="+15"/>
         <source> is the image file being edited.<byte value="xd"/>
 Choose another name for the PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation> est le fichier image en cours de modification.<byte value="xd"/>
+Choisissez un autre nom pour le fichier PDF.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source> already exists.<byte value="xd"/>
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation> existe déjà.<byte value="xd"/>
+Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>The printer reported an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante a signalé une erreur.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Printing to %1 failed: %2<byte value="xd"/>
 %3 of the pages were sent to the printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;impression sur %1 a échoué : %2<byte value="xd"/>
+%3 des pages ont été envoyées à l&apos;imprimante.</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+16"/>
         <location line="+11"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <location line="-15"/>
         <source>No printer is installed, or none is set as the default printer.<byte value="xd"/>
 The channel list can be saved with Export To PDF instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune imprimante n&apos;est installée, ou aucune n&apos;est définie comme imprimante par défaut.<byte value="xd"/>
+La liste des canaux peut être enregistrée avec Exporter en PDF à la place.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Print to Default Printer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer sur l&apos;imprimante par défaut...</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The printer %1 cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante %1 ne peut pas être utilisée.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Export To PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en PDF...</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Exported %1 %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 exportées vers %3.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>page</source>
-        <translation type="unfinished"></translation>
+        <translation>page</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>pages</source>
-        <translation type="unfinished"></translation>
+        <translation>pages</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Print Preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu avant impression...</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+12"/>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu avant impression</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>The preview could not be made: </source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;aperçu n&apos;a pas pu être créé : </translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Im&amp;primer</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Print Pre&amp;view...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aperçu avant impression...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Export To P&amp;DF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en P&amp;DF...</translation>
     </message>
     <message>
         <location filename="../src/printing/print_range_dialog.cpp" line="+50"/>
         <source>Memory Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage de mémoires :</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>à</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>The memory range starts after it ends: row %1 comes after row %2.<byte value="xd"/>
 Enter a first row no greater than the last.</source>
-        <translation type="unfinished"></translation>
+        <translation>La plage de mémoires commence après sa fin : la ligne %1 vient après la ligne %2.<byte value="xd"/>
+Saisissez une première ligne qui ne dépasse pas la dernière.</translation>
     </message>
     <message>
         <location filename="../src/printing/print_render.cpp" line="+72"/>
         <source>The printer could not start the print job.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante n&apos;a pas pu démarrer la tâche d&apos;impression.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The printer could not start page %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante n&apos;a pas pu commencer la page %1.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The printer could not finish the print job.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante n&apos;a pas pu terminer la tâche d&apos;impression.</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>The memory range holds no rows to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>La plage de mémoires ne contient aucune ligne à imprimer.</translation>
     </message>
 </context>
 <context>
@@ -1055,23 +1061,24 @@ Enter a first row no greater than the last.</source>
     <message>
         <location filename="../src/shell/recovery.cpp" line="+75"/>
         <source>the image</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;image</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DE120 Norvane was ended before the changes to %1 were saved. They were kept.<byte value="xd"/>
 Do you want to open them?</source>
-        <translation type="unfinished"></translation>
+        <translation>DE120 Norvane a été fermé avant que les modifications de %1 soient enregistrées. Elles ont été conservées.<byte value="xd"/>
+Voulez-vous les ouvrir ?</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>DE120 Norvane</source>
-        <translation type="unfinished"></translation>
+        <translation>DE120 Norvane</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>recovered changes</source>
-        <translation type="unfinished"></translation>
+        <translation>modifications récupérées</translation>
     </message>
 </context>
 <context>
@@ -1079,27 +1086,27 @@ Do you want to open them?</source>
     <message>
         <location filename="../src/settings/search_band_dialog.cpp" line="+22"/>
         <source>Search Band Memories</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoires des bandes de recherche</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Inférieure</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Upper</source>
-        <translation type="unfinished"></translation>
+        <translation>Supérieure</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
@@ -1107,12 +1114,12 @@ Do you want to open them?</source>
     <message>
         <location filename="../src/workspace/qt_text.cpp" line="+23"/>
         <source>. </source>
-        <translation type="unfinished"></translation>
+        <translation>. </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>.</source>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
 </context>
 <context>
@@ -1120,107 +1127,109 @@ Do you want to open them?</source>
     <message>
         <location filename="../src/transfer/serial_line_qt.cpp" line="+69"/>
         <source>Low latency: %1 does not offer it (%2); bytes arrive when its driver hands them over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faible latence : %1 ne la propose pas (%2) ; les octets arrivent quand son pilote les transmet.</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>You are not allowed to use %1. Add your user to the group &quot;%2&quot; that owns the device (for example: sudo usermod -aG %2 $USER), then log out and in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;êtes pas autorisé à utiliser %1. Ajoutez votre utilisateur au groupe « %2 » propriétaire du périphérique (par exemple : sudo usermod -aG %2 $USER), puis fermez la session et rouvrez-la.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>You are not allowed to use %1: the device allows only its owner%2. Let the group &quot;dialout&quot; use the cable with a udev rule: put the line
 SUBSYSTEM==&quot;tty&quot;, ATTRS{idVendor}==&quot;%3&quot;, ATTRS{idProduct}==&quot;%4&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot;
 into /etc/udev/rules.d/60-vr120-cable.rules%5, then unplug the cable and plug it in again. Add your user to the group &quot;dialout&quot; (for example: sudo usermod -aG dialout $USER), then log out and in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;êtes pas autorisé à utiliser %1 : le périphérique n&apos;autorise que son propriétaire%2. Autorisez le groupe « dialout » à utiliser le câble avec une règle udev : écrivez la ligne
+SUBSYSTEM==&quot;tty&quot;, ATTRS{idVendor}==&quot;%3&quot;, ATTRS{idProduct}==&quot;%4&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot;
+dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et rebranchez-le. Ajoutez votre utilisateur au groupe « dialout » (par exemple : sudo usermod -aG dialout $USER), puis fermez la session et rouvrez-la.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source> (VVVV and PPPP are the cable&apos;s vendor and product id, as lsusb shows them: ID VVVV:PPPP)</source>
-        <translation type="unfinished"></translation>
+        <translation> (VVVV et PPPP sont les identifiants fabricant et produit du câble, tels que lsusb les affiche : ID VVVV:PPPP)</translation>
     </message>
     <message>
         <location line="+9"/>
         <location filename="../src/transfer/serial_line_win32.cpp" line="+170"/>
         <source>Could not open %1: it is not a serial device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir %1 : ce n&apos;est pas un périphérique série.</translation>
     </message>
     <message>
         <location line="+7"/>
         <location filename="../src/transfer/serial_line_win32.cpp" line="-34"/>
         <location line="+12"/>
         <source>Invalid port number: there is no port %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de port non valide : il n&apos;y a pas de port %1.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Permission denied. </source>
-        <translation type="unfinished"></translation>
+        <translation>Accès refusé. </translation>
     </message>
     <message>
         <location line="+4"/>
         <location filename="../src/transfer/serial_line_win32.cpp" line="+8"/>
         <source>Port already open: %1 is in use by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port déjà ouvert : %1 est utilisé par un autre programme.</translation>
     </message>
     <message>
         <location line="+6"/>
         <location filename="../src/transfer/serial_line_win32.cpp" line="+5"/>
         <location line="+97"/>
         <source>Could not open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir %1 : %2</translation>
     </message>
     <message>
         <location line="+25"/>
         <location filename="../src/transfer/serial_line_win32.cpp" line="+229"/>
         <source>The port %1 failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le port %1 a échoué : %2</translation>
     </message>
     <message>
         <location line="+32"/>
         <location filename="../src/transfer/serial_line_win32.cpp" line="-263"/>
         <source>Could not set %1 on %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de régler %1 sur %2 : %3</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>9600 baud</source>
-        <translation type="unfinished"></translation>
+        <translation>9600 bauds</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>even parity</source>
-        <translation type="unfinished"></translation>
+        <translation>parité paire</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>8 data bits</source>
-        <translation type="unfinished"></translation>
+        <translation>8 bits de données</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 stop bit</source>
-        <translation type="unfinished"></translation>
+        <translation>1 bit d&apos;arrêt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>no flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de contrôle de flux</translation>
     </message>
     <message>
         <location filename="../src/transfer/serial_line_win32.cpp" line="-191"/>
         <source>system error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>erreur système %1</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>Low latency: the latency timer of %1 was %2 ms and is 1 ms from the next read on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faible latence : le temporisateur de latence de %1 était à %2 ms et passe à 1 ms dès la prochaine lecture.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Low latency: the latency timer of %1 is %2 ms; setting it to 1 ms (Device Manager, the port&apos;s Port Settings, Advanced) makes reads faster.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faible latence : le temporisateur de latence de %1 est à %2 ms ; le régler à 1 ms (Gestionnaire de périphériques, Paramètres du port, Avancé) accélère la lecture.</translation>
     </message>
 </context>
 <context>
@@ -1228,37 +1237,37 @@ into /etc/udev/rules.d/60-vr120-cable.rules%5, then unplug the cable and plug it
     <message>
         <location filename="../src/settings/set_mode_dialog.cpp" line="+21"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Scan Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de balayage</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Banque</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Linked Scan Bands</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandes de balayage liées</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
@@ -1266,12 +1275,12 @@ into /etc/udev/rules.d/60-vr120-cable.rules%5, then unplug the cable and plug it
     <message>
         <location filename="../src/settings/settings_commands.cpp" line="+15"/>
         <source>&amp;Set Mode Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres du mode &amp;Set...</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;Search Band Memories</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoires des bandes de &amp;recherche</translation>
     </message>
 </context>
 <context>
@@ -1279,42 +1288,42 @@ into /etc/udev/rules.d/60-vr120-cable.rules%5, then unplug the cable and plug it
     <message>
         <location filename="../src/files/stock_lists.cpp" line="+24"/>
         <source>NOAA weather radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio météo NOAA</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>FRS/GMRS</source>
-        <translation type="unfinished"></translation>
+        <translation>FRS/GMRS</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Marine VHF (simplex)</source>
-        <translation type="unfinished"></translation>
+        <translation>VHF marine (simplex)</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Import Stock List</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer une liste prédéfinie</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Bank %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Banque %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;List:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Liste :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Into &amp;bank:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans la &amp;banque :</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Bank %1 already has channels where the list goes. Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>La banque %1 a déjà des canaux aux emplacements de la liste. Les écraser ?</translation>
     </message>
 </context>
 <context>
@@ -1322,214 +1331,214 @@ into /etc/udev/rules.d/60-vr120-cable.rules%5, then unplug the cable and plug it
     <message>
         <location filename="../src/tables/table_import_dialog.cpp" line="+34"/>
         <source>left out</source>
-        <translation type="unfinished"></translation>
+        <translation>omis</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>skipped: %1 cannot be received</source>
-        <translation type="unfinished"></translation>
+        <translation>ignoré : %1 ne peut pas être reçu</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>skipped: in a blocked range</source>
-        <translation type="unfinished"></translation>
+        <translation>ignoré : dans une plage bloquée</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>skipped: above 1299.99975 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>ignoré : au-dessus de 1299.99975 MHz</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>skipped: no frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>ignoré : pas de fréquence</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>skipped: already in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ignoré : déjà dans %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>skipped: no channel left</source>
-        <translation type="unfinished"></translation>
+        <translation>ignoré : plus aucun canal libre</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <location line="+8"/>
         <source> (replaces a channel in use)</source>
-        <translation type="unfinished"></translation>
+        <translation> (remplace un canal occupé)</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréq.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pref</source>
-        <translation type="unfinished"></translation>
+        <translation>Préf.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal</translation>
     </message>
     <message>
         <location line="+22"/>
         <location line="+102"/>
         <source>Import Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des canaux</translation>
     </message>
     <message>
         <location line="-98"/>
         <source>Open a CSV, TSV or semicolon file, or paste a table copied from a web page or a spreadsheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez un fichier CSV, TSV ou à points-virgules, ou collez un tableau copié depuis une page web ou un tableur.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Open File...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir un fichier...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Paste Table</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Coller un tableau</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&amp;Frequency column:</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne des &amp;fréquences :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Tag column:</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne des &amp;noms :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Mode column:</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne des &amp;modes :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>P&amp;ref column:</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne des &amp;préférences :</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>First empty channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier canal libre</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Skip the line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer la ligne</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Keep both</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder les deux</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Replace that channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer ce canal</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>First &amp;channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier &amp;canal :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A frequency already &amp;held:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence déjà &amp;mémorisée :</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer</translation>
     </message>
     <message>
         <location line="+27"/>
         <location line="+72"/>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucune)</translation>
     </message>
     <message>
         <location line="-64"/>
         <source>Channel Tables (*.csv *.tsv *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableaux de canaux (*.csv *.tsv *.txt)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*.*)</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>The clipboard holds no text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le presse-papiers ne contient pas de texte.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the pasted table</source>
-        <translation type="unfinished"></translation>
+        <translation>le tableau collé</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>tabulations</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>semicolons</source>
-        <translation type="unfinished"></translation>
+        <translation>points-virgules</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>commas</source>
-        <translation type="unfinished"></translation>
+        <translation>virgules</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1: %2 lines, separated by %3%4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 lignes, séparées par des %3%4.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>, decimal commas</source>
-        <translation type="unfinished"></translation>
+        <translation>, virgule décimale</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>Import &amp;Channels...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des &amp;canaux...</translation>
     </message>
 </context>
 <context>
@@ -1537,110 +1546,113 @@ into /etc/udev/rules.d/60-vr120-cable.rules%5, then unplug the cable and plug it
     <message>
         <location filename="../src/transfer/transfer_commands.cpp" line="+75"/>
         <source>read from %1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>lu depuis %1 à %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>COM %1</source>
-        <translation type="unfinished"></translation>
+        <translation>COM %1</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Stop the transfer (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter le transfert (Échap)</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>%1 on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Échec : </translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Started %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Début %1</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Ended %1 (%2 s): %3 bytes sent, %4 received</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin %1 (%2 s) : %3 octets envoyés, %4 reçus</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>&amp;Read from VR-120</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lire depuis le VR-120</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Write To VR-120</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;crire vers le VR-120</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Verify VR-120...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vérifier le VR-120...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Fast Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture &amp;rapide</translation>
     </message>
     <message>
         <location line="+75"/>
         <source>Verify the write now? Put the VR-120 in clone send mode as for a read, then click Yes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier l&apos;écriture maintenant ? Mettez le VR-120 en mode d&apos;envoi clone comme pour une lecture, puis cliquez sur Oui.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifié.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Verify VR-120: identical.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification du VR-120 : identique.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Verified: the VR-120 holds exactly the image that was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifié : le VR-120 contient exactement l&apos;image envoyée.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The VR-120 does not hold the image that was sent:<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Le VR-120 ne contient pas l&apos;image envoyée :<byte value="xd"/>
+</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>... and %1 more<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>... et %1 de plus<byte value="xd"/>
+</translation>
     </message>
     <message>
         <location line="+7"/>
         <source><byte value="xd"/>
 Write the image again?</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+Écrire l&apos;image à nouveau ?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Verify VR-120: differences found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification du VR-120 : différences trouvées.</translation>
     </message>
     <message>
         <location filename="../src/transfer/transfer_port.cpp" line="+23"/>
         <source>The cable chosen as %1 is now on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le câble choisi comme %1 est maintenant sur %2.</translation>
     </message>
 </context>
 <context>
@@ -1648,12 +1660,12 @@ Write the image again?</source>
     <message>
         <location filename="../src/transfer/transfer_commands.cpp" line="-309"/>
         <source>Transfer progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression du transfert</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Stops the transfer (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrête le transfert (Échap)</translation>
     </message>
 </context>
 <context>
@@ -1661,169 +1673,169 @@ Write the image again?</source>
     <message>
         <location filename="../src/transfer/transfer_texts.cpp" line="+13"/>
         <source>Hold down [Func] + [Band] on the VR-120 and power it on. It should say RX TX.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenez [Func] + [Band] enfoncées sur le VR-120 et allumez-le. Il doit afficher RX TX.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Press [Scan] on the VR-120. It should say R.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur [Scan] sur le VR-120. Il doit afficher R.</translation>
     </message>
     <message>
         <location filename="../src/transfer/transfer_commands.cpp" line="-66"/>
         <source>Listening...</source>
-        <translation type="unfinished"></translation>
+        <translation>En écoute...</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../src/transfer/transfer_texts.cpp" line="+20"/>
         <source>Read from VR-120 complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture depuis le VR-120 terminée.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Reading from VR-120: %1% complete...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture depuis le VR-120 : %1 % effectués...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Writing To VR-120: %1% complete...</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture vers le VR-120 : %1 % effectués...</translation>
     </message>
     <message>
         <location filename="../src/transfer/transfer_texts.cpp" line="+1"/>
         <source>Read from VR-120 cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture depuis le VR-120 annulée.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Read from VR-120 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la lecture depuis le VR-120.</translation>
     </message>
     <message>
         <location filename="../src/transfer/transfer_commands.cpp" line="-8"/>
         <location filename="../src/transfer/transfer_texts.cpp" line="+3"/>
         <source>Write To VR-120 complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture vers le VR-120 terminée.</translation>
     </message>
     <message>
         <location filename="../src/transfer/transfer_texts.cpp" line="+1"/>
         <source>Write To VR-120 cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture vers le VR-120 annulée.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Write To VR-120 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;écriture vers le VR-120.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Verify VR-120 complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification du VR-120 terminée.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Verify VR-120 cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification du VR-120 annulée.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Verify VR-120 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la vérification du VR-120.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Read From VR-120</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire depuis le VR-120</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Write To VR-120</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire vers le VR-120</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Verify VR-120</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier le VR-120</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Click OK to close this box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur OK pour fermer cette fenêtre.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Press [Mode] on the VR-120 to start the read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur [Mode] sur le VR-120 pour lancer la lecture.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Press [Mode] on the VR-120 to start the read (Ctrl+C stops waiting).</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur [Mode] sur le VR-120 pour lancer la lecture (Ctrl+C arrête l&apos;attente).</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Click OK on this box to begin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur OK dans cette fenêtre pour commencer.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Cancelled: the window was closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé : la fenêtre a été fermée.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The read was cancelled and the image was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lecture a été annulée et l&apos;image est restée inchangée.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The write was cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;écriture a été annulée</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The write was stopped before any block was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;écriture a été arrêtée avant l&apos;envoi du moindre bloc.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Échec : </translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The cable was unplugged or the port went away during the write</source>
-        <translation type="unfinished"></translation>
+        <translation>Le câble a été débranché ou le port a disparu pendant l&apos;écriture</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The cable was unplugged or the port went away during the read</source>
-        <translation type="unfinished"></translation>
+        <translation>Le câble a été débranché ou le port a disparu pendant la lecture</translation>
     </message>
     <message>
         <location filename="../src/transfer/transfer_texts.h" line="+27"/>
         <source>Press Enter to begin (Ctrl+C to cancel).</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur Entrée pour commencer (Ctrl+C pour annuler).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The read was stopped and the image was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lecture a été arrêtée et l&apos;image est restée inchangée.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The VR-120 holds a partial image. Run the write again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le VR-120 contient une image partielle. Relancez l&apos;écriture.</translation>
     </message>
 </context>
 <context>
@@ -1831,127 +1843,127 @@ Write the image again?</source>
     <message>
         <location filename="../src/editor/grid_editing.cpp" line="-286"/>
         <source>Edit Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le nom</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la fréquence</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le mode</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit Pref</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la préférence</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les cellules</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cut Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper le nom</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cut Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper la fréquence</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cut Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper le mode</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cut Pref</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper la préférence</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sort Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier les canaux</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fill Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplir une série</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les noms</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fix Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Corriger les canaux</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set Mode Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres du mode Set</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Search Band Memories</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoires des bandes de recherche</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Recovered Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifications récupérées</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Import %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set Mode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le mode %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set Pref %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la préférence %1</translation>
     </message>
 </context>
 <context>
@@ -1959,22 +1971,22 @@ Write the image again?</source>
     <message>
         <location filename="../src/shell/view_menu.cpp" line="+113"/>
         <source>&amp;Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Couleurs</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Light</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Clair</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sombre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;System</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;ystème</translation>
     </message>
 </context>
 <context>
@@ -1983,29 +1995,32 @@ Write the image again?</source>
         <location filename="../src/check/write_preview_commands.cpp" line="+30"/>
         <source>... and %1 more<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>... et %1 de plus<byte value="xd"/>
+</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Write preview: no earlier read of the VR-120 on this port to compare with.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu de l&apos;écriture : aucune lecture antérieure du VR-120 sur ce port pour comparer.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Write Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu de l&apos;écriture</translation>
     </message>
     <message>
         <location line="+10"/>
         <source><byte value="xd"/>
 Check: </source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+Vérification : </translation>
     </message>
     <message>
         <location line="+6"/>
         <source><byte value="xd"/>
 Write this image to the VR-120?</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+Écrire cette image vers le VR-120 ?</translation>
     </message>
 </context>
 <context>
@@ -2013,7 +2028,7 @@ Write this image to the VR-120?</source>
     <message>
         <location filename="../src/files/backups_dialog.cpp" line="-112"/>
         <source>not an image</source>
-        <translation type="unfinished"></translation>
+        <translation>pas une image</translation>
     </message>
 </context>
 <context>
@@ -2021,7 +2036,7 @@ Write this image to the VR-120?</source>
     <message>
         <location filename="../src/editor/cell_editor.cpp" line="+179"/>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -2029,7 +2044,7 @@ Write this image to the VR-120?</source>
     <message>
         <location filename="../src/check/check_window.cpp" line="-93"/>
         <source>Findings</source>
-        <translation type="unfinished"></translation>
+        <translation>Anomalies</translation>
     </message>
 </context>
 <context>
@@ -2039,22 +2054,22 @@ Write this image to the VR-120?</source>
         <location line="+27"/>
         <location line="+24"/>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <location line="-49"/>
         <source>A tag or frequency; Enter goes to the next match, Escape back to the grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nom ou une fréquence ; Entrée va à la correspondance suivante, Échap revient à la grille</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>Find, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher, %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Find, %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher, %1, %2</translation>
     </message>
 </context>
 <context>
@@ -2062,37 +2077,37 @@ Write this image to the VR-120?</source>
     <message>
         <location filename="../src/editor/grid_view.cpp" line="+132"/>
         <source>%1 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MHz</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pref %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Préf. %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vide</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1, %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>blank</source>
-        <translation type="unfinished"></translation>
+        <translation>vierge</translation>
     </message>
 </context>
 <context>
@@ -2101,165 +2116,167 @@ Write this image to the VR-120?</source>
         <location filename="../src/shell/main_window.cpp" line="+46"/>
         <source>The DE120 data has changed.<byte value="xd"/>
 Do you want to save the changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données DE120 ont été modifiées.<byte value="xd"/>
+Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <location line="+169"/>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Status line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne d&apos;état</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer &amp;sous...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Recent &amp;Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers &amp;récents</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;Edit Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Édition des &amp;canaux</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>Affic&amp;hage</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Paramètres</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Port...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Port...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Show Status Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la fenêtre d&apos;é&amp;tat</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;DE120 Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres &amp;DE120</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Transfert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos...</translation>
     </message>
     <message>
         <location line="+206"/>
         <source>DE120 Norvane</source>
-        <translation type="unfinished"></translation>
+        <translation>DE120 Norvane</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Open an image (File, Open) or read your VR-120 (Transfer, Read from VR-120).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez une image (Fichier, Ouvrir) ou lisez votre VR-120 (Transfert, Lire depuis le VR-120).</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>&amp;Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vider la liste</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>It was removed from the Recent Files list</source>
-        <translation type="unfinished"></translation>
+        <translation>Il a été retiré de la liste des fichiers récents</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>%1 is a channel list. Open an image or read your VR-120 first, then import the list into it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est une liste de canaux. Ouvrez d&apos;abord une image ou lisez votre VR-120, puis importez-y la liste.</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+3"/>
         <source>Import CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un CSV</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Import the channels of %1 into the image?</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer les canaux de %1 dans l&apos;image ?</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Save File As..</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le fichier sous..</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>VR-120 Files (*.120)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers VR-120 (*.120)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*.*)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The backups folder is kept by the program. Save the image in another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier des sauvegardes est géré par le programme. Enregistrez l&apos;image dans un autre dossier.</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+6"/>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>%1 already exists.<byte value="xd"/>
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe déjà.<byte value="xd"/>
+Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
@@ -2267,7 +2284,7 @@ Do you want to replace it?</source>
     <message>
         <location filename="../src/shell/port_dialog.cpp" line="-193"/>
         <source>Serial port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port série</translation>
     </message>
 </context>
 <context>
@@ -2275,12 +2292,12 @@ Do you want to replace it?</source>
     <message>
         <location filename="../src/printing/print_range_dialog.cpp" line="-55"/>
         <source>First memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Première mémoire</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière mémoire</translation>
     </message>
 </context>
 <context>
@@ -2288,22 +2305,22 @@ Do you want to replace it?</source>
     <message>
         <location filename="../src/settings/search_band_dialog.cpp" line="-19"/>
         <source>%1, lower limit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, limite inférieure</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1, lower limit mode</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, mode de la limite inférieure</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1, upper limit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, limite supérieure</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1, upper limit mode</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, mode de la limite supérieure</translation>
     </message>
 </context>
 <context>
@@ -2311,7 +2328,7 @@ Do you want to replace it?</source>
     <message>
         <location filename="../src/tables/table_import_dialog.cpp" line="-167"/>
         <source>Channels to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Canaux à importer</translation>
     </message>
 </context>
 </TS>
