@@ -611,7 +611,7 @@
     <message>
         <location filename="../src/grid/bulk_edit.cpp" line="+219"/>
         <source>The start frequency must be a number of MHz from 0 to 1299.99750.</source>
-        <translation>A frequência inicial deve ser um número de MHz de 0 a 1299,99750.</translation>
+        <translation>A frequência inicial deve ser um número de MHz de 0 a 1299.99750.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1346,7 +1346,7 @@ em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-
     <message>
         <location line="+2"/>
         <source>skipped: above 1299.99975 MHz</source>
-        <translation>ignorado: acima de 1299,99975 MHz</translation>
+        <translation>ignorado: acima de 1299.99975 MHz</translation>
     </message>
     <message>
         <location line="+2"/>
