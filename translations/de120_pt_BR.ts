@@ -6,22 +6,22 @@
     <message>
         <location filename="../src/shell/about_dialog.cpp" line="+13"/>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre...</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>VR-120 Norvane</source>
-        <translation type="unfinished"></translation>
+        <translation>VR-120 Norvane</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Version </source>
-        <translation type="unfinished"></translation>
+        <translation>Versão </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -29,62 +29,62 @@
     <message>
         <location filename="../src/files/backup_commands.cpp" line="+29"/>
         <source>&amp;Backups...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cópias de se&amp;gurança...</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>copy of </source>
-        <translation type="unfinished"></translation>
+        <translation>cópia de </translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Backup not written: </source>
-        <translation type="unfinished"></translation>
+        <translation>Cópia de segurança não gravada: </translation>
     </message>
     <message>
         <location filename="../src/files/backups_dialog.cpp" line="+66"/>
         <source>Backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Cópias de segurança</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Data e hora</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Channels in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Canais em uso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do arquivo</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Show &amp;Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar &amp;pasta</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fechar</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>No file manager could show the folder. The backups are in %1; the path was copied to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum gerenciador de arquivos conseguiu mostrar a pasta. As cópias de segurança estão em %1; o caminho foi copiado para a área de transferência.</translation>
     </message>
 </context>
 <context>
@@ -93,12 +93,12 @@
         <location filename="../src/bandmap/band_map_widget.cpp" line="+28"/>
         <location line="+82"/>
         <source>Band Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa de bandas</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&amp;Band Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa de &amp;bandas</translation>
     </message>
 </context>
 <context>
@@ -106,168 +106,168 @@
     <message>
         <location filename="../src/editor/bulk_editing.cpp" line="+39"/>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %2</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Sort Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar canais</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequência</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Decrescente</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Linhas:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sort &amp;by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar &amp;por:</translation>
     </message>
     <message>
         <location line="+25"/>
         <location line="+43"/>
         <source>Fill Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Preencher série</translation>
     </message>
     <message>
         <location line="-27"/>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>De:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Start (MHz):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Início (MHz):</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S&amp;tep (kHz):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Passo (kHz):</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Count:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quantidade:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tag &amp;prefix:</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;refixo do nome:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modo:</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>tag or frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>nome ou frequência</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximo</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>0 of 0</source>
-        <translation type="unfinished"></translation>
+        <translation>0 de 0</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 of %2 - %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 - %3</translation>
     </message>
     <message>
         <location line="+55"/>
         <source>&amp;Sort Channels...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ordenar canais...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>Locali&amp;zar...</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Set &amp;Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir &amp;modo</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Set P&amp;ref</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir P&amp;ref</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;On</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ligado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>O&amp;ff</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desligado</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>C&amp;lear Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar &amp;nomes</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Fill S&amp;eries...</source>
-        <translation type="unfinished"></translation>
+        <translation>Preencher &amp;série...</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Select the rows first (click the row numbers).</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione primeiro as linhas (clique nos números das linhas).</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Sorted %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ordenado(s).</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>There are channels in use in the rows the series fills. Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Há canais em uso nas linhas que a série preenche. Sobrescrever?</translation>
     </message>
 </context>
 <context>
@@ -275,32 +275,32 @@
     <message>
         <location filename="../src/transfer/cable_test_command.cpp" line="+18"/>
         <source>Test Cable</source>
-        <translation type="unfinished"></translation>
+        <translation>Testar cabo</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Test &amp;Cable...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Testar cabo...</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Test Cable on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Teste do cabo em %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Falhou: </translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Port: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta: %1</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The cable works.</source>
-        <translation type="unfinished"></translation>
+        <translation>O cabo funciona.</translation>
     </message>
 </context>
 <context>
@@ -308,112 +308,112 @@
     <message>
         <location filename="../src/check/check_window.cpp" line="+24"/>
         <source>Set mode to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir o modo como %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clear the tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar o nome</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set tag to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir o nome como %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Swap the limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Trocar os limites</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>No findings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma ocorrência.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 finding.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ocorrência.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 findings.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ocorrências.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Search band</source>
-        <translation type="unfinished"></translation>
+        <translation>Banda de busca</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem nome</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Check Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar canais</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Finding</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocorrência</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fix</source>
-        <translation type="unfinished"></translation>
+        <translation>Correção</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Double-click a finding to go to its channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique duas vezes numa ocorrência para ir ao canal dela</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Fix</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Corrigir</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Apply the fixes ticked, as one step Undo takes back</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar as correções marcadas, num só passo que Desfazer reverte</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Check &amp;Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar &amp;novamente</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>Fixed %1 of the findings.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 das ocorrências corrigida(s).</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>C&amp;heck Channels...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verificar canais...</translation>
     </message>
 </context>
 <context>
@@ -421,37 +421,37 @@
     <message>
         <location filename="../src/compare/compare_commands.cpp" line="+25"/>
         <source>Compare With</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar com</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Co&amp;mpare With...</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;mparar com...</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Compare With </source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar com </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This image</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta imagem</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Identical</source>
-        <translation type="unfinished"></translation>
+        <translation>Idênticos</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Other bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Outros bytes</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fechar</translation>
     </message>
 </context>
 <context>
@@ -459,62 +459,62 @@
     <message>
         <location filename="../src/files/csv_commands.cpp" line="+23"/>
         <source>CSV Files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos CSV (*.csv)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os arquivos (*.*)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Import CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar CSV</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CHIRP CSV (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV do CHIRP (*.csv)</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Exported %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 exportado(s) para %2.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>channel</source>
-        <translation type="unfinished"></translation>
+        <translation>canal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>channels</source>
-        <translation type="unfinished"></translation>
+        <translation>canais</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Import From .CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar de .CSV...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Export To .CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar para .CSV...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Import S&amp;tock List...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar lista pr&amp;onta...</translation>
     </message>
 </context>
 <context>
@@ -522,32 +522,32 @@
     <message>
         <location filename="../src/shell/desktop_commands.cpp" line="+28"/>
         <source>untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>sem título</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>The user guide is not installed with this copy of the program. It is the file docs/guide.md of the program&apos;s sources.</source>
-        <translation type="unfinished"></translation>
+        <translation>O guia do usuário não foi instalado com esta cópia do programa. Ele é o arquivo docs/guide.md do código-fonte do programa.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>User Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guia do usuário</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>DE120 Norvane User Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guia do usuário do DE120 Norvane</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Novo</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;User Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guia do usuário</translation>
     </message>
 </context>
 <context>
@@ -555,55 +555,55 @@
     <message>
         <location filename="../src/workspace/qt_text.cpp" line="+39"/>
         <source>File not found: </source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo não encontrado: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Permission denied: </source>
-        <translation type="unfinished"></translation>
+        <translation>Permissão negada: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disk full: </source>
-        <translation type="unfinished"></translation>
+        <translation>Disco cheio: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Path/File access error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de acesso ao caminho/arquivo: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Path not found: </source>
-        <translation type="unfinished"></translation>
+        <translation>Caminho não encontrado: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Out of memory: </source>
-        <translation type="unfinished"></translation>
+        <translation>Memória insuficiente: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Device I/O error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de E/S do dispositivo: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Input past end of file: </source>
-        <translation type="unfinished"></translation>
+        <translation>Leitura além do fim do arquivo: </translation>
     </message>
     <message>
         <location line="+8"/>
         <location filename="../src/workspace/ui.h" line="+32"/>
         <source>Error %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro %1: %2</translation>
     </message>
     <message>
         <location filename="../src/transfer/cable_test_command.cpp" line="-29"/>
         <location filename="../src/workspace/ui.h" line="+1"/>
         <location line="+6"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
 </context>
 <context>
@@ -611,22 +611,22 @@
     <message>
         <location filename="../src/grid/bulk_edit.cpp" line="+219"/>
         <source>The start frequency must be a number of MHz from 0 to 1299.99750.</source>
-        <translation type="unfinished"></translation>
+        <translation>A frequência inicial deve ser um número de MHz de 0 a 1299.99750.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The step must not be 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>O passo não pode ser 0.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The mode must be NFM, WFM or AM.</source>
-        <translation type="unfinished"></translation>
+        <translation>O modo deve ser NFM, WFM ou AM.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The count must be at least 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>A quantidade deve ser pelo menos 1.</translation>
     </message>
 </context>
 <context>
@@ -634,78 +634,78 @@
     <message>
         <location filename="../src/editor/grid_editing.cpp" line="+126"/>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location line="+89"/>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Recor&amp;tar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;lar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desfazer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Refazer</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+5"/>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>Move the selected rows up</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover as linhas selecionadas para cima</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para cima</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Move the selected rows down</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover as linhas selecionadas para baixo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para baixo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete the selected rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir as linhas selecionadas</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>There is already data in the cells to be pasted to. Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Já há dados nas células onde será colado. Sobrescrever?</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>The grid was changed elsewhere; the undo history was cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>A tabela foi alterada em outro lugar; o histórico de desfazer foi apagado.</translation>
     </message>
 </context>
 <context>
@@ -713,67 +713,67 @@
     <message>
         <location filename="../src/grid/grid_mapping.cpp" line="+13"/>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>Freq</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pref</source>
-        <translation type="unfinished"></translation>
+        <translation>Pref</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Masked</source>
-        <translation type="unfinished"></translation>
+        <translation>Oculto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RPT SH</source>
-        <translation type="unfinished"></translation>
+        <translation>Desl. rep.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Desloc.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TS/DCS</source>
-        <translation type="unfinished"></translation>
+        <translation>TS/DCS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tom</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DCS</source>
-        <translation type="unfinished"></translation>
+        <translation>DCS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TX Pwr</source>
-        <translation type="unfinished"></translation>
+        <translation>Pot. TX</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dev</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvio</translation>
     </message>
 </context>
 <context>
@@ -781,27 +781,27 @@
     <message>
         <location filename="../src/shell/language_settings.cpp" line="+40"/>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>The language changes when the program is started again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O idioma muda quando o programa for iniciado novamente.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;System Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma do &amp;sistema</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Takes effect at the next start</source>
-        <translation type="unfinished"></translation>
+        <translation>Vale a partir do próximo início</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Show frequencies with the locale&apos;s &amp;decimal mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar frequências com o separador &amp;decimal da região</translation>
     </message>
 </context>
 <context>
@@ -809,7 +809,7 @@
     <message>
         <location filename="../src/shell/main.cpp" line="+81"/>
         <source>Opening %1; one image is open at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrindo %1; uma imagem é aberta por vez.</translation>
     </message>
 </context>
 <context>
@@ -817,22 +817,22 @@
     <message>
         <location filename="../src/files/open_checks.cpp" line="+16"/>
         <source> Open it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation> Abrir mesmo assim?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir arquivo</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 is not a VR-120 image file (.120). Save the image into it? No chooses another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é um arquivo de imagem do VR-120 (.120). Salvar a imagem nele? Não escolhe outro nome.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
 </context>
 <context>
@@ -840,42 +840,42 @@
     <message>
         <location filename="../src/shell/port_dialog.cpp" line="+47"/>
         <source>%1 is a folder, not a serial port.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é uma pasta, não uma porta serial.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 is a file, not a serial port.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é um arquivo, não uma porta serial.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Comm Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta serial</translation>
     </message>
     <message>
         <location line="+103"/>
         <source>COM %1</source>
-        <translation type="unfinished"></translation>
+        <translation>COM %1</translation>
     </message>
     <message>
         <location line="-48"/>
         <source>COM n is /dev/ttyS(n-1). USB cables appear as /dev/ttyUSBn or /dev/ttyACMn.</source>
-        <translation type="unfinished"></translation>
+        <translation>COM n é /dev/ttyS(n-1). Cabos USB aparecem como /dev/ttyUSBn ou /dev/ttyACMn.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <location line="+121"/>
         <source> Choose a port from the list or type the device of the cable.</source>
-        <translation type="unfinished"></translation>
+        <translation> Escolha uma porta da lista ou digite o dispositivo do cabo.</translation>
     </message>
 </context>
 <context>
@@ -883,171 +883,177 @@
     <message>
         <location filename="../src/printing/print_commands.cpp" line="+28"/>
         <source>Export To PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar para PDF</translation>
     </message>
     <message>
         <location line="+21"/>
         <source><byte value="xd"/>
 Printing %1 pages to </source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+Imprimindo %1 páginas em </translation>
     </message>
     <message>
         <location line="+13"/>
         <source>PDF Files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos PDF (*.pdf)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os arquivos (*.*)</translation>
     </message>
     <message>
         <location line="+15"/>
         <source> is the image file being edited.<byte value="xd"/>
 Choose another name for the PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation> é o arquivo de imagem em edição.<byte value="xd"/>
+Escolha outro nome para o arquivo PDF.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source> already exists.<byte value="xd"/>
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation> já existe.<byte value="xd"/>
+Deseja substituí-lo?</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>The printer reported an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>A impressora relatou um erro.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Printing to %1 failed: %2<byte value="xd"/>
 %3 of the pages were sent to the printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao imprimir em %1: %2<byte value="xd"/>
+%3 das páginas foram enviadas à impressora.</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+16"/>
         <location line="+11"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <location line="-15"/>
         <source>No printer is installed, or none is set as the default printer.<byte value="xd"/>
 The channel list can be saved with Export To PDF instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há impressora instalada, ou nenhuma está definida como impressora padrão.<byte value="xd"/>
+Em vez disso, a lista de canais pode ser salva com Exportar para PDF.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Print to Default Printer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir na impressora padrão...</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The printer %1 cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>A impressora %1 não pode ser usada.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Export To PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar para PDF...</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Exported %1 %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 exportada(s) para %3.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>page</source>
-        <translation type="unfinished"></translation>
+        <translation>página</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>pages</source>
-        <translation type="unfinished"></translation>
+        <translation>páginas</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Print Preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizar impressão...</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+12"/>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizar impressão</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>The preview could not be made: </source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gerar a visualização: </translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Im&amp;primir</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Print Pre&amp;view...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visualizar impressão...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Export To P&amp;DF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar para P&amp;DF...</translation>
     </message>
     <message>
         <location filename="../src/printing/print_range_dialog.cpp" line="+50"/>
         <source>Memory Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Faixa de memórias:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>The memory range starts after it ends: row %1 comes after row %2.<byte value="xd"/>
 Enter a first row no greater than the last.</source>
-        <translation type="unfinished"></translation>
+        <translation>A faixa de memórias começa depois de terminar: a linha %1 vem depois da linha %2.<byte value="xd"/>
+Informe uma primeira linha que não seja maior que a última.</translation>
     </message>
     <message>
         <location filename="../src/printing/print_render.cpp" line="+72"/>
         <source>The printer could not start the print job.</source>
-        <translation type="unfinished"></translation>
+        <translation>A impressora não conseguiu iniciar o trabalho de impressão.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The printer could not start page %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>A impressora não conseguiu iniciar a página %1.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The printer could not finish the print job.</source>
-        <translation type="unfinished"></translation>
+        <translation>A impressora não conseguiu concluir o trabalho de impressão.</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>The memory range holds no rows to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>A faixa de memórias não contém linhas para imprimir.</translation>
     </message>
 </context>
 <context>
@@ -1055,23 +1061,24 @@ Enter a first row no greater than the last.</source>
     <message>
         <location filename="../src/shell/recovery.cpp" line="+75"/>
         <source>the image</source>
-        <translation type="unfinished"></translation>
+        <translation>a imagem</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DE120 Norvane was ended before the changes to %1 were saved. They were kept.<byte value="xd"/>
 Do you want to open them?</source>
-        <translation type="unfinished"></translation>
+        <translation>O DE120 Norvane foi encerrado antes de as alterações em %1 serem salvas. Elas foram guardadas.<byte value="xd"/>
+Deseja abri-las?</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>DE120 Norvane</source>
-        <translation type="unfinished"></translation>
+        <translation>DE120 Norvane</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>recovered changes</source>
-        <translation type="unfinished"></translation>
+        <translation>alterações recuperadas</translation>
     </message>
 </context>
 <context>
@@ -1079,27 +1086,27 @@ Do you want to open them?</source>
     <message>
         <location filename="../src/settings/search_band_dialog.cpp" line="+22"/>
         <source>Search Band Memories</source>
-        <translation type="unfinished"></translation>
+        <translation>Memórias de bandas de busca</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Inferior</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Upper</source>
-        <translation type="unfinished"></translation>
+        <translation>Superior</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1107,12 +1114,12 @@ Do you want to open them?</source>
     <message>
         <location filename="../src/workspace/qt_text.cpp" line="+23"/>
         <source>. </source>
-        <translation type="unfinished"></translation>
+        <translation>. </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>.</source>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
 </context>
 <context>
@@ -1120,107 +1127,109 @@ Do you want to open them?</source>
     <message>
         <location filename="../src/transfer/serial_line_qt.cpp" line="+69"/>
         <source>Low latency: %1 does not offer it (%2); bytes arrive when its driver hands them over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixa latência: %1 não oferece esse recurso (%2); os bytes chegam quando o driver os entrega.</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>You are not allowed to use %1. Add your user to the group &quot;%2&quot; that owns the device (for example: sudo usermod -aG %2 $USER), then log out and in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você não tem permissão para usar %1. Adicione seu usuário ao grupo &quot;%2&quot;, dono do dispositivo (por exemplo: sudo usermod -aG %2 $USER), e depois saia da sessão e entre novamente.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>You are not allowed to use %1: the device allows only its owner%2. Let the group &quot;dialout&quot; use the cable with a udev rule: put the line
 SUBSYSTEM==&quot;tty&quot;, ATTRS{idVendor}==&quot;%3&quot;, ATTRS{idProduct}==&quot;%4&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot;
 into /etc/udev/rules.d/60-vr120-cable.rules%5, then unplug the cable and plug it in again. Add your user to the group &quot;dialout&quot; (for example: sudo usermod -aG dialout $USER), then log out and in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você não tem permissão para usar %1: o dispositivo só permite o acesso do seu dono%2. Libere o cabo para o grupo &quot;dialout&quot; com uma regra udev: coloque a linha
+SUBSYSTEM==&quot;tty&quot;, ATTRS{idVendor}==&quot;%3&quot;, ATTRS{idProduct}==&quot;%4&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot;
+em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-o novamente. Adicione seu usuário ao grupo &quot;dialout&quot; (por exemplo: sudo usermod -aG dialout $USER) e depois saia da sessão e entre novamente.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source> (VVVV and PPPP are the cable&apos;s vendor and product id, as lsusb shows them: ID VVVV:PPPP)</source>
-        <translation type="unfinished"></translation>
+        <translation> (VVVV e PPPP são os IDs de fabricante e de produto do cabo, como o lsusb os mostra: ID VVVV:PPPP)</translation>
     </message>
     <message>
         <location line="+9"/>
         <location filename="../src/transfer/serial_line_win32.cpp" line="+170"/>
         <source>Could not open %1: it is not a serial device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir %1: não é um dispositivo serial.</translation>
     </message>
     <message>
         <location line="+7"/>
         <location filename="../src/transfer/serial_line_win32.cpp" line="-34"/>
         <location line="+12"/>
         <source>Invalid port number: there is no port %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de porta inválido: não existe a porta %1.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Permission denied. </source>
-        <translation type="unfinished"></translation>
+        <translation>Permissão negada. </translation>
     </message>
     <message>
         <location line="+4"/>
         <location filename="../src/transfer/serial_line_win32.cpp" line="+8"/>
         <source>Port already open: %1 is in use by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta já aberta: %1 está sendo usada por outro programa.</translation>
     </message>
     <message>
         <location line="+6"/>
         <location filename="../src/transfer/serial_line_win32.cpp" line="+5"/>
         <location line="+97"/>
         <source>Could not open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir %1: %2</translation>
     </message>
     <message>
         <location line="+25"/>
         <location filename="../src/transfer/serial_line_win32.cpp" line="+229"/>
         <source>The port %1 failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>A porta %1 falhou: %2</translation>
     </message>
     <message>
         <location line="+32"/>
         <location filename="../src/transfer/serial_line_win32.cpp" line="-263"/>
         <source>Could not set %1 on %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível definir %1 em %2: %3</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>9600 baud</source>
-        <translation type="unfinished"></translation>
+        <translation>9600 baud</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>even parity</source>
-        <translation type="unfinished"></translation>
+        <translation>paridade par</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>8 data bits</source>
-        <translation type="unfinished"></translation>
+        <translation>8 bits de dados</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 stop bit</source>
-        <translation type="unfinished"></translation>
+        <translation>1 bit de parada</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>no flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>sem controle de fluxo</translation>
     </message>
     <message>
         <location filename="../src/transfer/serial_line_win32.cpp" line="-191"/>
         <source>system error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>erro do sistema %1</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>Low latency: the latency timer of %1 was %2 ms and is 1 ms from the next read on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixa latência: o temporizador de latência de %1 era %2 ms e passa a 1 ms a partir da próxima leitura.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Low latency: the latency timer of %1 is %2 ms; setting it to 1 ms (Device Manager, the port&apos;s Port Settings, Advanced) makes reads faster.</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixa latência: o temporizador de latência de %1 está em %2 ms; defini-lo como 1 ms (Gerenciador de Dispositivos, Configurações da porta, Avançado) torna as leituras mais rápidas.</translation>
     </message>
 </context>
 <context>
@@ -1228,37 +1237,37 @@ into /etc/udev/rules.d/60-vr120-cable.rules%5, then unplug the cable and plug it
     <message>
         <location filename="../src/settings/set_mode_dialog.cpp" line="+21"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Scan Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de varredura</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Banco</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Linked Scan Bands</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandas de varredura vinculadas</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1266,12 +1275,12 @@ into /etc/udev/rules.d/60-vr120-cable.rules%5, then unplug the cable and plug it
     <message>
         <location filename="../src/settings/settings_commands.cpp" line="+15"/>
         <source>&amp;Set Mode Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações do modo &amp;Set...</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;Search Band Memories</source>
-        <translation type="unfinished"></translation>
+        <translation>Memórias de &amp;bandas de busca</translation>
     </message>
 </context>
 <context>
@@ -1279,42 +1288,42 @@ into /etc/udev/rules.d/60-vr120-cable.rules%5, then unplug the cable and plug it
     <message>
         <location filename="../src/files/stock_lists.cpp" line="+24"/>
         <source>NOAA weather radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Rádio meteorológico NOAA</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>FRS/GMRS</source>
-        <translation type="unfinished"></translation>
+        <translation>FRS/GMRS</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Marine VHF (simplex)</source>
-        <translation type="unfinished"></translation>
+        <translation>VHF marítimo (simplex)</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Import Stock List</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar lista pronta</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Bank %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Banco %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;List:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lista:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Into &amp;bank:</source>
-        <translation type="unfinished"></translation>
+        <translation>No &amp;banco:</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Bank %1 already has channels where the list goes. Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>O banco %1 já tem canais onde a lista vai entrar. Sobrescrever?</translation>
     </message>
 </context>
 <context>
@@ -1322,214 +1331,214 @@ into /etc/udev/rules.d/60-vr120-cable.rules%5, then unplug the cable and plug it
     <message>
         <location filename="../src/tables/table_import_dialog.cpp" line="+34"/>
         <source>left out</source>
-        <translation type="unfinished"></translation>
+        <translation>omitido</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>skipped: %1 cannot be received</source>
-        <translation type="unfinished"></translation>
+        <translation>ignorado: %1 não pode ser recebido</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>skipped: in a blocked range</source>
-        <translation type="unfinished"></translation>
+        <translation>ignorado: numa faixa bloqueada</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>skipped: above 1299.99975 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>ignorado: acima de 1299.99975 MHz</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>skipped: no frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>ignorado: sem frequência</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>skipped: already in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ignorado: já está em %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>skipped: no channel left</source>
-        <translation type="unfinished"></translation>
+        <translation>ignorado: não há mais canal livre</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desligado</translation>
     </message>
     <message>
         <location line="+8"/>
         <source> (replaces a channel in use)</source>
-        <translation type="unfinished"></translation>
+        <translation> (substitui um canal em uso)</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>Freq</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pref</source>
-        <translation type="unfinished"></translation>
+        <translation>Pref</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal</translation>
     </message>
     <message>
         <location line="+22"/>
         <location line="+102"/>
         <source>Import Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar canais</translation>
     </message>
     <message>
         <location line="-98"/>
         <source>Open a CSV, TSV or semicolon file, or paste a table copied from a web page or a spreadsheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abra um arquivo CSV, TSV ou separado por ponto e vírgula, ou cole uma tabela copiada de uma página web ou planilha.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Open File...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir arquivo...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Paste Table</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Colar tabela</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&amp;Frequency column:</source>
-        <translation type="unfinished"></translation>
+        <translation>Coluna de &amp;frequência:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Tag column:</source>
-        <translation type="unfinished"></translation>
+        <translation>Coluna de &amp;nome:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Mode column:</source>
-        <translation type="unfinished"></translation>
+        <translation>Coluna de &amp;modo:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>P&amp;ref column:</source>
-        <translation type="unfinished"></translation>
+        <translation>Coluna de P&amp;ref:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>First empty channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeiro canal vazio</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Skip the line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorar a linha</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Keep both</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter ambos</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Replace that channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituir esse canal</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>First &amp;channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeiro &amp;canal:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A frequency already &amp;held:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma frequência já &amp;gravada:</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar</translation>
     </message>
     <message>
         <location line="+27"/>
         <location line="+72"/>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nenhuma)</translation>
     </message>
     <message>
         <location line="-64"/>
         <source>Channel Tables (*.csv *.tsv *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelas de canais (*.csv *.tsv *.txt)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os arquivos (*.*)</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>The clipboard holds no text.</source>
-        <translation type="unfinished"></translation>
+        <translation>A área de transferência não contém texto.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the pasted table</source>
-        <translation type="unfinished"></translation>
+        <translation>a tabela colada</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>tabulações</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>semicolons</source>
-        <translation type="unfinished"></translation>
+        <translation>pontos e vírgulas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>commas</source>
-        <translation type="unfinished"></translation>
+        <translation>vírgulas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1: %2 lines, separated by %3%4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 linhas, separadas por %3%4.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>, decimal commas</source>
-        <translation type="unfinished"></translation>
+        <translation>, vírgula decimal</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>Import &amp;Channels...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar ca&amp;nais...</translation>
     </message>
 </context>
 <context>
@@ -1537,110 +1546,113 @@ into /etc/udev/rules.d/60-vr120-cable.rules%5, then unplug the cable and plug it
     <message>
         <location filename="../src/transfer/transfer_commands.cpp" line="+75"/>
         <source>read from %1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>lido de %1 às %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>COM %1</source>
-        <translation type="unfinished"></translation>
+        <translation>COM %1</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Stop the transfer (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar a transferência (Esc)</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>%1 on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 em %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Falhou: </translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Started %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciado %1</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Ended %1 (%2 s): %3 bytes sent, %4 received</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído %1 (%2 s): %3 bytes enviados, %4 recebidos</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>&amp;Read from VR-120</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ler do VR-120</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Write To VR-120</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gravar no VR-120</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Verify VR-120...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verificar VR-120...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Fast Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitura &amp;rápida</translation>
     </message>
     <message>
         <location line="+75"/>
         <source>Verify the write now? Put the VR-120 in clone send mode as for a read, then click Yes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar a gravação agora? Coloque o VR-120 no modo de envio de clonagem, como para uma leitura, e clique em Sim.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificado.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Verify VR-120: identical.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar VR-120: idênticos.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Verified: the VR-120 holds exactly the image that was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificado: o VR-120 contém exatamente a imagem enviada.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The VR-120 does not hold the image that was sent:<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>O VR-120 não contém a imagem enviada:<byte value="xd"/>
+</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>... and %1 more<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>... e mais %1<byte value="xd"/>
+</translation>
     </message>
     <message>
         <location line="+7"/>
         <source><byte value="xd"/>
 Write the image again?</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+Gravar a imagem novamente?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Verify VR-120: differences found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar VR-120: diferenças encontradas.</translation>
     </message>
     <message>
         <location filename="../src/transfer/transfer_port.cpp" line="+23"/>
         <source>The cable chosen as %1 is now on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>O cabo escolhido como %1 agora está em %2.</translation>
     </message>
 </context>
 <context>
@@ -1648,12 +1660,12 @@ Write the image again?</source>
     <message>
         <location filename="../src/transfer/transfer_commands.cpp" line="-309"/>
         <source>Transfer progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso da transferência</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Stops the transfer (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Para a transferência (Esc)</translation>
     </message>
 </context>
 <context>
@@ -1661,169 +1673,169 @@ Write the image again?</source>
     <message>
         <location filename="../src/transfer/transfer_texts.cpp" line="+13"/>
         <source>Hold down [Func] + [Band] on the VR-120 and power it on. It should say RX TX.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantenha pressionadas [Func] + [Band] no VR-120 e ligue-o. O visor deve mostrar RX TX.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Press [Scan] on the VR-120. It should say R.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione [Scan] no VR-120. O visor deve mostrar R.</translation>
     </message>
     <message>
         <location filename="../src/transfer/transfer_commands.cpp" line="-66"/>
         <source>Listening...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguardando...</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../src/transfer/transfer_texts.cpp" line="+20"/>
         <source>Read from VR-120 complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitura do VR-120 concluída.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Reading from VR-120: %1% complete...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lendo do VR-120: %1% concluído...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Writing To VR-120: %1% complete...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravando no VR-120: %1% concluído...</translation>
     </message>
     <message>
         <location filename="../src/transfer/transfer_texts.cpp" line="+1"/>
         <source>Read from VR-120 cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitura do VR-120 cancelada.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Read from VR-120 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na leitura do VR-120.</translation>
     </message>
     <message>
         <location filename="../src/transfer/transfer_commands.cpp" line="-8"/>
         <location filename="../src/transfer/transfer_texts.cpp" line="+3"/>
         <source>Write To VR-120 complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravação no VR-120 concluída.</translation>
     </message>
     <message>
         <location filename="../src/transfer/transfer_texts.cpp" line="+1"/>
         <source>Write To VR-120 cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravação no VR-120 cancelada.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Write To VR-120 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na gravação no VR-120.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Verify VR-120 complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificação do VR-120 concluída.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Verify VR-120 cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificação do VR-120 cancelada.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Verify VR-120 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na verificação do VR-120.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Read From VR-120</source>
-        <translation type="unfinished"></translation>
+        <translation>Ler do VR-120</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Write To VR-120</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar no VR-120</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Verify VR-120</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar VR-120</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Click OK to close this box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique em OK para fechar esta janela.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Press [Mode] on the VR-120 to start the read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione [Mode] no VR-120 para iniciar a leitura.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Press [Mode] on the VR-120 to start the read (Ctrl+C stops waiting).</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione [Mode] no VR-120 para iniciar a leitura (Ctrl+C para de esperar).</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Click OK on this box to begin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique em OK nesta janela para começar.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Cancelled: the window was closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado: a janela foi fechada.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The read was cancelled and the image was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>A leitura foi cancelada e a imagem ficou como estava.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The write was cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>A gravação foi cancelada</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The write was stopped before any block was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>A gravação foi interrompida antes do envio de qualquer bloco.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Falhou: </translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The cable was unplugged or the port went away during the write</source>
-        <translation type="unfinished"></translation>
+        <translation>O cabo foi desconectado ou a porta sumiu durante a gravação</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The cable was unplugged or the port went away during the read</source>
-        <translation type="unfinished"></translation>
+        <translation>O cabo foi desconectado ou a porta sumiu durante a leitura</translation>
     </message>
     <message>
         <location filename="../src/transfer/transfer_texts.h" line="+27"/>
         <source>Press Enter to begin (Ctrl+C to cancel).</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione Enter para começar (Ctrl+C para cancelar).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The read was stopped and the image was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>A leitura foi interrompida e a imagem ficou como estava.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The VR-120 holds a partial image. Run the write again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O VR-120 contém uma imagem parcial. Execute a gravação novamente.</translation>
     </message>
 </context>
 <context>
@@ -1831,127 +1843,127 @@ Write the image again?</source>
     <message>
         <location filename="../src/editor/grid_editing.cpp" line="-286"/>
         <source>Edit Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar nome</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar freq</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar modo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit Pref</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar pref</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar células</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para baixo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para cima</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cut Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar nome</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cut Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar freq</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cut Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar modo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cut Pref</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar pref</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sort Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar canais</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fill Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Preencher série</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar nomes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fix Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrigir canais</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set Mode Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações do modo Set</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Search Band Memories</source>
-        <translation type="unfinished"></translation>
+        <translation>Memórias de bandas de busca</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Recovered Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterações recuperadas</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Import %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set Mode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir modo %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set Pref %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir Pref %1</translation>
     </message>
 </context>
 <context>
@@ -1959,22 +1971,22 @@ Write the image again?</source>
     <message>
         <location filename="../src/shell/view_menu.cpp" line="+113"/>
         <source>&amp;Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cores</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Light</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;laro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Escuro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;System</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sistema</translation>
     </message>
 </context>
 <context>
@@ -1983,29 +1995,32 @@ Write the image again?</source>
         <location filename="../src/check/write_preview_commands.cpp" line="+30"/>
         <source>... and %1 more<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>... e mais %1<byte value="xd"/>
+</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Write preview: no earlier read of the VR-120 on this port to compare with.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prévia da gravação: não há leitura anterior do VR-120 nesta porta para comparar.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Write Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Prévia da gravação</translation>
     </message>
     <message>
         <location line="+10"/>
         <source><byte value="xd"/>
 Check: </source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+Verificação: </translation>
     </message>
     <message>
         <location line="+6"/>
         <source><byte value="xd"/>
 Write this image to the VR-120?</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+Gravar esta imagem no VR-120?</translation>
     </message>
 </context>
 <context>
@@ -2013,7 +2028,7 @@ Write this image to the VR-120?</source>
     <message>
         <location filename="../src/files/backups_dialog.cpp" line="-112"/>
         <source>not an image</source>
-        <translation type="unfinished"></translation>
+        <translation>não é uma imagem</translation>
     </message>
 </context>
 <context>
@@ -2021,7 +2036,7 @@ Write this image to the VR-120?</source>
     <message>
         <location filename="../src/editor/cell_editor.cpp" line="+179"/>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -2029,7 +2044,7 @@ Write this image to the VR-120?</source>
     <message>
         <location filename="../src/check/check_window.cpp" line="-93"/>
         <source>Findings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocorrências</translation>
     </message>
 </context>
 <context>
@@ -2039,22 +2054,22 @@ Write this image to the VR-120?</source>
         <location line="+27"/>
         <location line="+24"/>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar</translation>
     </message>
     <message>
         <location line="-49"/>
         <source>A tag or frequency; Enter goes to the next match, Escape back to the grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Um nome ou frequência; Enter vai para a próxima ocorrência, Esc volta à tabela</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>Find, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar, %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Find, %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar, %1, %2</translation>
     </message>
 </context>
 <context>
@@ -2062,37 +2077,37 @@ Write this image to the VR-120?</source>
     <message>
         <location filename="../src/editor/grid_view.cpp" line="+132"/>
         <source>%1 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MHz</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pref %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pref %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vazio</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1, %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>blank</source>
-        <translation type="unfinished"></translation>
+        <translation>em branco</translation>
     </message>
 </context>
 <context>
@@ -2101,165 +2116,167 @@ Write this image to the VR-120?</source>
         <location filename="../src/shell/main_window.cpp" line="+46"/>
         <source>The DE120 data has changed.<byte value="xd"/>
 Do you want to save the changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Os dados do DE120 foram alterados.<byte value="xd"/>
+Deseja salvar as alterações?</translation>
     </message>
     <message>
         <location line="+169"/>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Status line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha de status</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arquivo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salvar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar &amp;como...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Recent &amp;Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos recen&amp;tes</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sai&amp;r</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;Edit Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar canais</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xibir</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configurações</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Port...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Porta...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Show Status Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mostrar janela de status</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;DE120 Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações do DE&amp;120</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Transferência</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aj&amp;uda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sobre...</translation>
     </message>
     <message>
         <location line="+206"/>
         <source>DE120 Norvane</source>
-        <translation type="unfinished"></translation>
+        <translation>DE120 Norvane</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir arquivo</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Open an image (File, Open) or read your VR-120 (Transfer, Read from VR-120).</source>
-        <translation type="unfinished"></translation>
+        <translation>Abra uma imagem (Arquivo, Abrir) ou leia seu VR-120 (Transferência, Ler do VR-120).</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>&amp;Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Limpar lista</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>It was removed from the Recent Files list</source>
-        <translation type="unfinished"></translation>
+        <translation>Ele foi removido da lista de arquivos recentes</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>%1 is a channel list. Open an image or read your VR-120 first, then import the list into it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é uma lista de canais. Abra uma imagem ou leia seu VR-120 primeiro e depois importe a lista para ela.</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+3"/>
         <source>Import CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar CSV</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Import the channels of %1 into the image?</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar os canais de %1 para a imagem?</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Save File As..</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar arquivo como..</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>VR-120 Files (*.120)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos do VR-120 (*.120)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os arquivos (*.*)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The backups folder is kept by the program. Save the image in another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta de cópias de segurança é mantida pelo programa. Salve a imagem em outra pasta.</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+6"/>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>%1 already exists.<byte value="xd"/>
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 já existe.<byte value="xd"/>
+Deseja substituí-lo?</translation>
     </message>
 </context>
 <context>
@@ -2267,7 +2284,7 @@ Do you want to replace it?</source>
     <message>
         <location filename="../src/shell/port_dialog.cpp" line="-193"/>
         <source>Serial port</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta serial</translation>
     </message>
 </context>
 <context>
@@ -2275,12 +2292,12 @@ Do you want to replace it?</source>
     <message>
         <location filename="../src/printing/print_range_dialog.cpp" line="-55"/>
         <source>First memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeira memória</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Última memória</translation>
     </message>
 </context>
 <context>
@@ -2288,22 +2305,22 @@ Do you want to replace it?</source>
     <message>
         <location filename="../src/settings/search_band_dialog.cpp" line="-19"/>
         <source>%1, lower limit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, limite inferior</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1, lower limit mode</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, modo do limite inferior</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1, upper limit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, limite superior</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1, upper limit mode</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, modo do limite superior</translation>
     </message>
 </context>
 <context>
@@ -2311,7 +2328,7 @@ Do you want to replace it?</source>
     <message>
         <location filename="../src/tables/table_import_dialog.cpp" line="-167"/>
         <source>Channels to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Canais a importar</translation>
     </message>
 </context>
 </TS>
