@@ -6,22 +6,22 @@
     <message>
         <location filename="../src/shell/about_dialog.cpp" line="+13"/>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie...</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>VR-120 Norvane</source>
-        <translation type="unfinished"></translation>
+        <translation>VR-120 Norvane</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Version </source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -29,62 +29,62 @@
     <message>
         <location filename="../src/files/backup_commands.cpp" line="+29"/>
         <source>&amp;Backups...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopie zapasowe...</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>copy of </source>
-        <translation type="unfinished"></translation>
+        <translation>kopia </translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Backup not written: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kopia zapasowa nie została zapisana: </translation>
     </message>
     <message>
         <location filename="../src/files/backups_dialog.cpp" line="+66"/>
         <source>Backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopie zapasowe</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Data i godzina</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodzaj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Channels in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Zajęte kanały</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa pliku</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otwórz</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Show &amp;Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż &amp;folder</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zamknij</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>No file manager could show the folder. The backups are in %1; the path was copied to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żaden menedżer plików nie mógł pokazać folderu. Kopie zapasowe są w %1; ścieżkę skopiowano do schowka.</translation>
     </message>
 </context>
 <context>
@@ -93,12 +93,12 @@
         <location filename="../src/bandmap/band_map_widget.cpp" line="+28"/>
         <location line="+82"/>
         <source>Band Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa pasm</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&amp;Band Map</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mapa pasm</translation>
     </message>
 </context>
 <context>
@@ -106,168 +106,168 @@
     <message>
         <location filename="../src/editor/bulk_editing.cpp" line="+39"/>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 do %2</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Sort Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortuj kanały</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Częstotliwość</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Malejąco</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersze:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sort &amp;by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortuj &amp;według:</translation>
     </message>
     <message>
         <location line="+25"/>
         <location line="+43"/>
         <source>Fill Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypełnij serię</translation>
     </message>
     <message>
         <location line="-27"/>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Od:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Start (MHz):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Start (MHz):</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S&amp;tep (kHz):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Krok (kHz):</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Count:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Liczba:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tag &amp;prefix:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Prefiks nazwy:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tryb:</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>tag or frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>nazwa lub częstotliwość</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Poprzedni</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Następny</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>0 of 0</source>
-        <translation type="unfinished"></translation>
+        <translation>0 z 0</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 of %2 - %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 z %2 – %3</translation>
     </message>
     <message>
         <location line="+55"/>
         <source>&amp;Sort Channels...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sortuj kanały...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Znajdź...</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Set &amp;Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw t&amp;ryb</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Set P&amp;ref</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw pr&amp;iorytet</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;On</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wł.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>O&amp;ff</source>
-        <translation type="unfinished"></translation>
+        <translation>Wy&amp;ł.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>C&amp;lear Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń &amp;nazwy</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Fill S&amp;eries...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypełnij s&amp;erię...</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Select the rows first (click the row numbers).</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw zaznacz wiersze (kliknij numery wierszy).</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Sorted %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Posortowano: %1.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>There are channels in use in the rows the series fills. Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>W wierszach wypełnianych serią są zajęte kanały. Zastąpić?</translation>
     </message>
 </context>
 <context>
@@ -275,32 +275,32 @@
     <message>
         <location filename="../src/transfer/cable_test_command.cpp" line="+18"/>
         <source>Test Cable</source>
-        <translation type="unfinished"></translation>
+        <translation>Test kabla</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Test &amp;Cable...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Testuj kabel...</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Test Cable on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Test kabla na %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd: </translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Port: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Port: %1</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The cable works.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kabel działa.</translation>
     </message>
 </context>
 <context>
@@ -308,112 +308,112 @@
     <message>
         <location filename="../src/check/check_window.cpp" line="+24"/>
         <source>Set mode to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw tryb na %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clear the tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń nazwę</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set tag to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw nazwę na %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Swap the limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamień granice</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>No findings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak uwag.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 finding.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 uwaga.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 findings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwagi: %1.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Search band</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasmo wyszukiwania</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplikat</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak nazwy</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Check Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź kanały</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Finding</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwaga</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodzaj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fix</source>
-        <translation type="unfinished"></translation>
+        <translation>Poprawka</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Double-click a finding to go to its channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Dwukrotne kliknięcie uwagi przechodzi do jej kanału</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Fix</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Popraw</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Apply the fixes ticked, as one step Undo takes back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj zaznaczone poprawki jako jeden krok, który cofa polecenie Cofnij</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Check &amp;Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź &amp;ponownie</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>Fixed %1 of the findings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poprawiono uwagi: %1.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>C&amp;heck Channels...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź k&amp;anały...</translation>
     </message>
 </context>
 <context>
@@ -421,37 +421,37 @@
     <message>
         <location filename="../src/compare/compare_commands.cpp" line="+25"/>
         <source>Compare With</source>
-        <translation type="unfinished"></translation>
+        <translation>Porównaj z</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Co&amp;mpare With...</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;orównaj z...</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Compare With </source>
-        <translation type="unfinished"></translation>
+        <translation>Porównanie z </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This image</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten obraz pamięci</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Identical</source>
-        <translation type="unfinished"></translation>
+        <translation>Identyczne</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Other bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Inne bajty</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zamknij</translation>
     </message>
 </context>
 <context>
@@ -459,62 +459,62 @@
     <message>
         <location filename="../src/files/csv_commands.cpp" line="+23"/>
         <source>CSV Files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki CSV (*.csv)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie pliki (*.*)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Import CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Import CSV</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CHIRP CSV (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CHIRP CSV (*.csv)</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Exported %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyeksportowano %1 do %2.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>channel</source>
-        <translation type="unfinished"></translation>
+        <translation>kanał</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>channels</source>
-        <translation type="unfinished"></translation>
+        <translation>kanałów</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Import From .CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importuj z .CSV...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Export To .CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eksportuj do .CSV...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Import S&amp;tock List...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj &amp;gotową listę...</translation>
     </message>
 </context>
 <context>
@@ -522,32 +522,32 @@
     <message>
         <location filename="../src/shell/desktop_commands.cpp" line="+28"/>
         <source>untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>bez nazwy</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>The user guide is not installed with this copy of the program. It is the file docs/guide.md of the program&apos;s sources.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podręcznik użytkownika nie jest zainstalowany z tą kopią programu. Jest to plik docs/guide.md w źródłach programu.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>User Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Podręcznik użytkownika</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>DE120 Norvane User Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>DE120 Norvane – podręcznik użytkownika</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nowy</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;User Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Podręcznik użytkownika</translation>
     </message>
 </context>
 <context>
@@ -555,55 +555,55 @@
     <message>
         <location filename="../src/workspace/qt_text.cpp" line="+39"/>
         <source>File not found: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono pliku: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Permission denied: </source>
-        <translation type="unfinished"></translation>
+        <translation>Odmowa dostępu: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disk full: </source>
-        <translation type="unfinished"></translation>
+        <translation>Dysk pełny: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Path/File access error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd dostępu do ścieżki/pliku: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Path not found: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono ścieżki: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Out of memory: </source>
-        <translation type="unfinished"></translation>
+        <translation>Brak pamięci: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Device I/O error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd we/wy urządzenia: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Input past end of file: </source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt poza końcem pliku: </translation>
     </message>
     <message>
         <location line="+8"/>
         <location filename="../src/workspace/ui.h" line="+32"/>
         <source>Error %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd %1: %2</translation>
     </message>
     <message>
         <location filename="../src/transfer/cable_test_command.cpp" line="-29"/>
         <location filename="../src/workspace/ui.h" line="+1"/>
         <location line="+6"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
 </context>
 <context>
@@ -611,22 +611,22 @@
     <message>
         <location filename="../src/grid/bulk_edit.cpp" line="+219"/>
         <source>The start frequency must be a number of MHz from 0 to 1299.99750.</source>
-        <translation type="unfinished"></translation>
+        <translation>Częstotliwość początkowa musi być liczbą MHz od 0 do 1299.99750.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The step must not be 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok nie może wynosić 0.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The mode must be NFM, WFM or AM.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb musi być NFM, WFM lub AM.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The count must be at least 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba musi wynosić co najmniej 1.</translation>
     </message>
 </context>
 <context>
@@ -634,78 +634,78 @@
     <message>
         <location filename="../src/editor/grid_editing.cpp" line="+126"/>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location line="+89"/>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Wy&amp;tnij</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiuj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wklej</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cofnij</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ponów</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+5"/>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>Move the selected rows up</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś zaznaczone wiersze w górę</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>W górę</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Move the selected rows down</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś zaznaczone wiersze w dół</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>W dół</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete the selected rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń zaznaczone wiersze</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>There is already data in the cells to be pasted to. Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>W komórkach, do których wklejasz, są już dane. Zastąpić?</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>The grid was changed elsewhere; the undo history was cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelę zmieniono w innym miejscu; historię cofania wyczyszczono.</translation>
     </message>
 </context>
 <context>
@@ -713,67 +713,67 @@
     <message>
         <location filename="../src/grid/grid_mapping.cpp" line="+13"/>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>Częst.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pref</source>
-        <translation type="unfinished"></translation>
+        <translation>Prior.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Masked</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukryty</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RPT SH</source>
-        <translation type="unfinished"></translation>
+        <translation>Kier. przes.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Przes.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TS/DCS</source>
-        <translation type="unfinished"></translation>
+        <translation>TS/DCS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DCS</source>
-        <translation type="unfinished"></translation>
+        <translation>DCS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TX Pwr</source>
-        <translation type="unfinished"></translation>
+        <translation>Moc TX</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dev</source>
-        <translation type="unfinished"></translation>
+        <translation>Dew.</translation>
     </message>
 </context>
 <context>
@@ -781,27 +781,27 @@
     <message>
         <location filename="../src/shell/language_settings.cpp" line="+40"/>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Język</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>The language changes when the program is started again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Język zmieni się przy następnym uruchomieniu programu.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;System Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Język &amp;systemu</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Takes effect at the next start</source>
-        <translation type="unfinished"></translation>
+        <translation>Działa od następnego uruchomienia</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Show frequencies with the locale&apos;s &amp;decimal mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj częstotliwości z &amp;separatorem dziesiętnym regionu</translation>
     </message>
 </context>
 <context>
@@ -809,7 +809,7 @@
     <message>
         <location filename="../src/shell/main.cpp" line="+81"/>
         <source>Opening %1; one image is open at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwieranie %1; naraz otwarty jest tylko jeden obraz pamięci.</translation>
     </message>
 </context>
 <context>
@@ -817,22 +817,22 @@
     <message>
         <location filename="../src/files/open_checks.cpp" line="+16"/>
         <source> Open it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation> Otworzyć mimo to?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz plik</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 is not a VR-120 image file (.120). Save the image into it? No chooses another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest plikiem obrazu VR-120 (.120). Zapisać w nim obraz pamięci? „Nie” wybiera inną nazwę.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
 </context>
 <context>
@@ -840,42 +840,42 @@
     <message>
         <location filename="../src/shell/port_dialog.cpp" line="+47"/>
         <source>%1 is a folder, not a serial port.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jest folderem, a nie portem szeregowym.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 is a file, not a serial port.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jest plikiem, a nie portem szeregowym.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Comm Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port COM</translation>
     </message>
     <message>
         <location line="+103"/>
         <source>COM %1</source>
-        <translation type="unfinished"></translation>
+        <translation>COM %1</translation>
     </message>
     <message>
         <location line="-48"/>
         <source>COM n is /dev/ttyS(n-1). USB cables appear as /dev/ttyUSBn or /dev/ttyACMn.</source>
-        <translation type="unfinished"></translation>
+        <translation>COM n to /dev/ttyS(n-1). Kable USB pojawiają się jako /dev/ttyUSBn lub /dev/ttyACMn.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anuluj</translation>
     </message>
     <message>
         <location line="+121"/>
         <source> Choose a port from the list or type the device of the cable.</source>
-        <translation type="unfinished"></translation>
+        <translation> Wybierz port z listy lub wpisz urządzenie kabla.</translation>
     </message>
 </context>
 <context>
@@ -883,171 +883,177 @@
     <message>
         <location filename="../src/printing/print_commands.cpp" line="+28"/>
         <source>Export To PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksport do PDF</translation>
     </message>
     <message>
         <location line="+21"/>
         <source><byte value="xd"/>
 Printing %1 pages to </source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+Drukowanie %1 stron do </translation>
     </message>
     <message>
         <location line="+13"/>
         <source>PDF Files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki PDF (*.pdf)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie pliki (*.*)</translation>
     </message>
     <message>
         <location line="+15"/>
         <source> is the image file being edited.<byte value="xd"/>
 Choose another name for the PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation> to edytowany właśnie plik obrazu.<byte value="xd"/>
+Wybierz inną nazwę pliku PDF.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source> already exists.<byte value="xd"/>
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation> już istnieje.<byte value="xd"/>
+Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>The printer reported an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukarka zgłosiła błąd.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Printing to %1 failed: %2<byte value="xd"/>
 %3 of the pages were sent to the printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukowanie na %1 nie powiodło się: %2<byte value="xd"/>
+Do drukarki wysłano stron: %3.</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+16"/>
         <location line="+11"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj</translation>
     </message>
     <message>
         <location line="-15"/>
         <source>No printer is installed, or none is set as the default printer.<byte value="xd"/>
 The channel list can be saved with Export To PDF instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zainstalowano żadnej drukarki lub żadna nie jest ustawiona jako domyślna.<byte value="xd"/>
+Listę kanałów można zamiast tego zapisać poleceniem „Eksportuj do PDF”.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Print to Default Printer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj na drukarce domyślnej...</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The printer %1 cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można użyć drukarki %1.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Export To PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj do PDF...</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Exported %1 %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyeksportowano %1 %2 do %3.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>page</source>
-        <translation type="unfinished"></translation>
+        <translation>strona</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>pages</source>
-        <translation type="unfinished"></translation>
+        <translation>stron</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Print Preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd wydruku...</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+12"/>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd wydruku</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>The preview could not be made: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się utworzyć podglądu: </translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drukuj</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Print Pre&amp;view...</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd &amp;wydruku...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Export To P&amp;DF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj do PD&amp;F...</translation>
     </message>
     <message>
         <location filename="../src/printing/print_range_dialog.cpp" line="+50"/>
         <source>Memory Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakres pamięci:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>do</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystko</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anuluj</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>The memory range starts after it ends: row %1 comes after row %2.<byte value="xd"/>
 Enter a first row no greater than the last.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakres pamięci zaczyna się po swoim końcu: wiersz %1 jest po wierszu %2.<byte value="xd"/>
+Podaj pierwszy wiersz nie większy niż ostatni.</translation>
     </message>
     <message>
         <location filename="../src/printing/print_render.cpp" line="+72"/>
         <source>The printer could not start the print job.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukarka nie mogła rozpocząć zadania drukowania.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The printer could not start page %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukarka nie mogła rozpocząć strony %1.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The printer could not finish the print job.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukarka nie mogła zakończyć zadania drukowania.</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>The memory range holds no rows to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakres pamięci nie zawiera wierszy do wydruku.</translation>
     </message>
 </context>
 <context>
@@ -1055,23 +1061,24 @@ Enter a first row no greater than the last.</source>
     <message>
         <location filename="../src/shell/recovery.cpp" line="+75"/>
         <source>the image</source>
-        <translation type="unfinished"></translation>
+        <translation>obraz pamięci</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DE120 Norvane was ended before the changes to %1 were saved. They were kept.<byte value="xd"/>
 Do you want to open them?</source>
-        <translation type="unfinished"></translation>
+        <translation>DE120 Norvane zakończono przed zapisaniem zmian w %1. Zmiany zostały zachowane.<byte value="xd"/>
+Czy chcesz je otworzyć?</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>DE120 Norvane</source>
-        <translation type="unfinished"></translation>
+        <translation>DE120 Norvane</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>recovered changes</source>
-        <translation type="unfinished"></translation>
+        <translation>odzyskane zmiany</translation>
     </message>
 </context>
 <context>
@@ -1079,27 +1086,27 @@ Do you want to open them?</source>
     <message>
         <location filename="../src/settings/search_band_dialog.cpp" line="+22"/>
         <source>Search Band Memories</source>
-        <translation type="unfinished"></translation>
+        <translation>Pamięci pasm wyszukiwania</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolna</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Upper</source>
-        <translation type="unfinished"></translation>
+        <translation>Górna</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anuluj</translation>
     </message>
 </context>
 <context>
@@ -1107,12 +1114,12 @@ Do you want to open them?</source>
     <message>
         <location filename="../src/workspace/qt_text.cpp" line="+23"/>
         <source>. </source>
-        <translation type="unfinished"></translation>
+        <translation>. </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>.</source>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
 </context>
 <context>
@@ -1120,107 +1127,109 @@ Do you want to open them?</source>
     <message>
         <location filename="../src/transfer/serial_line_qt.cpp" line="+69"/>
         <source>Low latency: %1 does not offer it (%2); bytes arrive when its driver hands them over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niskie opóźnienie: %1 go nie oferuje (%2); bajty docierają wtedy, gdy przekaże je sterownik.</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>You are not allowed to use %1. Add your user to the group &quot;%2&quot; that owns the device (for example: sudo usermod -aG %2 $USER), then log out and in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie masz uprawnień do używania %1. Dodaj swojego użytkownika do grupy „%2”, do której należy urządzenie (na przykład: sudo usermod -aG %2 $USER), a następnie wyloguj się i zaloguj ponownie.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>You are not allowed to use %1: the device allows only its owner%2. Let the group &quot;dialout&quot; use the cable with a udev rule: put the line
 SUBSYSTEM==&quot;tty&quot;, ATTRS{idVendor}==&quot;%3&quot;, ATTRS{idProduct}==&quot;%4&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot;
 into /etc/udev/rules.d/60-vr120-cable.rules%5, then unplug the cable and plug it in again. Add your user to the group &quot;dialout&quot; (for example: sudo usermod -aG dialout $USER), then log out and in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie masz uprawnień do używania %1: urządzenie zezwala na dostęp tylko swojemu właścicielowi%2. Udostępnij kabel grupie „dialout” regułą udev: wpisz wiersz
+SUBSYSTEM==&quot;tty&quot;, ATTRS{idVendor}==&quot;%3&quot;, ATTRS{idProduct}==&quot;%4&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot;
+do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i podłącz go ponownie. Dodaj swojego użytkownika do grupy „dialout” (na przykład: sudo usermod -aG dialout $USER), a następnie wyloguj się i zaloguj ponownie.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source> (VVVV and PPPP are the cable&apos;s vendor and product id, as lsusb shows them: ID VVVV:PPPP)</source>
-        <translation type="unfinished"></translation>
+        <translation> (VVVV i PPPP to identyfikatory producenta i produktu kabla, jak pokazuje je lsusb: ID VVVV:PPPP)</translation>
     </message>
     <message>
         <location line="+9"/>
         <location filename="../src/transfer/serial_line_win32.cpp" line="+170"/>
         <source>Could not open %1: it is not a serial device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć %1: to nie jest urządzenie szeregowe.</translation>
     </message>
     <message>
         <location line="+7"/>
         <location filename="../src/transfer/serial_line_win32.cpp" line="-34"/>
         <location line="+12"/>
         <source>Invalid port number: there is no port %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowy numer portu: nie ma portu %1.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Permission denied. </source>
-        <translation type="unfinished"></translation>
+        <translation>Odmowa dostępu. </translation>
     </message>
     <message>
         <location line="+4"/>
         <location filename="../src/transfer/serial_line_win32.cpp" line="+8"/>
         <source>Port already open: %1 is in use by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port już otwarty: %1 jest używany przez inny program.</translation>
     </message>
     <message>
         <location line="+6"/>
         <location filename="../src/transfer/serial_line_win32.cpp" line="+5"/>
         <location line="+97"/>
         <source>Could not open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć %1: %2</translation>
     </message>
     <message>
         <location line="+25"/>
         <location filename="../src/transfer/serial_line_win32.cpp" line="+229"/>
         <source>The port %1 failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Awaria portu %1: %2</translation>
     </message>
     <message>
         <location line="+32"/>
         <location filename="../src/transfer/serial_line_win32.cpp" line="-263"/>
         <source>Could not set %1 on %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można ustawić %1 na %2: %3</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>9600 baud</source>
-        <translation type="unfinished"></translation>
+        <translation>9600 bodów</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>even parity</source>
-        <translation type="unfinished"></translation>
+        <translation>parzystość parzysta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>8 data bits</source>
-        <translation type="unfinished"></translation>
+        <translation>8 bitów danych</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 stop bit</source>
-        <translation type="unfinished"></translation>
+        <translation>1 bit stopu</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>no flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>brak sterowania przepływem</translation>
     </message>
     <message>
         <location filename="../src/transfer/serial_line_win32.cpp" line="-191"/>
         <source>system error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>błąd systemowy %1</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>Low latency: the latency timer of %1 was %2 ms and is 1 ms from the next read on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niskie opóźnienie: licznik opóźnienia %1 wynosił %2 ms i od następnego odczytu wynosi 1 ms.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Low latency: the latency timer of %1 is %2 ms; setting it to 1 ms (Device Manager, the port&apos;s Port Settings, Advanced) makes reads faster.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niskie opóźnienie: licznik opóźnienia %1 wynosi %2 ms; ustawienie go na 1 ms (Menedżer urządzeń, Ustawienia portu, Zaawansowane) przyspiesza odczyt.</translation>
     </message>
 </context>
 <context>
@@ -1228,37 +1237,37 @@ into /etc/udev/rules.d/60-vr120-cable.rules%5, then unplug the cable and plug it
     <message>
         <location filename="../src/settings/set_mode_dialog.cpp" line="+21"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Scan Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb skanowania</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Bank</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Linked Scan Bands</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączone pasma skanowania</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anuluj</translation>
     </message>
 </context>
 <context>
@@ -1266,12 +1275,12 @@ into /etc/udev/rules.d/60-vr120-cable.rules%5, then unplug the cable and plug it
     <message>
         <location filename="../src/settings/settings_commands.cpp" line="+15"/>
         <source>&amp;Set Mode Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia trybu &amp;Set...</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;Search Band Memories</source>
-        <translation type="unfinished"></translation>
+        <translation>Pamięci pasm &amp;wyszukiwania</translation>
     </message>
 </context>
 <context>
@@ -1279,42 +1288,42 @@ into /etc/udev/rules.d/60-vr120-cable.rules%5, then unplug the cable and plug it
     <message>
         <location filename="../src/files/stock_lists.cpp" line="+24"/>
         <source>NOAA weather radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio pogodowe NOAA</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>FRS/GMRS</source>
-        <translation type="unfinished"></translation>
+        <translation>FRS/GMRS</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Marine VHF (simplex)</source>
-        <translation type="unfinished"></translation>
+        <translation>Morskie UKF (simpleks)</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Import Stock List</source>
-        <translation type="unfinished"></translation>
+        <translation>Import gotowej listy</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Bank %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bank %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;List:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lista:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Into &amp;bank:</source>
-        <translation type="unfinished"></translation>
+        <translation>Do &amp;banku:</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Bank %1 already has channels where the list goes. Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bank %1 ma już kanały w miejscach listy. Zastąpić?</translation>
     </message>
 </context>
 <context>
@@ -1322,214 +1331,214 @@ into /etc/udev/rules.d/60-vr120-cable.rules%5, then unplug the cable and plug it
     <message>
         <location filename="../src/tables/table_import_dialog.cpp" line="+34"/>
         <source>left out</source>
-        <translation type="unfinished"></translation>
+        <translation>pominięte</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>skipped: %1 cannot be received</source>
-        <translation type="unfinished"></translation>
+        <translation>pominięto: %1 nie da się odebrać</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>skipped: in a blocked range</source>
-        <translation type="unfinished"></translation>
+        <translation>pominięto: w zablokowanym zakresie</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>skipped: above 1299.99975 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>pominięto: powyżej 1299.99975 MHz</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>skipped: no frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>pominięto: brak częstotliwości</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>skipped: already in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pominięto: już w %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>skipped: no channel left</source>
-        <translation type="unfinished"></translation>
+        <translation>pominięto: brak wolnego kanału</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Wł.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Wył.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source> (replaces a channel in use)</source>
-        <translation type="unfinished"></translation>
+        <translation> (zastępuje zajęty kanał)</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>Częst.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pref</source>
-        <translation type="unfinished"></translation>
+        <translation>Prior.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanał</translation>
     </message>
     <message>
         <location line="+22"/>
         <location line="+102"/>
         <source>Import Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Import kanałów</translation>
     </message>
     <message>
         <location line="-98"/>
         <source>Open a CSV, TSV or semicolon file, or paste a table copied from a web page or a spreadsheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz plik CSV, TSV lub rozdzielany średnikami albo wklej tabelę skopiowaną ze strony WWW lub arkusza kalkulacyjnego.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Open File...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otwórz plik...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Paste Table</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wklej tabelę</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&amp;Frequency column:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolumna &amp;częstotliwości:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Tag column:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolumna &amp;nazwy:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Mode column:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolumna &amp;trybu:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>P&amp;ref column:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolumna p&amp;riorytetu:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>First empty channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierwszy wolny kanał</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Skip the line</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomiń wiersz</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Keep both</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowaj oba</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Replace that channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastąp ten kanał</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>First &amp;channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierwszy &amp;kanał:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A frequency already &amp;held:</source>
-        <translation type="unfinished"></translation>
+        <translation>Częstotliwość już &amp;zapisana:</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importuj</translation>
     </message>
     <message>
         <location line="+27"/>
         <location line="+72"/>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(brak)</translation>
     </message>
     <message>
         <location line="-64"/>
         <source>Channel Tables (*.csv *.tsv *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabele kanałów (*.csv *.tsv *.txt)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie pliki (*.*)</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>The clipboard holds no text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schowek nie zawiera tekstu.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the pasted table</source>
-        <translation type="unfinished"></translation>
+        <translation>wklejona tabela</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>tabulatory</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>semicolons</source>
-        <translation type="unfinished"></translation>
+        <translation>średniki</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>commas</source>
-        <translation type="unfinished"></translation>
+        <translation>przecinki</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1: %2 lines, separated by %3%4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: wierszy: %2, separator: %3%4.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>, decimal commas</source>
-        <translation type="unfinished"></translation>
+        <translation>, przecinek dziesiętny</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>Import &amp;Channels...</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;mportuj kanały...</translation>
     </message>
 </context>
 <context>
@@ -1537,110 +1546,113 @@ into /etc/udev/rules.d/60-vr120-cable.rules%5, then unplug the cable and plug it
     <message>
         <location filename="../src/transfer/transfer_commands.cpp" line="+75"/>
         <source>read from %1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>odczytano z %1 o %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>COM %1</source>
-        <translation type="unfinished"></translation>
+        <translation>COM %1</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Stop the transfer (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Przerwij transmisję (Esc)</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>%1 on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 na %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd: </translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Started %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpoczęto %1</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Ended %1 (%2 s): %3 bytes sent, %4 received</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończono %1 (%2 s): wysłano bajtów: %3, odebrano: %4</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>&amp;Read from VR-120</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Odczytaj z VR-120</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Write To VR-120</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zapisz do VR-120</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Verify VR-120...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weryfikuj VR-120...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Fast Read</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Szybki odczyt</translation>
     </message>
     <message>
         <location line="+75"/>
         <source>Verify the write now? Put the VR-120 in clone send mode as for a read, then click Yes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweryfikować zapis teraz? Przełącz VR-120 w tryb wysyłania klonu jak do odczytu, a następnie kliknij „Tak”.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweryfikowano.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Verify VR-120: identical.</source>
-        <translation type="unfinished"></translation>
+        <translation>Weryfikacja VR-120: identyczne.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Verified: the VR-120 holds exactly the image that was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweryfikowano: VR-120 zawiera dokładnie wysłany obraz pamięci.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The VR-120 does not hold the image that was sent:<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>VR-120 nie zawiera wysłanego obrazu pamięci:<byte value="xd"/>
+</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>... and %1 more<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>... i %1 więcej<byte value="xd"/>
+</translation>
     </message>
     <message>
         <location line="+7"/>
         <source><byte value="xd"/>
 Write the image again?</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+Zapisać obraz pamięci ponownie?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Verify VR-120: differences found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Weryfikacja VR-120: znaleziono różnice.</translation>
     </message>
     <message>
         <location filename="../src/transfer/transfer_port.cpp" line="+23"/>
         <source>The cable chosen as %1 is now on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kabel wybrany jako %1 jest teraz na %2.</translation>
     </message>
 </context>
 <context>
@@ -1648,12 +1660,12 @@ Write the image again?</source>
     <message>
         <location filename="../src/transfer/transfer_commands.cpp" line="-309"/>
         <source>Transfer progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Postęp transmisji</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Stops the transfer (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Przerywa transmisję (Esc)</translation>
     </message>
 </context>
 <context>
@@ -1661,169 +1673,169 @@ Write the image again?</source>
     <message>
         <location filename="../src/transfer/transfer_texts.cpp" line="+13"/>
         <source>Hold down [Func] + [Band] on the VR-120 and power it on. It should say RX TX.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przytrzymaj [Func] + [Band] na VR-120 i włącz odbiornik. Powinien pokazać RX TX.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Press [Scan] on the VR-120. It should say R.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naciśnij [Scan] na VR-120. Powinien pokazać R.</translation>
     </message>
     <message>
         <location filename="../src/transfer/transfer_commands.cpp" line="-66"/>
         <source>Listening...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nasłuch...</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../src/transfer/transfer_texts.cpp" line="+20"/>
         <source>Read from VR-120 complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt z VR-120 zakończony.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Reading from VR-120: %1% complete...</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt z VR-120: ukończono %1%...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Writing To VR-120: %1% complete...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis do VR-120: ukończono %1%...</translation>
     </message>
     <message>
         <location filename="../src/transfer/transfer_texts.cpp" line="+1"/>
         <source>Read from VR-120 cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt z VR-120 anulowany.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Read from VR-120 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt z VR-120 nie powiódł się.</translation>
     </message>
     <message>
         <location filename="../src/transfer/transfer_commands.cpp" line="-8"/>
         <location filename="../src/transfer/transfer_texts.cpp" line="+3"/>
         <source>Write To VR-120 complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis do VR-120 zakończony.</translation>
     </message>
     <message>
         <location filename="../src/transfer/transfer_texts.cpp" line="+1"/>
         <source>Write To VR-120 cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis do VR-120 anulowany.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Write To VR-120 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis do VR-120 nie powiódł się.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Verify VR-120 complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Weryfikacja VR-120 zakończona.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Verify VR-120 cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Weryfikacja VR-120 anulowana.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Verify VR-120 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Weryfikacja VR-120 nie powiodła się.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Read From VR-120</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt z VR-120</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Write To VR-120</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis do VR-120</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Verify VR-120</source>
-        <translation type="unfinished"></translation>
+        <translation>Weryfikacja VR-120</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Click OK to close this box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij OK, aby zamknąć to okno.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Press [Mode] on the VR-120 to start the read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naciśnij [Mode] na VR-120, aby rozpocząć odczyt.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Press [Mode] on the VR-120 to start the read (Ctrl+C stops waiting).</source>
-        <translation type="unfinished"></translation>
+        <translation>Naciśnij [Mode] na VR-120, aby rozpocząć odczyt (Ctrl+C przerywa oczekiwanie).</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Click OK on this box to begin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij OK w tym oknie, aby rozpocząć.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończono.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Cancelled: the window was closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulowano: okno zostało zamknięte.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulowano.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The read was cancelled and the image was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt anulowano; obraz pamięci pozostał bez zmian.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The write was cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis anulowano</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The write was stopped before any block was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis przerwano przed wysłaniem pierwszego bloku.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd: </translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The cable was unplugged or the port went away during the write</source>
-        <translation type="unfinished"></translation>
+        <translation>Podczas zapisu odłączono kabel lub port zniknął</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The cable was unplugged or the port went away during the read</source>
-        <translation type="unfinished"></translation>
+        <translation>Podczas odczytu odłączono kabel lub port zniknął</translation>
     </message>
     <message>
         <location filename="../src/transfer/transfer_texts.h" line="+27"/>
         <source>Press Enter to begin (Ctrl+C to cancel).</source>
-        <translation type="unfinished"></translation>
+        <translation>Naciśnij Enter, aby rozpocząć (Ctrl+C anuluje).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The read was stopped and the image was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt przerwano; obraz pamięci pozostał bez zmian.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The VR-120 holds a partial image. Run the write again.</source>
-        <translation type="unfinished"></translation>
+        <translation>VR-120 zawiera niepełny obraz pamięci. Wykonaj zapis ponownie.</translation>
     </message>
 </context>
 <context>
@@ -1831,127 +1843,127 @@ Write the image again?</source>
     <message>
         <location filename="../src/editor/grid_editing.cpp" line="-286"/>
         <source>Edit Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Edycja nazwy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>Edycja częstotliwości</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Edycja trybu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit Pref</source>
-        <translation type="unfinished"></translation>
+        <translation>Edycja priorytetu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Edycja komórek</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Wytnij</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Wklej</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś w dół</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś w górę</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cut Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Wytnij nazwę</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cut Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>Wytnij częstotliwość</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cut Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Wytnij tryb</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cut Pref</source>
-        <translation type="unfinished"></translation>
+        <translation>Wytnij priorytet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sort Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortowanie kanałów</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fill Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypełnienie serii</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunięcie nazw</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fix Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Poprawa kanałów</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set Mode Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia trybu Set</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Search Band Memories</source>
-        <translation type="unfinished"></translation>
+        <translation>Pamięci pasm wyszukiwania</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Recovered Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Odzyskane zmiany</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Import %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Import %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set Mode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw tryb %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set Pref %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw priorytet %1</translation>
     </message>
 </context>
 <context>
@@ -1959,22 +1971,22 @@ Write the image again?</source>
     <message>
         <location filename="../src/shell/view_menu.cpp" line="+113"/>
         <source>&amp;Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kolory</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Light</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jasne</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ciemne</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;System</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Systemowe</translation>
     </message>
 </context>
 <context>
@@ -1983,29 +1995,32 @@ Write the image again?</source>
         <location filename="../src/check/write_preview_commands.cpp" line="+30"/>
         <source>... and %1 more<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>... i %1 więcej<byte value="xd"/>
+</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Write preview: no earlier read of the VR-120 on this port to compare with.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd zapisu: brak wcześniejszego odczytu VR-120 na tym porcie do porównania.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Write Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd zapisu</translation>
     </message>
     <message>
         <location line="+10"/>
         <source><byte value="xd"/>
 Check: </source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+Kontrola: </translation>
     </message>
     <message>
         <location line="+6"/>
         <source><byte value="xd"/>
 Write this image to the VR-120?</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+Zapisać ten obraz pamięci do VR-120?</translation>
     </message>
 </context>
 <context>
@@ -2013,7 +2028,7 @@ Write this image to the VR-120?</source>
     <message>
         <location filename="../src/files/backups_dialog.cpp" line="-112"/>
         <source>not an image</source>
-        <translation type="unfinished"></translation>
+        <translation>to nie obraz pamięci</translation>
     </message>
 </context>
 <context>
@@ -2021,7 +2036,7 @@ Write this image to the VR-120?</source>
     <message>
         <location filename="../src/editor/cell_editor.cpp" line="+179"/>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -2029,7 +2044,7 @@ Write this image to the VR-120?</source>
     <message>
         <location filename="../src/check/check_window.cpp" line="-93"/>
         <source>Findings</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwagi</translation>
     </message>
 </context>
 <context>
@@ -2039,22 +2054,22 @@ Write this image to the VR-120?</source>
         <location line="+27"/>
         <location line="+24"/>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź</translation>
     </message>
     <message>
         <location line="-49"/>
         <source>A tag or frequency; Enter goes to the next match, Escape back to the grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa lub częstotliwość; Enter przechodzi do następnego wyniku, Escape wraca do tabeli</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>Find, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź, %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Find, %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź, %1, %2</translation>
     </message>
 </context>
 <context>
@@ -2062,37 +2077,37 @@ Write this image to the VR-120?</source>
     <message>
         <location filename="../src/editor/grid_view.cpp" line="+132"/>
         <source>%1 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MHz</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pref %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorytet %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>pusty</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1, %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>blank</source>
-        <translation type="unfinished"></translation>
+        <translation>puste</translation>
     </message>
 </context>
 <context>
@@ -2101,165 +2116,167 @@ Write this image to the VR-120?</source>
         <location filename="../src/shell/main_window.cpp" line="+46"/>
         <source>The DE120 data has changed.<byte value="xd"/>
 Do you want to save the changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane DE120 zostały zmienione.<byte value="xd"/>
+Czy chcesz zapisać zmiany?</translation>
     </message>
     <message>
         <location line="+169"/>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziennik</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Status line</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz stanu</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plik</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otwórz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zapisz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz &amp;jako...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Recent &amp;Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnie p&amp;liki</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakoń&amp;cz</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;Edit Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edycja kanałów</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Widok</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ustawienia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Port...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Port...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Show Status Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż okno &amp;stanu</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;DE120 Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia &amp;DE120</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Transfer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;omoc</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;O programie...</translation>
     </message>
     <message>
         <location line="+206"/>
         <source>DE120 Norvane</source>
-        <translation type="unfinished"></translation>
+        <translation>DE120 Norvane</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz plik</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Open an image (File, Open) or read your VR-120 (Transfer, Read from VR-120).</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz obraz pamięci (Plik, Otwórz) lub odczytaj swój VR-120 (Transfer, Odczytaj z VR-120).</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>&amp;Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wyczyść listę</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>It was removed from the Recent Files list</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunięto go z listy ostatnich plików</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>%1 is a channel list. Open an image or read your VR-120 first, then import the list into it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jest listą kanałów. Najpierw otwórz obraz pamięci lub odczytaj swój VR-120, a następnie zaimportuj do niego listę.</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+3"/>
         <source>Import CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Import CSV</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Import the channels of %1 into the image?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaimportować kanały z %1 do obrazu pamięci?</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Save File As..</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz plik jako..</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>VR-120 Files (*.120)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki VR-120 (*.120)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie pliki (*.*)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The backups folder is kept by the program. Save the image in another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folderem kopii zapasowych zarządza program. Zapisz obraz pamięci w innym folderze.</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+6"/>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>%1 already exists.<byte value="xd"/>
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 już istnieje.<byte value="xd"/>
+Czy chcesz go zastąpić?</translation>
     </message>
 </context>
 <context>
@@ -2267,7 +2284,7 @@ Do you want to replace it?</source>
     <message>
         <location filename="../src/shell/port_dialog.cpp" line="-193"/>
         <source>Serial port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port szeregowy</translation>
     </message>
 </context>
 <context>
@@ -2275,12 +2292,12 @@ Do you want to replace it?</source>
     <message>
         <location filename="../src/printing/print_range_dialog.cpp" line="-55"/>
         <source>First memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierwsza pamięć</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnia pamięć</translation>
     </message>
 </context>
 <context>
@@ -2288,22 +2305,22 @@ Do you want to replace it?</source>
     <message>
         <location filename="../src/settings/search_band_dialog.cpp" line="-19"/>
         <source>%1, lower limit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, dolna granica</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1, lower limit mode</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, tryb dolnej granicy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1, upper limit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, górna granica</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1, upper limit mode</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, tryb górnej granicy</translation>
     </message>
 </context>
 <context>
@@ -2311,7 +2328,7 @@ Do you want to replace it?</source>
     <message>
         <location filename="../src/tables/table_import_dialog.cpp" line="-167"/>
         <source>Channels to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanały do importu</translation>
     </message>
 </context>
 </TS>
