@@ -6,22 +6,22 @@
     <message>
         <location filename="../src/shell/about_dialog.cpp" line="+13"/>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni...</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>VR-120 Norvane</source>
-        <translation type="unfinished"></translation>
+        <translation>VR-120 Norvane</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Version </source>
-        <translation type="unfinished"></translation>
+        <translation>Versione </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -29,62 +29,62 @@
     <message>
         <location filename="../src/files/backup_commands.cpp" line="+29"/>
         <source>&amp;Backups...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Backup...</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>copy of </source>
-        <translation type="unfinished"></translation>
+        <translation>copia di </translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Backup not written: </source>
-        <translation type="unfinished"></translation>
+        <translation>Backup non scritto: </translation>
     </message>
     <message>
         <location filename="../src/files/backups_dialog.cpp" line="+66"/>
         <source>Backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Data e ora</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Channels in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Canali occupati</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome file</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Apri</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Show &amp;Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra &amp;cartella</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chiudi</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>No file manager could show the folder. The backups are in %1; the path was copied to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun gestore di file ha potuto mostrare la cartella. I backup si trovano in %1; il percorso è stato copiato negli appunti.</translation>
     </message>
 </context>
 <context>
@@ -93,12 +93,12 @@
         <location filename="../src/bandmap/band_map_widget.cpp" line="+28"/>
         <location line="+82"/>
         <source>Band Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappa delle bande</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&amp;Band Map</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mappa delle bande</translation>
     </message>
 </context>
 <context>
@@ -106,168 +106,168 @@
     <message>
         <location filename="../src/editor/bulk_editing.cpp" line="+39"/>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>da %1 a %2</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Sort Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordina canali</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Decrescente</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Righe:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sort &amp;by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordina &amp;per:</translation>
     </message>
     <message>
         <location line="+25"/>
         <location line="+43"/>
         <source>Fill Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Riempi serie</translation>
     </message>
     <message>
         <location line="-27"/>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Da:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Start (MHz):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inizio (MHz):</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S&amp;tep (kHz):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Passo (kHz):</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Count:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Numero:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tag &amp;prefix:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Prefisso nome:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modo:</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>tag or frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>nome o frequenza</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Precedente</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Successivo</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>0 of 0</source>
-        <translation type="unfinished"></translation>
+        <translation>0 di 0</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 of %2 - %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 di %2 – %3</translation>
     </message>
     <message>
         <location line="+55"/>
         <source>&amp;Sort Channels...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ordina canali...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tro&amp;va...</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Set &amp;Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta &amp;modo</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Set P&amp;ref</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta &amp;preferenza</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;On</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Attiva</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>O&amp;ff</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Disattiva</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>C&amp;lear Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella nom&amp;i</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Fill S&amp;eries...</source>
-        <translation type="unfinished"></translation>
+        <translation>Riempi s&amp;erie...</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Select the rows first (click the row numbers).</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona prima le righe (fai clic sui numeri di riga).</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Sorted %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ordinati.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>There are channels in use in the rows the series fills. Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nelle righe che la serie riempie ci sono canali occupati. Sovrascriverli?</translation>
     </message>
 </context>
 <context>
@@ -275,32 +275,32 @@
     <message>
         <location filename="../src/transfer/cable_test_command.cpp" line="+18"/>
         <source>Test Cable</source>
-        <translation type="unfinished"></translation>
+        <translation>Test del cavo</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Test &amp;Cable...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Test del cavo...</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Test Cable on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Test del cavo su %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Non riuscito: </translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Port: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta: %1</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The cable works.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il cavo funziona.</translation>
     </message>
 </context>
 <context>
@@ -308,112 +308,112 @@
     <message>
         <location filename="../src/check/check_window.cpp" line="+24"/>
         <source>Set mode to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta il modo su %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clear the tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella il nome</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set tag to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta il nome su %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Swap the limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Scambia i limiti</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>No findings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun problema rilevato.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 finding.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 problema rilevato.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 findings.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 problemi rilevati.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Search band</source>
-        <translation type="unfinished"></translation>
+        <translation>Banda di ricerca</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicato</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Senza nome</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Check Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica canali</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Finding</source>
-        <translation type="unfinished"></translation>
+        <translation>Problema</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fix</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Double-click a finding to go to its channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppio clic su un problema per andare al suo canale</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Fix</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Correggi</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Apply the fixes ticked, as one step Undo takes back</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica le correzioni spuntate, in un unico passo annullabile</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Check &amp;Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica di &amp;nuovo</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>Fixed %1 of the findings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corretti %1 dei problemi.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>C&amp;heck Channels...</source>
-        <translation type="unfinished"></translation>
+        <translation>Veri&amp;fica canali...</translation>
     </message>
 </context>
 <context>
@@ -421,37 +421,37 @@
     <message>
         <location filename="../src/compare/compare_commands.cpp" line="+25"/>
         <source>Compare With</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronta con</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Co&amp;mpare With...</source>
-        <translation type="unfinished"></translation>
+        <translation>Con&amp;fronta con...</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Compare With </source>
-        <translation type="unfinished"></translation>
+        <translation>Confronto con </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This image</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa immagine</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Identical</source>
-        <translation type="unfinished"></translation>
+        <translation>Identici</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Other bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Altri byte</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chiudi</translation>
     </message>
 </context>
 <context>
@@ -459,62 +459,62 @@
     <message>
         <location filename="../src/files/csv_commands.cpp" line="+23"/>
         <source>CSV Files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>File CSV (*.csv)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file (*.*)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Import CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa CSV</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva con nome...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CHIRP CSV (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV CHIRP (*.csv)</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Exported %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportati %1 in %2.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>channel</source>
-        <translation type="unfinished"></translation>
+        <translation>canale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>channels</source>
-        <translation type="unfinished"></translation>
+        <translation>canali</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Import From .CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importa da .CSV...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Export To .CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Es&amp;porta in .CSV...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Import S&amp;tock List...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa e&amp;lenco predefinito...</translation>
     </message>
 </context>
 <context>
@@ -522,32 +522,32 @@
     <message>
         <location filename="../src/shell/desktop_commands.cpp" line="+28"/>
         <source>untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>senza titolo</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>The user guide is not installed with this copy of the program. It is the file docs/guide.md of the program&apos;s sources.</source>
-        <translation type="unfinished"></translation>
+        <translation>La guida utente non è installata con questa copia del programma. È il file docs/guide.md dei sorgenti del programma.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>User Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida utente</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>DE120 Norvane User Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida utente di DE120 Norvane</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuovo</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;User Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guida utente</translation>
     </message>
 </context>
 <context>
@@ -555,55 +555,55 @@
     <message>
         <location filename="../src/workspace/qt_text.cpp" line="+39"/>
         <source>File not found: </source>
-        <translation type="unfinished"></translation>
+        <translation>File non trovato: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Permission denied: </source>
-        <translation type="unfinished"></translation>
+        <translation>Permesso negato: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disk full: </source>
-        <translation type="unfinished"></translation>
+        <translation>Disco pieno: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Path/File access error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di accesso a percorso/file: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Path not found: </source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso non trovato: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Out of memory: </source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insufficiente: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Device I/O error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di I/O del dispositivo: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Input past end of file: </source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura oltre la fine del file: </translation>
     </message>
     <message>
         <location line="+8"/>
         <location filename="../src/workspace/ui.h" line="+32"/>
         <source>Error %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore %1: %2</translation>
     </message>
     <message>
         <location filename="../src/transfer/cable_test_command.cpp" line="-29"/>
         <location filename="../src/workspace/ui.h" line="+1"/>
         <location line="+6"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
 </context>
 <context>
@@ -611,22 +611,22 @@
     <message>
         <location filename="../src/grid/bulk_edit.cpp" line="+219"/>
         <source>The start frequency must be a number of MHz from 0 to 1299.99750.</source>
-        <translation type="unfinished"></translation>
+        <translation>La frequenza iniziale deve essere un numero di MHz da 0 a 1299.99750.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The step must not be 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il passo non deve essere 0.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The mode must be NFM, WFM or AM.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il modo deve essere NFM, WFM o AM.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The count must be at least 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il numero deve essere almeno 1.</translation>
     </message>
 </context>
 <context>
@@ -634,78 +634,78 @@
     <message>
         <location filename="../src/editor/grid_editing.cpp" line="+126"/>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location line="+89"/>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Taglia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;ncolla</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ripeti</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+5"/>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>Move the selected rows up</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta in alto le righe selezionate</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta su</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Move the selected rows down</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta in basso le righe selezionate</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta giù</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete the selected rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina le righe selezionate</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>There is already data in the cells to be pasted to. Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le celle in cui incollare contengono già dati. Sovrascriverli?</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>The grid was changed elsewhere; the undo history was cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabella è stata modificata altrove; la cronologia degli annullamenti è stata cancellata.</translation>
     </message>
 </context>
 <context>
@@ -713,67 +713,67 @@
     <message>
         <location filename="../src/grid/grid_mapping.cpp" line="+13"/>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>Freq.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pref</source>
-        <translation type="unfinished"></translation>
+        <translation>Pref.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Masked</source>
-        <translation type="unfinished"></translation>
+        <translation>Masch.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RPT SH</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift R.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TS/DCS</source>
-        <translation type="unfinished"></translation>
+        <translation>TS/DCS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DCS</source>
-        <translation type="unfinished"></translation>
+        <translation>DCS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TX Pwr</source>
-        <translation type="unfinished"></translation>
+        <translation>Pot. TX</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dev</source>
-        <translation type="unfinished"></translation>
+        <translation>Dev.</translation>
     </message>
 </context>
 <context>
@@ -781,27 +781,27 @@
     <message>
         <location filename="../src/shell/language_settings.cpp" line="+40"/>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lingua</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>The language changes when the program is started again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lingua cambia al prossimo avvio del programma.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;System Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua di &amp;sistema</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Takes effect at the next start</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha effetto dal prossimo avvio</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Show frequencies with the locale&apos;s &amp;decimal mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra le frequenze con il &amp;separatore decimale locale</translation>
     </message>
 </context>
 <context>
@@ -809,7 +809,7 @@
     <message>
         <location filename="../src/shell/main.cpp" line="+81"/>
         <source>Opening %1; one image is open at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apertura di %1 in corso; si può aprire una sola immagine alla volta.</translation>
     </message>
 </context>
 <context>
@@ -817,22 +817,22 @@
     <message>
         <location filename="../src/files/open_checks.cpp" line="+16"/>
         <source> Open it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation> Aprirlo comunque?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri file</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 is not a VR-120 image file (.120). Save the image into it? No chooses another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un file immagine del VR-120 (.120). Salvarvi comunque l&apos;immagine? Con «No» si sceglie un altro nome.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
 </context>
 <context>
@@ -840,42 +840,42 @@
     <message>
         <location filename="../src/shell/port_dialog.cpp" line="+47"/>
         <source>%1 is a folder, not a serial port.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è una cartella, non una porta seriale.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 is a file, not a serial port.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è un file, non una porta seriale.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Comm Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta di comunicazione</translation>
     </message>
     <message>
         <location line="+103"/>
         <source>COM %1</source>
-        <translation type="unfinished"></translation>
+        <translation>COM %1</translation>
     </message>
     <message>
         <location line="-48"/>
         <source>COM n is /dev/ttyS(n-1). USB cables appear as /dev/ttyUSBn or /dev/ttyACMn.</source>
-        <translation type="unfinished"></translation>
+        <translation>COM n è /dev/ttyS(n-1). I cavi USB compaiono come /dev/ttyUSBn o /dev/ttyACMn.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nnulla</translation>
     </message>
     <message>
         <location line="+121"/>
         <source> Choose a port from the list or type the device of the cable.</source>
-        <translation type="unfinished"></translation>
+        <translation> Scegli una porta dall&apos;elenco o digita il dispositivo del cavo.</translation>
     </message>
 </context>
 <context>
@@ -883,171 +883,177 @@
     <message>
         <location filename="../src/printing/print_commands.cpp" line="+28"/>
         <source>Export To PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta in PDF</translation>
     </message>
     <message>
         <location line="+21"/>
         <source><byte value="xd"/>
 Printing %1 pages to </source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+Stampa di %1 pagine su </translation>
     </message>
     <message>
         <location line="+13"/>
         <source>PDF Files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>File PDF (*.pdf)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file (*.*)</translation>
     </message>
     <message>
         <location line="+15"/>
         <source> is the image file being edited.<byte value="xd"/>
 Choose another name for the PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation> è il file immagine in modifica.<byte value="xd"/>
+Scegli un altro nome per il file PDF.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source> already exists.<byte value="xd"/>
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation> esiste già.<byte value="xd"/>
+Vuoi sostituirlo?</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>The printer reported an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>La stampante ha segnalato un errore.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Printing to %1 failed: %2<byte value="xd"/>
 %3 of the pages were sent to the printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa su %1 non riuscita: %2<byte value="xd"/>
+%3 delle pagine sono state inviate alla stampante.</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+16"/>
         <location line="+11"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa</translation>
     </message>
     <message>
         <location line="-15"/>
         <source>No printer is installed, or none is set as the default printer.<byte value="xd"/>
 The channel list can be saved with Export To PDF instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna stampante installata, o nessuna impostata come predefinita.<byte value="xd"/>
+L&apos;elenco dei canali può invece essere salvato con Esporta in PDF.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Print to Default Printer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa sulla stampante predefinita...</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The printer %1 cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>La stampante %1 non può essere usata.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Export To PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta in PDF...</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Exported %1 %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportate %1 %2 in %3.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>page</source>
-        <translation type="unfinished"></translation>
+        <translation>pagina</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>pages</source>
-        <translation type="unfinished"></translation>
+        <translation>pagine</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Print Preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima di stampa...</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+12"/>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima di stampa</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>The preview could not be made: </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare l&apos;anteprima: </translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;tampa</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Print Pre&amp;view...</source>
-        <translation type="unfinished"></translation>
+        <translation>Antepri&amp;ma di stampa...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Export To P&amp;DF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta in P&amp;DF...</translation>
     </message>
     <message>
         <location filename="../src/printing/print_range_dialog.cpp" line="+50"/>
         <source>Memory Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo memorie:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nnulla</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>The memory range starts after it ends: row %1 comes after row %2.<byte value="xd"/>
 Enter a first row no greater than the last.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;intervallo memorie inizia dopo la sua fine: la riga %1 viene dopo la riga %2.<byte value="xd"/>
+Inserisci una prima riga non successiva all&apos;ultima.</translation>
     </message>
     <message>
         <location filename="../src/printing/print_render.cpp" line="+72"/>
         <source>The printer could not start the print job.</source>
-        <translation type="unfinished"></translation>
+        <translation>La stampante non ha potuto avviare il lavoro di stampa.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The printer could not start page %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La stampante non ha potuto avviare la pagina %1.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The printer could not finish the print job.</source>
-        <translation type="unfinished"></translation>
+        <translation>La stampante non ha potuto completare il lavoro di stampa.</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>The memory range holds no rows to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;intervallo memorie non contiene righe da stampare.</translation>
     </message>
 </context>
 <context>
@@ -1055,23 +1061,24 @@ Enter a first row no greater than the last.</source>
     <message>
         <location filename="../src/shell/recovery.cpp" line="+75"/>
         <source>the image</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;immagine</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DE120 Norvane was ended before the changes to %1 were saved. They were kept.<byte value="xd"/>
 Do you want to open them?</source>
-        <translation type="unfinished"></translation>
+        <translation>DE120 Norvane è stato chiuso prima che le modifiche a %1 fossero salvate. Sono state conservate.<byte value="xd"/>
+Vuoi aprirle?</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>DE120 Norvane</source>
-        <translation type="unfinished"></translation>
+        <translation>DE120 Norvane</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>recovered changes</source>
-        <translation type="unfinished"></translation>
+        <translation>modifiche recuperate</translation>
     </message>
 </context>
 <context>
@@ -1079,27 +1086,27 @@ Do you want to open them?</source>
     <message>
         <location filename="../src/settings/search_band_dialog.cpp" line="+22"/>
         <source>Search Band Memories</source>
-        <translation type="unfinished"></translation>
+        <translation>Memorie delle bande di ricerca</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Inferiore</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Upper</source>
-        <translation type="unfinished"></translation>
+        <translation>Superiore</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nnulla</translation>
     </message>
 </context>
 <context>
@@ -1107,12 +1114,12 @@ Do you want to open them?</source>
     <message>
         <location filename="../src/workspace/qt_text.cpp" line="+23"/>
         <source>. </source>
-        <translation type="unfinished"></translation>
+        <translation>. </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>.</source>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
 </context>
 <context>
@@ -1120,107 +1127,109 @@ Do you want to open them?</source>
     <message>
         <location filename="../src/transfer/serial_line_qt.cpp" line="+69"/>
         <source>Low latency: %1 does not offer it (%2); bytes arrive when its driver hands them over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bassa latenza: %1 non la offre (%2); i byte arrivano quando il suo driver li consegna.</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>You are not allowed to use %1. Add your user to the group &quot;%2&quot; that owns the device (for example: sudo usermod -aG %2 $USER), then log out and in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non hai il permesso di usare %1. Aggiungi il tuo utente al gruppo &quot;%2&quot; proprietario del dispositivo (per esempio: sudo usermod -aG %2 $USER), poi esci e accedi di nuovo.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>You are not allowed to use %1: the device allows only its owner%2. Let the group &quot;dialout&quot; use the cable with a udev rule: put the line
 SUBSYSTEM==&quot;tty&quot;, ATTRS{idVendor}==&quot;%3&quot;, ATTRS{idProduct}==&quot;%4&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot;
 into /etc/udev/rules.d/60-vr120-cable.rules%5, then unplug the cable and plug it in again. Add your user to the group &quot;dialout&quot; (for example: sudo usermod -aG dialout $USER), then log out and in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non hai il permesso di usare %1: il dispositivo consente l&apos;accesso solo al suo proprietario%2. Consenti al gruppo &quot;dialout&quot; di usare il cavo con una regola udev: scrivi la riga
+SUBSYSTEM==&quot;tty&quot;, ATTRS{idVendor}==&quot;%3&quot;, ATTRS{idProduct}==&quot;%4&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot;
+in /etc/udev/rules.d/60-vr120-cable.rules%5, poi scollega il cavo e ricollegalo. Aggiungi il tuo utente al gruppo &quot;dialout&quot; (per esempio: sudo usermod -aG dialout $USER), poi esci e accedi di nuovo.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source> (VVVV and PPPP are the cable&apos;s vendor and product id, as lsusb shows them: ID VVVV:PPPP)</source>
-        <translation type="unfinished"></translation>
+        <translation> (VVVV e PPPP sono gli id del produttore e del prodotto del cavo, come li mostra lsusb: ID VVVV:PPPP)</translation>
     </message>
     <message>
         <location line="+9"/>
         <location filename="../src/transfer/serial_line_win32.cpp" line="+170"/>
         <source>Could not open %1: it is not a serial device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire %1: non è un dispositivo seriale.</translation>
     </message>
     <message>
         <location line="+7"/>
         <location filename="../src/transfer/serial_line_win32.cpp" line="-34"/>
         <location line="+12"/>
         <source>Invalid port number: there is no port %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di porta non valido: la porta %1 non esiste.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Permission denied. </source>
-        <translation type="unfinished"></translation>
+        <translation>Permesso negato. </translation>
     </message>
     <message>
         <location line="+4"/>
         <location filename="../src/transfer/serial_line_win32.cpp" line="+8"/>
         <source>Port already open: %1 is in use by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta già aperta: %1 è in uso da parte di un altro programma.</translation>
     </message>
     <message>
         <location line="+6"/>
         <location filename="../src/transfer/serial_line_win32.cpp" line="+5"/>
         <location line="+97"/>
         <source>Could not open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire %1: %2</translation>
     </message>
     <message>
         <location line="+25"/>
         <location filename="../src/transfer/serial_line_win32.cpp" line="+229"/>
         <source>The port %1 failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La porta %1 ha smesso di funzionare: %2</translation>
     </message>
     <message>
         <location line="+32"/>
         <location filename="../src/transfer/serial_line_win32.cpp" line="-263"/>
         <source>Could not set %1 on %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile impostare %1 su %2: %3</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>9600 baud</source>
-        <translation type="unfinished"></translation>
+        <translation>9600 baud</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>even parity</source>
-        <translation type="unfinished"></translation>
+        <translation>parità pari</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>8 data bits</source>
-        <translation type="unfinished"></translation>
+        <translation>8 bit di dati</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 stop bit</source>
-        <translation type="unfinished"></translation>
+        <translation>1 bit di stop</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>no flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun controllo di flusso</translation>
     </message>
     <message>
         <location filename="../src/transfer/serial_line_win32.cpp" line="-191"/>
         <source>system error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>errore di sistema %1</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>Low latency: the latency timer of %1 was %2 ms and is 1 ms from the next read on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bassa latenza: il timer di latenza di %1 era %2 ms ed è 1 ms dalla prossima lettura.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Low latency: the latency timer of %1 is %2 ms; setting it to 1 ms (Device Manager, the port&apos;s Port Settings, Advanced) makes reads faster.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bassa latenza: il timer di latenza di %1 è %2 ms; impostarlo a 1 ms (Gestione dispositivi, Impostazioni della porta, Avanzate) rende più veloci le letture.</translation>
     </message>
 </context>
 <context>
@@ -1228,37 +1237,37 @@ into /etc/udev/rules.d/60-vr120-cable.rules%5, then unplug the cable and plug it
     <message>
         <location filename="../src/settings/set_mode_dialog.cpp" line="+21"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Scan Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità scansione</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Banco</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Linked Scan Bands</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande di scansione collegate</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nnulla</translation>
     </message>
 </context>
 <context>
@@ -1266,12 +1275,12 @@ into /etc/udev/rules.d/60-vr120-cable.rules%5, then unplug the cable and plug it
     <message>
         <location filename="../src/settings/settings_commands.cpp" line="+15"/>
         <source>&amp;Set Mode Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni modalità S&amp;et...</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;Search Band Memories</source>
-        <translation type="unfinished"></translation>
+        <translation>Memorie bande di &amp;ricerca</translation>
     </message>
 </context>
 <context>
@@ -1279,42 +1288,42 @@ into /etc/udev/rules.d/60-vr120-cable.rules%5, then unplug the cable and plug it
     <message>
         <location filename="../src/files/stock_lists.cpp" line="+24"/>
         <source>NOAA weather radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio meteo NOAA</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>FRS/GMRS</source>
-        <translation type="unfinished"></translation>
+        <translation>FRS/GMRS</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Marine VHF (simplex)</source>
-        <translation type="unfinished"></translation>
+        <translation>VHF nautico (simplex)</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Import Stock List</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa elenco predefinito</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Bank %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Banco %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;List:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Elenco:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Into &amp;bank:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nel &amp;banco:</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Bank %1 already has channels where the list goes. Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Il banco %1 ha già canali dove va l&apos;elenco. Sovrascriverli?</translation>
     </message>
 </context>
 <context>
@@ -1322,214 +1331,214 @@ into /etc/udev/rules.d/60-vr120-cable.rules%5, then unplug the cable and plug it
     <message>
         <location filename="../src/tables/table_import_dialog.cpp" line="+34"/>
         <source>left out</source>
-        <translation type="unfinished"></translation>
+        <translation>escluso</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>skipped: %1 cannot be received</source>
-        <translation type="unfinished"></translation>
+        <translation>saltato: %1 non può essere ricevuta</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>skipped: in a blocked range</source>
-        <translation type="unfinished"></translation>
+        <translation>saltato: in un intervallo bloccato</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>skipped: above 1299.99975 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>saltato: oltre 1299.99975 MHz</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>skipped: no frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>saltato: nessuna frequenza</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>skipped: already in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>saltato: già in %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>skipped: no channel left</source>
-        <translation type="unfinished"></translation>
+        <translation>saltato: nessun canale libero</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <location line="+8"/>
         <source> (replaces a channel in use)</source>
-        <translation type="unfinished"></translation>
+        <translation> (sostituisce un canale occupato)</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>Freq.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pref</source>
-        <translation type="unfinished"></translation>
+        <translation>Pref.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale</translation>
     </message>
     <message>
         <location line="+22"/>
         <location line="+102"/>
         <source>Import Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa canali</translation>
     </message>
     <message>
         <location line="-98"/>
         <source>Open a CSV, TSV or semicolon file, or paste a table copied from a web page or a spreadsheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri un file CSV, TSV o con punto e virgola, oppure incolla una tabella copiata da una pagina web o da un foglio di calcolo.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Open File...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Apri file...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Paste Table</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Incolla tabella</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&amp;Frequency column:</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonna &amp;frequenza:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Tag column:</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonna &amp;nome:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Mode column:</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonna &amp;modo:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>P&amp;ref column:</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonna p&amp;referenza:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>First empty channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Primo canale libero</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Skip the line</source>
-        <translation type="unfinished"></translation>
+        <translation>Salta la riga</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Keep both</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantieni entrambi</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Replace that channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisci quel canale</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>First &amp;channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Primo &amp;canale:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A frequency already &amp;held:</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza già &amp;presente:</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Im&amp;porta</translation>
     </message>
     <message>
         <location line="+27"/>
         <location line="+72"/>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nessuna)</translation>
     </message>
     <message>
         <location line="-64"/>
         <source>Channel Tables (*.csv *.tsv *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle di canali (*.csv *.tsv *.txt)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file (*.*)</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>The clipboard holds no text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli appunti non contengono testo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the pasted table</source>
-        <translation type="unfinished"></translation>
+        <translation>la tabella incollata</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>tabulazioni</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>semicolons</source>
-        <translation type="unfinished"></translation>
+        <translation>punti e virgola</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>commas</source>
-        <translation type="unfinished"></translation>
+        <translation>virgole</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1: %2 lines, separated by %3%4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 righe, separate da %3%4.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>, decimal commas</source>
-        <translation type="unfinished"></translation>
+        <translation>, virgola decimale</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>Import &amp;Channels...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa &amp;canali...</translation>
     </message>
 </context>
 <context>
@@ -1537,110 +1546,113 @@ into /etc/udev/rules.d/60-vr120-cable.rules%5, then unplug the cable and plug it
     <message>
         <location filename="../src/transfer/transfer_commands.cpp" line="+75"/>
         <source>read from %1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>letta da %1 alle %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>COM %1</source>
-        <translation type="unfinished"></translation>
+        <translation>COM %1</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Stop the transfer (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompi il trasferimento (Esc)</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>%1 on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 su %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Non riuscito: </translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Started %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviato %1</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Ended %1 (%2 s): %3 bytes sent, %4 received</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminato %1 (%2 s): %3 byte inviati, %4 ricevuti</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>&amp;Read from VR-120</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leggi dal VR-120</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Write To VR-120</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Scrivi sul VR-120</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Verify VR-120...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verifica VR-120...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Fast Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura &amp;rapida</translation>
     </message>
     <message>
         <location line="+75"/>
         <source>Verify the write now? Put the VR-120 in clone send mode as for a read, then click Yes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificare ora la scrittura? Metti il VR-120 in modalità di invio clonazione come per una lettura, poi fai clic su Sì.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificato.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Verify VR-120: identical.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica VR-120: identico.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Verified: the VR-120 holds exactly the image that was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificato: il VR-120 contiene esattamente l&apos;immagine inviata.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The VR-120 does not hold the image that was sent:<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Il VR-120 non contiene l&apos;immagine inviata:<byte value="xd"/>
+</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>... and %1 more<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>... e altre %1<byte value="xd"/>
+</translation>
     </message>
     <message>
         <location line="+7"/>
         <source><byte value="xd"/>
 Write the image again?</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+Scrivere di nuovo l&apos;immagine?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Verify VR-120: differences found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica VR-120: trovate differenze.</translation>
     </message>
     <message>
         <location filename="../src/transfer/transfer_port.cpp" line="+23"/>
         <source>The cable chosen as %1 is now on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il cavo scelto come %1 è ora su %2.</translation>
     </message>
 </context>
 <context>
@@ -1648,12 +1660,12 @@ Write the image again?</source>
     <message>
         <location filename="../src/transfer/transfer_commands.cpp" line="-309"/>
         <source>Transfer progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzamento del trasferimento</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Stops the transfer (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompe il trasferimento (Esc)</translation>
     </message>
 </context>
 <context>
@@ -1661,169 +1673,169 @@ Write the image again?</source>
     <message>
         <location filename="../src/transfer/transfer_texts.cpp" line="+13"/>
         <source>Hold down [Func] + [Band] on the VR-120 and power it on. It should say RX TX.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tieni premuti [Func] + [Band] sul VR-120 e accendilo. Deve indicare RX TX.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Press [Scan] on the VR-120. It should say R.</source>
-        <translation type="unfinished"></translation>
+        <translation>Premi [Scan] sul VR-120. Deve indicare R.</translation>
     </message>
     <message>
         <location filename="../src/transfer/transfer_commands.cpp" line="-66"/>
         <source>Listening...</source>
-        <translation type="unfinished"></translation>
+        <translation>In ascolto...</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../src/transfer/transfer_texts.cpp" line="+20"/>
         <source>Read from VR-120 complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura dal VR-120 completata.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Reading from VR-120: %1% complete...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura dal VR-120: %1% completato...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Writing To VR-120: %1% complete...</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrittura sul VR-120: %1% completato...</translation>
     </message>
     <message>
         <location filename="../src/transfer/transfer_texts.cpp" line="+1"/>
         <source>Read from VR-120 cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura dal VR-120 annullata.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Read from VR-120 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura dal VR-120 non riuscita.</translation>
     </message>
     <message>
         <location filename="../src/transfer/transfer_commands.cpp" line="-8"/>
         <location filename="../src/transfer/transfer_texts.cpp" line="+3"/>
         <source>Write To VR-120 complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrittura sul VR-120 completata.</translation>
     </message>
     <message>
         <location filename="../src/transfer/transfer_texts.cpp" line="+1"/>
         <source>Write To VR-120 cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrittura sul VR-120 annullata.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Write To VR-120 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrittura sul VR-120 non riuscita.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Verify VR-120 complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica del VR-120 completata.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Verify VR-120 cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica del VR-120 annullata.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Verify VR-120 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica del VR-120 non riuscita.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Read From VR-120</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi dal VR-120</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Write To VR-120</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi sul VR-120</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Verify VR-120</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica VR-120</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Click OK to close this box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic su OK per chiudere questa finestra.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Press [Mode] on the VR-120 to start the read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Premi [Mode] sul VR-120 per avviare la lettura.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Press [Mode] on the VR-120 to start the read (Ctrl+C stops waiting).</source>
-        <translation type="unfinished"></translation>
+        <translation>Premi [Mode] sul VR-120 per avviare la lettura (Ctrl+C interrompe l&apos;attesa).</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Click OK on this box to begin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic su OK in questa finestra per iniziare.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Completato.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Cancelled: the window was closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annullato: la finestra è stata chiusa.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annullato.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The read was cancelled and the image was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lettura è stata annullata e l&apos;immagine è rimasta invariata.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The write was cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>La scrittura è stata annullata</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The write was stopped before any block was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>La scrittura è stata interrotta prima dell&apos;invio di qualsiasi blocco.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Non riuscito: </translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The cable was unplugged or the port went away during the write</source>
-        <translation type="unfinished"></translation>
+        <translation>Il cavo è stato scollegato o la porta è scomparsa durante la scrittura</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The cable was unplugged or the port went away during the read</source>
-        <translation type="unfinished"></translation>
+        <translation>Il cavo è stato scollegato o la porta è scomparsa durante la lettura</translation>
     </message>
     <message>
         <location filename="../src/transfer/transfer_texts.h" line="+27"/>
         <source>Press Enter to begin (Ctrl+C to cancel).</source>
-        <translation type="unfinished"></translation>
+        <translation>Premi Invio per iniziare (Ctrl+C per annullare).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The read was stopped and the image was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lettura è stata interrotta e l&apos;immagine è rimasta invariata.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The VR-120 holds a partial image. Run the write again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il VR-120 contiene un&apos;immagine parziale. Esegui di nuovo la scrittura.</translation>
     </message>
 </context>
 <context>
@@ -1831,127 +1843,127 @@ Write the image again?</source>
     <message>
         <location filename="../src/editor/grid_editing.cpp" line="-286"/>
         <source>Edit Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica nome</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica frequenza</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica modo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit Pref</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica preferenza</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica celle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Taglia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta giù</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta su</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cut Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Taglia nome</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cut Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>Taglia frequenza</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cut Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Taglia modo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cut Pref</source>
-        <translation type="unfinished"></translation>
+        <translation>Taglia preferenza</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sort Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordina canali</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fill Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Riempi serie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella nomi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fix Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Correggi canali</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set Mode Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni modalità Set</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Search Band Memories</source>
-        <translation type="unfinished"></translation>
+        <translation>Memorie delle bande di ricerca</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Recovered Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifiche recuperate</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Import %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set Mode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta modo %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set Pref %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta preferenza %1</translation>
     </message>
 </context>
 <context>
@@ -1959,22 +1971,22 @@ Write the image again?</source>
     <message>
         <location filename="../src/shell/view_menu.cpp" line="+113"/>
         <source>&amp;Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Colori</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Light</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;hiaro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Scuro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;System</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;istema</translation>
     </message>
 </context>
 <context>
@@ -1983,29 +1995,32 @@ Write the image again?</source>
         <location filename="../src/check/write_preview_commands.cpp" line="+30"/>
         <source>... and %1 more<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>... e altre %1<byte value="xd"/>
+</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Write preview: no earlier read of the VR-120 on this port to compare with.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima di scrittura: nessuna lettura precedente del VR-120 su questa porta con cui confrontare.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Write Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima di scrittura</translation>
     </message>
     <message>
         <location line="+10"/>
         <source><byte value="xd"/>
 Check: </source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+Verifica: </translation>
     </message>
     <message>
         <location line="+6"/>
         <source><byte value="xd"/>
 Write this image to the VR-120?</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+Scrivere questa immagine sul VR-120?</translation>
     </message>
 </context>
 <context>
@@ -2013,7 +2028,7 @@ Write this image to the VR-120?</source>
     <message>
         <location filename="../src/files/backups_dialog.cpp" line="-112"/>
         <source>not an image</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un&apos;immagine</translation>
     </message>
 </context>
 <context>
@@ -2021,7 +2036,7 @@ Write this image to the VR-120?</source>
     <message>
         <location filename="../src/editor/cell_editor.cpp" line="+179"/>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -2029,7 +2044,7 @@ Write this image to the VR-120?</source>
     <message>
         <location filename="../src/check/check_window.cpp" line="-93"/>
         <source>Findings</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemi rilevati</translation>
     </message>
 </context>
 <context>
@@ -2039,22 +2054,22 @@ Write this image to the VR-120?</source>
         <location line="+27"/>
         <location line="+24"/>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova</translation>
     </message>
     <message>
         <location line="-49"/>
         <source>A tag or frequency; Enter goes to the next match, Escape back to the grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nome o una frequenza; Invio va alla corrispondenza successiva, Esc torna alla tabella</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>Find, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova, %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Find, %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova, %1, %2</translation>
     </message>
 </context>
 <context>
@@ -2062,37 +2077,37 @@ Write this image to the VR-120?</source>
     <message>
         <location filename="../src/editor/grid_view.cpp" line="+132"/>
         <source>%1 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MHz</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pref %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferenza %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vuoto</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1, %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>blank</source>
-        <translation type="unfinished"></translation>
+        <translation>vuoto</translation>
     </message>
 </context>
 <context>
@@ -2101,165 +2116,167 @@ Write this image to the VR-120?</source>
         <location filename="../src/shell/main_window.cpp" line="+46"/>
         <source>The DE120 data has changed.<byte value="xd"/>
 Do you want to save the changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>I dati DE120 sono stati modificati.<byte value="xd"/>
+Vuoi salvare le modifiche?</translation>
     </message>
     <message>
         <location line="+169"/>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Status line</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga di stato</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Apri</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salva</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva con n&amp;ome...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Recent &amp;Files</source>
-        <translation type="unfinished"></translation>
+        <translation>File &amp;recenti</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;Edit Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifica canali</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visualizza</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Impostazioni</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Port...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Porta...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Show Status Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra finestra di &amp;stato</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;DE120 Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni &amp;DE120</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trasferimento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guida</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informazioni...</translation>
     </message>
     <message>
         <location line="+206"/>
         <source>DE120 Norvane</source>
-        <translation type="unfinished"></translation>
+        <translation>DE120 Norvane</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri file</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Open an image (File, Open) or read your VR-120 (Transfer, Read from VR-120).</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri un&apos;immagine (File, Apri) o leggi il tuo VR-120 (Trasferimento, Leggi dal VR-120).</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>&amp;Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Svuota elenco</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>It was removed from the Recent Files list</source>
-        <translation type="unfinished"></translation>
+        <translation>È stato rimosso dall&apos;elenco dei file recenti</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>%1 is a channel list. Open an image or read your VR-120 first, then import the list into it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è un elenco di canali. Apri prima un&apos;immagine o leggi il tuo VR-120, poi importa l&apos;elenco al suo interno.</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+3"/>
         <source>Import CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa CSV</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Import the channels of %1 into the image?</source>
-        <translation type="unfinished"></translation>
+        <translation>Importare i canali di %1 nell&apos;immagine?</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Save File As..</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva file con nome..</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>VR-120 Files (*.120)</source>
-        <translation type="unfinished"></translation>
+        <translation>File VR-120 (*.120)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file (*.*)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The backups folder is kept by the program. Save the image in another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella dei backup è gestita dal programma. Salva l&apos;immagine in un&apos;altra cartella.</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+6"/>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva con nome</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>%1 already exists.<byte value="xd"/>
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 esiste già.<byte value="xd"/>
+Vuoi sostituirlo?</translation>
     </message>
 </context>
 <context>
@@ -2267,7 +2284,7 @@ Do you want to replace it?</source>
     <message>
         <location filename="../src/shell/port_dialog.cpp" line="-193"/>
         <source>Serial port</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta seriale</translation>
     </message>
 </context>
 <context>
@@ -2275,12 +2292,12 @@ Do you want to replace it?</source>
     <message>
         <location filename="../src/printing/print_range_dialog.cpp" line="-55"/>
         <source>First memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima memoria</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultima memoria</translation>
     </message>
 </context>
 <context>
@@ -2288,22 +2305,22 @@ Do you want to replace it?</source>
     <message>
         <location filename="../src/settings/search_band_dialog.cpp" line="-19"/>
         <source>%1, lower limit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, limite inferiore</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1, lower limit mode</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, modo del limite inferiore</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1, upper limit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, limite superiore</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1, upper limit mode</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, modo del limite superiore</translation>
     </message>
 </context>
 <context>
@@ -2311,7 +2328,7 @@ Do you want to replace it?</source>
     <message>
         <location filename="../src/tables/table_import_dialog.cpp" line="-167"/>
         <source>Channels to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Canali da importare</translation>
     </message>
 </context>
 </TS>
