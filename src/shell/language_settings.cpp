@@ -65,13 +65,31 @@ void InstallLanguageSettings(Workspace& workspace) {
     std::sort(codes.begin(), codes.end(), [](const QString& a, const QString& b) {
         return LanguageEntryText(a).localeAwareCompare(LanguageEntryText(b)) < 0;
     });
-    for (const QString& code : codes)
-        add(code, LanguageEntryText(code));
-    languages->addSeparator();
-    QAction* note = languages->addAction(
+    // Each language is named in its own words; its access key is the first letter of the name
+    // that no entry above took ("日本語(&J)" for a name without such a letter).
+    QString taken = QStringLiteral("s"); // System Language
+    for (const QString& code : codes) {
+        QString text = LanguageEntryText(code);
+        int at = -1;
+        for (int i = 0; i < text.size() && at < 0; ++i) {
+            const QChar c = text[i].toLower();
+            if (c >= QLatin1Char('a') && c <= QLatin1Char('z') && !taken.contains(c)) at = i;
+        }
+        if (at >= 0) {
+            taken += text[at].toLower();
+            text.insert(at, QLatin1Char('&'));
+        } else {
+            const QChar key = code.isEmpty() ? QLatin1Char('x') : code[0].toUpper();
+            taken += key.toLower();
+            text += QStringLiteral("(&") + key + QLatin1Char(')');
+        }
+        add(code, text);
+    }
+    // A note, not a command: the section closing the list (the status line says it again when
+    // a language is chosen).
+    QAction* note = languages->addSection(
         QCoreApplication::translate("LanguageSettings", "Takes effect at the next start"));
     note->setObjectName(QStringLiteral("mnuLanguageNote"));
-    note->setEnabled(false);
 
     QAction* mark = workspace.addAction(
         MenuSlot::Settings, QStringLiteral("mnuLocaleDecimalMark"),

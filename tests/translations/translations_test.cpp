@@ -290,9 +290,11 @@ class TranslationsTest : public QObject {
         {
             Shell shell;
             MainWindow& window = shell.make();
-            // Translated: the menu bar's first title is no longer the English one.
+            // Translated: the menu bar's second title is no longer the English one (the first,
+            // "&File", is the Italian word too).
             if (lang != QLatin1String("en"))
-                QVERIFY(window.menuBar()->actions().front()->text() != QLatin1String("&File"));
+                QVERIFY(window.menuBar()->actions().at(1)->text() !=
+                        QLatin1String("&Edit Channels"));
             cut << ShownCutOff(window);
             shell.open(SamplePath());
             cut << CutOff(window);
