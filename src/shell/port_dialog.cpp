@@ -62,17 +62,17 @@ PortDialog::PortDialog(SettingsStore& settings, QWidget* parent,
     auto px = [dpi](int twips) { return TwipsToPixels(twips, dpi); };
     setFixedSize(px(2250), px(1245));
 
-    Combo1 = new QComboBox(this);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->setAccessibleName(tr("Serial port"));
+    portBox = new QComboBox(this);
+    portBox->setObjectName(QStringLiteral("Combo1"));
+    portBox->setAccessibleName(tr("Serial port"));
     // Any device path may be typed in.
-    Combo1->setEditable(true);
-    Combo1->setInsertPolicy(QComboBox::NoInsert);
+    portBox->setEditable(true);
+    portBox->setInsertPolicy(QComboBox::NoInsert);
     fillList(ports ? *ports : AvailableSystemPorts());
     connect(&poll_, &QTimer::timeout, this, &PortDialog::refreshPorts);
     if (!ports) setPortSource(AvailableSystemPorts);
     const QString stored = settings_.get(QStringLiteral("CommPort"), QStringLiteral("1"));
-    int at = Combo1->findData(stored.trimmed());
+    int at = portBox->findData(stored.trimmed());
     // A device stored by its path that is one of COM 1..12 opens on that entry.
     for (int n = 1; at < 0 && n <= 12; ++n)
         if (QFile::decodeName(PortDeviceName(std::to_string(n)).c_str()) == stored.trimmed())
@@ -87,29 +87,29 @@ PortDialog::PortDialog(SettingsStore& settings, QWidget* parent,
         if (!key.isEmpty() && p.adapterKey == key &&
             (cableAt.isEmpty() || p.location == storedDevice))
             cableAt = p.location;
-    if (!cableAt.isEmpty() && cableAt != storedDevice && Combo1->findData(cableAt) >= 0)
-        at = Combo1->findData(cableAt);
+    if (!cableAt.isEmpty() && cableAt != storedDevice && portBox->findData(cableAt) >= 0)
+        at = portBox->findData(cableAt);
     if (at < 0 && !stored.trimmed().isEmpty()) {
         // A value that is neither a port number nor a port of this system is listed as it is,
         // so the dialog opens on what is stored.
-        Combo1->addItem(stored.trimmed(), stored.trimmed());
-        at = Combo1->count() - 1;
+        portBox->addItem(stored.trimmed(), stored.trimmed());
+        at = portBox->count() - 1;
     }
-    Combo1->setCurrentIndex(at < 0 ? 0 : at);
+    portBox->setCurrentIndex(at < 0 ? 0 : at);
     // The adapter of the entry shown, as its tooltip.
-    connect(Combo1, &QComboBox::currentIndexChanged, this, [this](int index) {
-        Combo1->setToolTip(index < 0 ? QString()
-                                     : Combo1->itemData(index, Qt::ToolTipRole).toString());
+    connect(portBox, &QComboBox::currentIndexChanged, this, [this](int index) {
+        portBox->setToolTip(index < 0 ? QString()
+                                      : portBox->itemData(index, Qt::ToolTipRole).toString());
     });
-    Combo1->setToolTip(Combo1->itemData(Combo1->currentIndex(), Qt::ToolTipRole).toString());
+    portBox->setToolTip(portBox->itemData(portBox->currentIndex(), Qt::ToolTipRole).toString());
     // Wide enough for the longest entry (USB descriptions); the dialog grows with it.
-    Combo1->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    Combo1->setMinimumWidth(px(1365));
-    Combo1->move(px(405), px(225));
-    Combo1->adjustSize();
+    portBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    portBox->setMinimumWidth(px(1365));
+    portBox->move(px(405), px(225));
+    portBox->adjustSize();
 
-    int below = Combo1->y() + Combo1->height() + px(180);
-    int wide = std::max(width(), Combo1->x() + Combo1->width() + px(405));
+    int below = portBox->y() + portBox->height() + px(180);
+    int wide = std::max(width(), portBox->x() + portBox->width() + px(405));
 #ifdef Q_OS_LINUX
     hint =
         new QLabel(QCoreApplication::translate(
@@ -133,25 +133,25 @@ PortDialog::PortDialog(SettingsStore& settings, QWidget* parent,
     problem->move(px(405), below);
     problem->hide();
     problemTop_ = below;
-    Command1 = new QPushButton(QCoreApplication::translate("PortDialog", "&OK"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setDefault(true);
+    okButton = new QPushButton(QCoreApplication::translate("PortDialog", "&OK"), this);
+    okButton->setObjectName(QStringLiteral("Command1"));
+    okButton->setDefault(true);
     cancel = new QPushButton(QCoreApplication::translate("PortDialog", "&Cancel"), this);
     cancel->setObjectName(QStringLiteral("PortCancel"));
     const int gap = px(120);
     // The buttons' width, or wider where a translation's text needs it.
     int buttonWide = px(1095);
-    for (QPushButton* b : {Command1, cancel}) {
+    for (QPushButton* b : {okButton, cancel}) {
         QString shown = b->text();
         shown.remove(QRegularExpression(QStringLiteral("&(?!&)")));
         buttonWide = std::max(buttonWide, b->fontMetrics().horizontalAdvance(shown) + px(240));
     }
     wide = std::max(wide, 2 * buttonWide + gap + 2 * px(405));
     const int left = (wide - 2 * buttonWide - gap) / 2;
-    Command1->setGeometry(left, std::max(below, px(765)), buttonWide, px(330));
-    cancel->setGeometry(left + buttonWide + gap, Command1->y(), buttonWide, px(330));
-    setFixedSize(wide, std::max(height(), Command1->y() + Command1->height() + px(150)));
-    connect(Command1, &QPushButton::clicked, this, &PortDialog::acceptPort);
+    okButton->setGeometry(left, std::max(below, px(765)), buttonWide, px(330));
+    cancel->setGeometry(left + buttonWide + gap, okButton->y(), buttonWide, px(330));
+    setFixedSize(wide, std::max(height(), okButton->y() + okButton->height() + px(150)));
+    connect(okButton, &QPushButton::clicked, this, &PortDialog::acceptPort);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject); // Escape rejects too
 }
 
@@ -174,13 +174,14 @@ void PortDialog::fillList(QList<SystemPort> system) {
             system.removeAt(i);
             break;
         }
-        Combo1->addItem(text, QString::number(n));
-        if (!adapter.isEmpty()) Combo1->setItemData(Combo1->count() - 1, adapter, Qt::ToolTipRole);
+        portBox->addItem(text, QString::number(n));
+        if (!adapter.isEmpty())
+            portBox->setItemData(portBox->count() - 1, adapter, Qt::ToolTipRole);
     }
     for (const SystemPort& p : system) {
-        Combo1->addItem(SystemPortText(p), p.location);
+        portBox->addItem(SystemPortText(p), p.location);
         if (!p.adapter.isEmpty())
-            Combo1->setItemData(Combo1->count() - 1, p.adapter, Qt::ToolTipRole);
+            portBox->setItemData(portBox->count() - 1, p.adapter, Qt::ToolTipRole);
     }
 }
 
@@ -202,25 +203,25 @@ void PortDialog::refreshPorts() {
     };
     if (same(now, listed_)) return; // nothing plugged in or out: the list is left alone
     // What is chosen stays chosen (by its value); what is typed stays typed.
-    const int index = Combo1->currentIndex();
-    const bool typed = index < 0 || Combo1->currentText() != Combo1->itemText(index);
-    const QString text = Combo1->currentText();
-    const QString value = index >= 0 ? Combo1->itemData(index).toString() : QString();
-    const QSignalBlocker block(Combo1);
-    Combo1->clear();
+    const int index = portBox->currentIndex();
+    const bool typed = index < 0 || portBox->currentText() != portBox->itemText(index);
+    const QString text = portBox->currentText();
+    const QString value = index >= 0 ? portBox->itemData(index).toString() : QString();
+    const QSignalBlocker block(portBox);
+    portBox->clear();
     fillList(now);
     if (typed) {
-        Combo1->setCurrentIndex(-1);
-        Combo1->setEditText(text);
+        portBox->setCurrentIndex(-1);
+        portBox->setEditText(text);
         return;
     }
-    int at = Combo1->findData(value);
+    int at = portBox->findData(value);
     if (at < 0) { // the chosen port was unplugged: it stays in the list as it is, to be chosen
-        Combo1->addItem(value, value);
-        at = Combo1->count() - 1;
+        portBox->addItem(value, value);
+        at = portBox->count() - 1;
     }
-    Combo1->setCurrentIndex(at);
-    Combo1->setToolTip(Combo1->itemData(at, Qt::ToolTipRole).toString());
+    portBox->setCurrentIndex(at);
+    portBox->setToolTip(portBox->itemData(at, Qt::ToolTipRole).toString());
 }
 
 void PortDialog::showProblem(const QString& text) {
@@ -230,18 +231,18 @@ void PortDialog::showProblem(const QString& text) {
     const int shift =
         problem->height() + TwipsToPixels(120, logicalDpiY() > 0 ? logicalDpiY() : 96.0);
     const int buttonsTop = problemTop_ + shift;
-    if (Command1->y() < buttonsTop) {
-        const int by = buttonsTop - Command1->y();
-        Command1->move(Command1->x(), Command1->y() + by);
+    if (okButton->y() < buttonsTop) {
+        const int by = buttonsTop - okButton->y();
+        okButton->move(okButton->x(), okButton->y() + by);
         cancel->move(cancel->x(), cancel->y() + by);
         setFixedSize(width(), height() + by);
     }
 }
 
 QString PortDialog::chosenValue() const {
-    const QString text = Combo1->currentText().trimmed();
-    const int listed = Combo1->findText(text);
-    if (listed >= 0) return Combo1->itemData(listed).toString();
+    const QString text = portBox->currentText().trimmed();
+    const int listed = portBox->findText(text);
+    if (listed >= 0) return portBox->itemData(listed).toString();
     // "COM 7", "com7": the port number; anything else is a device path as typed.
     static const QRegularExpression com(QStringLiteral("^COM\\s*(\\d{1,2})$"),
                                         QRegularExpression::CaseInsensitiveOption);

@@ -43,8 +43,8 @@ class PortDialog : public QDialog {
     explicit PortDialog(SettingsStore& settings, QWidget* parent = nullptr,
                         std::optional<QList<SystemPort>> ports = std::nullopt);
 
-    QComboBox* Combo1 = nullptr;
-    QPushButton* Command1 = nullptr; // "&OK"
+    QComboBox* portBox = nullptr;
+    QPushButton* okButton = nullptr; // "&OK"
     QPushButton* cancel = nullptr;   // "&Cancel", also Escape: stores nothing
     QLabel* hint = nullptr;          // on Linux: how COM n and USB cables are named
     QLabel* problem = nullptr;       // why OK did not take the typed device; hidden otherwise

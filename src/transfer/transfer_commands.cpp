@@ -160,46 +160,46 @@ class GuiTransfer : public QObject {
     bool Begin() {
         // The adapter remembered with the port is found again under a new name after a replug.
         QString moved;
-        const QString device = TransferDevice(form_.settings(), &moved);
-        form_.appendLog(
+        const QString device = TransferDevice(workspace_.settings(), &moved);
+        workspace_.appendLog(
             QCoreApplication::translate("Transfer", "%1 on %2").arg(TitleOf(kind_), device));
-        if (!moved.isEmpty()) form_.appendLog(moved);
+        if (!moved.isEmpty()) workspace_.appendLog(moved);
         const Result<QList<Error>> opened = session_->open(device);
         if (!opened) {
-            form_.appendLog(QCoreApplication::translate("Transfer", "Failed: ") +
-                            ErrorText(opened.error()));
-            ShowError(form_.ui(), opened.error());
-            form_.setStatus(QString());
-            form_.endTransfer();
+            workspace_.appendLog(QCoreApplication::translate("Transfer", "Failed: ") +
+                                 ErrorText(opened.error()));
+            ShowError(workspace_.ui(), opened.error());
+            workspace_.setStatus(QString());
+            workspace_.endTransfer();
             return false;
         }
         // Each line setting the port refused costs one message; the transfer goes on.
         for (const Error& w : *opened) {
-            form_.appendLog(ErrorText(w));
-            ShowError(form_.ui(), w);
+            workspace_.appendLog(ErrorText(w));
+            ShowError(workspace_.ui(), w);
         }
-        bar_ = new TransferBar(form_.statusLine());
+        bar_ = new TransferBar(workspace_.statusLine());
         connect(bar_->cancel, &QPushButton::clicked, session_, &CloneSession::cancel);
         connect(session_, &CloneSession::progress, bar_->progress, &QProgressBar::setValue);
         connect(session_, &CloneSession::statusText, this,
-                [this](const QString& text) { form_.setStatus(TranslatedStatus(text)); });
+                [this](const QString& text) { workspace_.setStatus(TranslatedStatus(text)); });
         connect(session_, &CloneSession::note, this,
-                [this](const QString& text) { form_.appendLog(text); });
+                [this](const QString& text) { workspace_.appendLog(text); });
         connect(session_, &CloneSession::finished, this, &GuiTransfer::Finished);
         connect(session_, &CloneSession::question, this, &GuiTransfer::Ask);
-        connect(&form_, &Workspace::closing, this, [this] {
+        connect(&workspace_, &Workspace::closing, this, [this] {
             closing_ = true;
             session_->cancel();
         });
         session_->start();
-        form_.appendLog(QCoreApplication::translate("Transfer", "Started %1")
-                            .arg(session_->startedAt().toString(QStringLiteral("HH:mm:ss"))));
+        workspace_.appendLog(QCoreApplication::translate("Transfer", "Started %1")
+                                 .arg(session_->startedAt().toString(QStringLiteral("HH:mm:ss"))));
         return true;
     }
 
   private:
     GuiTransfer(Workspace& workspace, TransferKind kind, Completion completion, QObject* parent)
-        : QObject(parent), form_(workspace), kind_(kind), completion_(std::move(completion)) {
+        : QObject(parent), workspace_(workspace), kind_(kind), completion_(std::move(completion)) {
         setObjectName(QStringLiteral("GuiTransfer"));
     }
 
@@ -207,8 +207,8 @@ class GuiTransfer : public QObject {
     // fails, the window closes); its end is then told once the box is closed.
     void Ask(const QString& question) {
         asking_ = true;
-        const bool yes = form_.ui().MsgBox(question, TitleOf(kind_), MsgButtons::YesNo,
-                                           MsgIcon::Question) == MsgResult::Yes;
+        const bool yes = workspace_.ui().MsgBox(question, TitleOf(kind_), MsgButtons::YesNo,
+                                                MsgIcon::Question) == MsgResult::Yes;
         asking_ = false;
         session_->answer(yes);
         if (endPending_) Finished();
@@ -221,7 +221,7 @@ class GuiTransfer : public QObject {
         }
         endPending_ = false;
         const CloneMachine& m = session_->machine();
-        form_.appendLog(
+        workspace_.appendLog(
             QCoreApplication::translate("Transfer", "Ended %1 (%2 s): %3 bytes sent, %4 received")
                 .arg(session_->endedAt().toString(QStringLiteral("HH:mm:ss")))
                 .arg(session_->elapsedMs() / 1000.0, 0, 'f', 1)
@@ -230,14 +230,15 @@ class GuiTransfer : public QObject {
         if (reader_)
             if (const std::string fast = FastReadSummary(*reader_, session_->elapsedMs());
                 !fast.empty())
-                form_.appendLog(ToQt(fast));
+                workspace_.appendLog(ToQt(fast));
         if (bar_) bar_->deleteLater();
         bar_ = nullptr;
 
         const TransferOutcome outcome = DescribeOutcome(kind_, m, closing_, QtTranslator());
-        form_.appendLog(FromTranslated(outcome.log));
-        if (outcome.phase != TransferPhase::Done) form_.setStatus(FromTranslated(outcome.status));
-        form_.endTransfer();
+        workspace_.appendLog(FromTranslated(outcome.log));
+        if (outcome.phase != TransferPhase::Done)
+            workspace_.setStatus(FromTranslated(outcome.status));
+        workspace_.endTransfer();
         if (outcome.phase == TransferPhase::Done) {
             const Image received = reader_ ? reader_->staging() : Image{};
             if (completion_.now) completion_.now(received);
@@ -251,14 +252,15 @@ class GuiTransfer : public QObject {
         } else if (outcome.tell) {
             const QString message = FromTranslated(outcome.message);
             if (outcome.errorForm)
-                ShowErrorText(form_.ui(), message);
+                ShowErrorText(workspace_.ui(), message);
             else
-                form_.ui().MsgBox(message, TitleOf(kind_), MsgButtons::Ok, MsgIcon::Exclamation);
+                workspace_.ui().MsgBox(message, TitleOf(kind_), MsgButtons::Ok,
+                                       MsgIcon::Exclamation);
         }
         deleteLater();
     }
 
-    Workspace& form_;
+    Workspace& workspace_;
     TransferKind kind_;
     const CloneReader* reader_ = nullptr; // the machine when it reads
     Completion completion_;

@@ -78,12 +78,12 @@ void DialogsTest::portDialogOpensOnTheStoredPort() {
     if (!stored.isEmpty()) settings.values["CommPort"] = stored;
     PortDialog dialog(settings, nullptr, kPorts);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Comm Port"));
-    QCOMPARE(dialog.Combo1->currentText(), shown);
-    QCOMPARE(dialog.Command1->text(), QStringLiteral("&OK"));
+    QCOMPARE(dialog.portBox->currentText(), shown);
+    QCOMPARE(dialog.okButton->text(), QStringLiteral("&OK"));
     // "COM 1".."COM 12" first, in order, then the system's ports.
     QStringList items;
-    for (int i = 0; i < dialog.Combo1->count(); ++i)
-        items << dialog.Combo1->itemText(i);
+    for (int i = 0; i < dialog.portBox->count(); ++i)
+        items << dialog.portBox->itemText(i);
     QStringList expected;
     for (int n = 1; n <= 12; ++n)
         expected << (n == 5 ? kCom5 : QStringLiteral("COM %1").arg(n));
@@ -110,8 +110,8 @@ void DialogsTest::portDialogOkStoresTheChoice() {
     MemorySettingsStore settings;
     PortDialog dialog(settings, nullptr, kPorts);
     dialog.show();
-    dialog.Combo1->setCurrentIndex(dialog.Combo1->findText(choice));
-    QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+    dialog.portBox->setCurrentIndex(dialog.portBox->findText(choice));
+    QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     QCOMPARE(settings.values.value("CommPort"), stored);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QVERIFY(!dialog.isVisible());
@@ -122,7 +122,7 @@ void DialogsTest::portDialogClosedByItsFrameStoresNothing() {
     settings.values["CommPort"] = "3";
     PortDialog dialog(settings, nullptr, kPorts);
     dialog.show();
-    dialog.Combo1->setCurrentIndex(dialog.Combo1->findText("COM 9"));
+    dialog.portBox->setCurrentIndex(dialog.portBox->findText("COM 9"));
     dialog.close();
     QCOMPARE(settings.values.value("CommPort"), QStringLiteral("3"));
 }
@@ -150,9 +150,9 @@ void DialogsTest::portDialogTakesATypedDevice() {
     MemorySettingsStore settings;
     PortDialog dialog(settings, nullptr, kPorts);
     dialog.show();
-    QVERIFY(dialog.Combo1->isEditable());
-    dialog.Combo1->setEditText(typed);
-    QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+    QVERIFY(dialog.portBox->isEditable());
+    dialog.portBox->setEditText(typed);
+    QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     QCOMPARE(settings.values.value("CommPort"), stored);
     QCOMPARE(dialog.isVisible(), stored.isEmpty());
 }
@@ -173,9 +173,9 @@ void DialogsTest::portDialogNamesTheMakerAndTheLinuxDevices() {
     QVERIFY(dialog.hint->text().contains(QStringLiteral("/dev/ttyUSBn")));
     QVERIFY(dialog.hint->text().contains(QStringLiteral("/dev/ttyACMn")));
     // Nothing overlaps: the hint is under the list and above OK, all inside the dialog.
-    QVERIFY(dialog.hint->geometry().top() >= dialog.Combo1->geometry().bottom());
-    QVERIFY(dialog.Command1->geometry().top() >= dialog.hint->geometry().bottom());
-    QVERIFY(dialog.rect().contains(dialog.Command1->geometry()));
+    QVERIFY(dialog.hint->geometry().top() >= dialog.portBox->geometry().bottom());
+    QVERIFY(dialog.okButton->geometry().top() >= dialog.hint->geometry().bottom());
+    QVERIFY(dialog.rect().contains(dialog.okButton->geometry()));
 #else
     QVERIFY(!dialog.hint);
 #endif
@@ -189,7 +189,7 @@ void DialogsTest::portDialogCancelStoresNothing() {
         PortDialog dialog(settings, nullptr, kPorts);
         dialog.show();
         QCOMPARE(dialog.cancel->text(), QStringLiteral("&Cancel"));
-        dialog.Combo1->setCurrentIndex(dialog.Combo1->findText("COM 9"));
+        dialog.portBox->setCurrentIndex(dialog.portBox->findText("COM 9"));
         if (escape)
             QTest::keyClick(&dialog, Qt::Key_Escape);
         else
@@ -235,8 +235,8 @@ void DialogsTest::portDialogRefusesAFileWhenOkIsPressed() {
     settings.values["CommPort"] = "3";
     PortDialog dialog(settings, nullptr, kPorts);
     dialog.show();
-    dialog.Combo1->setEditText(path);
-    QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+    dialog.portBox->setEditText(path);
+    QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     if (problem.isEmpty()) {
         QCOMPARE(settings.values.value("CommPort"), path);
         QVERIFY(!dialog.isVisible());
@@ -248,11 +248,11 @@ void DialogsTest::portDialogRefusesAFileWhenOkIsPressed() {
     QVERIFY2(dialog.problem->text().startsWith(path + " " + problem),
              qPrintable(dialog.problem->text()));
     // The message pushes the buttons down; nothing overlaps and all stays inside.
-    QVERIFY(dialog.Command1->geometry().top() >= dialog.problem->geometry().bottom());
+    QVERIFY(dialog.okButton->geometry().top() >= dialog.problem->geometry().bottom());
     QVERIFY(dialog.rect().contains(dialog.cancel->geometry()));
     // Choosing a listed port then goes through.
-    dialog.Combo1->setCurrentIndex(dialog.Combo1->findText("COM 2"));
-    QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+    dialog.portBox->setCurrentIndex(dialog.portBox->findText("COM 2"));
+    QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     QCOMPARE(settings.values.value("CommPort"), QStringLiteral("2"));
 #endif
 }
@@ -273,10 +273,10 @@ void DialogsTest::portDialogListsComOnceWithItsDevice() {
     MemorySettingsStore settings;
     settings.values["CommPort"] = stored;
     PortDialog dialog(settings, nullptr, ports);
-    QCOMPARE(dialog.Combo1->count(), 13);
-    QCOMPARE(QStringList({dialog.Combo1->itemText(0), dialog.Combo1->itemText(1)}), expected);
-    QCOMPARE(dialog.Combo1->itemText(12), last);
-    QCOMPARE(dialog.Combo1->currentIndex(), 0);
+    QCOMPARE(dialog.portBox->count(), 13);
+    QCOMPARE(QStringList({dialog.portBox->itemText(0), dialog.portBox->itemText(1)}), expected);
+    QCOMPARE(dialog.portBox->itemText(12), last);
+    QCOMPARE(dialog.portBox->currentIndex(), 0);
     QCOMPARE(dialog.chosenValue(), QStringLiteral("1"));
 }
 

@@ -115,13 +115,13 @@ class CableGuiTest : public QObject {
     void portDialogShowsTheAdapterAndRemembersIt() {
         PortDialog dialog(settings, nullptr, QList<SystemPort>{Ftdi("/dev/ttyUSB0")});
         dialog.show();
-        const int usb = dialog.Combo1->findData(QStringLiteral("/dev/ttyUSB0"));
+        const int usb = dialog.portBox->findData(QStringLiteral("/dev/ttyUSB0"));
         QVERIFY(usb >= 0);
-        QCOMPARE(dialog.Combo1->itemData(usb, Qt::ToolTipRole).toString(),
+        QCOMPARE(dialog.portBox->itemData(usb, Qt::ToolTipRole).toString(),
                  QStringLiteral("FTDI FT232R USB UART, USB id 0403:6001, serial number A50285BI"));
-        dialog.Combo1->setCurrentIndex(usb);
-        QCOMPARE(dialog.Combo1->toolTip(), Ftdi("").adapter);
-        QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+        dialog.portBox->setCurrentIndex(usb);
+        QCOMPARE(dialog.portBox->toolTip(), Ftdi("").adapter);
+        QTest::mouseClick(dialog.okButton, Qt::LeftButton);
         QCOMPARE(settings.values.value("CommPort"), QStringLiteral("/dev/ttyUSB0"));
         QCOMPARE(settings.values.value("CommPortAdapter"),
                  QStringLiteral("serial 0403:6001 A50285BI"));
@@ -129,8 +129,8 @@ class CableGuiTest : public QObject {
         // A port without a known adapter forgets the adapter; "CommPort" is as it always was.
         PortDialog again(settings, nullptr, QList<SystemPort>{Ftdi("/dev/ttyUSB0")});
         again.show();
-        again.Combo1->setCurrentIndex(again.Combo1->findText("COM 3"));
-        QTest::mouseClick(again.Command1, Qt::LeftButton);
+        again.portBox->setCurrentIndex(again.portBox->findText("COM 3"));
+        QTest::mouseClick(again.okButton, Qt::LeftButton);
         QCOMPARE(settings.values.value("CommPort"), QStringLiteral("3"));
         QCOMPARE(settings.values.value("CommPortAdapter"), QString());
     }
@@ -153,25 +153,25 @@ class CableGuiTest : public QObject {
         PortDialog dialog(settings, nullptr, now);
         dialog.setPortSource([&] { return now; });
         dialog.show();
-        dialog.Combo1->setCurrentIndex(dialog.Combo1->findText("COM 4"));
-        QCOMPARE(dialog.Combo1->count(), 13);
+        dialog.portBox->setCurrentIndex(dialog.portBox->findText("COM 4"));
+        QCOMPARE(dialog.portBox->count(), 13);
         // Plugged in: a second cable appears; the choice stays.
         now.append({QStringLiteral("/dev/ttyACM0"), QStringLiteral("USB Serial")});
-        QTRY_COMPARE_WITH_TIMEOUT(dialog.Combo1->count(), 14, 3000);
-        QCOMPARE(dialog.Combo1->currentText(), QStringLiteral("COM 4"));
+        QTRY_COMPARE_WITH_TIMEOUT(dialog.portBox->count(), 14, 3000);
+        QCOMPARE(dialog.portBox->currentText(), QStringLiteral("COM 4"));
         // The chosen cable unplugged: it stays listed and chosen, by its device.
-        dialog.Combo1->setCurrentIndex(dialog.Combo1->findData(QStringLiteral("/dev/ttyUSB0")));
+        dialog.portBox->setCurrentIndex(dialog.portBox->findData(QStringLiteral("/dev/ttyUSB0")));
         now.removeFirst();
         dialog.refreshPorts();
-        QCOMPARE(dialog.Combo1->currentText(), QStringLiteral("/dev/ttyUSB0"));
+        QCOMPARE(dialog.portBox->currentText(), QStringLiteral("/dev/ttyUSB0"));
         QCOMPARE(dialog.chosenValue(), QStringLiteral("/dev/ttyUSB0"));
-        QVERIFY(dialog.Combo1->findText(QStringLiteral("/dev/ttyACM0 (USB Serial)")) >= 0);
+        QVERIFY(dialog.portBox->findText(QStringLiteral("/dev/ttyACM0 (USB Serial)")) >= 0);
         // What the user types is kept while the list changes.
-        dialog.Combo1->lineEdit()->setText(QStringLiteral("/dev/ttyUSB7"));
+        dialog.portBox->lineEdit()->setText(QStringLiteral("/dev/ttyUSB7"));
         now.append(Ftdi("/dev/ttyUSB1"));
         dialog.refreshPorts();
-        QCOMPARE(dialog.Combo1->currentText(), QStringLiteral("/dev/ttyUSB7"));
-        QVERIFY(dialog.Combo1->findData(QStringLiteral("/dev/ttyUSB1")) >= 0);
+        QCOMPARE(dialog.portBox->currentText(), QStringLiteral("/dev/ttyUSB7"));
+        QVERIFY(dialog.portBox->findData(QStringLiteral("/dev/ttyUSB1")) >= 0);
     }
 
     void transferDeviceFindsTheCableAfterAReplug_data() {
