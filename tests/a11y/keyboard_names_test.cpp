@@ -271,6 +271,8 @@ void KeyboardNamesTest::gridCellsAndRowsSayWhatTheyHold() {
     QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("Bank 0 - 0, Tag, HOME"));
     // The row headers are named by bank and memory and describe their row.
     QAccessibleInterface* header = table->cellAt(0, 0)->tableCellInterface()->rowHeaderCells()[0];
+    // Qt hands a header cell out without keeping it: given to its cache, which owns it from now.
+    QAccessible::uniqueId(header);
     QCOMPARE(header->text(QAccessible::Name), QStringLiteral("Bank 0 - 0"));
     QCOMPARE(header->text(QAccessible::Description),
              QStringLiteral("Bank 0 - 0: HOME, 146.52000 MHz, NFM, Pref Off"));
