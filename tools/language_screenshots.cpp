@@ -2,6 +2,7 @@
 // an image open and the read's instructions, in each language (its own and Qt's translations).
 //   de120_language_screenshots IMAGE OUT_DIR
 #include "editor/grid_view.h"
+#include "screenshot_support.h"
 #include "shell/main_window.h"
 #include "transfer/transfer_texts.h"
 #include "workspace/qt_seams.h"
@@ -18,30 +19,6 @@
 #include <QTranslator>
 
 #include <cstdio>
-
-namespace {
-
-class Scratch : public de120::SettingsStore {
-  public:
-    QString get(const QString& key, const QString& def) const override {
-        return values.value(key, def);
-    }
-    void set(const QString& key, const QString& value) override { values[key] = value; }
-    QMap<QString, QString> values{{QStringLiteral("Width"), QStringLiteral("11500")},
-                                  {QStringLiteral("Height"), QStringLiteral("8000")}};
-};
-
-bool Save(QWidget& w, const QString& path) {
-    w.show();
-    if (!QTest::qWaitForWindowExposed(&w)) return false;
-    QTest::qWait(200);
-    const bool ok = w.grab().save(path);
-    std::fprintf(ok ? stdout : stderr, "%s %s\n", ok ? "wrote" : "could not write",
-                 qPrintable(path));
-    return ok;
-}
-
-} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -68,11 +45,12 @@ int main(int argc, char* argv[]) {
                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             QCoreApplication::installTranslator(&qt);
         {
-            Scratch settings;
+            de120::shots::ScratchSettings settings;
             de120::MainWindow window(ui, files, settings);
             window.openFile(folder.filePath(shown));
             window.gridView().setFocus();
-            ok &= Save(window, out.filePath(QStringLiteral("window-%1.png").arg(lang)));
+            ok &=
+                de120::shots::Save(window, out.filePath(QStringLiteral("window-%1.png").arg(lang)));
 
             // The box the read begins with, as the window shows it.
             QMessageBox box(&window);
@@ -81,7 +59,8 @@ int main(int argc, char* argv[]) {
             box.setText(de120::FromTranslated(
                 de120::ReadInstructions(de120::FrontEnd::Window, de120::QtTranslator())));
             box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-            ok &= Save(box, out.filePath(QStringLiteral("read-instructions-%1.png").arg(lang)));
+            ok &= de120::shots::Save(
+                box, out.filePath(QStringLiteral("read-instructions-%1.png").arg(lang)));
         }
         QCoreApplication::removeTranslator(&qt);
         QCoreApplication::removeTranslator(&own);

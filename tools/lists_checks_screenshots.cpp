@@ -5,8 +5,10 @@
 #include "check/check_window.h"
 #include "check/write_preview_commands.h"
 #include "image/channel_codec.h"
+#include "screenshot_support.h"
 #include "settings/limit_search.h"
 #include "shell/main_window.h"
+#include "shell/view_menu.h"
 #include "tables/table_import_dialog.h"
 #include "workspace/qt_seams.h"
 
@@ -23,41 +25,6 @@
 #include <cstdio>
 
 namespace {
-
-class Scratch : public de120::SettingsStore {
-  public:
-    QString get(const QString& key, const QString& def) const override {
-        return values.value(key, def);
-    }
-    void set(const QString& key, const QString& value) override { values[key] = value; }
-    QMap<QString, QString> values{{QStringLiteral("Width"), QStringLiteral("11500")},
-                                  {QStringLiteral("Height"), QStringLiteral("9000")}};
-};
-
-QPalette DarkPalette() {
-    QPalette p;
-    const QColor window(45, 45, 48), base(30, 30, 32), text(230, 230, 230);
-    for (auto [role, colour] : {std::pair{QPalette::Window, window},
-                                {QPalette::WindowText, text},
-                                {QPalette::Base, base},
-                                {QPalette::AlternateBase, window},
-                                {QPalette::Text, text},
-                                {QPalette::Button, window},
-                                {QPalette::ButtonText, text}})
-        p.setColor(role, colour);
-    p.setColor(QPalette::Highlight, QColor(61, 142, 201));
-    return p;
-}
-
-bool Save(QWidget& w, const QString& path) {
-    w.show();
-    if (!QTest::qWaitForWindowExposed(&w)) return false;
-    QTest::qWait(200);
-    const bool ok = w.grab().save(path);
-    std::fprintf(ok ? stdout : stderr, "%s %s\n", ok ? "wrote" : "could not write",
-                 qPrintable(path));
-    return ok;
-}
 
 const char* kTable =
     "Frequency Output,Frequency Input,FCC Callsign,Agency/Category,Description,Alpha Tag,"
@@ -94,8 +61,9 @@ int main(int argc, char* argv[]) {
     de120::QtFileChooser files;
     bool ok = true;
     for (bool dark : {false, true}) {
-        QApplication::setPalette(dark ? DarkPalette() : QApplication::style()->standardPalette());
-        Scratch settings;
+        QApplication::setPalette(dark ? de120::DarkPalette()
+                                      : QApplication::style()->standardPalette());
+        de120::shots::ScratchSettings settings(9000);
         de120::MainWindow window(ui, files, settings);
         window.openFile(folder.filePath(QStringLiteral("radio.120")));
         de120::Workspace& workspace = window.workspace();
@@ -115,12 +83,12 @@ int main(int argc, char* argv[]) {
         if (!dark) {
             de120::TableImportDialog dialog(workspace);
             dialog.openFile(folder.filePath(QStringLiteral("county.csv")));
-            ok &= Save(dialog, out.filePath(QStringLiteral("import-channels.png")));
+            ok &= de120::shots::Save(dialog, out.filePath(QStringLiteral("import-channels.png")));
             dialog.close();
 
             de120::CheckWindow check(workspace);
             check.setAttribute(Qt::WA_DeleteOnClose, false);
-            ok &= Save(check, out.filePath(QStringLiteral("check-channels.png")));
+            ok &= de120::shots::Save(check, out.filePath(QStringLiteral("check-channels.png")));
             check.close();
 
             // The write preview against the image as it was read (the sample).
@@ -141,13 +109,13 @@ int main(int argc, char* argv[]) {
                             de120::WritePreviewText(
                                 de120::PreviewWrite(received, window.document().pendingImage())),
                             QMessageBox::Ok | QMessageBox::Cancel, &window);
-            ok &= Save(box, out.filePath(QStringLiteral("write-preview.png")));
+            ok &= de120::shots::Save(box, out.filePath(QStringLiteral("write-preview.png")));
             box.close();
         }
         window.findChild<QAction*>(QStringLiteral("mnuBandMap"))->trigger();
         window.resize(1000, 860);
-        ok &= Save(window, out.filePath(dark ? QStringLiteral("band-map-dark.png")
-                                             : QStringLiteral("band-map.png")));
+        ok &= de120::shots::Save(window, out.filePath(dark ? QStringLiteral("band-map-dark.png")
+                                                           : QStringLiteral("band-map.png")));
     }
     return ok ? 0 : 1;
 }

@@ -2,8 +2,10 @@
 // open, the same in a dark palette, the empty window at first start and the port dialog.
 //   de120_screenshots IMAGE OUT_DIR
 #include "editor/grid_view.h"
+#include "screenshot_support.h"
 #include "shell/main_window.h"
 #include "shell/port_dialog.h"
+#include "shell/view_menu.h"
 #include "workspace/qt_seams.h"
 
 #include <QApplication>
@@ -15,55 +17,6 @@
 #include <QTest>
 
 #include <cstdio>
-
-namespace {
-
-// Settings kept in memory: no user's settings are read or changed.
-class Scratch : public de120::SettingsStore {
-  public:
-    QString get(const QString& key, const QString& def) const override {
-        return values.value(key, def);
-    }
-    void set(const QString& key, const QString& value) override { values[key] = value; }
-    QMap<QString, QString> values{{QStringLiteral("Width"), QStringLiteral("11500")},
-                                  {QStringLiteral("Height"), QStringLiteral("8000")}};
-};
-
-// A dark palette as desktops' dark themes give it.
-QPalette DarkPalette() {
-    QPalette p;
-    const QColor window(45, 45, 48), base(30, 30, 32), text(230, 230, 230);
-    p.setColor(QPalette::Window, window);
-    p.setColor(QPalette::WindowText, text);
-    p.setColor(QPalette::Base, base);
-    p.setColor(QPalette::AlternateBase, window);
-    p.setColor(QPalette::Text, text);
-    p.setColor(QPalette::Button, window);
-    p.setColor(QPalette::ButtonText, text);
-    p.setColor(QPalette::Highlight, QColor(61, 142, 201));
-    p.setColor(QPalette::HighlightedText, Qt::white);
-    p.setColor(QPalette::ToolTipBase, base);
-    p.setColor(QPalette::ToolTipText, text);
-    p.setColor(QPalette::PlaceholderText, QColor(150, 150, 150));
-    p.setColor(QPalette::Disabled, QPalette::Text, QColor(125, 125, 125));
-    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(125, 125, 125));
-    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(125, 125, 125));
-    p.setColor(QPalette::Disabled, QPalette::Base, QColor(38, 38, 40));
-    p.setColor(QPalette::Disabled, QPalette::Window, window);
-    return p;
-}
-
-bool Save(QWidget& w, const QString& path) {
-    w.show();
-    if (!QTest::qWaitForWindowExposed(&w)) return false;
-    QTest::qWait(200);
-    const bool ok = w.grab().save(path);
-    std::fprintf(ok ? stdout : stderr, "%s %s\n", ok ? "wrote" : "could not write",
-                 qPrintable(path));
-    return ok;
-}
-
-} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -83,19 +36,21 @@ int main(int argc, char* argv[]) {
     de120::QtFileChooser files;
     bool ok = true;
     for (bool dark : {false, true}) {
-        QApplication::setPalette(dark ? DarkPalette() : QApplication::style()->standardPalette());
+        QApplication::setPalette(dark ? de120::DarkPalette()
+                                      : QApplication::style()->standardPalette());
         {
-            Scratch settings;
+            de120::shots::ScratchSettings settings;
             de120::MainWindow empty(ui, files, settings);
-            ok &= Save(empty, out.filePath(dark ? QStringLiteral("window-empty-dark.png")
-                                                : QStringLiteral("window-empty.png")));
+            ok &= de120::shots::Save(empty,
+                                     out.filePath(dark ? QStringLiteral("window-empty-dark.png")
+                                                       : QStringLiteral("window-empty.png")));
         }
-        Scratch settings;
+        de120::shots::ScratchSettings settings;
         de120::MainWindow window(ui, files, settings);
         window.openFile(folder.filePath(shown));
         window.gridView().setFocus();
-        ok &= Save(window, out.filePath(dark ? QStringLiteral("window-dark.png")
-                                             : QStringLiteral("window.png")));
+        ok &= de120::shots::Save(window, out.filePath(dark ? QStringLiteral("window-dark.png")
+                                                           : QStringLiteral("window.png")));
         if (!dark) {
             settings.set(QStringLiteral("CommPort"), QStringLiteral("/dev/ttyUSB0"));
             de120::PortDialog port(settings, &window,
@@ -103,7 +58,7 @@ int main(int argc, char* argv[]) {
                                        {QStringLiteral("/dev/ttyUSB0"),
                                         QStringLiteral("FT232R USB UART"), QStringLiteral("FTDI")},
                                        {QStringLiteral("/dev/ttyS0"), QString()}});
-            ok &= Save(port, out.filePath(QStringLiteral("port-dialog.png")));
+            ok &= de120::shots::Save(port, out.filePath(QStringLiteral("port-dialog.png")));
         }
     }
     return ok ? 0 : 1;
