@@ -113,6 +113,21 @@ bool Document::stepSince(const Snapshot& start, Step& step) const {
     return true;
 }
 
+void Document::finishStep(const std::string& name, const Snapshot& start) {
+    Step step;
+    step.name = name;
+    if (!stepSince(start, step)) return;
+    const RowSpan touched = step.rows;
+    record(std::move(step));
+    notify(touched);
+}
+
+void Document::writeRowsThrough(RowSpan rows) {
+    if (!loaded_) return;
+    for (int r = rows.first; r <= rows.last; ++r)
+        RowToImage(grid_, image_, r);
+}
+
 void Document::record(Step step) {
     undo_.push_back(std::move(step));
     if (undo_.size() > maxSteps_) undo_.pop_front();
@@ -157,12 +172,7 @@ void Document::edit(const std::string& name, const std::function<void(Image&)>& 
             if (loaded_) RowToImage(grid_, image_, r);
         }
     });
-    Step step;
-    step.name = name;
-    if (!stepSince(start, step)) return;
-    const RowSpan touched = step.rows;
-    record(std::move(step));
-    notify(touched);
+    finishStep(name, start);
 }
 
 void Document::editRows(const std::string& name, RowSpan rows,
@@ -171,9 +181,7 @@ void Document::editRows(const std::string& name, RowSpan rows,
     if (group_.open && !rows.Empty() && group_.start.rows.Contains(rows.first) &&
         group_.start.rows.Contains(rows.last)) {
         grid_.Batch([&] { change(grid_); });
-        if (loaded_)
-            for (int r = rows.first; r <= rows.last; ++r)
-                RowToImage(grid_, image_, r);
+        writeRowsThrough(rows);
         group_.touched = Union(group_.touched, rows);
         notify(rows);
         return;
@@ -181,15 +189,8 @@ void Document::editRows(const std::string& name, RowSpan rows,
     endGroup();
     const Snapshot start = snapshot(rows);
     grid_.Batch([&] { change(grid_); });
-    if (loaded_)
-        for (int r = rows.first; r <= rows.last; ++r)
-            RowToImage(grid_, image_, r);
-    Step step;
-    step.name = name;
-    if (!stepSince(start, step)) return;
-    const RowSpan touched = step.rows;
-    record(std::move(step));
-    notify(touched);
+    writeRowsThrough(rows);
+    finishStep(name, start);
 }
 
 void Document::beginGroup(const std::string& name, RowSpan rows) {

@@ -160,6 +160,10 @@ class Document {
     // The step from start to now; false when nothing differs.
     bool stepSince(const Snapshot& start, Step& step) const;
     void record(Step step);
+    // Records the step from start to now, if anything changed, and tells the listeners of it.
+    void finishStep(const std::string& name, const Snapshot& start);
+    // Once an image is loaded, rows' texts are written into it as a save writes them.
+    void writeRowsThrough(RowSpan rows);
     bool groupChanged() const;
     StepResult replay(std::deque<Step>& from, std::deque<Step>& to, bool backwards);
     EditPlace currentPlace() const;
