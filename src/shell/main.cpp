@@ -23,6 +23,16 @@ void SetProgramNames() {
     QCoreApplication::setApplicationVersion(de120::ProgramVersion());
 }
 
+// What --help says of the program and its one argument.
+void DescribeCommandLine(QCommandLineParser& parser) {
+    parser.setApplicationDescription(
+        QStringLiteral("Memory editor for the VR-120 wide-band receiver: reads and writes its "
+                       "clone memory over a serial cable and edits its 640 channels."));
+    parser.addPositionalArgument(QStringLiteral("file"),
+                                 QStringLiteral("A VR-120 image (.120 or .tk1) to open."),
+                                 QStringLiteral("[file]"));
+}
+
 // --help or --version among the options (before a "--").
 bool AsksForInformation(int argc, char* argv[]) {
     for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i)
@@ -39,12 +49,7 @@ void AnswerInformation(int argc, char* argv[]) {
     QCommandLineParser parser;
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    parser.setApplicationDescription(
-        QStringLiteral("Memory editor for the VR-120 wide-band receiver: reads and writes its "
-                       "clone memory over a serial cable and edits its 640 channels."));
-    parser.addPositionalArgument(QStringLiteral("file"),
-                                 QStringLiteral("A VR-120 image (.120 or .tk1) to open."),
-                                 QStringLiteral("[file]"));
+    DescribeCommandLine(parser);
     parser.parse(app.arguments()); // options of the window system are no error here
     if (parser.isSet(version)) parser.showVersion();
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) parser.showHelp(0);
@@ -64,14 +69,9 @@ int main(int argc, char* argv[]) {
     de120::InstallTranslations(app, de120::ChosenLocale(settings));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Memory editor for the VR-120 wide-band receiver: reads and writes its "
-                       "clone memory over a serial cable and edits its 640 channels."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("file"),
-                                 QStringLiteral("A VR-120 image (.120 or .tk1) to open."),
-                                 QStringLiteral("[file]"));
+    DescribeCommandLine(parser);
     parser.process(app); // --help and --version print and exit; an unknown option is an error
     const QStringList files = parser.positionalArguments();
     // The desktop may pass several files (Exec=DE120_Norvane %F): the window holds one image.
