@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QToolTip>
 #include <QWheelEvent>
 
@@ -27,22 +28,37 @@ BandMapWidget::BandMapWidget(Workspace& workspace, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(QCoreApplication::translate("BandMap", "Band Map"));
     // Every edit of the document shows in the grid's model; its signals end with it.
+    // Every change of the document (channels, search bands, undo, a new image) lays the map out
+    // afresh; a new current cell only redraws it.
+    workspace_.document().addListener([self = QPointer<BandMapWidget>(this)](RowSpan) {
+        if (self) self->channelsChanged();
+    });
     GridModel* model = workspace_.gridView().gridModel();
-    connect(model, &QAbstractItemModel::dataChanged, this, qOverload<>(&QWidget::update));
-    connect(model, &QAbstractItemModel::modelReset, this, qOverload<>(&QWidget::update));
-    connect(model, &GridModel::gridReset, this, qOverload<>(&QWidget::update));
+    connect(model, &QAbstractItemModel::dataChanged, this, &BandMapWidget::channelsChanged);
     connect(model, &GridModel::currentCellChanged, this, qOverload<>(&QWidget::update));
-    connect(&workspace_, &Workspace::imageReplaced, this, qOverload<>(&QWidget::update));
+    connect(&workspace_, &Workspace::imageReplaced, this, &BandMapWidget::channelsChanged);
 }
 
 void BandMapWidget::setView(const BandMapView& view) {
     view_ = view;
     hovered_ = -1;
+    channelsChanged();
+}
+
+void BandMapWidget::channelsChanged() {
+    layout_.reset();
     update();
 }
 
-BandMapLayout BandMapWidget::layout() const {
-    return LayoutBandMap(workspace_.document().pendingImage(), width(), height(), view_);
+void BandMapWidget::resizeEvent(QResizeEvent*) {
+    layout_.reset();
+}
+
+// Laid out once for the channels, the size and the view, then kept for the paints, the
+// pointer's moves and the clicks until one of them changes.
+const BandMapLayout& BandMapWidget::layout() const {
+    if (!layout_) layout_ = LayoutBandMap(workspace_.document().image(), width(), height(), view_);
+    return *layout_;
 }
 
 bool BandMapWidget::darkPalette() const {
@@ -60,7 +76,7 @@ void BandMapWidget::paintEvent(QPaintEvent*) {
 }
 
 void BandMapWidget::mouseMoveEvent(QMouseEvent* event) {
-    const BandMapLayout l = layout();
+    const BandMapLayout& l = layout();
     const int mark = BandMapMarkAt(l, event->position().x(), event->position().y());
     if (mark != hovered_) {
         hovered_ = mark;
@@ -75,7 +91,7 @@ void BandMapWidget::mouseMoveEvent(QMouseEvent* event) {
 
 void BandMapWidget::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
-    const BandMapLayout l = layout();
+    const BandMapLayout& l = layout();
     const int mark = BandMapMarkAt(l, event->position().x(), event->position().y());
     if (mark < 0) return;
     const int row = l.marks[static_cast<std::size_t>(mark)].row;

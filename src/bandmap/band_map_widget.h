@@ -8,6 +8,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 namespace de120 {
 
 class Workspace;
@@ -20,7 +22,7 @@ class BandMapWidget : public QWidget {
     const BandMapView& view() const { return view_; }
     void setView(const BandMapView& view);
     // The layout as drawn now.
-    BandMapLayout layout() const;
+    const BandMapLayout& layout() const;
     bool darkPalette() const;
     // The mark under a point, -1 when none (an index into layout().marks).
     int markAt(const QPointF& point) const;
@@ -35,11 +37,16 @@ class BandMapWidget : public QWidget {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
+    // The channels or the view changed: laid out again at the next paint.
+    void channelsChanged();
+
     Workspace& workspace_;
     BandMapView view_;
     int hovered_ = -1;
+    mutable std::optional<BandMapLayout> layout_;
 };
 
 void InstallBandMap(Workspace& workspace);

@@ -122,7 +122,7 @@ CheckWindow::CheckWindow(Workspace& workspace)
 }
 
 void CheckWindow::refresh() {
-    findings_ = CheckChannels(workspace_.document().pendingImage());
+    findings_ = CheckChannels(workspace_.document().image());
     const QSignalBlocker blocker(list_);
     list_->clear();
     bool anyFix = false;

@@ -346,7 +346,7 @@ void TableImportDialog::replan() {
     options.held = static_cast<HeldFrequency>(heldBox_->currentData().toInt());
     options.chosen = chosen_;
     Document& document = workspace_.document();
-    plan_ = PlanImport(document.pendingImage(), reading_, options);
+    plan_ = PlanImport(document.image(), reading_, options);
     model_->planChanged();
     summary_->setText(summary());
     import_->setEnabled(!plan_.channels.empty());

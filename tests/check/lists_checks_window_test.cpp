@@ -4,6 +4,7 @@
 #include "check/check_window.h"
 #include "editor/grid_view.h"
 #include "image/channel_codec.h"
+#include "settings/limit_search.h"
 #include "shell/main_window.h"
 #include "shell/shell_fixture.h"
 #include "support/scripted_ui.h"
@@ -221,6 +222,18 @@ class ListsChecksWindowTest : public QObject {
         // An edit shows at once.
         f.document().edit("Plant", [](Image& im) { ClearMem(im, 1, 0); });
         QCOMPARE(map->layout().marks.size(), std::size_t(13));
+        // So does an edit of the search bands alone, which changes no channel row.
+        const auto spanOfRow = [&](int row) -> const BandMapSpan* {
+            for (const BandMapSpan& span : map->layout().spans)
+                if (span.searchRow == row) return &span;
+            return nullptr;
+        };
+        f.document().edit("Band", [](Image& im) {
+            WriteLimitFreq(im, LimitOffset(LimitLeftIndex(7)), "150.00000");
+            WriteLimitFreq(im, LimitOffset(LimitRightIndex(7)), "174.00000");
+        });
+        QVERIFY(spanOfRow(7));
+        QVERIFY(spanOfRow(7)->label.find("150.00000-174.00000") != std::string::npos);
         // The wheel zooms around the pointer; a double-click in empty space shows all again.
         const QPoint at(qRound(BandMapX(layout, 146.0)), qRound(layout.lanes[4].top + 3));
         QWheelEvent wheel(at, map->mapToGlobal(at), {}, {0, 240}, Qt::NoButton, Qt::NoModifier,
