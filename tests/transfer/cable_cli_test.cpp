@@ -1,6 +1,7 @@
 // de120 test-cable end to end: the real tool on a pseudo-terminal whose far end echoes what it
 // gets as a clone cable does, or echoes part of it, garbles it, or stays silent.
 #include "support/temp_dir.h"
+#include "support/tool_run.h"
 
 #include <gtest/gtest.h>
 
@@ -10,14 +11,10 @@
 #include <memory>
 #include <mutex>
 #include <poll.h>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <termios.h>
 #include <thread>
 #include <unistd.h>
-
-extern char** environ;
 
 using namespace de120::test;
 
@@ -79,37 +76,9 @@ class FarEnd {
     std::string got_;
 };
 
-struct ToolRun {
-    int status = -1;
-    std::string out, err;
-};
-
 ToolRun RunDe120(const TempDir& dir, std::vector<std::string> args) {
-    const std::string outPath = dir.file("stdout.txt"), errPath = dir.file("stderr.txt");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
     args.insert(args.begin(), DE120_TOOL);
-    std::vector<char*> argv;
-    for (auto& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = -1;
-    ToolRun run;
-    const bool spawned =
-        posix_spawn(&pid, DE120_TOOL, &actions, nullptr, argv.data(), environ) == 0;
-    posix_spawn_file_actions_destroy(&actions);
-    if (!spawned) return run;
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = ReadBytes(outPath);
-    run.err = ReadBytes(errPath);
-    return run;
+    return RunProgram(dir, std::move(args));
 }
 
 const std::string kPattern("\x55\xAA\x00\xFF\x5A\xA5\xF0\x0F\x33\xCC\x66\x99\x81\x7E\x18\xE7", 16);

@@ -5,6 +5,7 @@
 #include "files/image_file.h"
 #include "support/radio_emulator.h"
 #include "support/temp_dir.h"
+#include "support/tool_run.h"
 
 #include <gtest/gtest.h>
 
@@ -13,58 +14,18 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 using namespace de120::test;
 
 namespace {
 
-struct ToolRun {
-    int status = -1;
-    std::string out, err;
-    double wallSeconds = 0;
-};
-
-// Runs argv with stdin from a file holding one Enter, stdout and stderr to files (a console
-// program's output through a pipe can be lost under Wine). Wine takes /dev/null for a
-// console, so de120 asks for Enter there where on Linux it goes on without a terminal.
+// Runs args with stdin from a file holding one Enter: Wine takes /dev/null for a console, so
+// de120 asks for Enter there where on Linux it goes on without a terminal. The emulator's
+// terminal ends stay with this process alone: a copy held by Wine would keep a line open that
+// the test pulls.
 ToolRun Run(const TempDir& dir, std::vector<std::string> args) {
-    const std::string outPath = dir.file("stdout.txt"), errPath = dir.file("stderr.txt");
-    const std::string inPath = dir.file("stdin.txt");
-    WriteBytes(inPath, "\n");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, inPath.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    // The emulator's terminal ends stay with this process alone: a copy held by Wine would
-    // keep a line open that the test pulls.
-    for (int fd = 3; fd < 1024; ++fd)
-        if (::fcntl(fd, F_GETFD) != -1) posix_spawn_file_actions_addclose(&actions, fd);
-    std::vector<char*> argv;
-    for (auto& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    ToolRun run;
-    const auto start = std::chrono::steady_clock::now();
-    pid_t pid = -1;
-    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return run;
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    run.wallSeconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = ReadBytes(outPath);
-    run.err = ReadBytes(errPath);
-    return run;
+    return RunProgram(dir, std::move(args), {.input = "\n", .closeOtherFds = true});
 }
 
 const char* WineTool() {
