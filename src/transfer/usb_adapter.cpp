@@ -235,20 +235,29 @@ std::vector<PortHolder> ProcessesHolding(const SystemView& system, const std::st
 }
 
 std::string HolderAdvice(const std::vector<PortHolder>& holders, const std::string& device) {
+    const auto who = [](const PortHolder& h) {
+        return (h.name.empty() ? "a program" : h.name) + " (process " + std::to_string(h.pid) + ")";
+    };
+    // The programs to close, named in one sentence; ModemManager with its own remedy.
+    std::string others;
+    int count = 0;
     std::string text;
     for (const PortHolder& h : holders) {
-        const std::string who =
-            (h.name.empty() ? "a program" : h.name) + " (process " + std::to_string(h.pid) + ")";
-        if (!text.empty()) text += ' ';
-        if (h.name == "ModemManager")
-            text += device + " is held by " + who +
+        if (h.name == "ModemManager") {
+            if (!text.empty()) text += ' ';
+            text += device + " is held by " + who(h) +
                     ", which tries every new serial port as a modem. Wait a minute and try "
                     "again, or make it leave the cable alone: install this program's package "
                     "(its udev rule does that), or stop it (sudo systemctl stop ModemManager).";
-        else
-            text += device + " is held by " + who + ". Close that program and try again.";
+            continue;
+        }
+        others += (count++ ? ", " : "") + who(h);
     }
-    return text;
+    if (count == 0) return text;
+    const std::string close = device + " is held by " + others +
+                              (count == 1 ? ". Close that program and try again."
+                                          : ". Close those programs and try again.");
+    return text.empty() ? close : close + ' ' + text;
 }
 
 std::string AdapterKey(const SystemSerialPort& port) {

@@ -263,6 +263,10 @@ TEST(PortHolders, NamedFromTheirOpenFiles) {
     EXPECT_EQ(OtherHoldersAdvice(sys.view, "/dev/ttyUSB1", 4242), "");
     EXPECT_TRUE(ProcessesHolding(sys.view, "/dev/ttyUSB1").empty());
     EXPECT_EQ(HolderAdvice({}, "/dev/ttyUSB1"), "");
+    // Two programs to close are named in one sentence, not the same advice twice.
+    EXPECT_EQ(HolderAdvice({{77, "minicom"}, {78, ""}}, "/dev/ttyUSB0"),
+              "/dev/ttyUSB0 is held by minicom (process 77), a program (process 78). Close "
+              "those programs and try again.");
 }
 
 TEST(RememberedPort, FoundAgainUnderAnotherName) {
