@@ -29,10 +29,25 @@ drive_c="$WINEPREFIX/drive_c"
 target_win='C:\Apps\DE120Norvane'
 target="$drive_c/Apps/DE120Norvane"
 
+# The current user's PATH as the registry holds it once Wine has written it out.
+user_path() {
+  awk '/^\[Environment\]/ {found = 1; next} found && /^\[/ {exit}
+       found && /^"PATH"=/ {sub(/^"PATH"=(str\(2\):)?"/, ""); sub(/"$/, ""); print; exit}' "$WINEPREFIX/user.reg"
+}
+
 # /D= comes last and unquoted (a path with blanks would be quoted by Wine, so this one has none).
-wine "$setup" /S "/D=$target_win" >"$WINE_ENV_DIR/setup.log" 2>&1 || fail "the silent install returned $?"
+# A PATH choice it does not know stops a silent install before it installs anything.
+if wine "$setup" /S /PATH=everyone "/D=$target_win" >"$WINE_ENV_DIR/setup-bad.log" 2>&1; then
+  fail "a silent install with /PATH=everyone succeeded"
+fi
+wineserver -w
+[ ! -e "$target" ] || fail "a silent install with /PATH=everyone installed files"
+
+wine "$setup" /S /PATH=user "/D=$target_win" >"$WINE_ENV_DIR/setup.log" 2>&1 || fail "the silent install returned $?"
 wineserver -w
 [ -d "$target" ] || fail "nothing was installed in $target_win"
+[[ "$(user_path)" == *'C:\\Apps\\DE120Norvane\\bin'* ]] ||
+  fail "/PATH=user did not add the programs' folder to the user's PATH ($(user_path))"
 
 # Exactly the zip's files, and the uninstaller.
 expected=$(unzip -Z1 "$zip" | grep -v '/$' | sed 's|^[^/]*/||'; echo Uninstall.exe)
@@ -131,6 +146,7 @@ for ext in 120 tk1; do
 done
 [ -z "$(registry_value 'Software\\Classes\\DE120Norvane.Image\\DefaultIcon')" ] ||
   fail "the file type is still registered"
+[[ "$(user_path)" != *'DE120Norvane'* ]] || fail "the user's PATH still names the folder ($(user_path))"
 
 echo "installer: $(du -h "$setup" | cut -f1) installer, $(du -h "$zip" | cut -f1) zip; installed, checked and uninstalled"
 for p in "${pending[@]}"; do
