@@ -106,7 +106,7 @@
     <message>
         <location filename="../src/editor/bulk_editing.cpp" line="+39"/>
         <source>%1 to %2</source>
-        <translation>%1 tot %2</translation>
+        <translation>%1 t/m %2</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1011,7 +1011,7 @@ U kunt de kanaallijst in plaats daarvan opslaan met Exporteren als PDF.</transla
     <message>
         <location line="+4"/>
         <source>to</source>
-        <translation>tot</translation>
+        <translation>t/m</translation>
     </message>
     <message>
         <location line="+4"/>
