@@ -29,7 +29,7 @@
     <message>
         <location filename="../src/files/backup_commands.cpp" line="+29"/>
         <source>&amp;Backups...</source>
-        <translation>&amp;Reservekopieën...</translation>
+        <translation>Reserve&amp;kopieën...</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -106,7 +106,7 @@
     <message>
         <location filename="../src/editor/bulk_editing.cpp" line="+39"/>
         <source>%1 to %2</source>
-        <translation>%1 tot %2</translation>
+        <translation>%1 t/m %2</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -285,7 +285,7 @@
     <message>
         <location line="+11"/>
         <source>Test Cable on %1</source>
-        <translation>Kabeltest op %1</translation>
+        <translation>Kabeltest via %1</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -398,7 +398,7 @@
     <message>
         <location line="+3"/>
         <source>Apply the fixes ticked, as one step Undo takes back</source>
-        <translation>De aangevinkte correcties toepassen, als één stap die Ongedaan maken terugdraait</translation>
+        <translation>De aangevinkte correcties in één stap toepassen; Ongedaan maken draait die stap terug</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -514,7 +514,7 @@
     <message>
         <location line="+3"/>
         <source>Import S&amp;tock List...</source>
-        <translation>Kant-en-klare &amp;lijst importeren...</translation>
+        <translation>S&amp;tandaardlijst importeren...</translation>
     </message>
 </context>
 <context>
@@ -527,7 +527,7 @@
     <message>
         <location line="+20"/>
         <source>The user guide is not installed with this copy of the program. It is the file docs/guide.md of the program&apos;s sources.</source>
-        <translation>De gebruikershandleiding is niet met dit exemplaar van het programma geïnstalleerd. Het is het bestand docs/guide.md in de broncode van het programma.</translation>
+        <translation>De gebruikershandleiding is niet samen met dit exemplaar van het programma geïnstalleerd. U vindt haar in het bestand docs/guide.md van de broncode van het programma.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -728,7 +728,7 @@
     <message>
         <location line="+1"/>
         <source>Pref</source>
-        <translation>Voork</translation>
+        <translation>Voork.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -743,12 +743,12 @@
     <message>
         <location line="+1"/>
         <source>RPT SH</source>
-        <translation>Rep.-versch.</translation>
+        <translation>Rep.-shift</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shift</source>
-        <translation>Verschuiving</translation>
+        <translation>Shift</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -809,7 +809,7 @@
     <message>
         <location filename="../src/shell/main.cpp" line="+81"/>
         <source>Opening %1; one image is open at a time.</source>
-        <translation>%1 wordt geopend; er is steeds maar één geheugenimage geopend.</translation>
+        <translation>%1 wordt geopend; er kan maar één geheugenimage tegelijk geopend zijn.</translation>
     </message>
 </context>
 <context>
@@ -827,7 +827,7 @@
     <message>
         <location line="+8"/>
         <source>%1 is not a VR-120 image file (.120). Save the image into it? No chooses another name.</source>
-        <translation>%1 is geen VR-120-imagebestand (.120). Het geheugenimage er toch in opslaan? Met Nee kiest u een andere naam.</translation>
+        <translation>%1 is geen VR-120-imagebestand (.120). Het geheugenimage er toch in opslaan? Klik op Nee om een andere naam te kiezen.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -875,7 +875,7 @@
     <message>
         <location line="+121"/>
         <source> Choose a port from the list or type the device of the cable.</source>
-        <translation> Kies een poort uit de lijst of typ het apparaat van de kabel.</translation>
+        <translation> Kies een poort uit de lijst of typ de apparaatnaam van de kabel.</translation>
     </message>
 </context>
 <context>
@@ -939,8 +939,8 @@ Wilt u het bestand vervangen?</translation>
         <location line="-15"/>
         <source>No printer is installed, or none is set as the default printer.<byte value="xd"/>
 The channel list can be saved with Export To PDF instead.</source>
-        <translation>Er is geen printer geïnstalleerd, of geen enkele is als standaardprinter ingesteld.<byte value="xd"/>
-De kanaallijst kan in plaats daarvan met Exporteren als PDF worden opgeslagen.</translation>
+        <translation>Er is geen printer geïnstalleerd of er is geen standaardprinter ingesteld.<byte value="xd"/>
+U kunt de kanaallijst in plaats daarvan opslaan met Exporteren als PDF.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -991,7 +991,7 @@ De kanaallijst kan in plaats daarvan met Exporteren als PDF worden opgeslagen.</
     <message>
         <location line="+8"/>
         <source>&amp;Print</source>
-        <translation>&amp;Afdrukken</translation>
+        <translation>Af&amp;drukken</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1001,7 +1001,7 @@ De kanaallijst kan in plaats daarvan met Exporteren als PDF worden opgeslagen.</
     <message>
         <location line="+4"/>
         <source>Export To P&amp;DF...</source>
-        <translation>Exporteren als P&amp;DF...</translation>
+        <translation>Exporteren als &amp;PDF...</translation>
     </message>
     <message>
         <location filename="../src/printing/print_range_dialog.cpp" line="+50"/>
@@ -1011,7 +1011,7 @@ De kanaallijst kan in plaats daarvan met Exporteren als PDF worden opgeslagen.</
     <message>
         <location line="+4"/>
         <source>to</source>
-        <translation>tot</translation>
+        <translation>t/m</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1033,7 +1033,7 @@ De kanaallijst kan in plaats daarvan met Exporteren als PDF worden opgeslagen.</
         <source>The memory range starts after it ends: row %1 comes after row %2.<byte value="xd"/>
 Enter a first row no greater than the last.</source>
         <translation>Het geheugenbereik begint na het einde: rij %1 komt na rij %2.<byte value="xd"/>
-Voer een eerste rij in die niet groter is dan de laatste.</translation>
+Kies een eerste rij die niet na de laatste komt.</translation>
     </message>
     <message>
         <location filename="../src/printing/print_render.cpp" line="+72"/>
@@ -1067,7 +1067,7 @@ Voer een eerste rij in die niet groter is dan de laatste.</translation>
         <location line="+2"/>
         <source>DE120 Norvane was ended before the changes to %1 were saved. They were kept.<byte value="xd"/>
 Do you want to open them?</source>
-        <translation>DE120 Norvane werd afgesloten voordat de wijzigingen in %1 waren opgeslagen. Ze zijn bewaard.<byte value="xd"/>
+        <translation>DE120 Norvane is afgesloten voordat de wijzigingen in %1 waren opgeslagen. De wijzigingen zijn bewaard.<byte value="xd"/>
 Wilt u ze openen?</translation>
     </message>
     <message>
@@ -1139,7 +1139,7 @@ Wilt u ze openen?</translation>
         <source>You are not allowed to use %1: the device allows only its owner%2. Let the group &quot;dialout&quot; use the cable with a udev rule: put the line
 SUBSYSTEM==&quot;tty&quot;, ATTRS{idVendor}==&quot;%3&quot;, ATTRS{idProduct}==&quot;%4&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot;
 into /etc/udev/rules.d/60-vr120-cable.rules%5, then unplug the cable and plug it in again. Add your user to the group &quot;dialout&quot; (for example: sudo usermod -aG dialout $USER), then log out and in again.</source>
-        <translation>U mag %1 niet gebruiken: het apparaat staat alleen de eigenaar%2 toe. Geef de groep &quot;dialout&quot; toegang tot de kabel met een udev-regel: zet de regel
+        <translation>U mag %1 niet gebruiken: het apparaat geeft alleen de eigenaar%2 toegang. Geef de groep &quot;dialout&quot; toegang tot de kabel met een udev-regel: zet de regel
 SUBSYSTEM==&quot;tty&quot;, ATTRS{idVendor}==&quot;%3&quot;, ATTRS{idProduct}==&quot;%4&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot;
 in /etc/udev/rules.d/60-vr120-cable.rules%5, trek daarna de kabel los en steek hem er weer in. Voeg uw gebruiker toe aan de groep &quot;dialout&quot; (bijvoorbeeld: sudo usermod -aG dialout $USER), en meld u daarna af en weer aan.</translation>
     </message>
@@ -1214,7 +1214,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, trek daarna de kabel los en steek h
     <message>
         <location line="+2"/>
         <source>no flow control</source>
-        <translation>geen flow control</translation>
+        <translation>geen datatransportbesturing</translation>
     </message>
     <message>
         <location filename="../src/transfer/serial_line_win32.cpp" line="-191"/>
@@ -1224,12 +1224,12 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, trek daarna de kabel los en steek h
     <message>
         <location line="+71"/>
         <source>Low latency: the latency timer of %1 was %2 ms and is 1 ms from the next read on.</source>
-        <translation>Lage latentie: de latentietimer van %1 stond op %2 ms en staat vanaf de volgende leesactie op 1 ms.</translation>
+        <translation>Lage latentie: de latentietimer van %1 stond op %2 ms en staat vanaf de volgende leesbewerking op 1 ms.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Low latency: the latency timer of %1 is %2 ms; setting it to 1 ms (Device Manager, the port&apos;s Port Settings, Advanced) makes reads faster.</source>
-        <translation>Lage latentie: de latentietimer van %1 staat op %2 ms; op 1 ms gezet (Apparaatbeheer, Poortinstellingen van de poort, Geavanceerd) wordt het lezen sneller.</translation>
+        <translation>Lage latentie: de latentietimer van %1 staat op %2 ms; zet u hem op 1 ms (Apparaatbeheer, Poortinstellingen van de poort, Geavanceerd), dan wordt het lezen sneller.</translation>
     </message>
 </context>
 <context>
@@ -1275,7 +1275,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, trek daarna de kabel los en steek h
     <message>
         <location filename="../src/settings/settings_commands.cpp" line="+15"/>
         <source>&amp;Set Mode Settings...</source>
-        <translation>&amp;Set-modus-instellingen...</translation>
+        <translation>&amp;Set-modusinstellingen...</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1303,7 +1303,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, trek daarna de kabel los en steek h
     <message>
         <location line="+16"/>
         <source>Import Stock List</source>
-        <translation>Kant-en-klare lijst importeren</translation>
+        <translation>Standaardlijst importeren</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1401,7 +1401,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, trek daarna de kabel los en steek h
     <message>
         <location line="+1"/>
         <source>Pref</source>
-        <translation>Voork</translation>
+        <translation>Voork.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1417,7 +1417,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, trek daarna de kabel los en steek h
     <message>
         <location line="-98"/>
         <source>Open a CSV, TSV or semicolon file, or paste a table copied from a web page or a spreadsheet.</source>
-        <translation>Open een CSV-, TSV- of puntkommabestand, of plak een tabel die u uit een webpagina of rekenblad hebt gekopieerd.</translation>
+        <translation>Open een CSV-, TSV- of puntkommabestand, of plak een tabel die u van een webpagina of uit een spreadsheet hebt gekopieerd.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1447,7 +1447,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, trek daarna de kabel los en steek h
     <message>
         <location line="+1"/>
         <source>P&amp;ref column:</source>
-        <translation>&amp;Voorkeurkolom:</translation>
+        <translation>&amp;Voorkeurskolom:</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1477,7 +1477,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, trek daarna de kabel los en steek h
     <message>
         <location line="+1"/>
         <source>A frequency already &amp;held:</source>
-        <translation>Een al &amp;opgeslagen frequentie:</translation>
+        <translation>Frequentie al &amp;aanwezig:</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -1533,12 +1533,12 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, trek daarna de kabel los en steek h
     <message>
         <location line="+5"/>
         <source>, decimal commas</source>
-        <translation>, decimale komma&apos;s</translation>
+        <translation>, met decimale komma&apos;s</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>Import &amp;Channels...</source>
-        <translation>Kanalen &amp;importeren...</translation>
+        <translation>Kanalen i&amp;mporteren...</translation>
     </message>
 </context>
 <context>
@@ -1546,7 +1546,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, trek daarna de kabel los en steek h
     <message>
         <location filename="../src/transfer/transfer_commands.cpp" line="+75"/>
         <source>read from %1 at %2</source>
-        <translation>gelezen van %1 om %2</translation>
+        <translation>gelezen via %1 om %2</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1576,12 +1576,12 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, trek daarna de kabel los en steek h
     <message>
         <location line="+26"/>
         <source>Started %1</source>
-        <translation>Gestart %1</translation>
+        <translation>Gestart om %1</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Ended %1 (%2 s): %3 bytes sent, %4 received</source>
-        <translation>Beëindigd %1 (%2 s): %3 bytes verzonden, %4 ontvangen</translation>
+        <translation>Beëindigd om %1 (%2 s): %3 bytes verzonden, %4 ontvangen</translation>
     </message>
     <message>
         <location line="+61"/>
@@ -1606,7 +1606,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, trek daarna de kabel los en steek h
     <message>
         <location line="+75"/>
         <source>Verify the write now? Put the VR-120 in clone send mode as for a read, then click Yes.</source>
-        <translation>Het schrijven nu verifiëren? Zet de VR-120 in de kloonzendmodus zoals bij het lezen en klik dan op Ja.</translation>
+        <translation>Het schrijven nu verifiëren? Zet de VR-120 net als bij het lezen in de kloonmodus voor zenden en klik dan op Ja.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -1673,12 +1673,12 @@ Het geheugenimage opnieuw schrijven?</translation>
     <message>
         <location filename="../src/transfer/transfer_texts.cpp" line="+13"/>
         <source>Hold down [Func] + [Band] on the VR-120 and power it on. It should say RX TX.</source>
-        <translation>Houd op de VR-120 [Func] + [Band] ingedrukt en zet hem aan. Het display moet RX TX tonen.</translation>
+        <translation>Houd op de VR-120 [Func] + [Band] ingedrukt en zet hem aan. Op het display moet RX TX staan.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Press [Scan] on the VR-120. It should say R.</source>
-        <translation>Druk op de VR-120 op [Scan]. Het display moet R tonen.</translation>
+        <translation>Druk op de VR-120 op [Scan]. Op het display moet R staan.</translation>
     </message>
     <message>
         <location filename="../src/transfer/transfer_commands.cpp" line="-66"/>
@@ -1815,12 +1815,12 @@ Het geheugenimage opnieuw schrijven?</translation>
     <message>
         <location line="+12"/>
         <source>The cable was unplugged or the port went away during the write</source>
-        <translation>Tijdens het schrijven is de kabel losgetrokken of is de poort verdwenen</translation>
+        <translation>Tijdens het schrijven is de kabel losgekoppeld of is de poort verdwenen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The cable was unplugged or the port went away during the read</source>
-        <translation>Tijdens het lezen is de kabel losgetrokken of is de poort verdwenen</translation>
+        <translation>Tijdens het lezen is de kabel losgekoppeld of is de poort verdwenen</translation>
     </message>
     <message>
         <location filename="../src/transfer/transfer_texts.h" line="+27"/>
@@ -1938,7 +1938,7 @@ Het geheugenimage opnieuw schrijven?</translation>
     <message>
         <location line="+1"/>
         <source>Set Mode Settings</source>
-        <translation>Set-modus-instellingen</translation>
+        <translation>Set-modusinstellingen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2001,7 +2001,7 @@ Het geheugenimage opnieuw schrijven?</translation>
     <message>
         <location line="+35"/>
         <source>Write preview: no earlier read of the VR-120 on this port to compare with.</source>
-        <translation>Schrijfvoorbeeld: geen eerdere leesactie van de VR-120 op deze poort om mee te vergelijken.</translation>
+        <translation>Schrijfvoorbeeld: er is geen eerdere leesbewerking van de VR-120 via deze poort om mee te vergelijken.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2167,7 +2167,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+1"/>
         <source>&amp;View</source>
-        <translation>&amp;Beeld</translation>
+        <translation>Beel&amp;d</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2187,7 +2187,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+5"/>
         <source>&amp;DE120 Settings</source>
-        <translation>&amp;DE120-instellingen</translation>
+        <translation>DE&amp;120-instellingen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2292,12 +2292,12 @@ Wilt u het bestand vervangen?</translation>
     <message>
         <location filename="../src/printing/print_range_dialog.cpp" line="-55"/>
         <source>First memory</source>
-        <translation>Eerste geheugen</translation>
+        <translation>Eerste geheugenkanaal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last memory</source>
-        <translation>Laatste geheugen</translation>
+        <translation>Laatste geheugenkanaal</translation>
     </message>
 </context>
 <context>

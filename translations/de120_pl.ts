@@ -84,7 +84,7 @@
     <message>
         <location line="+66"/>
         <source>No file manager could show the folder. The backups are in %1; the path was copied to the clipboard.</source>
-        <translation>Żaden menedżer plików nie mógł pokazać folderu. Kopie zapasowe są w %1; ścieżkę skopiowano do schowka.</translation>
+        <translation>Nie udało się otworzyć folderu w żadnym menedżerze plików. Kopie zapasowe znajdują się w %1; ścieżkę skopiowano do schowka.</translation>
     </message>
 </context>
 <context>
@@ -147,7 +147,7 @@
         <location line="+25"/>
         <location line="+43"/>
         <source>Fill Series</source>
-        <translation>Wypełnij serię</translation>
+        <translation>Wypełnij serią</translation>
     </message>
     <message>
         <location line="-27"/>
@@ -252,7 +252,7 @@
     <message>
         <location line="+3"/>
         <source>Fill S&amp;eries...</source>
-        <translation>Wypełnij s&amp;erię...</translation>
+        <translation>Wypełnij s&amp;erią...</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -280,7 +280,7 @@
     <message>
         <location line="+16"/>
         <source>Test &amp;Cable...</source>
-        <translation>&amp;Testuj kabel...</translation>
+        <translation>&amp;Przetestuj kabel...</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -388,7 +388,7 @@
     <message>
         <location line="+6"/>
         <source>Double-click a finding to go to its channel</source>
-        <translation>Dwukrotne kliknięcie uwagi przechodzi do jej kanału</translation>
+        <translation>Kliknij dwukrotnie uwagę, aby przejść do jej kanału</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -398,12 +398,12 @@
     <message>
         <location line="+3"/>
         <source>Apply the fixes ticked, as one step Undo takes back</source>
-        <translation>Zastosuj zaznaczone poprawki jako jeden krok, który cofa polecenie Cofnij</translation>
+        <translation>Zastosuj zaznaczone poprawki jako jeden krok, który można wycofać poleceniem Cofnij</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Check &amp;Again</source>
-        <translation>Sprawdź &amp;ponownie</translation>
+        <translation>Sprawdź p&amp;onownie</translation>
     </message>
     <message>
         <location line="+58"/>
@@ -426,7 +426,7 @@
     <message>
         <location line="+29"/>
         <source>Co&amp;mpare With...</source>
-        <translation>P&amp;orównaj z...</translation>
+        <translation>Po&amp;równaj z...</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -469,7 +469,7 @@
     <message>
         <location line="+8"/>
         <source>%1 %2</source>
-        <translation>%1 %2</translation>
+        <translation>%2: %1</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -489,17 +489,17 @@
     <message>
         <location line="+19"/>
         <source>Exported %1 to %2.</source>
-        <translation>Wyeksportowano %1 do %2.</translation>
+        <translation>Wyeksportowano do %2 (%1).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>channel</source>
-        <translation>kanał</translation>
+        <translation>liczba kanałów</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>channels</source>
-        <translation>kanałów</translation>
+        <translation>liczba kanałów</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -527,7 +527,7 @@
     <message>
         <location line="+20"/>
         <source>The user guide is not installed with this copy of the program. It is the file docs/guide.md of the program&apos;s sources.</source>
-        <translation>Podręcznik użytkownika nie jest zainstalowany z tą kopią programu. Jest to plik docs/guide.md w źródłach programu.</translation>
+        <translation>Podręcznik użytkownika nie został zainstalowany razem z tą kopią programu. Znajduje się w pliku docs/guide.md w źródłach programu.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -611,7 +611,7 @@
     <message>
         <location filename="../src/grid/bulk_edit.cpp" line="+219"/>
         <source>The start frequency must be a number of MHz from 0 to 1299.99750.</source>
-        <translation>Częstotliwość początkowa musi być liczbą MHz od 0 do 1299.99750.</translation>
+        <translation>Częstotliwość początkowa musi być wartością w MHz z zakresu od 0 do 1299.99750.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -621,7 +621,7 @@
     <message>
         <location line="+5"/>
         <source>The mode must be NFM, WFM or AM.</source>
-        <translation>Tryb musi być NFM, WFM lub AM.</translation>
+        <translation>Tryb musi mieć wartość NFM, WFM lub AM.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -796,12 +796,12 @@
     <message>
         <location line="+11"/>
         <source>Takes effect at the next start</source>
-        <translation>Działa od następnego uruchomienia</translation>
+        <translation>Obowiązuje od następnego uruchomienia</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Show frequencies with the locale&apos;s &amp;decimal mark</source>
-        <translation>Pokazuj częstotliwości z &amp;separatorem dziesiętnym regionu</translation>
+        <translation>Pokazuj częstotliwości z regionalnym separatorem &amp;dziesiętnym</translation>
     </message>
 </context>
 <context>
@@ -809,7 +809,7 @@
     <message>
         <location filename="../src/shell/main.cpp" line="+81"/>
         <source>Opening %1; one image is open at a time.</source>
-        <translation>Otwieranie %1; naraz otwarty jest tylko jeden obraz pamięci.</translation>
+        <translation>Otwieranie %1; naraz może być otwarty tylko jeden obraz pamięci.</translation>
     </message>
 </context>
 <context>
@@ -827,7 +827,7 @@
     <message>
         <location line="+8"/>
         <source>%1 is not a VR-120 image file (.120). Save the image into it? No chooses another name.</source>
-        <translation>%1 nie jest plikiem obrazu VR-120 (.120). Zapisać w nim obraz pamięci? „Nie” wybiera inną nazwę.</translation>
+        <translation>%1 nie jest plikiem obrazu pamięci VR-120 (.120). Zapisać w nim obraz pamięci? Wybierz „Nie”, aby podać inną nazwę.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -875,7 +875,7 @@
     <message>
         <location line="+121"/>
         <source> Choose a port from the list or type the device of the cable.</source>
-        <translation> Wybierz port z listy lub wpisz urządzenie kabla.</translation>
+        <translation> Wybierz port z listy lub wpisz nazwę urządzenia kabla.</translation>
     </message>
 </context>
 <context>
@@ -890,7 +890,7 @@
         <source><byte value="xd"/>
 Printing %1 pages to </source>
         <translation><byte value="xd"/>
-Drukowanie %1 stron do </translation>
+Liczba stron do wydrukowania: %1, drukarka: </translation>
     </message>
     <message>
         <location line="+13"/>
@@ -906,7 +906,7 @@ Drukowanie %1 stron do </translation>
         <location line="+15"/>
         <source> is the image file being edited.<byte value="xd"/>
 Choose another name for the PDF file.</source>
-        <translation> to edytowany właśnie plik obrazu.<byte value="xd"/>
+        <translation> to właśnie edytowany plik obrazu pamięci.<byte value="xd"/>
 Wybierz inną nazwę pliku PDF.</translation>
     </message>
     <message>
@@ -960,17 +960,17 @@ Listę kanałów można zamiast tego zapisać poleceniem „Eksportuj do PDF”.
     <message>
         <location line="+20"/>
         <source>Exported %1 %2 to %3.</source>
-        <translation>Wyeksportowano %1 %2 do %3.</translation>
+        <translation>Wyeksportowano do %3 (%2: %1).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>page</source>
-        <translation>strona</translation>
+        <translation>liczba stron</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>pages</source>
-        <translation>stron</translation>
+        <translation>liczba stron</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1016,7 +1016,7 @@ Listę kanałów można zamiast tego zapisać poleceniem „Eksportuj do PDF”.
     <message>
         <location line="+4"/>
         <source>All</source>
-        <translation>Wszystko</translation>
+        <translation>Wszystkie</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1032,8 +1032,8 @@ Listę kanałów można zamiast tego zapisać poleceniem „Eksportuj do PDF”.
         <location line="+68"/>
         <source>The memory range starts after it ends: row %1 comes after row %2.<byte value="xd"/>
 Enter a first row no greater than the last.</source>
-        <translation>Zakres pamięci zaczyna się po swoim końcu: wiersz %1 jest po wierszu %2.<byte value="xd"/>
-Podaj pierwszy wiersz nie większy niż ostatni.</translation>
+        <translation>Zakres pamięci zaczyna się za swoim końcem: wiersz %1 leży za wierszem %2.<byte value="xd"/>
+Podaj pierwszy wiersz, który nie leży za ostatnim.</translation>
     </message>
     <message>
         <location filename="../src/printing/print_render.cpp" line="+72"/>
@@ -1061,13 +1061,13 @@ Podaj pierwszy wiersz nie większy niż ostatni.</translation>
     <message>
         <location filename="../src/shell/recovery.cpp" line="+75"/>
         <source>the image</source>
-        <translation>obraz pamięci</translation>
+        <translation>obrazie pamięci</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DE120 Norvane was ended before the changes to %1 were saved. They were kept.<byte value="xd"/>
 Do you want to open them?</source>
-        <translation>DE120 Norvane zakończono przed zapisaniem zmian w %1. Zmiany zostały zachowane.<byte value="xd"/>
+        <translation>Program DE120 Norvane został zamknięty przed zapisaniem zmian w %1. Zmiany zostały zachowane.<byte value="xd"/>
 Czy chcesz je otworzyć?</translation>
     </message>
     <message>
@@ -1127,7 +1127,7 @@ Czy chcesz je otworzyć?</translation>
     <message>
         <location filename="../src/transfer/serial_line_qt.cpp" line="+69"/>
         <source>Low latency: %1 does not offer it (%2); bytes arrive when its driver hands them over.</source>
-        <translation>Niskie opóźnienie: %1 go nie oferuje (%2); bajty docierają wtedy, gdy przekaże je sterownik.</translation>
+        <translation>Niskie opóźnienie: %1 nie obsługuje tej funkcji (%2); bajty docierają wtedy, gdy przekaże je sterownik.</translation>
     </message>
     <message>
         <location line="+57"/>
@@ -1189,7 +1189,7 @@ do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i
         <location line="+32"/>
         <location filename="../src/transfer/serial_line_win32.cpp" line="-263"/>
         <source>Could not set %1 on %2: %3</source>
-        <translation>Nie można ustawić %1 na %2: %3</translation>
+        <translation>Nie można ustawić parametru „%1” w %2: %3</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1199,7 +1199,7 @@ do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i
     <message>
         <location line="+2"/>
         <source>even parity</source>
-        <translation>parzystość parzysta</translation>
+        <translation>parzystość: parzysta</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1224,12 +1224,12 @@ do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i
     <message>
         <location line="+71"/>
         <source>Low latency: the latency timer of %1 was %2 ms and is 1 ms from the next read on.</source>
-        <translation>Niskie opóźnienie: licznik opóźnienia %1 wynosił %2 ms i od następnego odczytu wynosi 1 ms.</translation>
+        <translation>Niskie opóźnienie: licznik opóźnienia %1 wynosił %2 ms; od następnego odczytu będzie wynosić 1 ms.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Low latency: the latency timer of %1 is %2 ms; setting it to 1 ms (Device Manager, the port&apos;s Port Settings, Advanced) makes reads faster.</source>
-        <translation>Niskie opóźnienie: licznik opóźnienia %1 wynosi %2 ms; ustawienie go na 1 ms (Menedżer urządzeń, Ustawienia portu, Zaawansowane) przyspiesza odczyt.</translation>
+        <translation>Niskie opóźnienie: licznik opóźnienia %1 wynosi %2 ms; ustawienie go na 1 ms (Menedżer urządzeń, Ustawienia portu, Zaawansowane) przyspieszy odczyt.</translation>
     </message>
 </context>
 <context>
@@ -1257,7 +1257,7 @@ do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i
     <message>
         <location line="+7"/>
         <source>Linked Scan Bands</source>
-        <translation>Połączone pasma skanowania</translation>
+        <translation>Połączone banki skanowania</translation>
     </message>
     <message>
         <location line="+46"/>
@@ -1298,7 +1298,7 @@ do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i
     <message>
         <location line="+2"/>
         <source>Marine VHF (simplex)</source>
-        <translation>Morskie UKF (simpleks)</translation>
+        <translation>Łączność morska UKF (simpleks)</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -1323,7 +1323,7 @@ do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i
     <message>
         <location line="+31"/>
         <source>Bank %1 already has channels where the list goes. Overwrite?</source>
-        <translation>Bank %1 ma już kanały w miejscach listy. Zastąpić?</translation>
+        <translation>W banku %1 są już kanały w miejscach, które zajmie lista. Zastąpić?</translation>
     </message>
 </context>
 <context>
@@ -1336,7 +1336,7 @@ do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i
     <message>
         <location line="+2"/>
         <source>skipped: %1 cannot be received</source>
-        <translation>pominięto: %1 nie da się odebrać</translation>
+        <translation>pominięto: nie można odbierać emisji %1</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1356,7 +1356,7 @@ do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i
     <message>
         <location line="+3"/>
         <source>skipped: already in %1</source>
-        <translation>pominięto: już w %1</translation>
+        <translation>pominięto: już jest w %1</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1513,22 +1513,22 @@ do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i
     <message>
         <location line="+6"/>
         <source>tabs</source>
-        <translation>tabulatory</translation>
+        <translation>tabulator</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>semicolons</source>
-        <translation>średniki</translation>
+        <translation>średnik</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>commas</source>
-        <translation>przecinki</translation>
+        <translation>przecinek</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1: %2 lines, separated by %3%4.</source>
-        <translation>%1: wierszy: %2, separator: %3%4.</translation>
+        <translation>%1 – wierszy: %2, separator: %3%4.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1576,12 +1576,12 @@ do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i
     <message>
         <location line="+26"/>
         <source>Started %1</source>
-        <translation>Rozpoczęto %1</translation>
+        <translation>Rozpoczęto o %1</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Ended %1 (%2 s): %3 bytes sent, %4 received</source>
-        <translation>Zakończono %1 (%2 s): wysłano bajtów: %3, odebrano: %4</translation>
+        <translation>Zakończono o %1 (%2 s): wysłano bajtów: %3, odebrano: %4</translation>
     </message>
     <message>
         <location line="+61"/>
@@ -1596,7 +1596,7 @@ do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i
     <message>
         <location line="+4"/>
         <source>&amp;Verify VR-120...</source>
-        <translation>&amp;Weryfikuj VR-120...</translation>
+        <translation>Z&amp;weryfikuj VR-120...</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1606,7 +1606,7 @@ do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i
     <message>
         <location line="+75"/>
         <source>Verify the write now? Put the VR-120 in clone send mode as for a read, then click Yes.</source>
-        <translation>Zweryfikować zapis teraz? Przełącz VR-120 w tryb wysyłania klonu jak do odczytu, a następnie kliknij „Tak”.</translation>
+        <translation>Zweryfikować zapis teraz? Przełącz VR-120 w tryb wysyłania danych (klonowanie), tak jak przy odczycie, a następnie kliknij „Tak”.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -1616,7 +1616,7 @@ do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i
     <message>
         <location line="+1"/>
         <source>Verify VR-120: identical.</source>
-        <translation>Weryfikacja VR-120: identyczne.</translation>
+        <translation>Weryfikacja VR-120: brak różnic.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1634,7 +1634,7 @@ do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i
         <location line="+4"/>
         <source>... and %1 more<byte value="xd"/>
 </source>
-        <translation>... i %1 więcej<byte value="xd"/>
+        <translation>... i jeszcze %1<byte value="xd"/>
 </translation>
     </message>
     <message>
@@ -1652,7 +1652,7 @@ Zapisać obraz pamięci ponownie?</translation>
     <message>
         <location filename="../src/transfer/transfer_port.cpp" line="+23"/>
         <source>The cable chosen as %1 is now on %2.</source>
-        <translation>Kabel wybrany jako %1 jest teraz na %2.</translation>
+        <translation>Kabel wybrany jako %1 jest teraz podłączony do %2.</translation>
     </message>
 </context>
 <context>
@@ -1673,17 +1673,17 @@ Zapisać obraz pamięci ponownie?</translation>
     <message>
         <location filename="../src/transfer/transfer_texts.cpp" line="+13"/>
         <source>Hold down [Func] + [Band] on the VR-120 and power it on. It should say RX TX.</source>
-        <translation>Przytrzymaj [Func] + [Band] na VR-120 i włącz odbiornik. Powinien pokazać RX TX.</translation>
+        <translation>Przytrzymaj na VR-120 klawisze [Func] + [Band] i włącz odbiornik. Na wyświetlaczu powinien pojawić się napis RX TX.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Press [Scan] on the VR-120. It should say R.</source>
-        <translation>Naciśnij [Scan] na VR-120. Powinien pokazać R.</translation>
+        <translation>Naciśnij [Scan] na VR-120. Na wyświetlaczu powinien pojawić się napis R.</translation>
     </message>
     <message>
         <location filename="../src/transfer/transfer_commands.cpp" line="-66"/>
         <source>Listening...</source>
-        <translation>Nasłuch...</translation>
+        <translation>Oczekiwanie na dane...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1815,12 +1815,12 @@ Zapisać obraz pamięci ponownie?</translation>
     <message>
         <location line="+12"/>
         <source>The cable was unplugged or the port went away during the write</source>
-        <translation>Podczas zapisu odłączono kabel lub port zniknął</translation>
+        <translation>Podczas zapisu odłączono kabel lub port przestał być dostępny</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The cable was unplugged or the port went away during the read</source>
-        <translation>Podczas odczytu odłączono kabel lub port zniknął</translation>
+        <translation>Podczas odczytu odłączono kabel lub port przestał być dostępny</translation>
     </message>
     <message>
         <location filename="../src/transfer/transfer_texts.h" line="+27"/>
@@ -1868,52 +1868,52 @@ Zapisać obraz pamięci ponownie?</translation>
     <message>
         <location line="+1"/>
         <source>Cut</source>
-        <translation>Wytnij</translation>
+        <translation>Wycięcie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy</source>
-        <translation>Kopiuj</translation>
+        <translation>Kopiowanie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paste</source>
-        <translation>Wklej</translation>
+        <translation>Wklejenie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move Down</source>
-        <translation>Przenieś w dół</translation>
+        <translation>Przeniesienie w dół</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move Up</source>
-        <translation>Przenieś w górę</translation>
+        <translation>Przeniesienie w górę</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete</source>
-        <translation>Usuń</translation>
+        <translation>Usunięcie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cut Tag</source>
-        <translation>Wytnij nazwę</translation>
+        <translation>Wycięcie nazwy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cut Freq</source>
-        <translation>Wytnij częstotliwość</translation>
+        <translation>Wycięcie częstotliwości</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cut Mode</source>
-        <translation>Wytnij tryb</translation>
+        <translation>Wycięcie trybu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cut Pref</source>
-        <translation>Wytnij priorytet</translation>
+        <translation>Wycięcie priorytetu</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1923,7 +1923,7 @@ Zapisać obraz pamięci ponownie?</translation>
     <message>
         <location line="+1"/>
         <source>Fill Series</source>
-        <translation>Wypełnienie serii</translation>
+        <translation>Wypełnienie serią</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1958,12 +1958,12 @@ Zapisać obraz pamięci ponownie?</translation>
     <message>
         <location line="+1"/>
         <source>Set Mode %1</source>
-        <translation>Ustaw tryb %1</translation>
+        <translation>Ustawienie trybu %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set Pref %1</source>
-        <translation>Ustaw priorytet %1</translation>
+        <translation>Ustawienie priorytetu %1</translation>
     </message>
 </context>
 <context>
@@ -1995,13 +1995,13 @@ Zapisać obraz pamięci ponownie?</translation>
         <location filename="../src/check/write_preview_commands.cpp" line="+30"/>
         <source>... and %1 more<byte value="xd"/>
 </source>
-        <translation>... i %1 więcej<byte value="xd"/>
+        <translation>... i jeszcze %1<byte value="xd"/>
 </translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Write preview: no earlier read of the VR-120 on this port to compare with.</source>
-        <translation>Podgląd zapisu: brak wcześniejszego odczytu VR-120 na tym porcie do porównania.</translation>
+        <translation>Podgląd zapisu: brak wcześniejszego odczytu VR-120 przez ten port, z którym można by porównać.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2028,7 +2028,7 @@ Zapisać ten obraz pamięci do VR-120?</translation>
     <message>
         <location filename="../src/files/backups_dialog.cpp" line="-112"/>
         <source>not an image</source>
-        <translation>to nie obraz pamięci</translation>
+        <translation>nie jest obrazem pamięci</translation>
     </message>
 </context>
 <context>
@@ -2227,7 +2227,7 @@ Czy chcesz zapisać zmiany?</translation>
     <message>
         <location line="+17"/>
         <source>It was removed from the Recent Files list</source>
-        <translation>Usunięto go z listy ostatnich plików</translation>
+        <translation>Usunięto go z listy ostatnio otwieranych plików</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -2292,12 +2292,12 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <location filename="../src/printing/print_range_dialog.cpp" line="-55"/>
         <source>First memory</source>
-        <translation>Pierwsza pamięć</translation>
+        <translation>Pierwszy kanał pamięci</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last memory</source>
-        <translation>Ostatnia pamięć</translation>
+        <translation>Ostatni kanał pamięci</translation>
     </message>
 </context>
 <context>

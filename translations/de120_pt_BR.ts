@@ -232,7 +232,7 @@
     <message>
         <location line="+14"/>
         <source>Set P&amp;ref</source>
-        <translation>Definir P&amp;ref</translation>
+        <translation>Definir &amp;preferencial</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -262,7 +262,7 @@
     <message>
         <location line="+18"/>
         <source>Sorted %1.</source>
-        <translation>%1 ordenado(s).</translation>
+        <translation>Linhas ordenadas: %1.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -290,7 +290,7 @@
     <message>
         <location line="+11"/>
         <source>Failed: </source>
-        <translation>Falhou: </translation>
+        <translation>Falha: </translation>
     </message>
     <message>
         <location line="+19"/>
@@ -388,7 +388,7 @@
     <message>
         <location line="+6"/>
         <source>Double-click a finding to go to its channel</source>
-        <translation>Clique duas vezes numa ocorrência para ir ao canal dela</translation>
+        <translation>Clique duas vezes em uma ocorrência para ir ao canal correspondente</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -398,7 +398,7 @@
     <message>
         <location line="+3"/>
         <source>Apply the fixes ticked, as one step Undo takes back</source>
-        <translation>Aplicar as correções marcadas, num só passo que Desfazer reverte</translation>
+        <translation>Aplicar as correções marcadas em uma única etapa, que Desfazer pode reverter</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -408,7 +408,7 @@
     <message>
         <location line="+58"/>
         <source>Fixed %1 of the findings.</source>
-        <translation>%1 das ocorrências corrigida(s).</translation>
+        <translation>Ocorrências corrigidas: %1.</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -489,7 +489,7 @@
     <message>
         <location line="+19"/>
         <source>Exported %1 to %2.</source>
-        <translation>%1 exportado(s) para %2.</translation>
+        <translation>Exportação para %2 concluída: %1.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -514,7 +514,7 @@
     <message>
         <location line="+3"/>
         <source>Import S&amp;tock List...</source>
-        <translation>Importar lista pr&amp;onta...</translation>
+        <translation>Importar &amp;lista pronta...</translation>
     </message>
 </context>
 <context>
@@ -527,7 +527,7 @@
     <message>
         <location line="+20"/>
         <source>The user guide is not installed with this copy of the program. It is the file docs/guide.md of the program&apos;s sources.</source>
-        <translation>O guia do usuário não foi instalado com esta cópia do programa. Ele é o arquivo docs/guide.md do código-fonte do programa.</translation>
+        <translation>O guia do usuário não foi instalado com esta cópia do programa. Ele está no arquivo docs/guide.md do código-fonte do programa.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -611,7 +611,7 @@
     <message>
         <location filename="../src/grid/bulk_edit.cpp" line="+219"/>
         <source>The start frequency must be a number of MHz from 0 to 1299.99750.</source>
-        <translation>A frequência inicial deve ser um número de MHz de 0 a 1299.99750.</translation>
+        <translation>A frequência inicial deve ser um valor em MHz de 0 a 1299.99750.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -700,7 +700,7 @@
     <message>
         <location line="+45"/>
         <source>There is already data in the cells to be pasted to. Overwrite?</source>
-        <translation>Já há dados nas células onde será colado. Sobrescrever?</translation>
+        <translation>As células de destino já contêm dados. Sobrescrever?</translation>
     </message>
     <message>
         <location line="+81"/>
@@ -786,7 +786,7 @@
     <message>
         <location line="+17"/>
         <source>The language changes when the program is started again.</source>
-        <translation>O idioma muda quando o programa for iniciado novamente.</translation>
+        <translation>O idioma será alterado na próxima vez que o programa for iniciado.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -796,7 +796,7 @@
     <message>
         <location line="+11"/>
         <source>Takes effect at the next start</source>
-        <translation>Vale a partir do próximo início</translation>
+        <translation>Entra em vigor na próxima inicialização</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -809,7 +809,7 @@
     <message>
         <location filename="../src/shell/main.cpp" line="+81"/>
         <source>Opening %1; one image is open at a time.</source>
-        <translation>Abrindo %1; uma imagem é aberta por vez.</translation>
+        <translation>Abrindo %1; só é possível abrir uma imagem por vez.</translation>
     </message>
 </context>
 <context>
@@ -827,7 +827,7 @@
     <message>
         <location line="+8"/>
         <source>%1 is not a VR-120 image file (.120). Save the image into it? No chooses another name.</source>
-        <translation>%1 não é um arquivo de imagem do VR-120 (.120). Salvar a imagem nele? Não escolhe outro nome.</translation>
+        <translation>%1 não é um arquivo de imagem do VR-120 (.120). Salvar a imagem nele? Clique em Não para escolher outro nome.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -875,7 +875,7 @@
     <message>
         <location line="+121"/>
         <source> Choose a port from the list or type the device of the cable.</source>
-        <translation> Escolha uma porta da lista ou digite o dispositivo do cabo.</translation>
+        <translation> Escolha uma porta da lista ou digite o nome do dispositivo do cabo.</translation>
     </message>
 </context>
 <context>
@@ -960,7 +960,7 @@ Em vez disso, a lista de canais pode ser salva com Exportar para PDF.</translati
     <message>
         <location line="+20"/>
         <source>Exported %1 %2 to %3.</source>
-        <translation>%1 %2 exportada(s) para %3.</translation>
+        <translation>Exportação para %3 concluída: %1 %2.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1032,8 +1032,8 @@ Em vez disso, a lista de canais pode ser salva com Exportar para PDF.</translati
         <location line="+68"/>
         <source>The memory range starts after it ends: row %1 comes after row %2.<byte value="xd"/>
 Enter a first row no greater than the last.</source>
-        <translation>A faixa de memórias começa depois de terminar: a linha %1 vem depois da linha %2.<byte value="xd"/>
-Informe uma primeira linha que não seja maior que a última.</translation>
+        <translation>A faixa de memórias começa depois do próprio fim: a linha %1 vem depois da linha %2.<byte value="xd"/>
+Informe uma linha inicial que não venha depois da final.</translation>
     </message>
     <message>
         <location filename="../src/printing/print_render.cpp" line="+72"/>
@@ -1061,13 +1061,13 @@ Informe uma primeira linha que não seja maior que a última.</translation>
     <message>
         <location filename="../src/shell/recovery.cpp" line="+75"/>
         <source>the image</source>
-        <translation>a imagem</translation>
+        <translation>Sem título</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DE120 Norvane was ended before the changes to %1 were saved. They were kept.<byte value="xd"/>
 Do you want to open them?</source>
-        <translation>O DE120 Norvane foi encerrado antes de as alterações em %1 serem salvas. Elas foram guardadas.<byte value="xd"/>
+        <translation>O DE120 Norvane foi encerrado antes que as alterações em %1 fossem salvas. Elas foram guardadas.<byte value="xd"/>
 Deseja abri-las?</translation>
     </message>
     <message>
@@ -1132,7 +1132,7 @@ Deseja abri-las?</translation>
     <message>
         <location line="+57"/>
         <source>You are not allowed to use %1. Add your user to the group &quot;%2&quot; that owns the device (for example: sudo usermod -aG %2 $USER), then log out and in again.</source>
-        <translation>Você não tem permissão para usar %1. Adicione seu usuário ao grupo &quot;%2&quot;, dono do dispositivo (por exemplo: sudo usermod -aG %2 $USER), e depois saia da sessão e entre novamente.</translation>
+        <translation>Você não tem permissão para usar %1. Adicione seu usuário ao grupo &quot;%2&quot;, dono do dispositivo (por exemplo: sudo usermod -aG %2 $USER), e depois encerre a sessão e entre novamente.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1141,7 +1141,7 @@ SUBSYSTEM==&quot;tty&quot;, ATTRS{idVendor}==&quot;%3&quot;, ATTRS{idProduct}==&
 into /etc/udev/rules.d/60-vr120-cable.rules%5, then unplug the cable and plug it in again. Add your user to the group &quot;dialout&quot; (for example: sudo usermod -aG dialout $USER), then log out and in again.</source>
         <translation>Você não tem permissão para usar %1: o dispositivo só permite o acesso do seu dono%2. Libere o cabo para o grupo &quot;dialout&quot; com uma regra udev: coloque a linha
 SUBSYSTEM==&quot;tty&quot;, ATTRS{idVendor}==&quot;%3&quot;, ATTRS{idProduct}==&quot;%4&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot;
-em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-o novamente. Adicione seu usuário ao grupo &quot;dialout&quot; (por exemplo: sudo usermod -aG dialout $USER) e depois saia da sessão e entre novamente.</translation>
+em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-o novamente. Adicione seu usuário ao grupo &quot;dialout&quot; (por exemplo: sudo usermod -aG dialout $USER) e depois encerre a sessão e entre novamente.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -1224,7 +1224,7 @@ em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-
     <message>
         <location line="+71"/>
         <source>Low latency: the latency timer of %1 was %2 ms and is 1 ms from the next read on.</source>
-        <translation>Baixa latência: o temporizador de latência de %1 era %2 ms e passa a 1 ms a partir da próxima leitura.</translation>
+        <translation>Baixa latência: o temporizador de latência de %1 estava em %2 ms e passa a 1 ms a partir da próxima leitura.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1257,7 +1257,7 @@ em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-
     <message>
         <location line="+7"/>
         <source>Linked Scan Bands</source>
-        <translation>Bandas de varredura vinculadas</translation>
+        <translation>Bancos vinculados na varredura</translation>
     </message>
     <message>
         <location line="+46"/>
@@ -1323,7 +1323,7 @@ em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-
     <message>
         <location line="+31"/>
         <source>Bank %1 already has channels where the list goes. Overwrite?</source>
-        <translation>O banco %1 já tem canais onde a lista vai entrar. Sobrescrever?</translation>
+        <translation>O banco %1 já tem canais nas posições que a lista vai ocupar. Sobrescrever?</translation>
     </message>
 </context>
 <context>
@@ -1336,12 +1336,12 @@ em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-
     <message>
         <location line="+2"/>
         <source>skipped: %1 cannot be received</source>
-        <translation>ignorado: %1 não pode ser recebido</translation>
+        <translation>ignorado: o modo %1 não pode ser recebido</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>skipped: in a blocked range</source>
-        <translation>ignorado: numa faixa bloqueada</translation>
+        <translation>ignorado: em uma faixa bloqueada</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1361,7 +1361,7 @@ em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-
     <message>
         <location line="+3"/>
         <source>skipped: no channel left</source>
-        <translation>ignorado: não há mais canal livre</translation>
+        <translation>ignorado: nenhum canal livre</translation>
     </message>
     <message>
         <location line="+56"/>
@@ -1417,7 +1417,7 @@ em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-
     <message>
         <location line="-98"/>
         <source>Open a CSV, TSV or semicolon file, or paste a table copied from a web page or a spreadsheet.</source>
-        <translation>Abra um arquivo CSV, TSV ou separado por ponto e vírgula, ou cole uma tabela copiada de uma página web ou planilha.</translation>
+        <translation>Abra um arquivo CSV, TSV ou separado por ponto e vírgula, ou cole uma tabela copiada de uma página da web ou de uma planilha.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1447,7 +1447,7 @@ em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-
     <message>
         <location line="+1"/>
         <source>P&amp;ref column:</source>
-        <translation>Coluna de P&amp;ref:</translation>
+        <translation>Coluna de p&amp;referencial:</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1472,7 +1472,7 @@ em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-
     <message>
         <location line="+2"/>
         <source>First &amp;channel:</source>
-        <translation>Primeiro &amp;canal:</translation>
+        <translation>&amp;Primeiro canal:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1533,12 +1533,12 @@ em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-
     <message>
         <location line="+5"/>
         <source>, decimal commas</source>
-        <translation>, vírgula decimal</translation>
+        <translation>, com vírgula decimal</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>Import &amp;Channels...</source>
-        <translation>Importar ca&amp;nais...</translation>
+        <translation>Imp&amp;ortar canais...</translation>
     </message>
 </context>
 <context>
@@ -1561,7 +1561,7 @@ em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-
     <message>
         <location line="+3"/>
         <source>Stop the transfer (Esc)</source>
-        <translation>Parar a transferência (Esc)</translation>
+        <translation>Interromper a transferência (Esc)</translation>
     </message>
     <message>
         <location line="+64"/>
@@ -1571,17 +1571,17 @@ em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-
     <message>
         <location line="+4"/>
         <source>Failed: </source>
-        <translation>Falhou: </translation>
+        <translation>Falha: </translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Started %1</source>
-        <translation>Iniciado %1</translation>
+        <translation>Iniciado às %1</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Ended %1 (%2 s): %3 bytes sent, %4 received</source>
-        <translation>Concluído %1 (%2 s): %3 bytes enviados, %4 recebidos</translation>
+        <translation>Concluído às %1 (%2 s): %3 bytes enviados, %4 recebidos</translation>
     </message>
     <message>
         <location line="+61"/>
@@ -1606,7 +1606,7 @@ em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-
     <message>
         <location line="+75"/>
         <source>Verify the write now? Put the VR-120 in clone send mode as for a read, then click Yes.</source>
-        <translation>Verificar a gravação agora? Coloque o VR-120 no modo de envio de clonagem, como para uma leitura, e clique em Sim.</translation>
+        <translation>Verificar a gravação agora? Coloque o VR-120 no modo de clonagem para envio, como em uma leitura, e clique em Sim.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -1665,7 +1665,7 @@ Gravar a imagem novamente?</translation>
     <message>
         <location line="+6"/>
         <source>Stops the transfer (Esc)</source>
-        <translation>Para a transferência (Esc)</translation>
+        <translation>Interrompe a transferência (Esc)</translation>
     </message>
 </context>
 <context>
@@ -1683,7 +1683,7 @@ Gravar a imagem novamente?</translation>
     <message>
         <location filename="../src/transfer/transfer_commands.cpp" line="-66"/>
         <source>Listening...</source>
-        <translation>Aguardando...</translation>
+        <translation>Aguardando dados...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1770,7 +1770,7 @@ Gravar a imagem novamente?</translation>
     <message>
         <location line="+5"/>
         <source>Press [Mode] on the VR-120 to start the read (Ctrl+C stops waiting).</source>
-        <translation>Pressione [Mode] no VR-120 para iniciar a leitura (Ctrl+C para de esperar).</translation>
+        <translation>Pressione [Mode] no VR-120 para iniciar a leitura (Ctrl+C interrompe a espera).</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1810,17 +1810,17 @@ Gravar a imagem novamente?</translation>
     <message>
         <location line="+8"/>
         <source>Failed: </source>
-        <translation>Falhou: </translation>
+        <translation>Falha: </translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The cable was unplugged or the port went away during the write</source>
-        <translation>O cabo foi desconectado ou a porta sumiu durante a gravação</translation>
+        <translation>O cabo foi desconectado ou a porta ficou indisponível durante a gravação</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The cable was unplugged or the port went away during the read</source>
-        <translation>O cabo foi desconectado ou a porta sumiu durante a leitura</translation>
+        <translation>O cabo foi desconectado ou a porta ficou indisponível durante a leitura</translation>
     </message>
     <message>
         <location filename="../src/transfer/transfer_texts.h" line="+27"/>
@@ -1848,7 +1848,7 @@ Gravar a imagem novamente?</translation>
     <message>
         <location line="+1"/>
         <source>Edit Freq</source>
-        <translation>Editar freq</translation>
+        <translation>Editar frequência</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1858,7 +1858,7 @@ Gravar a imagem novamente?</translation>
     <message>
         <location line="+1"/>
         <source>Edit Pref</source>
-        <translation>Editar pref</translation>
+        <translation>Editar preferencial</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1903,7 +1903,7 @@ Gravar a imagem novamente?</translation>
     <message>
         <location line="+1"/>
         <source>Cut Freq</source>
-        <translation>Recortar freq</translation>
+        <translation>Recortar frequência</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1913,7 +1913,7 @@ Gravar a imagem novamente?</translation>
     <message>
         <location line="+1"/>
         <source>Cut Pref</source>
-        <translation>Recortar pref</translation>
+        <translation>Recortar preferencial</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1963,7 +1963,7 @@ Gravar a imagem novamente?</translation>
     <message>
         <location line="+1"/>
         <source>Set Pref %1</source>
-        <translation>Definir Pref %1</translation>
+        <translation>Definir preferencial %1</translation>
     </message>
 </context>
 <context>
@@ -2001,7 +2001,7 @@ Gravar a imagem novamente?</translation>
     <message>
         <location line="+35"/>
         <source>Write preview: no earlier read of the VR-120 on this port to compare with.</source>
-        <translation>Prévia da gravação: não há leitura anterior do VR-120 nesta porta para comparar.</translation>
+        <translation>Prévia da gravação: não há leitura anterior do VR-120 por esta porta para comparar.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2059,7 +2059,7 @@ Gravar esta imagem no VR-120?</translation>
     <message>
         <location line="-49"/>
         <source>A tag or frequency; Enter goes to the next match, Escape back to the grid</source>
-        <translation>Um nome ou frequência; Enter vai para a próxima ocorrência, Esc volta à tabela</translation>
+        <translation>Um nome ou frequência; Enter vai para o próximo resultado, Esc volta à tabela</translation>
     </message>
     <message>
         <location line="+50"/>
@@ -2082,7 +2082,7 @@ Gravar esta imagem no VR-120?</translation>
     <message>
         <location line="+2"/>
         <source>Pref %1</source>
-        <translation>Pref %1</translation>
+        <translation>Preferencial %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2292,12 +2292,12 @@ Deseja substituí-lo?</translation>
     <message>
         <location filename="../src/printing/print_range_dialog.cpp" line="-55"/>
         <source>First memory</source>
-        <translation>Primeira memória</translation>
+        <translation>Primeiro canal de memória</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last memory</source>
-        <translation>Última memória</translation>
+        <translation>Último canal de memória</translation>
     </message>
 </context>
 <context>
