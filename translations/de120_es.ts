@@ -560,7 +560,7 @@
     <message>
         <location line="+1"/>
         <source>Permission denied: </source>
-        <translation>Permiso denegado: </translation>
+        <translation>Acceso denegado: </translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1164,7 +1164,7 @@ en /etc/udev/rules.d/60-vr120-cable.rules%5 y luego desconecte el cable y vuelva
     <message>
         <location line="+7"/>
         <source>Permission denied. </source>
-        <translation>Permiso denegado. </translation>
+        <translation>Acceso denegado. </translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1336,7 +1336,7 @@ en /etc/udev/rules.d/60-vr120-cable.rules%5 y luego desconecte el cable y vuelva
     <message>
         <location line="+2"/>
         <source>skipped: %1 cannot be received</source>
-        <translation>omitido: %1 no se puede recibir</translation>
+        <translation>omitido: el modo %1 no se puede recibir</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1616,7 +1616,7 @@ en /etc/udev/rules.d/60-vr120-cable.rules%5 y luego desconecte el cable y vuelva
     <message>
         <location line="+1"/>
         <source>Verify VR-120: identical.</source>
-        <translation>Verificación del VR-120: idéntico.</translation>
+        <translation>Verificación del VR-120: contenido idéntico.</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -1336,7 +1336,7 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
     <message>
         <location line="+2"/>
         <source>skipped: %1 cannot be received</source>
-        <translation>ignoré : %1 ne peut pas être reçu</translation>
+        <translation>ignoré : le mode %1 ne peut pas être reçu</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1616,7 +1616,7 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
     <message>
         <location line="+1"/>
         <source>Verify VR-120: identical.</source>
-        <translation>Vérification du VR-120 : identique.</translation>
+        <translation>Vérification du VR-120 : contenu identique.</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -1164,7 +1164,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, poi scollega il cavo e ricollegalo.
     <message>
         <location line="+7"/>
         <source>Permission denied. </source>
-        <translation>Permesso negato. </translation>
+        <translation>Accesso negato. </translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1616,7 +1616,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, poi scollega il cavo e ricollegalo.
     <message>
         <location line="+1"/>
         <source>Verify VR-120: identical.</source>
-        <translation>Verifica VR-120: identico.</translation>
+        <translation>Verifica VR-120: contenuto identico.</translation>
     </message>
     <message>
         <location line="+1"/>
