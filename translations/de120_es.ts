@@ -39,7 +39,7 @@
     <message>
         <location line="+18"/>
         <source>Backup not written: </source>
-        <translation>Copia de seguridad no escrita: </translation>
+        <translation>No se pudo escribir la copia de seguridad: </translation>
     </message>
     <message>
         <location filename="../src/files/backups_dialog.cpp" line="+66"/>
@@ -227,12 +227,12 @@
     <message>
         <location line="+17"/>
         <source>Set &amp;Mode</source>
-        <translation>Fijar &amp;modo</translation>
+        <translation>Establecer &amp;modo</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Set P&amp;ref</source>
-        <translation>Fijar p&amp;referente</translation>
+        <translation>Establecer p&amp;referente</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -262,12 +262,12 @@
     <message>
         <location line="+18"/>
         <source>Sorted %1.</source>
-        <translation>%1 ordenados.</translation>
+        <translation>Filas %1 ordenadas.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>There are channels in use in the rows the series fills. Overwrite?</source>
-        <translation>Hay canales ocupados en las filas que rellena la serie. ¿Sobrescribirlos?</translation>
+        <translation>Las filas que va a rellenar la serie contienen canales ocupados. ¿Sobrescribirlos?</translation>
     </message>
 </context>
 <context>
@@ -308,7 +308,7 @@
     <message>
         <location filename="../src/check/check_window.cpp" line="+24"/>
         <source>Set mode to %1</source>
-        <translation>Fijar el modo en %1</translation>
+        <translation>Establecer el modo en %1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -318,7 +318,7 @@
     <message>
         <location line="+1"/>
         <source>Set tag to %1</source>
-        <translation>Fijar el nombre en %1</translation>
+        <translation>Establecer el nombre en %1</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -328,17 +328,17 @@
     <message>
         <location line="+10"/>
         <source>No findings.</source>
-        <translation>Sin hallazgos.</translation>
+        <translation>Sin incidencias.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 finding.</source>
-        <translation>1 hallazgo.</translation>
+        <translation>1 incidencia.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 findings.</source>
-        <translation>%1 hallazgos.</translation>
+        <translation>%1 incidencias.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -373,7 +373,7 @@
     <message>
         <location line="+11"/>
         <source>Finding</source>
-        <translation>Hallazgo</translation>
+        <translation>Incidencia</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -388,7 +388,7 @@
     <message>
         <location line="+6"/>
         <source>Double-click a finding to go to its channel</source>
-        <translation>Doble clic en un hallazgo para ir a su canal</translation>
+        <translation>Haga doble clic en una incidencia para ir a su canal</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -398,7 +398,7 @@
     <message>
         <location line="+3"/>
         <source>Apply the fixes ticked, as one step Undo takes back</source>
-        <translation>Aplicar las correcciones marcadas, como un solo paso que Deshacer revierte</translation>
+        <translation>Aplicar las correcciones marcadas en una sola operación, que Deshacer revierte de una vez</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -408,7 +408,7 @@
     <message>
         <location line="+58"/>
         <source>Fixed %1 of the findings.</source>
-        <translation>Corregidos %1 de los hallazgos.</translation>
+        <translation>Incidencias corregidas: %1.</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -436,7 +436,7 @@
     <message>
         <location line="+3"/>
         <source>This image</source>
-        <translation>Esta imagen</translation>
+        <translation>Esta imagen de memoria</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -489,7 +489,7 @@
     <message>
         <location line="+19"/>
         <source>Exported %1 to %2.</source>
-        <translation>Exportados %1 a %2.</translation>
+        <translation>Se exportaron %1 a %2.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -527,7 +527,7 @@
     <message>
         <location line="+20"/>
         <source>The user guide is not installed with this copy of the program. It is the file docs/guide.md of the program&apos;s sources.</source>
-        <translation>La guía del usuario no está instalada con esta copia del programa. Es el archivo docs/guide.md de las fuentes del programa.</translation>
+        <translation>La guía del usuario no está instalada con esta copia del programa. Es el archivo docs/guide.md del código fuente del programa.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -560,7 +560,7 @@
     <message>
         <location line="+1"/>
         <source>Permission denied: </source>
-        <translation>Permiso denegado: </translation>
+        <translation>Acceso denegado: </translation>
     </message>
     <message>
         <location line="+1"/>
@@ -611,7 +611,7 @@
     <message>
         <location filename="../src/grid/bulk_edit.cpp" line="+219"/>
         <source>The start frequency must be a number of MHz from 0 to 1299.99750.</source>
-        <translation>La frecuencia inicial debe ser un número de MHz entre 0 y 1299.99750.</translation>
+        <translation>La frecuencia inicial debe estar entre 0 y 1299.99750 MHz.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -700,7 +700,7 @@
     <message>
         <location line="+45"/>
         <source>There is already data in the cells to be pasted to. Overwrite?</source>
-        <translation>Ya hay datos en las celdas donde se pega. ¿Sobrescribirlos?</translation>
+        <translation>Las celdas de destino ya contienen datos. ¿Sobrescribirlos?</translation>
     </message>
     <message>
         <location line="+81"/>
@@ -786,7 +786,7 @@
     <message>
         <location line="+17"/>
         <source>The language changes when the program is started again.</source>
-        <translation>El idioma cambia cuando se vuelve a iniciar el programa.</translation>
+        <translation>El idioma cambiará la próxima vez que se inicie el programa.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -809,7 +809,7 @@
     <message>
         <location filename="../src/shell/main.cpp" line="+81"/>
         <source>Opening %1; one image is open at a time.</source>
-        <translation>Abriendo %1; solo se abre una imagen a la vez.</translation>
+        <translation>Abriendo %1; solo puede haber una imagen de memoria abierta a la vez.</translation>
     </message>
 </context>
 <context>
@@ -827,7 +827,7 @@
     <message>
         <location line="+8"/>
         <source>%1 is not a VR-120 image file (.120). Save the image into it? No chooses another name.</source>
-        <translation>%1 no es un archivo de imagen del VR-120 (.120). ¿Guardar la imagen en él? «No» permite elegir otro nombre.</translation>
+        <translation>%1 no es un archivo de imagen de memoria del VR-120 (.120). ¿Guardar la imagen de memoria en él? «No» permite elegir otro nombre.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -906,7 +906,7 @@ Imprimiendo %1 páginas en </translation>
         <location line="+15"/>
         <source> is the image file being edited.<byte value="xd"/>
 Choose another name for the PDF file.</source>
-        <translation> es el archivo de imagen que se está editando.<byte value="xd"/>
+        <translation> es el archivo de imagen de memoria que se está editando.<byte value="xd"/>
 Elija otro nombre para el archivo PDF.</translation>
     </message>
     <message>
@@ -919,7 +919,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+32"/>
         <source>The printer reported an error.</source>
-        <translation>La impresora ha indicado un error.</translation>
+        <translation>La impresora ha notificado un error.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -960,7 +960,7 @@ En su lugar, la lista de canales puede guardarse con Exportar a PDF.</translatio
     <message>
         <location line="+20"/>
         <source>Exported %1 %2 to %3.</source>
-        <translation>Exportadas %1 %2 a %3.</translation>
+        <translation>Se exportaron %1 %2 a %3.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1032,8 +1032,8 @@ En su lugar, la lista de canales puede guardarse con Exportar a PDF.</translatio
         <location line="+68"/>
         <source>The memory range starts after it ends: row %1 comes after row %2.<byte value="xd"/>
 Enter a first row no greater than the last.</source>
-        <translation>El intervalo de memorias empieza después de terminar: la fila %1 va después de la fila %2.<byte value="xd"/>
-Introduzca una primera fila no mayor que la última.</translation>
+        <translation>El intervalo de memorias empieza después de su final: la fila %1 está después de la fila %2.<byte value="xd"/>
+Introduzca una primera fila que no sea posterior a la última.</translation>
     </message>
     <message>
         <location filename="../src/printing/print_render.cpp" line="+72"/>
@@ -1061,7 +1061,7 @@ Introduzca una primera fila no mayor que la última.</translation>
     <message>
         <location filename="../src/shell/recovery.cpp" line="+75"/>
         <source>the image</source>
-        <translation>la imagen</translation>
+        <translation>la imagen de memoria</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1132,16 +1132,16 @@ Do you want to open them?</source>
     <message>
         <location line="+57"/>
         <source>You are not allowed to use %1. Add your user to the group &quot;%2&quot; that owns the device (for example: sudo usermod -aG %2 $USER), then log out and in again.</source>
-        <translation>No tiene permiso para usar %1. Añada su usuario al grupo &quot;%2&quot; propietario del dispositivo (por ejemplo: sudo usermod -aG %2 $USER) y luego cierre la sesión y vuelva a iniciarla.</translation>
+        <translation>No tiene permiso para usar %1. Añada su usuario al grupo «%2», propietario del dispositivo (por ejemplo: sudo usermod -aG %2 $USER), y luego cierre la sesión y vuelva a iniciarla.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>You are not allowed to use %1: the device allows only its owner%2. Let the group &quot;dialout&quot; use the cable with a udev rule: put the line
 SUBSYSTEM==&quot;tty&quot;, ATTRS{idVendor}==&quot;%3&quot;, ATTRS{idProduct}==&quot;%4&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot;
 into /etc/udev/rules.d/60-vr120-cable.rules%5, then unplug the cable and plug it in again. Add your user to the group &quot;dialout&quot; (for example: sudo usermod -aG dialout $USER), then log out and in again.</source>
-        <translation>No tiene permiso para usar %1: el dispositivo solo permite el acceso a su propietario%2. Permita que el grupo &quot;dialout&quot; use el cable con una regla de udev: escriba la línea
+        <translation>No tiene permiso para usar %1: el dispositivo solo permite el acceso a su propietario%2. Permita que el grupo «dialout» use el cable con una regla de udev: escriba la línea
 SUBSYSTEM==&quot;tty&quot;, ATTRS{idVendor}==&quot;%3&quot;, ATTRS{idProduct}==&quot;%4&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot;
-en /etc/udev/rules.d/60-vr120-cable.rules%5 y luego desconecte el cable y vuelva a conectarlo. Añada su usuario al grupo &quot;dialout&quot; (por ejemplo: sudo usermod -aG dialout $USER) y luego cierre la sesión y vuelva a iniciarla.</translation>
+en /etc/udev/rules.d/60-vr120-cable.rules%5 y luego desconecte el cable y vuelva a conectarlo. Añada su usuario al grupo «dialout» (por ejemplo: sudo usermod -aG dialout $USER) y luego cierre la sesión y vuelva a iniciarla.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -1164,7 +1164,7 @@ en /etc/udev/rules.d/60-vr120-cable.rules%5 y luego desconecte el cable y vuelva
     <message>
         <location line="+7"/>
         <source>Permission denied. </source>
-        <translation>Permiso denegado. </translation>
+        <translation>Acceso denegado. </translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1183,7 +1183,7 @@ en /etc/udev/rules.d/60-vr120-cable.rules%5 y luego desconecte el cable y vuelva
         <location line="+25"/>
         <location filename="../src/transfer/serial_line_win32.cpp" line="+229"/>
         <source>The port %1 failed: %2</source>
-        <translation>El puerto %1 ha fallado: %2</translation>
+        <translation>Fallo del puerto %1: %2</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -1229,7 +1229,7 @@ en /etc/udev/rules.d/60-vr120-cable.rules%5 y luego desconecte el cable y vuelva
     <message>
         <location line="+6"/>
         <source>Low latency: the latency timer of %1 is %2 ms; setting it to 1 ms (Device Manager, the port&apos;s Port Settings, Advanced) makes reads faster.</source>
-        <translation>Baja latencia: el temporizador de latencia de %1 es de %2 ms; ajustarlo a 1 ms (Administrador de dispositivos, Configuración de puerto del puerto, Opciones avanzadas) agiliza las lecturas.</translation>
+        <translation>Baja latencia: el temporizador de latencia de %1 es de %2 ms; ajustarlo a 1 ms (Administrador de dispositivos, propiedades del puerto, Configuración de puerto, Opciones avanzadas) agiliza las lecturas.</translation>
     </message>
 </context>
 <context>
@@ -1257,7 +1257,7 @@ en /etc/udev/rules.d/60-vr120-cable.rules%5 y luego desconecte el cable y vuelva
     <message>
         <location line="+7"/>
         <source>Linked Scan Bands</source>
-        <translation>Bandas de escaneo enlazadas</translation>
+        <translation>Bancos de escaneo enlazados</translation>
     </message>
     <message>
         <location line="+46"/>
@@ -1323,7 +1323,7 @@ en /etc/udev/rules.d/60-vr120-cable.rules%5 y luego desconecte el cable y vuelva
     <message>
         <location line="+31"/>
         <source>Bank %1 already has channels where the list goes. Overwrite?</source>
-        <translation>El banco %1 ya tiene canales donde va la lista. ¿Sobrescribirlos?</translation>
+        <translation>El banco %1 ya tiene canales en las posiciones de la lista. ¿Sobrescribirlos?</translation>
     </message>
 </context>
 <context>
@@ -1331,12 +1331,12 @@ en /etc/udev/rules.d/60-vr120-cable.rules%5 y luego desconecte el cable y vuelva
     <message>
         <location filename="../src/tables/table_import_dialog.cpp" line="+34"/>
         <source>left out</source>
-        <translation>omitido</translation>
+        <translation>no incluido</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>skipped: %1 cannot be received</source>
-        <translation>omitido: %1 no se puede recibir</translation>
+        <translation>omitido: el modo %1 no se puede recibir</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1477,7 +1477,7 @@ en /etc/udev/rules.d/60-vr120-cable.rules%5 y luego desconecte el cable y vuelva
     <message>
         <location line="+1"/>
         <source>A frequency already &amp;held:</source>
-        <translation>Una frecuencia ya &amp;guardada:</translation>
+        <translation>Frecuencia ya &amp;guardada:</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -1576,12 +1576,12 @@ en /etc/udev/rules.d/60-vr120-cable.rules%5 y luego desconecte el cable y vuelva
     <message>
         <location line="+26"/>
         <source>Started %1</source>
-        <translation>Iniciada %1</translation>
+        <translation>Inicio %1</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Ended %1 (%2 s): %3 bytes sent, %4 received</source>
-        <translation>Terminada %1 (%2 s): %3 bytes enviados, %4 recibidos</translation>
+        <translation>Fin %1 (%2 s): %3 bytes enviados, %4 recibidos</translation>
     </message>
     <message>
         <location line="+61"/>
@@ -1616,18 +1616,18 @@ en /etc/udev/rules.d/60-vr120-cable.rules%5 y luego desconecte el cable y vuelva
     <message>
         <location line="+1"/>
         <source>Verify VR-120: identical.</source>
-        <translation>Verificar el VR-120: idéntico.</translation>
+        <translation>Verificación del VR-120: contenido idéntico.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Verified: the VR-120 holds exactly the image that was sent.</source>
-        <translation>Verificado: el VR-120 contiene exactamente la imagen enviada.</translation>
+        <translation>Verificado: el VR-120 contiene exactamente la imagen de memoria enviada.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The VR-120 does not hold the image that was sent:<byte value="xd"/>
 </source>
-        <translation>El VR-120 no contiene la imagen enviada:<byte value="xd"/>
+        <translation>El VR-120 no contiene la imagen de memoria enviada:<byte value="xd"/>
 </translation>
     </message>
     <message>
@@ -1642,12 +1642,12 @@ en /etc/udev/rules.d/60-vr120-cable.rules%5 y luego desconecte el cable y vuelva
         <source><byte value="xd"/>
 Write the image again?</source>
         <translation><byte value="xd"/>
-¿Escribir la imagen de nuevo?</translation>
+¿Escribir de nuevo la imagen de memoria?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Verify VR-120: differences found.</source>
-        <translation>Verificar el VR-120: se encontraron diferencias.</translation>
+        <translation>Verificación del VR-120: se encontraron diferencias.</translation>
     </message>
     <message>
         <location filename="../src/transfer/transfer_port.cpp" line="+23"/>
@@ -1673,12 +1673,12 @@ Write the image again?</source>
     <message>
         <location filename="../src/transfer/transfer_texts.cpp" line="+13"/>
         <source>Hold down [Func] + [Band] on the VR-120 and power it on. It should say RX TX.</source>
-        <translation>Mantenga pulsadas [Func] + [Band] en el VR-120 y enciéndalo. Debe mostrar RX TX.</translation>
+        <translation>Mantenga pulsadas [Func] + [Band] en el VR-120 y enciéndalo. La pantalla debe mostrar RX TX.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Press [Scan] on the VR-120. It should say R.</source>
-        <translation>Pulse [Scan] en el VR-120. Debe mostrar R.</translation>
+        <translation>Pulse [Scan] en el VR-120. La pantalla debe mostrar R.</translation>
     </message>
     <message>
         <location filename="../src/transfer/transfer_commands.cpp" line="-66"/>
@@ -1760,7 +1760,7 @@ Write the image again?</source>
     <message>
         <location line="+9"/>
         <source>Click OK to close this box.</source>
-        <translation>Haga clic en Aceptar para cerrar este cuadro.</translation>
+        <translation>Haga clic en Aceptar para cerrar esta ventana.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1775,7 +1775,7 @@ Write the image again?</source>
     <message>
         <location line="+9"/>
         <source>Click OK on this box to begin.</source>
-        <translation>Haga clic en Aceptar en este cuadro para empezar.</translation>
+        <translation>Haga clic en Aceptar en esta ventana para empezar.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -1795,7 +1795,7 @@ Write the image again?</source>
     <message>
         <location line="+3"/>
         <source>The read was cancelled and the image was left as it was.</source>
-        <translation>Se canceló la lectura y la imagen quedó como estaba.</translation>
+        <translation>Se canceló la lectura y la imagen de memoria no se modificó.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1830,12 +1830,12 @@ Write the image again?</source>
     <message>
         <location line="+4"/>
         <source>The read was stopped and the image was left as it was.</source>
-        <translation>Se detuvo la lectura y la imagen quedó como estaba.</translation>
+        <translation>Se detuvo la lectura y la imagen de memoria no se modificó.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The VR-120 holds a partial image. Run the write again.</source>
-        <translation>El VR-120 contiene una imagen parcial. Vuelva a ejecutar la escritura.</translation>
+        <translation>El VR-120 contiene una imagen de memoria incompleta. Vuelva a realizar la escritura.</translation>
     </message>
 </context>
 <context>
@@ -1958,12 +1958,12 @@ Write the image again?</source>
     <message>
         <location line="+1"/>
         <source>Set Mode %1</source>
-        <translation>Fijar modo %1</translation>
+        <translation>Establecer modo %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set Pref %1</source>
-        <translation>Fijar preferente %1</translation>
+        <translation>Establecer preferente %1</translation>
     </message>
 </context>
 <context>
@@ -2013,14 +2013,14 @@ Write the image again?</source>
         <source><byte value="xd"/>
 Check: </source>
         <translation><byte value="xd"/>
-Comprobar: </translation>
+Comprobación: </translation>
     </message>
     <message>
         <location line="+6"/>
         <source><byte value="xd"/>
 Write this image to the VR-120?</source>
         <translation><byte value="xd"/>
-¿Escribir esta imagen en el VR-120?</translation>
+¿Escribir esta imagen de memoria en el VR-120?</translation>
     </message>
 </context>
 <context>
@@ -2028,7 +2028,7 @@ Write this image to the VR-120?</source>
     <message>
         <location filename="../src/files/backups_dialog.cpp" line="-112"/>
         <source>not an image</source>
-        <translation>no es una imagen</translation>
+        <translation>no es una imagen de memoria</translation>
     </message>
 </context>
 <context>
@@ -2044,7 +2044,7 @@ Write this image to the VR-120?</source>
     <message>
         <location filename="../src/check/check_window.cpp" line="-93"/>
         <source>Findings</source>
-        <translation>Hallazgos</translation>
+        <translation>Incidencias</translation>
     </message>
 </context>
 <context>
@@ -2059,7 +2059,7 @@ Write this image to the VR-120?</source>
     <message>
         <location line="-49"/>
         <source>A tag or frequency; Enter goes to the next match, Escape back to the grid</source>
-        <translation>Un nombre o una frecuencia; Intro va a la siguiente coincidencia, Escape vuelve a la tabla</translation>
+        <translation>Un nombre o una frecuencia; Intro va a la siguiente coincidencia y Esc vuelve a la tabla</translation>
     </message>
     <message>
         <location line="+50"/>
@@ -2217,7 +2217,7 @@ Do you want to save the changes?</source>
     <message>
         <location line="+52"/>
         <source>Open an image (File, Open) or read your VR-120 (Transfer, Read from VR-120).</source>
-        <translation>Abra una imagen (Archivo, Abrir) o lea su VR-120 (Transferencia, Leer del VR-120).</translation>
+        <translation>Abra una imagen de memoria (Archivo, Abrir) o lea su VR-120 (Transferencia, Leer del VR-120).</translation>
     </message>
     <message>
         <location line="+45"/>
@@ -2232,7 +2232,7 @@ Do you want to save the changes?</source>
     <message>
         <location line="+27"/>
         <source>%1 is a channel list. Open an image or read your VR-120 first, then import the list into it.</source>
-        <translation>%1 es una lista de canales. Abra primero una imagen o lea su VR-120 y luego importe la lista en ella.</translation>
+        <translation>%1 es una lista de canales. Abra primero una imagen de memoria o lea su VR-120 y luego importe la lista en ella.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2243,7 +2243,7 @@ Do you want to save the changes?</source>
     <message>
         <location line="+0"/>
         <source>Import the channels of %1 into the image?</source>
-        <translation>¿Importar los canales de %1 en la imagen?</translation>
+        <translation>¿Importar los canales de %1 en la imagen de memoria?</translation>
     </message>
     <message>
         <location line="+53"/>
@@ -2263,7 +2263,7 @@ Do you want to save the changes?</source>
     <message>
         <location line="+10"/>
         <source>The backups folder is kept by the program. Save the image in another folder.</source>
-        <translation>La carpeta de copias de seguridad la gestiona el programa. Guarde la imagen en otra carpeta.</translation>
+        <translation>La carpeta de copias de seguridad la gestiona el programa. Guarde la imagen de memoria en otra carpeta.</translation>
     </message>
     <message>
         <location line="+2"/>

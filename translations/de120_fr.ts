@@ -262,12 +262,12 @@
     <message>
         <location line="+18"/>
         <source>Sorted %1.</source>
-        <translation>%1 triés.</translation>
+        <translation>Tri effectué : %1.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>There are channels in use in the rows the series fills. Overwrite?</source>
-        <translation>Des canaux sont occupés dans les lignes que la série remplit. Les écraser ?</translation>
+        <translation>Les lignes que la série va remplir contiennent des canaux occupés. Les écraser ?</translation>
     </message>
 </context>
 <context>
@@ -398,7 +398,7 @@
     <message>
         <location line="+3"/>
         <source>Apply the fixes ticked, as one step Undo takes back</source>
-        <translation>Appliquer les corrections cochées, en une seule étape qu&apos;Annuler défait</translation>
+        <translation>Appliquer les corrections cochées en une seule opération, qu&apos;Annuler défait d&apos;un coup</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -408,7 +408,7 @@
     <message>
         <location line="+58"/>
         <source>Fixed %1 of the findings.</source>
-        <translation>%1 des anomalies corrigées.</translation>
+        <translation>Anomalies corrigées : %1.</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -436,7 +436,7 @@
     <message>
         <location line="+3"/>
         <source>This image</source>
-        <translation>Cette image</translation>
+        <translation>Cette image mémoire</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -611,12 +611,12 @@
     <message>
         <location filename="../src/grid/bulk_edit.cpp" line="+219"/>
         <source>The start frequency must be a number of MHz from 0 to 1299.99750.</source>
-        <translation>La fréquence de début doit être un nombre de MHz compris entre 0 et 1299.99750.</translation>
+        <translation>La fréquence de début doit être comprise entre 0 et 1299.99750 MHz.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The step must not be 0.</source>
-        <translation>Le pas ne doit pas être 0.</translation>
+        <translation>Le pas ne peut pas être nul.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -626,7 +626,7 @@
     <message>
         <location line="+4"/>
         <source>The count must be at least 1.</source>
-        <translation>Le nombre doit être au moins 1.</translation>
+        <translation>Le nombre doit être d&apos;au moins 1.</translation>
     </message>
 </context>
 <context>
@@ -809,7 +809,7 @@
     <message>
         <location filename="../src/shell/main.cpp" line="+81"/>
         <source>Opening %1; one image is open at a time.</source>
-        <translation>Ouverture de %1 ; une seule image est ouverte à la fois.</translation>
+        <translation>Ouverture de %1 ; une seule image mémoire peut être ouverte à la fois.</translation>
     </message>
 </context>
 <context>
@@ -827,7 +827,7 @@
     <message>
         <location line="+8"/>
         <source>%1 is not a VR-120 image file (.120). Save the image into it? No chooses another name.</source>
-        <translation>%1 n&apos;est pas un fichier image VR-120 (.120). Y enregistrer l&apos;image ? Non permet de choisir un autre nom.</translation>
+        <translation>%1 n&apos;est pas un fichier d&apos;image mémoire VR-120 (.120). Y enregistrer l&apos;image mémoire ? Non permet de choisir un autre nom.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -906,7 +906,7 @@ Impression de %1 pages vers </translation>
         <location line="+15"/>
         <source> is the image file being edited.<byte value="xd"/>
 Choose another name for the PDF file.</source>
-        <translation> est le fichier image en cours de modification.<byte value="xd"/>
+        <translation> est le fichier d&apos;image mémoire en cours de modification.<byte value="xd"/>
 Choisissez un autre nom pour le fichier PDF.</translation>
     </message>
     <message>
@@ -940,7 +940,7 @@ Voulez-vous le remplacer ?</translation>
         <source>No printer is installed, or none is set as the default printer.<byte value="xd"/>
 The channel list can be saved with Export To PDF instead.</source>
         <translation>Aucune imprimante n&apos;est installée, ou aucune n&apos;est définie comme imprimante par défaut.<byte value="xd"/>
-La liste des canaux peut être enregistrée avec Exporter en PDF à la place.</translation>
+Vous pouvez enregistrer la liste des canaux avec Exporter en PDF à la place.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1061,13 +1061,13 @@ Saisissez une première ligne qui ne dépasse pas la dernière.</translation>
     <message>
         <location filename="../src/shell/recovery.cpp" line="+75"/>
         <source>the image</source>
-        <translation>l&apos;image</translation>
+        <translation>l&apos;image mémoire</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DE120 Norvane was ended before the changes to %1 were saved. They were kept.<byte value="xd"/>
 Do you want to open them?</source>
-        <translation>DE120 Norvane a été fermé avant que les modifications de %1 soient enregistrées. Elles ont été conservées.<byte value="xd"/>
+        <translation>DE120 Norvane a été fermé avant l&apos;enregistrement des modifications apportées à %1. Elles ont été conservées.<byte value="xd"/>
 Voulez-vous les ouvrir ?</translation>
     </message>
     <message>
@@ -1183,13 +1183,13 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
         <location line="+25"/>
         <location filename="../src/transfer/serial_line_win32.cpp" line="+229"/>
         <source>The port %1 failed: %2</source>
-        <translation>Le port %1 a échoué : %2</translation>
+        <translation>Défaillance du port %1 : %2</translation>
     </message>
     <message>
         <location line="+32"/>
         <location filename="../src/transfer/serial_line_win32.cpp" line="-263"/>
         <source>Could not set %1 on %2: %3</source>
-        <translation>Impossible de régler %1 sur %2 : %3</translation>
+        <translation>Impossible de configurer %1 sur %2 : %3</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1257,7 +1257,7 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
     <message>
         <location line="+7"/>
         <source>Linked Scan Bands</source>
-        <translation>Bandes de balayage liées</translation>
+        <translation>Banques de balayage liées</translation>
     </message>
     <message>
         <location line="+46"/>
@@ -1323,7 +1323,7 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
     <message>
         <location line="+31"/>
         <source>Bank %1 already has channels where the list goes. Overwrite?</source>
-        <translation>La banque %1 a déjà des canaux aux emplacements de la liste. Les écraser ?</translation>
+        <translation>La banque %1 contient déjà des canaux aux emplacements prévus pour la liste. Les écraser ?</translation>
     </message>
 </context>
 <context>
@@ -1336,7 +1336,7 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
     <message>
         <location line="+2"/>
         <source>skipped: %1 cannot be received</source>
-        <translation>ignoré : %1 ne peut pas être reçu</translation>
+        <translation>ignoré : le mode %1 ne peut pas être reçu</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1546,7 +1546,7 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
     <message>
         <location filename="../src/transfer/transfer_commands.cpp" line="+75"/>
         <source>read from %1 at %2</source>
-        <translation>lu depuis %1 à %2</translation>
+        <translation>lue depuis %1 à %2</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1591,7 +1591,7 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
     <message>
         <location line="+5"/>
         <source>&amp;Write To VR-120</source>
-        <translation>É&amp;crire vers le VR-120</translation>
+        <translation>É&amp;crire dans le VR-120</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1606,7 +1606,7 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
     <message>
         <location line="+75"/>
         <source>Verify the write now? Put the VR-120 in clone send mode as for a read, then click Yes.</source>
-        <translation>Vérifier l&apos;écriture maintenant ? Mettez le VR-120 en mode d&apos;envoi clone comme pour une lecture, puis cliquez sur Oui.</translation>
+        <translation>Vérifier l&apos;écriture maintenant ? Mettez le VR-120 en mode d&apos;envoi de clonage comme pour une lecture, puis cliquez sur Oui.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -1616,25 +1616,25 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
     <message>
         <location line="+1"/>
         <source>Verify VR-120: identical.</source>
-        <translation>Vérification du VR-120 : identique.</translation>
+        <translation>Vérification du VR-120 : contenu identique.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Verified: the VR-120 holds exactly the image that was sent.</source>
-        <translation>Vérifié : le VR-120 contient exactement l&apos;image envoyée.</translation>
+        <translation>Vérifié : le VR-120 contient exactement l&apos;image mémoire envoyée.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The VR-120 does not hold the image that was sent:<byte value="xd"/>
 </source>
-        <translation>Le VR-120 ne contient pas l&apos;image envoyée :<byte value="xd"/>
+        <translation>Le VR-120 ne contient pas l&apos;image mémoire envoyée :<byte value="xd"/>
 </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>... and %1 more<byte value="xd"/>
 </source>
-        <translation>... et %1 de plus<byte value="xd"/>
+        <translation>... et %1 autres<byte value="xd"/>
 </translation>
     </message>
     <message>
@@ -1642,7 +1642,7 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
         <source><byte value="xd"/>
 Write the image again?</source>
         <translation><byte value="xd"/>
-Écrire l&apos;image à nouveau ?</translation>
+Écrire de nouveau l&apos;image mémoire ?</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1673,17 +1673,17 @@ Write the image again?</source>
     <message>
         <location filename="../src/transfer/transfer_texts.cpp" line="+13"/>
         <source>Hold down [Func] + [Band] on the VR-120 and power it on. It should say RX TX.</source>
-        <translation>Maintenez [Func] + [Band] enfoncées sur le VR-120 et allumez-le. Il doit afficher RX TX.</translation>
+        <translation>Maintenez [Func] + [Band] enfoncées sur le VR-120 et allumez-le. L&apos;écran doit afficher RX TX.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Press [Scan] on the VR-120. It should say R.</source>
-        <translation>Appuyez sur [Scan] sur le VR-120. Il doit afficher R.</translation>
+        <translation>Appuyez sur [Scan] sur le VR-120. L&apos;écran doit afficher R.</translation>
     </message>
     <message>
         <location filename="../src/transfer/transfer_commands.cpp" line="-66"/>
         <source>Listening...</source>
-        <translation>En écoute...</translation>
+        <translation>En attente des données...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1699,7 +1699,7 @@ Write the image again?</source>
     <message>
         <location line="+2"/>
         <source>Writing To VR-120: %1% complete...</source>
-        <translation>Écriture vers le VR-120 : %1 % effectués...</translation>
+        <translation>Écriture dans le VR-120 : %1 % effectués...</translation>
     </message>
     <message>
         <location filename="../src/transfer/transfer_texts.cpp" line="+1"/>
@@ -1715,17 +1715,17 @@ Write the image again?</source>
         <location filename="../src/transfer/transfer_commands.cpp" line="-8"/>
         <location filename="../src/transfer/transfer_texts.cpp" line="+3"/>
         <source>Write To VR-120 complete.</source>
-        <translation>Écriture vers le VR-120 terminée.</translation>
+        <translation>Écriture dans le VR-120 terminée.</translation>
     </message>
     <message>
         <location filename="../src/transfer/transfer_texts.cpp" line="+1"/>
         <source>Write To VR-120 cancelled.</source>
-        <translation>Écriture vers le VR-120 annulée.</translation>
+        <translation>Écriture dans le VR-120 annulée.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Write To VR-120 failed.</source>
-        <translation>Échec de l&apos;écriture vers le VR-120.</translation>
+        <translation>Échec de l&apos;écriture dans le VR-120.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1750,7 +1750,7 @@ Write the image again?</source>
     <message>
         <location line="+2"/>
         <source>Write To VR-120</source>
-        <translation>Écrire vers le VR-120</translation>
+        <translation>Écrire dans le VR-120</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1795,7 +1795,7 @@ Write the image again?</source>
     <message>
         <location line="+3"/>
         <source>The read was cancelled and the image was left as it was.</source>
-        <translation>La lecture a été annulée et l&apos;image est restée inchangée.</translation>
+        <translation>La lecture a été annulée et l&apos;image mémoire est restée inchangée.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1830,12 +1830,12 @@ Write the image again?</source>
     <message>
         <location line="+4"/>
         <source>The read was stopped and the image was left as it was.</source>
-        <translation>La lecture a été arrêtée et l&apos;image est restée inchangée.</translation>
+        <translation>La lecture a été arrêtée et l&apos;image mémoire est restée inchangée.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The VR-120 holds a partial image. Run the write again.</source>
-        <translation>Le VR-120 contient une image partielle. Relancez l&apos;écriture.</translation>
+        <translation>Le VR-120 contient une image mémoire incomplète. Relancez l&apos;écriture.</translation>
     </message>
 </context>
 <context>
@@ -1995,13 +1995,13 @@ Write the image again?</source>
         <location filename="../src/check/write_preview_commands.cpp" line="+30"/>
         <source>... and %1 more<byte value="xd"/>
 </source>
-        <translation>... et %1 de plus<byte value="xd"/>
+        <translation>... et %1 autres<byte value="xd"/>
 </translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Write preview: no earlier read of the VR-120 on this port to compare with.</source>
-        <translation>Aperçu de l&apos;écriture : aucune lecture antérieure du VR-120 sur ce port pour comparer.</translation>
+        <translation>Aperçu de l&apos;écriture : aucune lecture antérieure du VR-120 sur ce port avec laquelle comparer.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2020,7 +2020,7 @@ Vérification : </translation>
         <source><byte value="xd"/>
 Write this image to the VR-120?</source>
         <translation><byte value="xd"/>
-Écrire cette image vers le VR-120 ?</translation>
+Écrire cette image mémoire dans le VR-120 ?</translation>
     </message>
 </context>
 <context>
@@ -2028,7 +2028,7 @@ Write this image to the VR-120?</source>
     <message>
         <location filename="../src/files/backups_dialog.cpp" line="-112"/>
         <source>not an image</source>
-        <translation>pas une image</translation>
+        <translation>pas une image mémoire</translation>
     </message>
 </context>
 <context>
@@ -2217,7 +2217,7 @@ Voulez-vous enregistrer les modifications ?</translation>
     <message>
         <location line="+52"/>
         <source>Open an image (File, Open) or read your VR-120 (Transfer, Read from VR-120).</source>
-        <translation>Ouvrez une image (Fichier, Ouvrir) ou lisez votre VR-120 (Transfert, Lire depuis le VR-120).</translation>
+        <translation>Ouvrez une image mémoire (Fichier, Ouvrir) ou lisez votre VR-120 (Transfert, Lire depuis le VR-120).</translation>
     </message>
     <message>
         <location line="+45"/>
@@ -2232,7 +2232,7 @@ Voulez-vous enregistrer les modifications ?</translation>
     <message>
         <location line="+27"/>
         <source>%1 is a channel list. Open an image or read your VR-120 first, then import the list into it.</source>
-        <translation>%1 est une liste de canaux. Ouvrez d&apos;abord une image ou lisez votre VR-120, puis importez-y la liste.</translation>
+        <translation>%1 est une liste de canaux. Ouvrez d&apos;abord une image mémoire ou lisez votre VR-120, puis importez-y la liste.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2243,7 +2243,7 @@ Voulez-vous enregistrer les modifications ?</translation>
     <message>
         <location line="+0"/>
         <source>Import the channels of %1 into the image?</source>
-        <translation>Importer les canaux de %1 dans l&apos;image ?</translation>
+        <translation>Importer les canaux de %1 dans l&apos;image mémoire ?</translation>
     </message>
     <message>
         <location line="+53"/>
@@ -2263,7 +2263,7 @@ Voulez-vous enregistrer les modifications ?</translation>
     <message>
         <location line="+10"/>
         <source>The backups folder is kept by the program. Save the image in another folder.</source>
-        <translation>Le dossier des sauvegardes est géré par le programme. Enregistrez l&apos;image dans un autre dossier.</translation>
+        <translation>Le dossier des sauvegardes est géré par le programme. Enregistrez l&apos;image mémoire dans un autre dossier.</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -39,7 +39,7 @@
     <message>
         <location line="+18"/>
         <source>Backup not written: </source>
-        <translation>Backup non scritto: </translation>
+        <translation>Impossibile scrivere il backup: </translation>
     </message>
     <message>
         <location filename="../src/files/backups_dialog.cpp" line="+66"/>
@@ -84,7 +84,7 @@
     <message>
         <location line="+66"/>
         <source>No file manager could show the folder. The backups are in %1; the path was copied to the clipboard.</source>
-        <translation>Nessun gestore di file ha potuto mostrare la cartella. I backup si trovano in %1; il percorso è stato copiato negli appunti.</translation>
+        <translation>Nessun gestore di file è riuscito a mostrare la cartella. I backup si trovano in %1; il percorso è stato copiato negli appunti.</translation>
     </message>
 </context>
 <context>
@@ -237,12 +237,12 @@
     <message>
         <location line="+6"/>
         <source>&amp;On</source>
-        <translation>&amp;Attiva</translation>
+        <translation>&amp;Sì</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>O&amp;ff</source>
-        <translation>&amp;Disattiva</translation>
+        <translation>&amp;No</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -262,12 +262,12 @@
     <message>
         <location line="+18"/>
         <source>Sorted %1.</source>
-        <translation>%1 ordinati.</translation>
+        <translation>Righe ordinate: %1.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>There are channels in use in the rows the series fills. Overwrite?</source>
-        <translation>Nelle righe che la serie riempie ci sono canali occupati. Sovrascriverli?</translation>
+        <translation>Le righe da riempire con la serie contengono canali occupati. Sovrascriverli?</translation>
     </message>
 </context>
 <context>
@@ -368,7 +368,7 @@
     <message>
         <location line="+10"/>
         <source>Check Channels</source>
-        <translation>Verifica canali</translation>
+        <translation>Controlla canali</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -398,22 +398,22 @@
     <message>
         <location line="+3"/>
         <source>Apply the fixes ticked, as one step Undo takes back</source>
-        <translation>Applica le correzioni spuntate, in un unico passo annullabile</translation>
+        <translation>Applica le correzioni spuntate in un&apos;unica operazione, annullabile con Annulla</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Check &amp;Again</source>
-        <translation>Verifica di &amp;nuovo</translation>
+        <translation>Controlla di &amp;nuovo</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>Fixed %1 of the findings.</source>
-        <translation>Corretti %1 dei problemi.</translation>
+        <translation>Problemi corretti: %1.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>C&amp;heck Channels...</source>
-        <translation>Veri&amp;fica canali...</translation>
+        <translation>Contro&amp;lla canali...</translation>
     </message>
 </context>
 <context>
@@ -436,7 +436,7 @@
     <message>
         <location line="+3"/>
         <source>This image</source>
-        <translation>Questa immagine</translation>
+        <translation>Questa immagine di memoria</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -527,7 +527,7 @@
     <message>
         <location line="+20"/>
         <source>The user guide is not installed with this copy of the program. It is the file docs/guide.md of the program&apos;s sources.</source>
-        <translation>La guida utente non è installata con questa copia del programma. È il file docs/guide.md dei sorgenti del programma.</translation>
+        <translation>La guida utente non è installata con questa copia del programma. È il file docs/guide.md del codice sorgente del programma.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -560,7 +560,7 @@
     <message>
         <location line="+1"/>
         <source>Permission denied: </source>
-        <translation>Permesso negato: </translation>
+        <translation>Accesso negato: </translation>
     </message>
     <message>
         <location line="+1"/>
@@ -611,12 +611,12 @@
     <message>
         <location filename="../src/grid/bulk_edit.cpp" line="+219"/>
         <source>The start frequency must be a number of MHz from 0 to 1299.99750.</source>
-        <translation>La frequenza iniziale deve essere un numero di MHz da 0 a 1299.99750.</translation>
+        <translation>La frequenza iniziale deve essere compresa tra 0 e 1299.99750 MHz.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The step must not be 0.</source>
-        <translation>Il passo non deve essere 0.</translation>
+        <translation>Il passo non può essere 0.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -809,7 +809,7 @@
     <message>
         <location filename="../src/shell/main.cpp" line="+81"/>
         <source>Opening %1; one image is open at a time.</source>
-        <translation>Apertura di %1 in corso; si può aprire una sola immagine alla volta.</translation>
+        <translation>Apertura di %1 in corso; si può aprire una sola immagine di memoria alla volta.</translation>
     </message>
 </context>
 <context>
@@ -827,7 +827,7 @@
     <message>
         <location line="+8"/>
         <source>%1 is not a VR-120 image file (.120). Save the image into it? No chooses another name.</source>
-        <translation>%1 non è un file immagine del VR-120 (.120). Salvarvi comunque l&apos;immagine? Con «No» si sceglie un altro nome.</translation>
+        <translation>%1 non è un file di immagine di memoria del VR-120 (.120). Salvarvi comunque l&apos;immagine di memoria? Con «No» si sceglie un altro nome.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -906,7 +906,7 @@ Stampa di %1 pagine su </translation>
         <location line="+15"/>
         <source> is the image file being edited.<byte value="xd"/>
 Choose another name for the PDF file.</source>
-        <translation> è il file immagine in modifica.<byte value="xd"/>
+        <translation> è il file di immagine di memoria in modifica.<byte value="xd"/>
 Scegli un altro nome per il file PDF.</translation>
     </message>
     <message>
@@ -939,7 +939,7 @@ Vuoi sostituirlo?</translation>
         <location line="-15"/>
         <source>No printer is installed, or none is set as the default printer.<byte value="xd"/>
 The channel list can be saved with Export To PDF instead.</source>
-        <translation>Nessuna stampante installata, o nessuna impostata come predefinita.<byte value="xd"/>
+        <translation>Non è installata alcuna stampante, oppure nessuna è impostata come predefinita.<byte value="xd"/>
 L&apos;elenco dei canali può invece essere salvato con Esporta in PDF.</translation>
     </message>
     <message>
@@ -1006,7 +1006,7 @@ L&apos;elenco dei canali può invece essere salvato con Esporta in PDF.</transla
     <message>
         <location filename="../src/printing/print_range_dialog.cpp" line="+50"/>
         <source>Memory Range:</source>
-        <translation>Intervallo memorie:</translation>
+        <translation>Intervallo di memorie:</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1032,7 +1032,7 @@ L&apos;elenco dei canali può invece essere salvato con Esporta in PDF.</transla
         <location line="+68"/>
         <source>The memory range starts after it ends: row %1 comes after row %2.<byte value="xd"/>
 Enter a first row no greater than the last.</source>
-        <translation>L&apos;intervallo memorie inizia dopo la sua fine: la riga %1 viene dopo la riga %2.<byte value="xd"/>
+        <translation>L&apos;intervallo di memorie inizia dopo la sua fine: la riga %1 viene dopo la riga %2.<byte value="xd"/>
 Inserisci una prima riga non successiva all&apos;ultima.</translation>
     </message>
     <message>
@@ -1053,7 +1053,7 @@ Inserisci una prima riga non successiva all&apos;ultima.</translation>
     <message>
         <location line="+63"/>
         <source>The memory range holds no rows to print.</source>
-        <translation>L&apos;intervallo memorie non contiene righe da stampare.</translation>
+        <translation>L&apos;intervallo di memorie non contiene righe da stampare.</translation>
     </message>
 </context>
 <context>
@@ -1061,7 +1061,7 @@ Inserisci una prima riga non successiva all&apos;ultima.</translation>
     <message>
         <location filename="../src/shell/recovery.cpp" line="+75"/>
         <source>the image</source>
-        <translation>l&apos;immagine</translation>
+        <translation>l&apos;immagine di memoria</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1132,21 +1132,21 @@ Vuoi aprirle?</translation>
     <message>
         <location line="+57"/>
         <source>You are not allowed to use %1. Add your user to the group &quot;%2&quot; that owns the device (for example: sudo usermod -aG %2 $USER), then log out and in again.</source>
-        <translation>Non hai il permesso di usare %1. Aggiungi il tuo utente al gruppo &quot;%2&quot; proprietario del dispositivo (per esempio: sudo usermod -aG %2 $USER), poi esci e accedi di nuovo.</translation>
+        <translation>Non hai il permesso di usare %1. Aggiungi il tuo utente al gruppo «%2», proprietario del dispositivo (per esempio: sudo usermod -aG %2 $USER), poi esci dalla sessione e accedi di nuovo.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>You are not allowed to use %1: the device allows only its owner%2. Let the group &quot;dialout&quot; use the cable with a udev rule: put the line
 SUBSYSTEM==&quot;tty&quot;, ATTRS{idVendor}==&quot;%3&quot;, ATTRS{idProduct}==&quot;%4&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot;
 into /etc/udev/rules.d/60-vr120-cable.rules%5, then unplug the cable and plug it in again. Add your user to the group &quot;dialout&quot; (for example: sudo usermod -aG dialout $USER), then log out and in again.</source>
-        <translation>Non hai il permesso di usare %1: il dispositivo consente l&apos;accesso solo al suo proprietario%2. Consenti al gruppo &quot;dialout&quot; di usare il cavo con una regola udev: scrivi la riga
+        <translation>Non hai il permesso di usare %1: il dispositivo consente l&apos;accesso solo al suo proprietario%2. Consenti al gruppo «dialout» di usare il cavo con una regola udev: scrivi la riga
 SUBSYSTEM==&quot;tty&quot;, ATTRS{idVendor}==&quot;%3&quot;, ATTRS{idProduct}==&quot;%4&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot;
-in /etc/udev/rules.d/60-vr120-cable.rules%5, poi scollega il cavo e ricollegalo. Aggiungi il tuo utente al gruppo &quot;dialout&quot; (per esempio: sudo usermod -aG dialout $USER), poi esci e accedi di nuovo.</translation>
+in /etc/udev/rules.d/60-vr120-cable.rules%5, poi scollega il cavo e ricollegalo. Aggiungi il tuo utente al gruppo «dialout» (per esempio: sudo usermod -aG dialout $USER), poi esci dalla sessione e accedi di nuovo.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source> (VVVV and PPPP are the cable&apos;s vendor and product id, as lsusb shows them: ID VVVV:PPPP)</source>
-        <translation> (VVVV e PPPP sono gli id del produttore e del prodotto del cavo, come li mostra lsusb: ID VVVV:PPPP)</translation>
+        <translation> (VVVV e PPPP sono gli ID del produttore e del prodotto del cavo, come li mostra lsusb: ID VVVV:PPPP)</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1164,13 +1164,13 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, poi scollega il cavo e ricollegalo.
     <message>
         <location line="+7"/>
         <source>Permission denied. </source>
-        <translation>Permesso negato. </translation>
+        <translation>Accesso negato. </translation>
     </message>
     <message>
         <location line="+4"/>
         <location filename="../src/transfer/serial_line_win32.cpp" line="+8"/>
         <source>Port already open: %1 is in use by another program.</source>
-        <translation>Porta già aperta: %1 è in uso da parte di un altro programma.</translation>
+        <translation>Porta già aperta: %1 è usata da un altro programma.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1183,7 +1183,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, poi scollega il cavo e ricollegalo.
         <location line="+25"/>
         <location filename="../src/transfer/serial_line_win32.cpp" line="+229"/>
         <source>The port %1 failed: %2</source>
-        <translation>La porta %1 ha smesso di funzionare: %2</translation>
+        <translation>Errore della porta %1: %2</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -1224,12 +1224,12 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, poi scollega il cavo e ricollegalo.
     <message>
         <location line="+71"/>
         <source>Low latency: the latency timer of %1 was %2 ms and is 1 ms from the next read on.</source>
-        <translation>Bassa latenza: il timer di latenza di %1 era %2 ms ed è 1 ms dalla prossima lettura.</translation>
+        <translation>Bassa latenza: il timer di latenza di %1 era di %2 ms e sarà di 1 ms dalla prossima lettura.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Low latency: the latency timer of %1 is %2 ms; setting it to 1 ms (Device Manager, the port&apos;s Port Settings, Advanced) makes reads faster.</source>
-        <translation>Bassa latenza: il timer di latenza di %1 è %2 ms; impostarlo a 1 ms (Gestione dispositivi, Impostazioni della porta, Avanzate) rende più veloci le letture.</translation>
+        <translation>Bassa latenza: il timer di latenza di %1 è di %2 ms; impostarlo a 1 ms (Gestione dispositivi, Impostazioni della porta, Avanzate) rende più veloci le letture.</translation>
     </message>
 </context>
 <context>
@@ -1242,7 +1242,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, poi scollega il cavo e ricollegalo.
     <message>
         <location line="+4"/>
         <source>Scan Mode</source>
-        <translation>Modalità scansione</translation>
+        <translation>Modalità di scansione</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1257,7 +1257,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, poi scollega il cavo e ricollegalo.
     <message>
         <location line="+7"/>
         <source>Linked Scan Bands</source>
-        <translation>Bande di scansione collegate</translation>
+        <translation>Banchi di scansione collegati</translation>
     </message>
     <message>
         <location line="+46"/>
@@ -1280,7 +1280,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, poi scollega il cavo e ricollegalo.
     <message>
         <location line="+9"/>
         <source>&amp;Search Band Memories</source>
-        <translation>Memorie bande di &amp;ricerca</translation>
+        <translation>Memorie delle bande di &amp;ricerca</translation>
     </message>
 </context>
 <context>
@@ -1323,7 +1323,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, poi scollega il cavo e ricollegalo.
     <message>
         <location line="+31"/>
         <source>Bank %1 already has channels where the list goes. Overwrite?</source>
-        <translation>Il banco %1 ha già canali dove va l&apos;elenco. Sovrascriverli?</translation>
+        <translation>Il banco %1 contiene già canali nelle posizioni dell&apos;elenco. Sovrascriverli?</translation>
     </message>
 </context>
 <context>
@@ -1336,7 +1336,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, poi scollega il cavo e ricollegalo.
     <message>
         <location line="+2"/>
         <source>skipped: %1 cannot be received</source>
-        <translation>saltato: %1 non può essere ricevuta</translation>
+        <translation>saltato: modo %1 non ricevibile</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1417,7 +1417,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, poi scollega il cavo e ricollegalo.
     <message>
         <location line="-98"/>
         <source>Open a CSV, TSV or semicolon file, or paste a table copied from a web page or a spreadsheet.</source>
-        <translation>Apri un file CSV, TSV o con punto e virgola, oppure incolla una tabella copiata da una pagina web o da un foglio di calcolo.</translation>
+        <translation>Apri un file CSV, TSV o separato da punto e virgola, oppure incolla una tabella copiata da una pagina web o da un foglio di calcolo.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1576,12 +1576,12 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, poi scollega il cavo e ricollegalo.
     <message>
         <location line="+26"/>
         <source>Started %1</source>
-        <translation>Avviato %1</translation>
+        <translation>Inizio %1</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Ended %1 (%2 s): %3 bytes sent, %4 received</source>
-        <translation>Terminato %1 (%2 s): %3 byte inviati, %4 ricevuti</translation>
+        <translation>Fine %1 (%2 s): %3 byte inviati, %4 ricevuti</translation>
     </message>
     <message>
         <location line="+61"/>
@@ -1616,18 +1616,18 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, poi scollega il cavo e ricollegalo.
     <message>
         <location line="+1"/>
         <source>Verify VR-120: identical.</source>
-        <translation>Verifica VR-120: identico.</translation>
+        <translation>Verifica VR-120: contenuto identico.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Verified: the VR-120 holds exactly the image that was sent.</source>
-        <translation>Verificato: il VR-120 contiene esattamente l&apos;immagine inviata.</translation>
+        <translation>Verificato: il VR-120 contiene esattamente l&apos;immagine di memoria inviata.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The VR-120 does not hold the image that was sent:<byte value="xd"/>
 </source>
-        <translation>Il VR-120 non contiene l&apos;immagine inviata:<byte value="xd"/>
+        <translation>Il VR-120 non contiene l&apos;immagine di memoria inviata:<byte value="xd"/>
 </translation>
     </message>
     <message>
@@ -1642,7 +1642,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, poi scollega il cavo e ricollegalo.
         <source><byte value="xd"/>
 Write the image again?</source>
         <translation><byte value="xd"/>
-Scrivere di nuovo l&apos;immagine?</translation>
+Scrivere di nuovo l&apos;immagine di memoria?</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1673,17 +1673,17 @@ Scrivere di nuovo l&apos;immagine?</translation>
     <message>
         <location filename="../src/transfer/transfer_texts.cpp" line="+13"/>
         <source>Hold down [Func] + [Band] on the VR-120 and power it on. It should say RX TX.</source>
-        <translation>Tieni premuti [Func] + [Band] sul VR-120 e accendilo. Deve indicare RX TX.</translation>
+        <translation>Tieni premuti [Func] + [Band] sul VR-120 e accendilo. Il display deve mostrare RX TX.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Press [Scan] on the VR-120. It should say R.</source>
-        <translation>Premi [Scan] sul VR-120. Deve indicare R.</translation>
+        <translation>Premi [Scan] sul VR-120. Il display deve mostrare R.</translation>
     </message>
     <message>
         <location filename="../src/transfer/transfer_commands.cpp" line="-66"/>
         <source>Listening...</source>
-        <translation>In ascolto...</translation>
+        <translation>In attesa dei dati...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1795,7 +1795,7 @@ Scrivere di nuovo l&apos;immagine?</translation>
     <message>
         <location line="+3"/>
         <source>The read was cancelled and the image was left as it was.</source>
-        <translation>La lettura è stata annullata e l&apos;immagine è rimasta invariata.</translation>
+        <translation>La lettura è stata annullata e l&apos;immagine di memoria è rimasta invariata.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1830,12 +1830,12 @@ Scrivere di nuovo l&apos;immagine?</translation>
     <message>
         <location line="+4"/>
         <source>The read was stopped and the image was left as it was.</source>
-        <translation>La lettura è stata interrotta e l&apos;immagine è rimasta invariata.</translation>
+        <translation>La lettura è stata interrotta e l&apos;immagine di memoria è rimasta invariata.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The VR-120 holds a partial image. Run the write again.</source>
-        <translation>Il VR-120 contiene un&apos;immagine parziale. Esegui di nuovo la scrittura.</translation>
+        <translation>Il VR-120 contiene un&apos;immagine di memoria incompleta. Esegui di nuovo la scrittura.</translation>
     </message>
 </context>
 <context>
@@ -2013,14 +2013,14 @@ Scrivere di nuovo l&apos;immagine?</translation>
         <source><byte value="xd"/>
 Check: </source>
         <translation><byte value="xd"/>
-Verifica: </translation>
+Controllo: </translation>
     </message>
     <message>
         <location line="+6"/>
         <source><byte value="xd"/>
 Write this image to the VR-120?</source>
         <translation><byte value="xd"/>
-Scrivere questa immagine sul VR-120?</translation>
+Scrivere questa immagine di memoria sul VR-120?</translation>
     </message>
 </context>
 <context>
@@ -2028,7 +2028,7 @@ Scrivere questa immagine sul VR-120?</translation>
     <message>
         <location filename="../src/files/backups_dialog.cpp" line="-112"/>
         <source>not an image</source>
-        <translation>non è un&apos;immagine</translation>
+        <translation>non è un&apos;immagine di memoria</translation>
     </message>
 </context>
 <context>
@@ -2217,7 +2217,7 @@ Vuoi salvare le modifiche?</translation>
     <message>
         <location line="+52"/>
         <source>Open an image (File, Open) or read your VR-120 (Transfer, Read from VR-120).</source>
-        <translation>Apri un&apos;immagine (File, Apri) o leggi il tuo VR-120 (Trasferimento, Leggi dal VR-120).</translation>
+        <translation>Apri un&apos;immagine di memoria (File, Apri) o leggi il tuo VR-120 (Trasferimento, Leggi dal VR-120).</translation>
     </message>
     <message>
         <location line="+45"/>
@@ -2232,7 +2232,7 @@ Vuoi salvare le modifiche?</translation>
     <message>
         <location line="+27"/>
         <source>%1 is a channel list. Open an image or read your VR-120 first, then import the list into it.</source>
-        <translation>%1 è un elenco di canali. Apri prima un&apos;immagine o leggi il tuo VR-120, poi importa l&apos;elenco al suo interno.</translation>
+        <translation>%1 è un elenco di canali. Apri prima un&apos;immagine di memoria o leggi il tuo VR-120, poi importa l&apos;elenco al suo interno.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2243,7 +2243,7 @@ Vuoi salvare le modifiche?</translation>
     <message>
         <location line="+0"/>
         <source>Import the channels of %1 into the image?</source>
-        <translation>Importare i canali di %1 nell&apos;immagine?</translation>
+        <translation>Importare i canali di %1 nell&apos;immagine di memoria?</translation>
     </message>
     <message>
         <location line="+53"/>
@@ -2263,7 +2263,7 @@ Vuoi salvare le modifiche?</translation>
     <message>
         <location line="+10"/>
         <source>The backups folder is kept by the program. Save the image in another folder.</source>
-        <translation>La cartella dei backup è gestita dal programma. Salva l&apos;immagine in un&apos;altra cartella.</translation>
+        <translation>La cartella dei backup è gestita dal programma. Salva l&apos;immagine di memoria in un&apos;altra cartella.</translation>
     </message>
     <message>
         <location line="+2"/>
