@@ -547,7 +547,7 @@
     <message>
         <location line="+5"/>
         <source>&amp;User Guide</source>
-        <translation>&amp;Benutzerhandbuch</translation>
+        <translation>Benutzer&amp;handbuch</translation>
     </message>
 </context>
 <context>
@@ -996,7 +996,7 @@ Die Kanalliste lässt sich stattdessen mit „Als PDF exportieren“ speichern.<
     <message>
         <location line="+6"/>
         <source>Print Pre&amp;view...</source>
-        <translation>Druckvors&amp;chau...</translation>
+        <translation>D&amp;ruckvorschau...</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1422,7 +1422,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, ziehen Sie dann das Kabel ab und st
     <message>
         <location line="+6"/>
         <source>&amp;Open File...</source>
-        <translation>Datei ö&amp;ffnen...</translation>
+        <translation>&amp;Datei öffnen...</translation>
     </message>
     <message>
         <location line="+3"/>

@@ -98,7 +98,7 @@
     <message>
         <location line="+8"/>
         <source>&amp;Band Map</source>
-        <translation>&amp;Mapa de bandas</translation>
+        <translation>Mapa de &amp;bandas</translation>
     </message>
 </context>
 <context>
@@ -247,7 +247,7 @@
     <message>
         <location line="+9"/>
         <source>C&amp;lear Tags</source>
-        <translation>&amp;Borrar nombres</translation>
+        <translation>Borrar &amp;nombres</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -413,7 +413,7 @@
     <message>
         <location line="+16"/>
         <source>C&amp;heck Channels...</source>
-        <translation>Co&amp;mprobar canales...</translation>
+        <translation>Comprobar cana&amp;les...</translation>
     </message>
 </context>
 <context>
@@ -1538,7 +1538,7 @@ en /etc/udev/rules.d/60-vr120-cable.rules%5 y luego desconecte el cable y vuelva
     <message>
         <location line="+70"/>
         <source>Import &amp;Channels...</source>
-        <translation>Importar &amp;canales...</translation>
+        <translation>Imp&amp;ortar canales...</translation>
     </message>
 </context>
 <context>

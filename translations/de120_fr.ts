@@ -801,7 +801,7 @@
     <message>
         <location line="+6"/>
         <source>Show frequencies with the locale&apos;s &amp;decimal mark</source>
-        <translation>Afficher les fréquences avec le séparateur décimal &amp;local</translation>
+        <translation>Afficher les fréquences avec le séparateur &amp;décimal local</translation>
     </message>
 </context>
 <context>
@@ -1472,12 +1472,12 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
     <message>
         <location line="+2"/>
         <source>First &amp;channel:</source>
-        <translation>Premier &amp;canal :</translation>
+        <translation>Premier c&amp;anal :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A frequency already &amp;held:</source>
-        <translation>Fréquence déjà &amp;mémorisée :</translation>
+        <translation>Fréquence &amp;déjà mémorisée :</translation>
     </message>
     <message>
         <location line="+24"/>

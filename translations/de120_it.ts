@@ -172,7 +172,7 @@
     <message>
         <location line="+1"/>
         <source>Tag &amp;prefix:</source>
-        <translation>&amp;Prefisso nome:</translation>
+        <translation>Pre&amp;fisso nome:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -801,7 +801,7 @@
     <message>
         <location line="+6"/>
         <source>Show frequencies with the locale&apos;s &amp;decimal mark</source>
-        <translation>Mostra le frequenze con il &amp;separatore decimale locale</translation>
+        <translation>Mostra le frequenze con il separatore &amp;decimale locale</translation>
     </message>
 </context>
 <context>
@@ -1477,7 +1477,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, poi scollega il cavo e ricollegalo.
     <message>
         <location line="+1"/>
         <source>A frequency already &amp;held:</source>
-        <translation>Frequenza già &amp;presente:</translation>
+        <translation>Frequenza &amp;già presente:</translation>
     </message>
     <message>
         <location line="+24"/>
