@@ -32,7 +32,8 @@ namespace {
 
 struct Message {
     QString context, source, translation;
-    QString type; // "unfinished", "vanished", "obsolete" or empty
+    QString type;      // "unfinished", "vanished", "obsolete" or empty
+    QStringList forms; // a numerus message's forms, one per count form of the language
 };
 
 // A .ts file's messages; the control characters lupdate writes as <byte value="xd"/> included.
@@ -57,6 +58,9 @@ QList<Message> ReadTs(const QString& path) {
             } else if (name == QLatin1String("translation")) {
                 m.type = xml.attributes().value(QLatin1String("type")).toString();
                 text = &m.translation;
+            } else if (name == QLatin1String("numerusform")) {
+                m.forms.append(QString());
+                text = &m.forms.last();
             } else if (name == QLatin1String("byte") && text) {
                 const QString v = xml.attributes().value(QLatin1String("value")).toString();
                 *text +=
@@ -66,7 +70,8 @@ QList<Message> ReadTs(const QString& path) {
             *text += xml.text();
         } else if (xml.isEndElement()) {
             const auto name = xml.name();
-            if (name == QLatin1String("source") || name == QLatin1String("translation"))
+            if (name == QLatin1String("source") || name == QLatin1String("translation") ||
+                name == QLatin1String("numerusform"))
                 text = nullptr;
             else if (name == QLatin1String("message"))
                 out.append(m);
@@ -131,18 +136,26 @@ QStringList Problems(const QList<Message>& messages, bool complete) {
             problems << where + QStringLiteral(" is obsolete");
             continue;
         }
-        if (m.translation.isEmpty() || m.type == QLatin1String("unfinished")) {
+        // A numerus message: each form is a whole translation (Japanese has one form, Polish
+        // three); every one must be there.
+        const QStringList translations = m.forms.isEmpty() ? QStringList{m.translation} : m.forms;
+        if (translations.contains(QString()) || m.type == QLatin1String("unfinished")) {
             if (complete) problems << where + QStringLiteral(" is not translated");
             continue;
         }
-        if (Markers(m.translation) != Markers(m.source))
-            problems << where + QStringLiteral(" has the markers ") +
-                            Markers(m.translation).join(QLatin1Char(' '));
-        if (AccessKeys(m.translation) != AccessKeys(m.source))
-            problems << where +
-                            QStringLiteral(" has %1 access keys").arg(AccessKeys(m.translation));
-        if (m.translation.count(QLatin1Char('\n')) != m.source.count(QLatin1Char('\n')))
-            problems << where + QStringLiteral(" has another number of lines");
+        for (const QString& translation : translations) {
+            if (Markers(translation) != Markers(m.source))
+                problems << where + QStringLiteral(" has the markers ") +
+                                Markers(translation).join(QLatin1Char(' '));
+            if (AccessKeys(translation) != AccessKeys(m.source))
+                problems << where +
+                                QStringLiteral(" has %1 access keys").arg(AccessKeys(translation));
+            if (translation.count(QLatin1Char('\n')) != m.source.count(QLatin1Char('\n')))
+                problems << where + QStringLiteral(" has another number of lines");
+            if (m.source.contains(QStringLiteral("%n")) &&
+                !translation.contains(QStringLiteral("%n")))
+                problems << where + QStringLiteral(" has a form without the count %n");
+        }
     }
     return problems;
 }
@@ -259,9 +272,26 @@ class TranslationsTest : public QObject {
             {QStringLiteral("C"), QStringLiteral("Gone"), QStringLiteral("Weg"),
              QStringLiteral("vanished")},
             {QStringLiteral("C"), QStringLiteral("New"), QString(), QStringLiteral("unfinished")},
+            // Numerus messages: a form that lost a marker, a form missing, a form without %n.
+            {QStringLiteral("C"),
+             QStringLiteral("%n channels change in %1"),
+             QString(),
+             {},
+             {QStringLiteral("%n Kanal ändert sich"),
+              QStringLiteral("%n Kanäle ändern sich in %1")}},
+            {QStringLiteral("C"),
+             QStringLiteral("%n findings."),
+             QString(),
+             {},
+             {QStringLiteral("%n uwaga."), QString(), QStringLiteral("%n uwag.")}},
+            {QStringLiteral("C"),
+             QStringLiteral("%n findings."),
+             QString(),
+             {},
+             {QStringLiteral("Ein Befund."), QStringLiteral("%n Befunde.")}},
         };
-        QCOMPARE(Problems(bad, true).size(), 6);
-        QCOMPARE(Problems(bad, false).size(), 5);
+        QCOMPARE(Problems(bad, true).size(), 9);
+        QCOMPARE(Problems(bad, false).size(), 7);
         const QList<Message> good = {
             {QStringLiteral("C"), QStringLiteral("&File"), QStringLiteral("ファイル(&F)"), {}},
             {QStringLiteral("C"), QStringLiteral("%1 of %2"), QStringLiteral("%2 中 %1"), {}},
@@ -269,6 +299,11 @@ class TranslationsTest : public QObject {
              QStringLiteral("Tom && Jerry"),
              QStringLiteral("Tom && Jerry"),
              {}},
+            {QStringLiteral("C"),
+             QStringLiteral("%n channels change in %1"),
+             QString(),
+             {},
+             {QStringLiteral("%1 で %n チャンネルが変わります")}},
         };
         QVERIFY(Problems(good, true).isEmpty());
     }
