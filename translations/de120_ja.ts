@@ -827,7 +827,7 @@ unless --force is given.</source>
         <location line="+2"/>
         <source>%1 differ</source>
         <translation>
-            <numerusform>%1 が異なります</numerusform>
+            <numerusform>%1が異なります</numerusform>
         </translation>
     </message>
 </context>

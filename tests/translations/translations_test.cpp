@@ -1,7 +1,15 @@
 // The translations against the sources and the window: lupdate finds nothing new or gone, the
 // finished languages have every text translated, every translation keeps its source's %1
 // markers and access key, and each finished language's window and dialogs show every text whole.
+#include "../check/check_fixture.h"
 #include "../shell/shell_fixture.h"
+
+#include "check/channel_check.h"
+#include "compare/image_compare.h"
+#include "files/image_file.h"
+#include "grid/bulk_edit.h"
+#include "transfer/transfer_texts.h"
+#include "workspace/qt_text.h"
 
 #include "editor/bulk_editing.h"
 #include "files/stock_lists.h"
@@ -356,20 +364,119 @@ class TranslationsTest : public QObject {
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 
+    // The texts the core composes, worded in the language installed: the words translated, the
+    // numbers and the receiver's data in their places, the count's form the language's own.
+    void composedTextsInTheLanguage_data() {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("finding");
+        QTest::addColumn<QStringList>("counts"); // 1, 3 and 5 findings
+        QTest::addColumn<QString>("emptied");    // a compare side not in use
+        QTest::addColumn<QString>("summary");    // of one channel emptied
+        QTest::addColumn<QString>("failure");    // the read's start, 2 s without an answer
+        QTest::addColumn<QString>("series");     // Fill Series from Bank 9 - 58
+        QTest::newRow("en") << QStringLiteral("en")
+                            << QStringLiteral("AM expected in the aeronautical band, stored as NFM")
+                            << QStringList{QStringLiteral("1 finding."),
+                                           QStringLiteral("3 findings."),
+                                           QStringLiteral("5 findings.")}
+                            << QStringLiteral("(empty)") << QStringLiteral("1 channel differs")
+                            << QStringLiteral("The VR-120 did not answer within 2 seconds:")
+                            << QStringLiteral("The series would run past Bank 9 - 63: at most 6 "
+                                              "channels fit from this row.");
+        QTest::newRow("de") << QStringLiteral("de")
+                            << QStringLiteral("AM erwartet im Band Flugfunk, gespeichert als NFM")
+                            << QStringList{QStringLiteral("1 Befund."),
+                                           QStringLiteral("3 Befunde."),
+                                           QStringLiteral("5 Befunde.")}
+                            << QStringLiteral("(leer)")
+                            << QStringLiteral("1 Kanal unterscheidet sich")
+                            << QStringLiteral("Der VR-120 hat nicht innerhalb von 2 Sekunden "
+                                              "geantwortet:")
+                            << QStringLiteral("Die Reihe würde über Bank 9 - 63 hinauslaufen: Ab "
+                                              "dieser Zeile passen höchstens 6 Kanäle.");
+        QTest::newRow("pl") << QStringLiteral("pl")
+                            << QStringLiteral("w paśmie lotniczym oczekiwany jest AM, zapisano NFM")
+                            << QStringList{QStringLiteral("1 uwaga."), QStringLiteral("3 uwagi."),
+                                           QStringLiteral("5 uwag.")}
+                            << QStringLiteral("(pusty)") << QStringLiteral("Różnice: 1 kanał")
+                            << QStringLiteral("VR-120 nie odpowiedział w ciągu 2 sekund:")
+                            << QStringLiteral("Seria wyszłaby poza Bank 9 - 63: od tego wiersza "
+                                              "zmieści się najwyżej 6 kanałów.");
+        QTest::newRow("ja") << QStringLiteral("ja")
+                            << QStringLiteral("航空帯では AM が普通ですが、NFM で保存されています")
+                            << QStringList{QStringLiteral("1 件の問題が見つかりました。"),
+                                           QStringLiteral("3 件の問題が見つかりました。"),
+                                           QStringLiteral("5 件の問題が見つかりました。")}
+                            << QStringLiteral("(空)") << QStringLiteral("1 チャンネルが異なります")
+                            << QStringLiteral("VR-120 が 2 秒以内に応答しませんでした。")
+                            << QStringLiteral("連続入力が Bank 9 - 63 を超えます。この行からは最大 "
+                                              "6 チャンネルまで入ります。");
+    }
+    void composedTextsInTheLanguage() {
+        QFETCH(QString, lang);
+        QFETCH(QString, finding);
+        QFETCH(QStringList, counts);
+        QFETCH(QString, emptied);
+        QFETCH(QString, summary);
+        QFETCH(QString, failure);
+        QFETCH(QString, series);
+        QTranslator translator;
+        if (lang != QLatin1String("en")) {
+            QVERIFY2(translator.load(QStringLiteral(":/i18n/de120_") + lang), qPrintable(lang));
+            QVERIFY(QCoreApplication::installTranslator(&translator));
+        }
+        const Translator tr = QtTranslator();
+
+        Image mem = EmptyImage();
+        SetChannel(mem, 1, "121.50000", "NFM", "TWR");
+        const std::vector<Finding> findings = CheckChannels(mem, tr);
+        QCOMPARE(findings.size(), std::size_t{1});
+        QCOMPARE(FromTranslated(findings[0].line(tr)),
+                 ToQt(RowLabel(1)) + QStringLiteral(": ") + finding);
+        QStringList said;
+        for (std::size_t n : {1, 3, 5})
+            said << FromTranslated(FindingCountText(n, tr));
+        QCOMPARE(said, counts);
+
+        const ImageDifferences differences = CompareImages(mem, EmptyImage(), tr);
+        QCOMPARE(differences.channels.size(), std::size_t{1});
+        QCOMPARE(FromTranslated(differences.channels[0].right), emptied);
+        QCOMPARE(FromTranslated(DifferenceSummary(differences, tr)), summary);
+
+        TransferTiming timing;
+        timing.openingTimeoutMs = 2000;
+        CloneReader reader(timing, ReadPacing::Standard);
+        reader.Start(0);
+        reader.Advance(2500);
+        QCOMPARE(reader.phase(), TransferPhase::Failed);
+        const QString message =
+            FromTranslated(DescribeOutcome(TransferKind::Read, reader, false, tr).message);
+        QVERIFY2(message.startsWith(failure), qPrintable(message));
+
+        QCOMPARE(FromTranslated(PlanSeries({"146", 5, 10, "", "NFM"}, 635, tr).problem), series);
+        QCoreApplication::removeTranslator(&translator);
+    }
+
     // de120 speaks the language of LANG to the user; what scripts read stays English.
     void terminalFollowsLang_data() {
         QTest::addColumn<QString>("lang");
         QTest::addColumn<QString>("firstLines");
+        QTest::addColumn<QString>("help");
         QTest::newRow("C") << QStringLiteral("C")
-                           << QStringLiteral("Read From VR-120\n1. Hold down [Func] + [Band]");
+                           << QStringLiteral("Read From VR-120\n1. Hold down [Func] + [Band]")
+                           << QStringLiteral("Usage: de120 COMMAND [ARGUMENTS]\n\nEdits VR-120");
         QTest::newRow("de") << QStringLiteral("de_DE.UTF-8")
-                            << QStringLiteral("Vom VR-120 lesen\n1. Halten Sie am VR-120");
+                            << QStringLiteral("Vom VR-120 lesen\n1. Halten Sie am VR-120")
+                            << QStringLiteral("Aufruf: de120 COMMAND [ARGUMENTS]\n\nBearbeitet "
+                                              "Klon-Speicherabbilder des VR-120");
         QTest::newRow("ja") << QStringLiteral("ja_JP.UTF-8")
-                            << QStringLiteral("VR-120 から読み込み\n1. VR-120 の [Func]");
+                            << QStringLiteral("VR-120 から読み込み\n1. VR-120 の [Func]")
+                            << QStringLiteral("使い方: de120 COMMAND [ARGUMENTS]\n\nVR-120 の");
     }
     void terminalFollowsLang() {
         QFETCH(QString, lang);
         QFETCH(QString, firstLines);
+        QFETCH(QString, help);
         QTemporaryDir dir;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("LC_ALL"));
@@ -390,6 +497,21 @@ class TranslationsTest : public QObject {
         QVERIFY2(read.startsWith(firstLines), qPrintable(read));
         QCOMPARE(run({QStringLiteral("diff"), SamplePath(), SamplePath()}),
                  QStringLiteral("Identical.\n"));
+        const QString usage = run({QStringLiteral("--help")});
+        QVERIFY2(usage.startsWith(help), qPrintable(usage));
+        // The check's lines are read by scripts: English, as the core words them.
+        Image mem = EmptyImage();
+        SetChannel(mem, 1, "121.50000", "NFM", "TWR");
+        SetChannel(mem, 2, "121.50000", "AM", "TWR");
+        const QString image = dir.filePath(QStringLiteral("check.120"));
+        QVERIFY(WriteImageFile(mem, PathToCore(image)).ok());
+        QString lines;
+        const std::vector<Finding> findings = CheckChannels(mem);
+        for (const Finding& f : findings)
+            lines += ToQt(f.line()) + QLatin1Char('\n');
+        lines += ToQt(FindingCountText(findings.size())) + QLatin1Char('\n');
+        QCOMPARE(findings.size(), std::size_t{3});
+        QCOMPARE(run({QStringLiteral("check"), image}), lines);
     }
 
     // The languages the Language menu offers are those built in.
