@@ -90,8 +90,8 @@
 <context>
     <name>BandMap</name>
     <message>
-        <location filename="../src/bandmap/band_map_widget.cpp" line="+28"/>
-        <location line="+82"/>
+        <location filename="../src/bandmap/band_map_widget.cpp" line="+29"/>
+        <location line="+97"/>
         <source>Band Map</source>
         <translation>Bandkarte</translation>
     </message>
@@ -99,6 +99,79 @@
         <location line="+8"/>
         <source>&amp;Band Map</source>
         <translation>&amp;Bandkarte</translation>
+    </message>
+</context>
+<context>
+    <name>BandPlan</name>
+    <message>
+        <location filename="../src/check/band_plan.cpp" line="+18"/>
+        <source>below 30 MHz</source>
+        <translation>unter 30 MHz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>broadcast AM</source>
+        <translation>AM-Rundfunk</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>land-mobile VHF low</source>
+        <translation>VHF-Landfunk (unten)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FM broadcast</source>
+        <translation>UKW-Rundfunk</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>aeronautical</source>
+        <translation>Flugfunk</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>amateur 2 m</source>
+        <translation>Amateurfunk 2 m</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>land-mobile VHF high</source>
+        <translation>VHF-Landfunk (oben)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>marine VHF</source>
+        <translation>Seefunk (UKW)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>NOAA weather</source>
+        <translation>NOAA-Wetterfunk</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>land-mobile UHF</source>
+        <translation>UHF-Landfunk</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>amateur 70 cm</source>
+        <translation>Amateurfunk 70 cm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PMR446</source>
+        <translation>PMR446</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>land-mobile 800 MHz</source>
+        <translation>Landfunk 800 MHz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>land-mobile 900 MHz</source>
+        <translation>Landfunk 900 MHz</translation>
     </message>
 </context>
 <context>
@@ -145,12 +218,12 @@
     </message>
     <message>
         <location line="+25"/>
-        <location line="+43"/>
+        <location line="+42"/>
         <source>Fill Series</source>
         <translation>Reihe füllen</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-26"/>
         <source>From:</source>
         <translation>Ab:</translation>
     </message>
@@ -180,7 +253,7 @@
         <translation>&amp;Modus:</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+33"/>
         <source>Find:</source>
         <translation>Suchen:</translation>
     </message>
@@ -304,6 +377,60 @@
     </message>
 </context>
 <context>
+    <name>ChannelCheck</name>
+    <message>
+        <location filename="../src/check/channel_check.cpp" line="+35"/>
+        <source>no mode</source>
+        <translation>kein Modus</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+21"/>
+        <source>no tag, while %1 of the bank&apos;s %n other channels have one</source>
+        <translation>
+            <numerusform>kein Name, obwohl %1 von %n weiteren Kanal der Bank einen hat</numerusform>
+            <numerusform>kein Name, obwohl %1 der %n weiteren Kanäle der Bank einen haben</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Search band %1: %2</source>
+        <translation>Suchband %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+36"/>
+        <source>%n findings.</source>
+        <translation>
+            <numerusform>%n Befund.</numerusform>
+            <numerusform>%n Befunde.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>WFM is not used %1 (use AM or NFM)</source>
+        <translation>WFM ist %1 nicht üblich (AM oder NFM verwenden)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 expected in the %2 band, stored as %3</source>
+        <translation>%1 erwartet im Band %2, gespeichert als %3</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>lower limit %1 lies above the upper limit %2</source>
+        <translation>untere Grenze %1 liegt über der oberen Grenze %2</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>%1 also in %2</source>
+        <translation>%1 auch in %2</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>tag &quot;%1&quot; has characters the VR-120 does not show</source>
+        <translation>Name „%1“ enthält Zeichen, die der VR-120 nicht anzeigt</translation>
+    </message>
+</context>
+<context>
     <name>CheckWindow</name>
     <message>
         <location filename="../src/check/check_window.cpp" line="+24"/>
@@ -326,22 +453,12 @@
         <translation>Grenzen tauschen</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../src/check/channel_check.cpp" line="-102"/>
         <source>No findings.</source>
         <translation>Keine Befunde.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>1 finding.</source>
-        <translation>1 Befund.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 findings.</source>
-        <translation>%1 Befunde.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location filename="../src/check/check_window.cpp" line="+18"/>
         <source>Mode</source>
         <translation>Modus</translation>
     </message>
@@ -406,7 +523,7 @@
         <translation>&amp;Erneut prüfen</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+59"/>
         <source>Fixed %1 of the findings.</source>
         <translation>%1 der Befunde korrigiert.</translation>
     </message>
@@ -414,6 +531,201 @@
         <location line="+16"/>
         <source>C&amp;heck Channels...</source>
         <translation>Kanäle &amp;prüfen...</translation>
+    </message>
+</context>
+<context>
+    <name>CliHelp</name>
+    <message>
+        <location filename="../src/cli/main.cpp" line="+21"/>
+        <source>open each IMAGE and save it as the OUT after it in normal form (&quot;.120&quot; added when OUT has no &quot;.&quot;); a failed pair writes nothing and the others go on</source>
+        <translation>jedes IMAGE öffnen und als das folgende OUT in Normalform speichern („.120“ angehängt, wenn OUT keinen „.“ enthält); ein fehlgeschlagenes Paar schreibt nichts, die übrigen laufen weiter</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>print each frequency text as the editor normalises it</source>
+        <translation>jeden Frequenztext so ausgeben, wie der Editor ihn normalisiert</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>write the channels in use of IMAGE to the list CSV in the own layout (default) or the CHIRP layout (&quot;.csv&quot; added when CSV has no &quot;.&quot;)</source>
+        <translation>die belegten Kanäle von IMAGE in die Liste CSV schreiben, im eigenen Format (Standard) oder im CHIRP-Format („.csv“ angehängt, wenn CSV keinen „.“ enthält)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>merge the list CSV (own or CHIRP layout, told by its header) into IMAGE and save the result as OUT (&quot;.120&quot; added when OUT has no &quot;.&quot;); any other table with a frequency column goes into the channels from ROW (default the first empty one), a frequency already held skipped (default), kept as well or replacing that channel</source>
+        <translation>die Liste CSV (eigenes oder CHIRP-Format, an der Kopfzeile erkannt) in IMAGE einfügen und das Ergebnis als OUT speichern („.120“ angehängt, wenn OUT keinen „.“ enthält); jede andere Tabelle mit einer Frequenzspalte kommt in die Kanäle ab ROW (Standard: der erste leere), eine schon vorhandene Frequenz wird übersprungen (Standard), ebenfalls behalten oder ersetzt diesen Kanal</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>sort the channels of rows FIRST to LAST (default 1-640) and save the result as OUT (&quot;.120&quot; added when OUT has no &quot;.&quot;)</source>
+        <translation>die Kanäle der Zeilen FIRST bis LAST sortieren (Standard 1-640) und das Ergebnis als OUT speichern („.120“ angehängt, wenn OUT keinen „.“ enthält)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>write the printed channel list of IMAGE, rows START to END (default all 640), to PDF (&quot;.pdf&quot; added when PDF has no &quot;.&quot;)</source>
+        <translation>die gedruckte Kanalliste von IMAGE, Zeilen START bis END (Standard alle 640), als PDF schreiben („.pdf“ angehängt, wenn PDF keinen „.“ enthält)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>clone read: receive the VR-120&apos;s memory over PORT (&quot;1&quot;..&quot;12&quot; or a device name) and save it as OUT exactly as received (&quot;.120&quot; added when OUT has no &quot;.&quot;); a backup of it, and of the file OUT replaces, is kept unless --no-backup is given; --fast: at the wire&apos;s pace, back to the standard pace on the first anomaly</source>
+        <translation>Klon-Lesen: den Speicher des VR-120 über PORT („1“..„12“ oder ein Gerätename) empfangen und genau wie empfangen als OUT speichern („.120“ angehängt, wenn OUT keinen „.“ enthält); eine Sicherung davon und der Datei, die OUT ersetzt, wird aufbewahrt, außer mit --no-backup; --fast: im Tempo der Leitung, zurück zum Standardtempo bei der ersten Auffälligkeit</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>clone write: send IMAGE in normal form to the VR-120 waiting in clone mode on PORT</source>
+        <translation>Klon-Schreiben: IMAGE in Normalform an den VR-120 senden, der an PORT im Klonmodus wartet</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>clone read from PORT and compare with what &apos;de120 write PORT IMAGE&apos; sends (0 equal, 1 different, 2 trouble)</source>
+        <translation>Klon-Lesen von PORT und Vergleich mit dem, was &apos;de120 write PORT IMAGE&apos; sendet (0 gleich, 1 verschieden, 2 Problem)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>list the automatic backups, newest first: date time, kind, channels in use, path</source>
+        <translation>die automatischen Sicherungen auflisten, neueste zuerst: Datum Uhrzeit, Art, belegte Kanäle, Pfad</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>print what differs between the images A and B (0 equal, 1 different, 2 trouble)</source>
+        <translation>ausgeben, was sich zwischen den Speicherabbildern A und B unterscheidet (0 gleich, 1 verschieden, 2 Problem)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>check the channels of IMAGE: one finding a line, worst first, then the count (0 nothing found, 1 findings, 2 trouble)</source>
+        <translation>die Kanäle von IMAGE prüfen: ein Befund je Zeile, der schwerste zuerst, dann die Anzahl (0 nichts gefunden, 1 Befunde, 2 Problem)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>draw the band map of IMAGE (the channels on a frequency axis, a lane per bank) as SVG or PNG</source>
+        <translation>die Bandkarte von IMAGE zeichnen (die Kanäle auf einer Frequenzachse, eine Spur je Bank) als SVG oder PNG</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>check that the clone cable on PORT echoes what is sent (0 works, 1 not, 2 trouble)</source>
+        <translation>prüfen, ob das Klonkabel an PORT das Gesendete zurückgibt (0 funktioniert, 1 nicht, 2 Problem)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Usage: %1</source>
+        <translation>Aufruf: %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Edits VR-120 clone memory images (.120 files) from the command line.</source>
+        <translation>Bearbeitet Klon-Speicherabbilder des VR-120 (.120-Dateien) auf der Kommandozeile.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Commands:</source>
+        <translation>Befehle:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>show this help</source>
+        <translation>diese Hilfe anzeigen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>show the version</source>
+        <translation>die Version anzeigen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A command refuses an IMAGE that plainly is not an image (a CSV list, a PDF, text)
+unless --force is given.</source>
+        <translation>Ein Befehl weist ein IMAGE ab, das offensichtlich kein Speicherabbild ist (eine CSV-Liste, ein PDF, Text),
+es sei denn, --force ist angegeben.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Exit status: 0 on success, 1 on failure, 2 for bad arguments.</source>
+        <translation>Rückgabewert: 0 bei Erfolg, 1 bei Fehlschlag, 2 bei falschen Argumenten.</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Try &apos;de120 --help&apos; for more information.</source>
+        <translation>Weitere Informationen mit &apos;de120 --help&apos;.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>de120: unknown command &apos;%1&apos;</source>
+        <translation>de120: unbekannter Befehl &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>CloneProtocol</name>
+    <message numerus="yes">
+        <location filename="../src/transfer/clone_protocol.cpp" line="+45"/>
+        <source>The VR-120 did not answer within %n seconds: its clone send never started. Check the cable and the port, then run the read again and press [Mode] on the VR-120.</source>
+        <translation>
+            <numerusform>Der VR-120 hat nicht innerhalb von %n Sekunde geantwortet: Sein Klon-Senden hat nie begonnen. Prüfen Sie Kabel und Schnittstelle, starten Sie das Lesen erneut und drücken Sie am VR-120 [Mode].</numerusform>
+            <numerusform>Der VR-120 hat nicht innerhalb von %n Sekunden geantwortet: Sein Klon-Senden hat nie begonnen. Prüfen Sie Kabel und Schnittstelle, starten Sie das Lesen erneut und drücken Sie am VR-120 [Mode].</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>The VR-120 answered %n times without sending block %1</source>
+        <translation>
+            <numerusform>Der VR-120 hat %n-mal geantwortet, ohne Block %1 zu senden</numerusform>
+            <numerusform>Der VR-120 hat %n-mal geantwortet, ohne Block %1 zu senden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>The VR-120 did not answer for %n seconds (%1)</source>
+        <translation>
+            <numerusform>Der VR-120 hat %n Sekunde lang nicht geantwortet (%1)</numerusform>
+            <numerusform>Der VR-120 hat %n Sekunden lang nicht geantwortet (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>The VR-120 kept sending for %n seconds after an answer</source>
+        <translation>
+            <numerusform>Der VR-120 hat nach einer Antwort noch %n Sekunde weitergesendet</numerusform>
+            <numerusform>Der VR-120 hat nach einer Antwort noch %n Sekunden weitergesendet</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+202"/>
+        <source>What came on the port is not the VR-120&apos;s opening message (%1)</source>
+        <translation>Was an der Schnittstelle ankam, ist nicht die Eröffnungsnachricht des VR-120 (%1)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Check that the port is the one the clone cable is plugged into</source>
+        <translation>Prüfen Sie, ob das Klonkabel an dieser Schnittstelle steckt</translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>after the last block</source>
+        <translation>nach dem letzten Block</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>at block %1 of %2</source>
+        <translation>bei Block %1 von %2</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The answer for block %1 from the VR-120 began %2, not 03 03 00 00</source>
+        <translation>Die Antwort des VR-120 für Block %1 begann mit %2, nicht 03 03 00 00</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The VR-120 sent block %1 where block %2 was due</source>
+        <translation>Der VR-120 sandte Block %1, fällig war Block %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Block %1 from the VR-120 has a bad checksum (%2 received, %3 computed)</source>
+        <translation>Block %1 vom VR-120 hat eine falsche Prüfsumme (%2 empfangen, %3 berechnet)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Run the read again</source>
+        <translation>Starten Sie das Lesen erneut</translation>
     </message>
 </context>
 <context>
@@ -445,6 +757,7 @@
     </message>
     <message>
         <location line="+7"/>
+        <location filename="../src/compare/image_compare.cpp" line="+213"/>
         <source>Other bytes</source>
         <translation>Weitere Bytes</translation>
     </message>
@@ -452,6 +765,81 @@
         <location line="+17"/>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/image_compare.cpp" line="-187"/>
+        <source>(empty)</source>
+        <translation>(leer)</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Set mode: %1</source>
+        <translation>Set-Modus: %1</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Search band %1 lower</source>
+        <translation>Suchband %1 unten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Search band %1 upper</source>
+        <translation>Suchband %1 oben</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+49"/>
+        <source>%n differ (%1)</source>
+        <translation>
+            <numerusform>%n unterschiedlich (%1)</numerusform>
+            <numerusform>%n unterschiedlich (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The images are identical.</source>
+        <translation>Die Speicherabbilder sind identisch.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>%n channels</source>
+        <translation>
+            <numerusform>%n Kanal</numerusform>
+            <numerusform>%n Kanäle</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n settings</source>
+        <translation>
+            <numerusform>%n Einstellung</numerusform>
+            <numerusform>%n Einstellungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n other bytes</source>
+        <translation>
+            <numerusform>%n weiteres Byte</numerusform>
+            <numerusform>%n weitere Bytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%1 differ</source>
+        <translation>
+            <numerusform>%1 unterscheidet sich</numerusform>
+            <numerusform>%1 unterscheiden sich</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -609,24 +997,37 @@
 <context>
     <name>FillSeries</name>
     <message>
-        <location filename="../src/grid/bulk_edit.cpp" line="+219"/>
+        <location filename="../src/grid/bulk_edit.cpp" line="+220"/>
         <source>The start frequency must be a number of MHz from 0 to 1299.99750.</source>
         <translation>Die Startfrequenz muss eine Zahl in MHz von 0 bis 1299.99750 sein.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The step must not be 0.</source>
         <translation>Die Schrittweite darf nicht 0 sein.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The mode must be NFM, WFM or AM.</source>
         <translation>Der Modus muss NFM, WFM oder AM sein.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>The count must be at least 1.</source>
         <translation>Die Anzahl muss mindestens 1 sein.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+9"/>
+        <source>The series would run past %1: at most %n channels fit from this row.</source>
+        <translation>
+            <numerusform>Die Reihe würde über %1 hinauslaufen: Ab dieser Zeile passt höchstens %n Kanal.</numerusform>
+            <numerusform>Die Reihe würde über %1 hinauslaufen: Ab dieser Zeile passen höchstens %n Kanäle.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>The series would leave the receiver&apos;s range (0 to 1299.99750 MHz) at channel %1.</source>
+        <translation>Die Reihe würde bei Kanal %1 den Bereich des Empfängers (0 bis 1299.99750 MHz) verlassen.</translation>
     </message>
 </context>
 <context>
@@ -794,12 +1195,12 @@
         <translation>&amp;Systemsprache</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+30"/>
         <source>Takes effect at the next start</source>
         <translation>Wirkt ab dem nächsten Start</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Show frequencies with the locale&apos;s &amp;decimal mark</source>
         <translation>Frequenzen mit dem &amp;Dezimalzeichen der Region anzeigen</translation>
     </message>
@@ -848,7 +1249,7 @@
         <translation>%1 ist eine Datei, keine serielle Schnittstelle.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Comm Port</source>
         <translation>Schnittstelle</translation>
     </message>
@@ -873,7 +1274,7 @@
         <translation>&amp;Abbrechen</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+122"/>
         <source> Choose a port from the list or type the device of the cable.</source>
         <translation> Wählen Sie eine Schnittstelle aus der Liste oder geben Sie das Gerät des Kabels ein.</translation>
     </message>
@@ -1004,7 +1405,7 @@ Die Kanalliste lässt sich stattdessen mit „Als PDF exportieren“ speichern.<
         <translation>Als &amp;PDF exportieren...</translation>
     </message>
     <message>
-        <location filename="../src/printing/print_range_dialog.cpp" line="+50"/>
+        <location filename="../src/printing/print_range_dialog.cpp" line="+51"/>
         <source>Memory Range:</source>
         <translation>Speicherbereich:</translation>
     </message>
@@ -1112,7 +1513,7 @@ Möchten Sie sie öffnen?</translation>
 <context>
     <name>Sentences</name>
     <message>
-        <location filename="../src/workspace/qt_text.cpp" line="+23"/>
+        <location filename="../src/workspace/qt_text.cpp" line="+30"/>
         <source>. </source>
         <translation>. </translation>
     </message>
@@ -1240,27 +1641,31 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, ziehen Sie dann das Kabel ab und st
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../src/compare/image_compare.cpp" line="-115"/>
+        <location filename="../src/settings/set_mode_dialog.cpp" line="+4"/>
         <source>Scan Mode</source>
         <translation>Suchlaufmodus</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-4"/>
+        <location filename="../src/settings/set_mode_dialog.cpp" line="+2"/>
         <source>Bank</source>
         <translation>Bank</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../src/settings/set_mode_dialog.cpp" line="+2"/>
         <source>All</source>
         <translation>Alle</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
+        <location filename="../src/settings/set_mode_dialog.cpp" line="+7"/>
         <source>Linked Scan Bands</source>
         <translation>Verknüpfte Suchlaufbänke</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location filename="../src/settings/set_mode_dialog.cpp" line="+46"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -1584,7 +1989,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, ziehen Sie dann das Kabel ab und st
         <translation>Beendet %1 (%2 s): %3 Bytes gesendet, %4 empfangen</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+63"/>
         <source>&amp;Read from VR-120</source>
         <translation>Vom VR-120 &amp;lesen</translation>
     </message>
@@ -1658,7 +2063,7 @@ Das Speicherabbild erneut schreiben?</translation>
 <context>
     <name>TransferBar</name>
     <message>
-        <location filename="../src/transfer/transfer_commands.cpp" line="-309"/>
+        <location filename="../src/transfer/transfer_commands.cpp" line="-311"/>
         <source>Transfer progress</source>
         <translation>Fortschritt der Übertragung</translation>
     </message>
@@ -2022,6 +2427,53 @@ Write this image to the VR-120?</source>
         <translation><byte value="xd"/>
 Dieses Speicherabbild zum VR-120 schreiben?</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/check/write_preview.cpp" line="+18"/>
+        <source>banks %1</source>
+        <translation>
+            <numerusform>Bank %1</numerusform>
+            <numerusform>den Bänken %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>No earlier read of the VR-120: what it holds now is not known.</source>
+        <translation>Kein früheres Lesen des VR-120: Was er jetzt enthält, ist unbekannt.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Nothing changes: the VR-120 already holds this image.</source>
+        <translation>Nichts ändert sich: Der VR-120 enthält dieses Speicherabbild bereits.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+11"/>
+        <source>%n channels change in %1</source>
+        <translation>
+            <numerusform>%n Kanal ändert sich in %1</numerusform>
+            <numerusform>%n Kanäle ändern sich in %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 changed</source>
+        <translation>%1 geändert</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n search-band limits change</source>
+        <translation>
+            <numerusform>%n Suchbandgrenze ändert sich</numerusform>
+            <numerusform>%n Suchbandgrenzen ändern sich</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n other bytes change</source>
+        <translation>
+            <numerusform>%n weiteres Byte ändert sich</numerusform>
+            <numerusform>%n weitere Bytes ändern sich</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>de120::BackupsModel</name>
@@ -2042,7 +2494,7 @@ Dieses Speicherabbild zum VR-120 schreiben?</translation>
 <context>
     <name>de120::CheckWindow</name>
     <message>
-        <location filename="../src/check/check_window.cpp" line="-93"/>
+        <location filename="../src/check/check_window.cpp" line="-94"/>
         <source>Findings</source>
         <translation>Befunde</translation>
     </message>
@@ -2205,7 +2657,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Ü&amp;ber...</translation>
     </message>
     <message>
-        <location line="+206"/>
+        <location line="+205"/>
         <source>DE120 Norvane</source>
         <translation>DE120 Norvane</translation>
     </message>
@@ -2282,7 +2734,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>de120::PortDialog</name>
     <message>
-        <location filename="../src/shell/port_dialog.cpp" line="-193"/>
+        <location filename="../src/shell/port_dialog.cpp" line="-194"/>
         <source>Serial port</source>
         <translation>Serielle Schnittstelle</translation>
     </message>

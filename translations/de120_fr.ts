@@ -39,7 +39,7 @@
     <message>
         <location line="+18"/>
         <source>Backup not written: </source>
-        <translation>Sauvegarde non écrite : </translation>
+        <translation>Sauvegarde non écrite&#xa0;: </translation>
     </message>
     <message>
         <location filename="../src/files/backups_dialog.cpp" line="+66"/>
@@ -84,14 +84,14 @@
     <message>
         <location line="+66"/>
         <source>No file manager could show the folder. The backups are in %1; the path was copied to the clipboard.</source>
-        <translation>Aucun gestionnaire de fichiers n&apos;a pu afficher le dossier. Les sauvegardes se trouvent dans %1 ; le chemin a été copié dans le presse-papiers.</translation>
+        <translation>Aucun gestionnaire de fichiers n&apos;a pu afficher le dossier. Les sauvegardes se trouvent dans %1&#xa0;; le chemin a été copié dans le presse-papiers.</translation>
     </message>
 </context>
 <context>
     <name>BandMap</name>
     <message>
-        <location filename="../src/bandmap/band_map_widget.cpp" line="+28"/>
-        <location line="+82"/>
+        <location filename="../src/bandmap/band_map_widget.cpp" line="+29"/>
+        <location line="+97"/>
         <source>Band Map</source>
         <translation>Carte des bandes</translation>
     </message>
@@ -99,6 +99,79 @@
         <location line="+8"/>
         <source>&amp;Band Map</source>
         <translation>Carte des &amp;bandes</translation>
+    </message>
+</context>
+<context>
+    <name>BandPlan</name>
+    <message>
+        <location filename="../src/check/band_plan.cpp" line="+18"/>
+        <source>below 30 MHz</source>
+        <translation>sous 30 MHz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>broadcast AM</source>
+        <translation>radiodiffusion AM</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>land-mobile VHF low</source>
+        <translation>mobile terrestre VHF bas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FM broadcast</source>
+        <translation>radiodiffusion FM</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>aeronautical</source>
+        <translation>aéronautique</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>amateur 2 m</source>
+        <translation>amateur 2 m</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>land-mobile VHF high</source>
+        <translation>mobile terrestre VHF haut</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>marine VHF</source>
+        <translation>marine VHF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>NOAA weather</source>
+        <translation>météo NOAA</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>land-mobile UHF</source>
+        <translation>mobile terrestre UHF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>amateur 70 cm</source>
+        <translation>amateur 70 cm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PMR446</source>
+        <translation>PMR446</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>land-mobile 800 MHz</source>
+        <translation>mobile terrestre 800 MHz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>land-mobile 900 MHz</source>
+        <translation>mobile terrestre 900 MHz</translation>
     </message>
 </context>
 <context>
@@ -136,53 +209,53 @@
     <message>
         <location line="+3"/>
         <source>Rows:</source>
-        <translation>Lignes :</translation>
+        <translation>Lignes&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sort &amp;by:</source>
-        <translation>Trier &amp;par :</translation>
+        <translation>Trier &amp;par&#xa0;:</translation>
     </message>
     <message>
         <location line="+25"/>
-        <location line="+43"/>
+        <location line="+42"/>
         <source>Fill Series</source>
         <translation>Remplir une série</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-26"/>
         <source>From:</source>
-        <translation>À partir de :</translation>
+        <translation>À partir de&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Start (MHz):</source>
-        <translation>&amp;Début (MHz) :</translation>
+        <translation>&amp;Début (MHz)&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S&amp;tep (kHz):</source>
-        <translation>&amp;Pas (kHz) :</translation>
+        <translation>&amp;Pas (kHz)&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Count:</source>
-        <translation>&amp;Nombre :</translation>
+        <translation>&amp;Nombre&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tag &amp;prefix:</source>
-        <translation>P&amp;réfixe du nom :</translation>
+        <translation>P&amp;réfixe du nom&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Mode:</source>
-        <translation>&amp;Mode :</translation>
+        <translation>&amp;Mode&#xa0;:</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+33"/>
         <source>Find:</source>
-        <translation>Rechercher :</translation>
+        <translation>Rechercher&#xa0;:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -290,17 +363,71 @@
     <message>
         <location line="+11"/>
         <source>Failed: </source>
-        <translation>Échec : </translation>
+        <translation>Échec&#xa0;: </translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Port: %1</source>
-        <translation>Port : %1</translation>
+        <translation>Port&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The cable works.</source>
         <translation>Le câble fonctionne.</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelCheck</name>
+    <message>
+        <location filename="../src/check/channel_check.cpp" line="+35"/>
+        <source>no mode</source>
+        <translation>aucun mode</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+21"/>
+        <source>no tag, while %1 of the bank&apos;s %n other channels have one</source>
+        <translation>
+            <numerusform>sans nom, alors que %1 des %n autre canal de la banque en a un</numerusform>
+            <numerusform>sans nom, alors que %1 des %n autres canaux de la banque en ont un</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Search band %1: %2</source>
+        <translation>Bande de recherche %1 : %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+36"/>
+        <source>%n findings.</source>
+        <translation>
+            <numerusform>%n anomalie.</numerusform>
+            <numerusform>%n anomalies.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>WFM is not used %1 (use AM or NFM)</source>
+        <translation>WFM n&apos;est pas utilisé %1 (utilisez AM ou NFM)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 expected in the %2 band, stored as %3</source>
+        <translation>%1 attendu dans la bande %2, enregistré en %3</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>lower limit %1 lies above the upper limit %2</source>
+        <translation>la limite inférieure %1 est au-dessus de la limite supérieure %2</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>%1 also in %2</source>
+        <translation>%1 aussi dans %2</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>tag &quot;%1&quot; has characters the VR-120 does not show</source>
+        <translation>le nom « %1 » contient des caractères que le VR-120 n&apos;affiche pas</translation>
     </message>
 </context>
 <context>
@@ -326,22 +453,12 @@
         <translation>Inverser les limites</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../src/check/channel_check.cpp" line="-102"/>
         <source>No findings.</source>
         <translation>Aucune anomalie.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>1 finding.</source>
-        <translation>1 anomalie.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 findings.</source>
-        <translation>%1 anomalies.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location filename="../src/check/check_window.cpp" line="+18"/>
         <source>Mode</source>
         <translation>Mode</translation>
     </message>
@@ -406,7 +523,7 @@
         <translation>&amp;Revérifier</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+59"/>
         <source>Fixed %1 of the findings.</source>
         <translation>Anomalies corrigées : %1.</translation>
     </message>
@@ -414,6 +531,201 @@
         <location line="+16"/>
         <source>C&amp;heck Channels...</source>
         <translation>&amp;Vérifier les canaux...</translation>
+    </message>
+</context>
+<context>
+    <name>CliHelp</name>
+    <message>
+        <location filename="../src/cli/main.cpp" line="+21"/>
+        <source>open each IMAGE and save it as the OUT after it in normal form (&quot;.120&quot; added when OUT has no &quot;.&quot;); a failed pair writes nothing and the others go on</source>
+        <translation>ouvrir chaque IMAGE et l&apos;enregistrer sous le OUT qui la suit, en forme normale (« .120 » ajouté quand OUT n&apos;a pas de « . ») ; une paire en échec n&apos;écrit rien et les autres continuent</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>print each frequency text as the editor normalises it</source>
+        <translation>afficher chaque texte de fréquence tel que l&apos;éditeur le normalise</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>write the channels in use of IMAGE to the list CSV in the own layout (default) or the CHIRP layout (&quot;.csv&quot; added when CSV has no &quot;.&quot;)</source>
+        <translation>écrire les canaux utilisés d&apos;IMAGE dans la liste CSV, au format propre (par défaut) ou au format CHIRP (« .csv » ajouté quand CSV n&apos;a pas de « . »)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>merge the list CSV (own or CHIRP layout, told by its header) into IMAGE and save the result as OUT (&quot;.120&quot; added when OUT has no &quot;.&quot;); any other table with a frequency column goes into the channels from ROW (default the first empty one), a frequency already held skipped (default), kept as well or replacing that channel</source>
+        <translation>fusionner la liste CSV (format propre ou CHIRP, reconnu à son en-tête) dans IMAGE et enregistrer le résultat sous OUT (« .120 » ajouté quand OUT n&apos;a pas de « . ») ; tout autre tableau avec une colonne de fréquences va dans les canaux à partir de ROW (par défaut le premier vide), une fréquence déjà présente étant ignorée (par défaut), gardée aussi ou remplaçant ce canal</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>sort the channels of rows FIRST to LAST (default 1-640) and save the result as OUT (&quot;.120&quot; added when OUT has no &quot;.&quot;)</source>
+        <translation>trier les canaux des lignes FIRST à LAST (par défaut 1-640) et enregistrer le résultat sous OUT (« .120 » ajouté quand OUT n&apos;a pas de « . »)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>write the printed channel list of IMAGE, rows START to END (default all 640), to PDF (&quot;.pdf&quot; added when PDF has no &quot;.&quot;)</source>
+        <translation>écrire la liste imprimée des canaux d&apos;IMAGE, lignes START à END (par défaut les 640), dans PDF (« .pdf » ajouté quand PDF n&apos;a pas de « . »)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>clone read: receive the VR-120&apos;s memory over PORT (&quot;1&quot;..&quot;12&quot; or a device name) and save it as OUT exactly as received (&quot;.120&quot; added when OUT has no &quot;.&quot;); a backup of it, and of the file OUT replaces, is kept unless --no-backup is given; --fast: at the wire&apos;s pace, back to the standard pace on the first anomaly</source>
+        <translation>lecture par clonage : recevoir la mémoire du VR-120 par PORT (« 1 »..« 12 » ou un nom de périphérique) et l&apos;enregistrer sous OUT telle que reçue (« .120 » ajouté quand OUT n&apos;a pas de « . ») ; une sauvegarde de celle-ci, et du fichier que OUT remplace, est gardée sauf avec --no-backup ; --fast : au rythme de la ligne, retour au rythme standard à la première anomalie</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>clone write: send IMAGE in normal form to the VR-120 waiting in clone mode on PORT</source>
+        <translation>écriture par clonage : envoyer IMAGE en forme normale au VR-120 qui attend en mode clonage sur PORT</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>clone read from PORT and compare with what &apos;de120 write PORT IMAGE&apos; sends (0 equal, 1 different, 2 trouble)</source>
+        <translation>lire par clonage depuis PORT et comparer avec ce qu&apos;envoie &apos;de120 write PORT IMAGE&apos; (0 identique, 1 différent, 2 problème)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>list the automatic backups, newest first: date time, kind, channels in use, path</source>
+        <translation>lister les sauvegardes automatiques, la plus récente d&apos;abord : date heure, type, canaux utilisés, chemin</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>print what differs between the images A and B (0 equal, 1 different, 2 trouble)</source>
+        <translation>afficher ce qui diffère entre les images A et B (0 identique, 1 différent, 2 problème)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>check the channels of IMAGE: one finding a line, worst first, then the count (0 nothing found, 1 findings, 2 trouble)</source>
+        <translation>vérifier les canaux d&apos;IMAGE : une anomalie par ligne, la plus grave d&apos;abord, puis le nombre (0 rien trouvé, 1 anomalies, 2 problème)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>draw the band map of IMAGE (the channels on a frequency axis, a lane per bank) as SVG or PNG</source>
+        <translation>dessiner la carte des bandes d&apos;IMAGE (les canaux sur un axe de fréquences, une voie par banque) en SVG ou PNG</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>check that the clone cable on PORT echoes what is sent (0 works, 1 not, 2 trouble)</source>
+        <translation>vérifier que le câble de clonage sur PORT renvoie ce qui est envoyé (0 fonctionne, 1 non, 2 problème)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Usage: %1</source>
+        <translation>Utilisation : %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Edits VR-120 clone memory images (.120 files) from the command line.</source>
+        <translation>Modifie les images mémoire de clonage du VR-120 (fichiers .120) en ligne de commande.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Commands:</source>
+        <translation>Commandes :</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>show this help</source>
+        <translation>afficher cette aide</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>show the version</source>
+        <translation>afficher la version</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A command refuses an IMAGE that plainly is not an image (a CSV list, a PDF, text)
+unless --force is given.</source>
+        <translation>Une commande refuse une IMAGE qui n&apos;est visiblement pas une image (une liste CSV, un PDF, du texte)
+sauf si --force est donné.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Exit status: 0 on success, 1 on failure, 2 for bad arguments.</source>
+        <translation>Code de sortie : 0 en cas de succès, 1 en cas d&apos;échec, 2 pour des arguments incorrects.</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Try &apos;de120 --help&apos; for more information.</source>
+        <translation>Essayez &apos;de120 --help&apos; pour plus d&apos;informations.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>de120: unknown command &apos;%1&apos;</source>
+        <translation>de120 : commande inconnue &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>CloneProtocol</name>
+    <message numerus="yes">
+        <location filename="../src/transfer/clone_protocol.cpp" line="+45"/>
+        <source>The VR-120 did not answer within %n seconds: its clone send never started. Check the cable and the port, then run the read again and press [Mode] on the VR-120.</source>
+        <translation>
+            <numerusform>Le VR-120 n&apos;a pas répondu en %n seconde : son envoi par clonage n&apos;a jamais commencé. Vérifiez le câble et le port, puis relancez la lecture et appuyez sur [Mode] sur le VR-120.</numerusform>
+            <numerusform>Le VR-120 n&apos;a pas répondu en %n secondes : son envoi par clonage n&apos;a jamais commencé. Vérifiez le câble et le port, puis relancez la lecture et appuyez sur [Mode] sur le VR-120.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>The VR-120 answered %n times without sending block %1</source>
+        <translation>
+            <numerusform>Le VR-120 a répondu %n fois sans envoyer le bloc %1</numerusform>
+            <numerusform>Le VR-120 a répondu %n fois sans envoyer le bloc %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>The VR-120 did not answer for %n seconds (%1)</source>
+        <translation>
+            <numerusform>Le VR-120 n&apos;a pas répondu pendant %n seconde (%1)</numerusform>
+            <numerusform>Le VR-120 n&apos;a pas répondu pendant %n secondes (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>The VR-120 kept sending for %n seconds after an answer</source>
+        <translation>
+            <numerusform>Le VR-120 a continué à émettre pendant %n seconde après une réponse</numerusform>
+            <numerusform>Le VR-120 a continué à émettre pendant %n secondes après une réponse</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+202"/>
+        <source>What came on the port is not the VR-120&apos;s opening message (%1)</source>
+        <translation>Ce qui est arrivé sur le port n&apos;est pas le message d&apos;ouverture du VR-120 (%1)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Check that the port is the one the clone cable is plugged into</source>
+        <translation>Vérifiez que le port est bien celui où le câble de clonage est branché</translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>after the last block</source>
+        <translation>après le dernier bloc</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>at block %1 of %2</source>
+        <translation>au bloc %1 sur %2</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The answer for block %1 from the VR-120 began %2, not 03 03 00 00</source>
+        <translation>La réponse du VR-120 pour le bloc %1 commençait par %2, et non 03 03 00 00</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The VR-120 sent block %1 where block %2 was due</source>
+        <translation>Le VR-120 a envoyé le bloc %1 alors que le bloc %2 était attendu</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Block %1 from the VR-120 has a bad checksum (%2 received, %3 computed)</source>
+        <translation>Le bloc %1 du VR-120 a une somme de contrôle erronée (%2 reçue, %3 calculée)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Run the read again</source>
+        <translation>Relancez la lecture</translation>
     </message>
 </context>
 <context>
@@ -445,6 +757,7 @@
     </message>
     <message>
         <location line="+7"/>
+        <location filename="../src/compare/image_compare.cpp" line="+213"/>
         <source>Other bytes</source>
         <translation>Autres octets</translation>
     </message>
@@ -452,6 +765,81 @@
         <location line="+17"/>
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/image_compare.cpp" line="-187"/>
+        <source>(empty)</source>
+        <translation>(vide)</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Set mode: %1</source>
+        <translation>Mode Set : %1</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Search band %1 lower</source>
+        <translation>Bande de recherche %1 inférieure</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Search band %1 upper</source>
+        <translation>Bande de recherche %1 supérieure</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+49"/>
+        <source>%n differ (%1)</source>
+        <translation>
+            <numerusform>%n diffère (%1)</numerusform>
+            <numerusform>%n diffèrent (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The images are identical.</source>
+        <translation>Les images sont identiques.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>%n channels</source>
+        <translation>
+            <numerusform>%n canal</numerusform>
+            <numerusform>%n canaux</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n settings</source>
+        <translation>
+            <numerusform>%n paramètre</numerusform>
+            <numerusform>%n paramètres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n other bytes</source>
+        <translation>
+            <numerusform>%n autre octet</numerusform>
+            <numerusform>%n autres octets</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%1 differ</source>
+        <translation>
+            <numerusform>%1 diffère</numerusform>
+            <numerusform>%1 diffèrent</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -469,7 +857,7 @@
     <message>
         <location line="+8"/>
         <source>%1 %2</source>
-        <translation>%1 %2</translation>
+        <translation>%1&#xa0;%2</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -555,48 +943,48 @@
     <message>
         <location filename="../src/workspace/qt_text.cpp" line="+39"/>
         <source>File not found: </source>
-        <translation>Fichier introuvable : </translation>
+        <translation>Fichier introuvable&#xa0;: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Permission denied: </source>
-        <translation>Accès refusé : </translation>
+        <translation>Accès refusé&#xa0;: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disk full: </source>
-        <translation>Disque plein : </translation>
+        <translation>Disque plein&#xa0;: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Path/File access error: </source>
-        <translation>Erreur d&apos;accès au chemin ou au fichier : </translation>
+        <translation>Erreur d&apos;accès au chemin ou au fichier&#xa0;: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Path not found: </source>
-        <translation>Chemin introuvable : </translation>
+        <translation>Chemin introuvable&#xa0;: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Out of memory: </source>
-        <translation>Mémoire insuffisante : </translation>
+        <translation>Mémoire insuffisante&#xa0;: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Device I/O error: </source>
-        <translation>Erreur d&apos;E/S du périphérique : </translation>
+        <translation>Erreur d&apos;E/S du périphérique&#xa0;: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Input past end of file: </source>
-        <translation>Lecture au-delà de la fin du fichier : </translation>
+        <translation>Lecture au-delà de la fin du fichier&#xa0;: </translation>
     </message>
     <message>
         <location line="+8"/>
         <location filename="../src/workspace/ui.h" line="+32"/>
         <source>Error %1: %2</source>
-        <translation>Erreur %1 : %2</translation>
+        <translation>Erreur %1&#xa0;: %2</translation>
     </message>
     <message>
         <location filename="../src/transfer/cable_test_command.cpp" line="-29"/>
@@ -609,24 +997,37 @@
 <context>
     <name>FillSeries</name>
     <message>
-        <location filename="../src/grid/bulk_edit.cpp" line="+219"/>
+        <location filename="../src/grid/bulk_edit.cpp" line="+220"/>
         <source>The start frequency must be a number of MHz from 0 to 1299.99750.</source>
         <translation>La fréquence de début doit être comprise entre 0 et 1299.99750 MHz.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The step must not be 0.</source>
         <translation>Le pas ne peut pas être nul.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The mode must be NFM, WFM or AM.</source>
         <translation>Le mode doit être NFM, WFM ou AM.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>The count must be at least 1.</source>
         <translation>Le nombre doit être d&apos;au moins 1.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+9"/>
+        <source>The series would run past %1: at most %n channels fit from this row.</source>
+        <translation>
+            <numerusform>La série dépasserait %1 : au plus %n canal tient à partir de cette ligne.</numerusform>
+            <numerusform>La série dépasserait %1 : au plus %n canaux tiennent à partir de cette ligne.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>The series would leave the receiver&apos;s range (0 to 1299.99750 MHz) at channel %1.</source>
+        <translation>La série sortirait de la plage du récepteur (0 à 1299.99750 MHz) au canal %1.</translation>
     </message>
 </context>
 <context>
@@ -634,7 +1035,7 @@
     <message>
         <location filename="../src/editor/grid_editing.cpp" line="+126"/>
         <source>%1 %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+89"/>
@@ -700,12 +1101,12 @@
     <message>
         <location line="+45"/>
         <source>There is already data in the cells to be pasted to. Overwrite?</source>
-        <translation>Les cellules de destination contiennent déjà des données. Les écraser ?</translation>
+        <translation>Les cellules de destination contiennent déjà des données. Les écraser&#xa0;?</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>The grid was changed elsewhere; the undo history was cleared.</source>
-        <translation>La grille a été modifiée ailleurs ; l&apos;historique d&apos;annulation a été effacé.</translation>
+        <translation>La grille a été modifiée ailleurs&#xa0;; l&apos;historique d&apos;annulation a été effacé.</translation>
     </message>
 </context>
 <context>
@@ -794,12 +1195,12 @@
         <translation>Langue du &amp;système</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+30"/>
         <source>Takes effect at the next start</source>
         <translation>Prend effet au prochain démarrage</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Show frequencies with the locale&apos;s &amp;decimal mark</source>
         <translation>Afficher les fréquences avec le séparateur &amp;décimal local</translation>
     </message>
@@ -817,7 +1218,7 @@
     <message>
         <location filename="../src/files/open_checks.cpp" line="+16"/>
         <source> Open it anyway?</source>
-        <translation> L&apos;ouvrir quand même ?</translation>
+        <translation> L&apos;ouvrir quand même&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -848,7 +1249,7 @@
         <translation>%1 est un fichier, pas un port série.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Comm Port</source>
         <translation>Port de communication</translation>
     </message>
@@ -873,7 +1274,7 @@
         <translation>&amp;Annuler</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+122"/>
         <source> Choose a port from the list or type the device of the cable.</source>
         <translation> Choisissez un port dans la liste ou saisissez le périphérique du câble.</translation>
     </message>
@@ -914,7 +1315,7 @@ Choisissez un autre nom pour le fichier PDF.</translation>
         <source> already exists.<byte value="xd"/>
 Do you want to replace it?</source>
         <translation> existe déjà.<byte value="xd"/>
-Voulez-vous le remplacer ?</translation>
+Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -925,7 +1326,7 @@ Voulez-vous le remplacer ?</translation>
         <location line="+4"/>
         <source>Printing to %1 failed: %2<byte value="xd"/>
 %3 of the pages were sent to the printer.</source>
-        <translation>L&apos;impression sur %1 a échoué : %2<byte value="xd"/>
+        <translation>L&apos;impression sur %1 a échoué&#xa0;: %2<byte value="xd"/>
 %3 des pages ont été envoyées à l&apos;imprimante.</translation>
     </message>
     <message>
@@ -960,7 +1361,7 @@ Vous pouvez enregistrer la liste des canaux avec Exporter en PDF à la place.</t
     <message>
         <location line="+20"/>
         <source>Exported %1 %2 to %3.</source>
-        <translation>%1 %2 exportées vers %3.</translation>
+        <translation>%1&#xa0;%2 exportées vers %3.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -986,7 +1387,7 @@ Vous pouvez enregistrer la liste des canaux avec Exporter en PDF à la place.</t
     <message>
         <location line="-1"/>
         <source>The preview could not be made: </source>
-        <translation>L&apos;aperçu n&apos;a pas pu être créé : </translation>
+        <translation>L&apos;aperçu n&apos;a pas pu être créé&#xa0;: </translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1004,9 +1405,9 @@ Vous pouvez enregistrer la liste des canaux avec Exporter en PDF à la place.</t
         <translation>Exporter en P&amp;DF...</translation>
     </message>
     <message>
-        <location filename="../src/printing/print_range_dialog.cpp" line="+50"/>
+        <location filename="../src/printing/print_range_dialog.cpp" line="+51"/>
         <source>Memory Range:</source>
-        <translation>Plage de mémoires :</translation>
+        <translation>Plage de mémoires&#xa0;:</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1032,7 +1433,7 @@ Vous pouvez enregistrer la liste des canaux avec Exporter en PDF à la place.</t
         <location line="+68"/>
         <source>The memory range starts after it ends: row %1 comes after row %2.<byte value="xd"/>
 Enter a first row no greater than the last.</source>
-        <translation>La plage de mémoires commence après sa fin : la ligne %1 vient après la ligne %2.<byte value="xd"/>
+        <translation>La plage de mémoires commence après sa fin&#xa0;: la ligne %1 vient après la ligne %2.<byte value="xd"/>
 Saisissez une première ligne qui ne dépasse pas la dernière.</translation>
     </message>
     <message>
@@ -1112,7 +1513,7 @@ Voulez-vous les ouvrir ?</translation>
 <context>
     <name>Sentences</name>
     <message>
-        <location filename="../src/workspace/qt_text.cpp" line="+23"/>
+        <location filename="../src/workspace/qt_text.cpp" line="+30"/>
         <source>. </source>
         <translation>. </translation>
     </message>
@@ -1127,39 +1528,39 @@ Voulez-vous les ouvrir ?</translation>
     <message>
         <location filename="../src/transfer/serial_line_qt.cpp" line="+69"/>
         <source>Low latency: %1 does not offer it (%2); bytes arrive when its driver hands them over.</source>
-        <translation>Faible latence : %1 ne la propose pas (%2) ; les octets arrivent quand son pilote les transmet.</translation>
+        <translation>Faible latence&#xa0;: %1 ne la propose pas (%2)&#xa0;; les octets arrivent quand son pilote les transmet.</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>You are not allowed to use %1. Add your user to the group &quot;%2&quot; that owns the device (for example: sudo usermod -aG %2 $USER), then log out and in again.</source>
-        <translation>Vous n&apos;êtes pas autorisé à utiliser %1. Ajoutez votre utilisateur au groupe « %2 » propriétaire du périphérique (par exemple : sudo usermod -aG %2 $USER), puis fermez la session et rouvrez-la.</translation>
+        <translation>Vous n&apos;êtes pas autorisé à utiliser %1. Ajoutez votre utilisateur au groupe «&#xa0;%2&#xa0;» propriétaire du périphérique (par exemple&#xa0;: sudo usermod -aG %2 $USER), puis fermez la session et rouvrez-la.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>You are not allowed to use %1: the device allows only its owner%2. Let the group &quot;dialout&quot; use the cable with a udev rule: put the line
 SUBSYSTEM==&quot;tty&quot;, ATTRS{idVendor}==&quot;%3&quot;, ATTRS{idProduct}==&quot;%4&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot;
 into /etc/udev/rules.d/60-vr120-cable.rules%5, then unplug the cable and plug it in again. Add your user to the group &quot;dialout&quot; (for example: sudo usermod -aG dialout $USER), then log out and in again.</source>
-        <translation>Vous n&apos;êtes pas autorisé à utiliser %1 : le périphérique n&apos;autorise que son propriétaire%2. Autorisez le groupe « dialout » à utiliser le câble avec une règle udev : écrivez la ligne
+        <translation>Vous n&apos;êtes pas autorisé à utiliser %1&#xa0;: le périphérique n&apos;autorise que son propriétaire%2. Autorisez le groupe «&#xa0;dialout&#xa0;» à utiliser le câble avec une règle udev&#xa0;: écrivez la ligne
 SUBSYSTEM==&quot;tty&quot;, ATTRS{idVendor}==&quot;%3&quot;, ATTRS{idProduct}==&quot;%4&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot;
-dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et rebranchez-le. Ajoutez votre utilisateur au groupe « dialout » (par exemple : sudo usermod -aG dialout $USER), puis fermez la session et rouvrez-la.</translation>
+dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et rebranchez-le. Ajoutez votre utilisateur au groupe «&#xa0;dialout&#xa0;» (par exemple&#xa0;: sudo usermod -aG dialout $USER), puis fermez la session et rouvrez-la.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source> (VVVV and PPPP are the cable&apos;s vendor and product id, as lsusb shows them: ID VVVV:PPPP)</source>
-        <translation> (VVVV et PPPP sont les identifiants fabricant et produit du câble, tels que lsusb les affiche : ID VVVV:PPPP)</translation>
+        <translation> (VVVV et PPPP sont les identifiants fabricant et produit du câble, tels que lsusb les affiche&#xa0;: ID VVVV:PPPP)</translation>
     </message>
     <message>
         <location line="+9"/>
         <location filename="../src/transfer/serial_line_win32.cpp" line="+170"/>
         <source>Could not open %1: it is not a serial device.</source>
-        <translation>Impossible d&apos;ouvrir %1 : ce n&apos;est pas un périphérique série.</translation>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: ce n&apos;est pas un périphérique série.</translation>
     </message>
     <message>
         <location line="+7"/>
         <location filename="../src/transfer/serial_line_win32.cpp" line="-34"/>
         <location line="+12"/>
         <source>Invalid port number: there is no port %1.</source>
-        <translation>Numéro de port non valide : il n&apos;y a pas de port %1.</translation>
+        <translation>Numéro de port non valide&#xa0;: il n&apos;y a pas de port %1.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1170,14 +1571,14 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
         <location line="+4"/>
         <location filename="../src/transfer/serial_line_win32.cpp" line="+8"/>
         <source>Port already open: %1 is in use by another program.</source>
-        <translation>Port déjà ouvert : %1 est utilisé par un autre programme.</translation>
+        <translation>Port déjà ouvert&#xa0;: %1 est utilisé par un autre programme.</translation>
     </message>
     <message>
         <location line="+6"/>
         <location filename="../src/transfer/serial_line_win32.cpp" line="+5"/>
         <location line="+97"/>
         <source>Could not open %1: %2</source>
-        <translation>Impossible d&apos;ouvrir %1 : %2</translation>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -1224,12 +1625,12 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
     <message>
         <location line="+71"/>
         <source>Low latency: the latency timer of %1 was %2 ms and is 1 ms from the next read on.</source>
-        <translation>Faible latence : le temporisateur de latence de %1 était à %2 ms et passe à 1 ms dès la prochaine lecture.</translation>
+        <translation>Faible latence&#xa0;: le temporisateur de latence de %1 était à %2 ms et passe à 1 ms dès la prochaine lecture.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Low latency: the latency timer of %1 is %2 ms; setting it to 1 ms (Device Manager, the port&apos;s Port Settings, Advanced) makes reads faster.</source>
-        <translation>Faible latence : le temporisateur de latence de %1 est à %2 ms ; le régler à 1 ms (Gestionnaire de périphériques, Paramètres du port, Avancé) accélère la lecture.</translation>
+        <translation>Faible latence&#xa0;: le temporisateur de latence de %1 est à %2 ms&#xa0;; le régler à 1 ms (Gestionnaire de périphériques, Paramètres du port, Avancé) accélère la lecture.</translation>
     </message>
 </context>
 <context>
@@ -1240,27 +1641,31 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
         <translation>Paramètres</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../src/compare/image_compare.cpp" line="-115"/>
+        <location filename="../src/settings/set_mode_dialog.cpp" line="+4"/>
         <source>Scan Mode</source>
         <translation>Mode de balayage</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-4"/>
+        <location filename="../src/settings/set_mode_dialog.cpp" line="+2"/>
         <source>Bank</source>
         <translation>Banque</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../src/settings/set_mode_dialog.cpp" line="+2"/>
         <source>All</source>
         <translation>Toutes</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
+        <location filename="../src/settings/set_mode_dialog.cpp" line="+7"/>
         <source>Linked Scan Bands</source>
         <translation>Banques de balayage liées</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location filename="../src/settings/set_mode_dialog.cpp" line="+46"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -1313,12 +1718,12 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
     <message>
         <location line="+5"/>
         <source>&amp;List:</source>
-        <translation>&amp;Liste :</translation>
+        <translation>&amp;Liste&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Into &amp;bank:</source>
-        <translation>Dans la &amp;banque :</translation>
+        <translation>Dans la &amp;banque&#xa0;:</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -1341,27 +1746,27 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
     <message>
         <location line="+5"/>
         <source>skipped: in a blocked range</source>
-        <translation>ignoré : dans une plage bloquée</translation>
+        <translation>ignoré&#xa0;: dans une plage bloquée</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>skipped: above 1299.99975 MHz</source>
-        <translation>ignoré : au-dessus de 1299.99975 MHz</translation>
+        <translation>ignoré&#xa0;: au-dessus de 1299.99975 MHz</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>skipped: no frequency</source>
-        <translation>ignoré : pas de fréquence</translation>
+        <translation>ignoré&#xa0;: pas de fréquence</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>skipped: already in %1</source>
-        <translation>ignoré : déjà dans %1</translation>
+        <translation>ignoré&#xa0;: déjà dans %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>skipped: no channel left</source>
-        <translation>ignoré : plus aucun canal libre</translation>
+        <translation>ignoré&#xa0;: plus aucun canal libre</translation>
     </message>
     <message>
         <location line="+56"/>
@@ -1432,22 +1837,22 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
     <message>
         <location line="+13"/>
         <source>&amp;Frequency column:</source>
-        <translation>Colonne des &amp;fréquences :</translation>
+        <translation>Colonne des &amp;fréquences&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Tag column:</source>
-        <translation>Colonne des &amp;noms :</translation>
+        <translation>Colonne des &amp;noms&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Mode column:</source>
-        <translation>Colonne des &amp;modes :</translation>
+        <translation>Colonne des &amp;modes&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>P&amp;ref column:</source>
-        <translation>Colonne des &amp;préférences :</translation>
+        <translation>Colonne des &amp;préférences&#xa0;:</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1528,7 +1933,7 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
     <message>
         <location line="+1"/>
         <source>%1: %2 lines, separated by %3%4.</source>
-        <translation>%1 : %2 lignes, séparées par des %3%4.</translation>
+        <translation>%1&#xa0;: %2 lignes, séparées par des %3%4.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1571,7 +1976,7 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
     <message>
         <location line="+4"/>
         <source>Failed: </source>
-        <translation>Échec : </translation>
+        <translation>Échec&#xa0;: </translation>
     </message>
     <message>
         <location line="+26"/>
@@ -1581,10 +1986,10 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
     <message>
         <location line="+30"/>
         <source>Ended %1 (%2 s): %3 bytes sent, %4 received</source>
-        <translation>Fin %1 (%2 s) : %3 octets envoyés, %4 reçus</translation>
+        <translation>Fin %1 (%2 s)&#xa0;: %3 octets envoyés, %4 reçus</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+63"/>
         <source>&amp;Read from VR-120</source>
         <translation>&amp;Lire depuis le VR-120</translation>
     </message>
@@ -1647,7 +2052,7 @@ Write the image again?</source>
     <message>
         <location line="+2"/>
         <source>Verify VR-120: differences found.</source>
-        <translation>Vérification du VR-120 : différences trouvées.</translation>
+        <translation>Vérification du VR-120&#xa0;: différences trouvées.</translation>
     </message>
     <message>
         <location filename="../src/transfer/transfer_port.cpp" line="+23"/>
@@ -1658,7 +2063,7 @@ Write the image again?</source>
 <context>
     <name>TransferBar</name>
     <message>
-        <location filename="../src/transfer/transfer_commands.cpp" line="-309"/>
+        <location filename="../src/transfer/transfer_commands.cpp" line="-311"/>
         <source>Transfer progress</source>
         <translation>Progression du transfert</translation>
     </message>
@@ -1694,7 +2099,7 @@ Write the image again?</source>
     <message>
         <location line="+7"/>
         <source>Reading from VR-120: %1% complete...</source>
-        <translation>Lecture depuis le VR-120 : %1 % effectués...</translation>
+        <translation>Lecture depuis le VR-120&#xa0;: %1&#xa0;% effectués...</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1785,7 +2190,7 @@ Write the image again?</source>
     <message>
         <location line="+6"/>
         <source>Cancelled: the window was closed.</source>
-        <translation>Annulé : la fenêtre a été fermée.</translation>
+        <translation>Annulé&#xa0;: la fenêtre a été fermée.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1810,7 +2215,7 @@ Write the image again?</source>
     <message>
         <location line="+8"/>
         <source>Failed: </source>
-        <translation>Échec : </translation>
+        <translation>Échec&#xa0;: </translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2013,7 +2418,7 @@ Write the image again?</source>
         <source><byte value="xd"/>
 Check: </source>
         <translation><byte value="xd"/>
-Vérification : </translation>
+Vérification&#xa0;: </translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2021,6 +2426,53 @@ Vérification : </translation>
 Write this image to the VR-120?</source>
         <translation><byte value="xd"/>
 Écrire cette image mémoire dans le VR-120 ?</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/check/write_preview.cpp" line="+18"/>
+        <source>banks %1</source>
+        <translation>
+            <numerusform>dans la banque %1</numerusform>
+            <numerusform>dans les banques %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>No earlier read of the VR-120: what it holds now is not known.</source>
+        <translation>Aucune lecture antérieure du VR-120 : son contenu actuel n&apos;est pas connu.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Nothing changes: the VR-120 already holds this image.</source>
+        <translation>Rien ne change : le VR-120 contient déjà cette image.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+11"/>
+        <source>%n channels change in %1</source>
+        <translation>
+            <numerusform>%n canal change %1</numerusform>
+            <numerusform>%n canaux changent %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 changed</source>
+        <translation>%1 modifié</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n search-band limits change</source>
+        <translation>
+            <numerusform>%n limite de bande de recherche change</numerusform>
+            <numerusform>%n limites de bande de recherche changent</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n other bytes change</source>
+        <translation>
+            <numerusform>%n autre octet change</numerusform>
+            <numerusform>%n autres octets changent</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2042,7 +2494,7 @@ Write this image to the VR-120?</source>
 <context>
     <name>de120::CheckWindow</name>
     <message>
-        <location filename="../src/check/check_window.cpp" line="-93"/>
+        <location filename="../src/check/check_window.cpp" line="-94"/>
         <source>Findings</source>
         <translation>Anomalies</translation>
     </message>
@@ -2059,7 +2511,7 @@ Write this image to the VR-120?</source>
     <message>
         <location line="-49"/>
         <source>A tag or frequency; Enter goes to the next match, Escape back to the grid</source>
-        <translation>Un nom ou une fréquence ; Entrée va à la correspondance suivante, Échap revient à la grille</translation>
+        <translation>Un nom ou une fréquence&#xa0;; Entrée va à la correspondance suivante, Échap revient à la grille</translation>
     </message>
     <message>
         <location line="+50"/>
@@ -2097,7 +2549,7 @@ Write this image to the VR-120?</source>
     <message>
         <location line="+1"/>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -2117,7 +2569,7 @@ Write this image to the VR-120?</source>
         <source>The DE120 data has changed.<byte value="xd"/>
 Do you want to save the changes?</source>
         <translation>Les données DE120 ont été modifiées.<byte value="xd"/>
-Voulez-vous enregistrer les modifications ?</translation>
+Voulez-vous enregistrer les modifications&#xa0;?</translation>
     </message>
     <message>
         <location line="+169"/>
@@ -2205,7 +2657,7 @@ Voulez-vous enregistrer les modifications ?</translation>
         <translation>À &amp;propos...</translation>
     </message>
     <message>
-        <location line="+206"/>
+        <location line="+205"/>
         <source>DE120 Norvane</source>
         <translation>DE120 Norvane</translation>
     </message>
@@ -2276,13 +2728,13 @@ Voulez-vous enregistrer les modifications ?</translation>
         <source>%1 already exists.<byte value="xd"/>
 Do you want to replace it?</source>
         <translation>%1 existe déjà.<byte value="xd"/>
-Voulez-vous le remplacer ?</translation>
+Voulez-vous le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>de120::PortDialog</name>
     <message>
-        <location filename="../src/shell/port_dialog.cpp" line="-193"/>
+        <location filename="../src/shell/port_dialog.cpp" line="-194"/>
         <source>Serial port</source>
         <translation>Port série</translation>
     </message>

@@ -90,8 +90,8 @@
 <context>
     <name>BandMap</name>
     <message>
-        <location filename="../src/bandmap/band_map_widget.cpp" line="+28"/>
-        <location line="+82"/>
+        <location filename="../src/bandmap/band_map_widget.cpp" line="+29"/>
+        <location line="+97"/>
         <source>Band Map</source>
         <translation>Mappa delle bande</translation>
     </message>
@@ -99,6 +99,79 @@
         <location line="+8"/>
         <source>&amp;Band Map</source>
         <translation>&amp;Mappa delle bande</translation>
+    </message>
+</context>
+<context>
+    <name>BandPlan</name>
+    <message>
+        <location filename="../src/check/band_plan.cpp" line="+18"/>
+        <source>below 30 MHz</source>
+        <translation>sotto i 30 MHz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>broadcast AM</source>
+        <translation>radiodiffusione AM</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>land-mobile VHF low</source>
+        <translation>mobile terrestre VHF bassa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FM broadcast</source>
+        <translation>radiodiffusione FM</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>aeronautical</source>
+        <translation>aeronautica</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>amateur 2 m</source>
+        <translation>radioamatoriale 2 m</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>land-mobile VHF high</source>
+        <translation>mobile terrestre VHF alta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>marine VHF</source>
+        <translation>marittima VHF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>NOAA weather</source>
+        <translation>meteo NOAA</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>land-mobile UHF</source>
+        <translation>mobile terrestre UHF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>amateur 70 cm</source>
+        <translation>radioamatoriale 70 cm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PMR446</source>
+        <translation>PMR446</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>land-mobile 800 MHz</source>
+        <translation>mobile terrestre 800 MHz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>land-mobile 900 MHz</source>
+        <translation>mobile terrestre 900 MHz</translation>
     </message>
 </context>
 <context>
@@ -145,12 +218,12 @@
     </message>
     <message>
         <location line="+25"/>
-        <location line="+43"/>
+        <location line="+42"/>
         <source>Fill Series</source>
         <translation>Riempi serie</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-26"/>
         <source>From:</source>
         <translation>Da:</translation>
     </message>
@@ -180,7 +253,7 @@
         <translation>&amp;Modo:</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+33"/>
         <source>Find:</source>
         <translation>Trova:</translation>
     </message>
@@ -304,6 +377,60 @@
     </message>
 </context>
 <context>
+    <name>ChannelCheck</name>
+    <message>
+        <location filename="../src/check/channel_check.cpp" line="+35"/>
+        <source>no mode</source>
+        <translation>nessun modo</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+21"/>
+        <source>no tag, while %1 of the bank&apos;s %n other channels have one</source>
+        <translation>
+            <numerusform>senza nome, mentre %1 su %n altro canale del banco ne ha uno</numerusform>
+            <numerusform>senza nome, mentre %1 degli altri %n canali del banco ne hanno uno</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Search band %1: %2</source>
+        <translation>Banda di ricerca %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+36"/>
+        <source>%n findings.</source>
+        <translation>
+            <numerusform>%n problema rilevato.</numerusform>
+            <numerusform>%n problemi rilevati.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>WFM is not used %1 (use AM or NFM)</source>
+        <translation>WFM non si usa %1 (usare AM o NFM)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 expected in the %2 band, stored as %3</source>
+        <translation>%1 previsto nella banda %2, memorizzato come %3</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>lower limit %1 lies above the upper limit %2</source>
+        <translation>il limite inferiore %1 è sopra il limite superiore %2</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>%1 also in %2</source>
+        <translation>%1 anche in %2</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>tag &quot;%1&quot; has characters the VR-120 does not show</source>
+        <translation>il nome &quot;%1&quot; contiene caratteri che il VR-120 non mostra</translation>
+    </message>
+</context>
+<context>
     <name>CheckWindow</name>
     <message>
         <location filename="../src/check/check_window.cpp" line="+24"/>
@@ -326,22 +453,12 @@
         <translation>Scambia i limiti</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../src/check/channel_check.cpp" line="-102"/>
         <source>No findings.</source>
         <translation>Nessun problema rilevato.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>1 finding.</source>
-        <translation>1 problema rilevato.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 findings.</source>
-        <translation>%1 problemi rilevati.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location filename="../src/check/check_window.cpp" line="+18"/>
         <source>Mode</source>
         <translation>Modo</translation>
     </message>
@@ -406,7 +523,7 @@
         <translation>Controlla di &amp;nuovo</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+59"/>
         <source>Fixed %1 of the findings.</source>
         <translation>Problemi corretti: %1.</translation>
     </message>
@@ -414,6 +531,201 @@
         <location line="+16"/>
         <source>C&amp;heck Channels...</source>
         <translation>Contro&amp;lla canali...</translation>
+    </message>
+</context>
+<context>
+    <name>CliHelp</name>
+    <message>
+        <location filename="../src/cli/main.cpp" line="+21"/>
+        <source>open each IMAGE and save it as the OUT after it in normal form (&quot;.120&quot; added when OUT has no &quot;.&quot;); a failed pair writes nothing and the others go on</source>
+        <translation>apre ogni IMAGE e la salva come l&apos;OUT che la segue in forma normale (&quot;.120&quot; aggiunto se OUT non ha &quot;.&quot;); una coppia non riuscita non scrive nulla e le altre proseguono</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>print each frequency text as the editor normalises it</source>
+        <translation>stampa ogni testo di frequenza come lo normalizza l&apos;editor</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>write the channels in use of IMAGE to the list CSV in the own layout (default) or the CHIRP layout (&quot;.csv&quot; added when CSV has no &quot;.&quot;)</source>
+        <translation>scrive i canali in uso di IMAGE nella lista CSV nel formato proprio (predefinito) o nel formato CHIRP (&quot;.csv&quot; aggiunto se CSV non ha &quot;.&quot;)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>merge the list CSV (own or CHIRP layout, told by its header) into IMAGE and save the result as OUT (&quot;.120&quot; added when OUT has no &quot;.&quot;); any other table with a frequency column goes into the channels from ROW (default the first empty one), a frequency already held skipped (default), kept as well or replacing that channel</source>
+        <translation>unisce la lista CSV (formato proprio o CHIRP, riconosciuto dall&apos;intestazione) in IMAGE e salva il risultato come OUT (&quot;.120&quot; aggiunto se OUT non ha &quot;.&quot;); qualsiasi altra tabella con una colonna di frequenze va nei canali da ROW (predefinito il primo vuoto), e una frequenza già presente viene saltata (predefinito), tenuta comunque o sostituisce quel canale</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>sort the channels of rows FIRST to LAST (default 1-640) and save the result as OUT (&quot;.120&quot; added when OUT has no &quot;.&quot;)</source>
+        <translation>ordina i canali delle righe da FIRST a LAST (predefinito 1-640) e salva il risultato come OUT (&quot;.120&quot; aggiunto se OUT non ha &quot;.&quot;)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>write the printed channel list of IMAGE, rows START to END (default all 640), to PDF (&quot;.pdf&quot; added when PDF has no &quot;.&quot;)</source>
+        <translation>scrive la lista canali stampata di IMAGE, righe da START a END (predefinito tutte le 640), in PDF (&quot;.pdf&quot; aggiunto se PDF non ha &quot;.&quot;)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>clone read: receive the VR-120&apos;s memory over PORT (&quot;1&quot;..&quot;12&quot; or a device name) and save it as OUT exactly as received (&quot;.120&quot; added when OUT has no &quot;.&quot;); a backup of it, and of the file OUT replaces, is kept unless --no-backup is given; --fast: at the wire&apos;s pace, back to the standard pace on the first anomaly</source>
+        <translation>lettura clone: riceve la memoria del VR-120 tramite PORT (&quot;1&quot;..&quot;12&quot; o un nome di dispositivo) e la salva come OUT esattamente come ricevuta (&quot;.120&quot; aggiunto se OUT non ha &quot;.&quot;); ne viene tenuto un backup, e del file che OUT sostituisce, salvo con --no-backup; --fast: al ritmo della linea, tornando al ritmo standard alla prima anomalia</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>clone write: send IMAGE in normal form to the VR-120 waiting in clone mode on PORT</source>
+        <translation>scrittura clone: invia IMAGE in forma normale al VR-120 in attesa in modalità clone su PORT</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>clone read from PORT and compare with what &apos;de120 write PORT IMAGE&apos; sends (0 equal, 1 different, 2 trouble)</source>
+        <translation>lettura clone da PORT e confronto con ciò che invia &apos;de120 write PORT IMAGE&apos; (0 uguale, 1 diverso, 2 problema)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>list the automatic backups, newest first: date time, kind, channels in use, path</source>
+        <translation>elenca i backup automatici, dal più recente: data ora, tipo, canali in uso, percorso</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>print what differs between the images A and B (0 equal, 1 different, 2 trouble)</source>
+        <translation>stampa ciò che differisce tra le immagini A e B (0 uguale, 1 diverso, 2 problema)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>check the channels of IMAGE: one finding a line, worst first, then the count (0 nothing found, 1 findings, 2 trouble)</source>
+        <translation>verifica i canali di IMAGE: un problema per riga, dal più grave, poi il conteggio (0 nulla trovato, 1 problemi, 2 errore)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>draw the band map of IMAGE (the channels on a frequency axis, a lane per bank) as SVG or PNG</source>
+        <translation>disegna la mappa delle bande di IMAGE (i canali su un asse di frequenza, una corsia per banco) come SVG o PNG</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>check that the clone cable on PORT echoes what is sent (0 works, 1 not, 2 trouble)</source>
+        <translation>verifica che il cavo clone su PORT restituisca l&apos;eco di ciò che viene inviato (0 funziona, 1 no, 2 problema)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Usage: %1</source>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Edits VR-120 clone memory images (.120 files) from the command line.</source>
+        <translation>Modifica le immagini di memoria clone del VR-120 (file .120) dalla riga di comando.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Commands:</source>
+        <translation>Comandi:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>show this help</source>
+        <translation>mostra questo aiuto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>show the version</source>
+        <translation>mostra la versione</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A command refuses an IMAGE that plainly is not an image (a CSV list, a PDF, text)
+unless --force is given.</source>
+        <translation>Un comando rifiuta un&apos;IMAGE che chiaramente non è un&apos;immagine (una lista CSV, un PDF, testo)
+se non si indica --force.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Exit status: 0 on success, 1 on failure, 2 for bad arguments.</source>
+        <translation>Stato di uscita: 0 in caso di successo, 1 in caso di errore, 2 per argomenti non validi.</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Try &apos;de120 --help&apos; for more information.</source>
+        <translation>Provare &apos;de120 --help&apos; per ulteriori informazioni.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>de120: unknown command &apos;%1&apos;</source>
+        <translation>de120: comando sconosciuto &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>CloneProtocol</name>
+    <message numerus="yes">
+        <location filename="../src/transfer/clone_protocol.cpp" line="+45"/>
+        <source>The VR-120 did not answer within %n seconds: its clone send never started. Check the cable and the port, then run the read again and press [Mode] on the VR-120.</source>
+        <translation>
+            <numerusform>Il VR-120 non ha risposto entro %n secondo: il suo invio clone non è mai partito. Controllare il cavo e la porta, poi ripetere la lettura e premere [Mode] sul VR-120.</numerusform>
+            <numerusform>Il VR-120 non ha risposto entro %n secondi: il suo invio clone non è mai partito. Controllare il cavo e la porta, poi ripetere la lettura e premere [Mode] sul VR-120.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>The VR-120 answered %n times without sending block %1</source>
+        <translation>
+            <numerusform>Il VR-120 ha risposto %n volta senza inviare il blocco %1</numerusform>
+            <numerusform>Il VR-120 ha risposto %n volte senza inviare il blocco %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>The VR-120 did not answer for %n seconds (%1)</source>
+        <translation>
+            <numerusform>Il VR-120 non ha risposto per %n secondo (%1)</numerusform>
+            <numerusform>Il VR-120 non ha risposto per %n secondi (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>The VR-120 kept sending for %n seconds after an answer</source>
+        <translation>
+            <numerusform>Il VR-120 ha continuato a inviare per %n secondo dopo una risposta</numerusform>
+            <numerusform>Il VR-120 ha continuato a inviare per %n secondi dopo una risposta</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+202"/>
+        <source>What came on the port is not the VR-120&apos;s opening message (%1)</source>
+        <translation>Ciò che è arrivato sulla porta non è il messaggio di apertura del VR-120 (%1)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Check that the port is the one the clone cable is plugged into</source>
+        <translation>Verificare che la porta sia quella a cui è collegato il cavo clone</translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>after the last block</source>
+        <translation>dopo l&apos;ultimo blocco</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>at block %1 of %2</source>
+        <translation>al blocco %1 di %2</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The answer for block %1 from the VR-120 began %2, not 03 03 00 00</source>
+        <translation>La risposta del VR-120 per il blocco %1 iniziava con %2, non 03 03 00 00</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The VR-120 sent block %1 where block %2 was due</source>
+        <translation>Il VR-120 ha inviato il blocco %1 quando era atteso il blocco %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Block %1 from the VR-120 has a bad checksum (%2 received, %3 computed)</source>
+        <translation>Il blocco %1 dal VR-120 ha un checksum errato (%2 ricevuto, %3 calcolato)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Run the read again</source>
+        <translation>Ripetere la lettura</translation>
     </message>
 </context>
 <context>
@@ -445,6 +757,7 @@
     </message>
     <message>
         <location line="+7"/>
+        <location filename="../src/compare/image_compare.cpp" line="+213"/>
         <source>Other bytes</source>
         <translation>Altri byte</translation>
     </message>
@@ -452,6 +765,81 @@
         <location line="+17"/>
         <source>&amp;Close</source>
         <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/image_compare.cpp" line="-187"/>
+        <source>(empty)</source>
+        <translation>(vuoto)</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Set mode: %1</source>
+        <translation>Modo Set: %1</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Search band %1 lower</source>
+        <translation>Banda di ricerca %1 inferiore</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Search band %1 upper</source>
+        <translation>Banda di ricerca %1 superiore</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+49"/>
+        <source>%n differ (%1)</source>
+        <translation>
+            <numerusform>%n diverso (%1)</numerusform>
+            <numerusform>%n diversi (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The images are identical.</source>
+        <translation>Le immagini sono identiche.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>%n channels</source>
+        <translation>
+            <numerusform>%n canale</numerusform>
+            <numerusform>%n canali</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n settings</source>
+        <translation>
+            <numerusform>%n impostazione</numerusform>
+            <numerusform>%n impostazioni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n other bytes</source>
+        <translation>
+            <numerusform>%n altro byte</numerusform>
+            <numerusform>%n altri byte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%1 differ</source>
+        <translation>
+            <numerusform>%1 è diverso</numerusform>
+            <numerusform>%1 sono diversi</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -609,24 +997,37 @@
 <context>
     <name>FillSeries</name>
     <message>
-        <location filename="../src/grid/bulk_edit.cpp" line="+219"/>
+        <location filename="../src/grid/bulk_edit.cpp" line="+220"/>
         <source>The start frequency must be a number of MHz from 0 to 1299.99750.</source>
         <translation>La frequenza iniziale deve essere compresa tra 0 e 1299.99750 MHz.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The step must not be 0.</source>
         <translation>Il passo non può essere 0.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The mode must be NFM, WFM or AM.</source>
         <translation>Il modo deve essere NFM, WFM o AM.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>The count must be at least 1.</source>
         <translation>Il numero deve essere almeno 1.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+9"/>
+        <source>The series would run past %1: at most %n channels fit from this row.</source>
+        <translation>
+            <numerusform>La serie andrebbe oltre %1: da questa riga entra al massimo %n canale.</numerusform>
+            <numerusform>La serie andrebbe oltre %1: da questa riga entrano al massimo %n canali.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>The series would leave the receiver&apos;s range (0 to 1299.99750 MHz) at channel %1.</source>
+        <translation>La serie uscirebbe dalla gamma del ricevitore (da 0 a 1299.99750 MHz) al canale %1.</translation>
     </message>
 </context>
 <context>
@@ -794,12 +1195,12 @@
         <translation>Lingua di &amp;sistema</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+30"/>
         <source>Takes effect at the next start</source>
         <translation>Ha effetto dal prossimo avvio</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Show frequencies with the locale&apos;s &amp;decimal mark</source>
         <translation>Mostra le frequenze con il separatore &amp;decimale locale</translation>
     </message>
@@ -848,7 +1249,7 @@
         <translation>%1 è un file, non una porta seriale.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Comm Port</source>
         <translation>Porta di comunicazione</translation>
     </message>
@@ -873,7 +1274,7 @@
         <translation>A&amp;nnulla</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+122"/>
         <source> Choose a port from the list or type the device of the cable.</source>
         <translation> Scegli una porta dall&apos;elenco o digita il dispositivo del cavo.</translation>
     </message>
@@ -1004,7 +1405,7 @@ L&apos;elenco dei canali può invece essere salvato con Esporta in PDF.</transla
         <translation>Esporta in P&amp;DF...</translation>
     </message>
     <message>
-        <location filename="../src/printing/print_range_dialog.cpp" line="+50"/>
+        <location filename="../src/printing/print_range_dialog.cpp" line="+51"/>
         <source>Memory Range:</source>
         <translation>Intervallo di memorie:</translation>
     </message>
@@ -1112,7 +1513,7 @@ Vuoi aprirle?</translation>
 <context>
     <name>Sentences</name>
     <message>
-        <location filename="../src/workspace/qt_text.cpp" line="+23"/>
+        <location filename="../src/workspace/qt_text.cpp" line="+30"/>
         <source>. </source>
         <translation>. </translation>
     </message>
@@ -1240,27 +1641,31 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, poi scollega il cavo e ricollegalo.
         <translation>Impostazioni</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../src/compare/image_compare.cpp" line="-115"/>
+        <location filename="../src/settings/set_mode_dialog.cpp" line="+4"/>
         <source>Scan Mode</source>
         <translation>Modalità di scansione</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-4"/>
+        <location filename="../src/settings/set_mode_dialog.cpp" line="+2"/>
         <source>Bank</source>
         <translation>Banco</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../src/settings/set_mode_dialog.cpp" line="+2"/>
         <source>All</source>
         <translation>Tutti</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
+        <location filename="../src/settings/set_mode_dialog.cpp" line="+7"/>
         <source>Linked Scan Bands</source>
         <translation>Banchi di scansione collegati</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location filename="../src/settings/set_mode_dialog.cpp" line="+46"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -1584,7 +1989,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, poi scollega il cavo e ricollegalo.
         <translation>Fine %1 (%2 s): %3 byte inviati, %4 ricevuti</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+63"/>
         <source>&amp;Read from VR-120</source>
         <translation>&amp;Leggi dal VR-120</translation>
     </message>
@@ -1658,7 +2063,7 @@ Scrivere di nuovo l&apos;immagine di memoria?</translation>
 <context>
     <name>TransferBar</name>
     <message>
-        <location filename="../src/transfer/transfer_commands.cpp" line="-309"/>
+        <location filename="../src/transfer/transfer_commands.cpp" line="-311"/>
         <source>Transfer progress</source>
         <translation>Avanzamento del trasferimento</translation>
     </message>
@@ -2022,6 +2427,53 @@ Write this image to the VR-120?</source>
         <translation><byte value="xd"/>
 Scrivere questa immagine di memoria sul VR-120?</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/check/write_preview.cpp" line="+18"/>
+        <source>banks %1</source>
+        <translation>
+            <numerusform>nel banco %1</numerusform>
+            <numerusform>nei banchi %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>No earlier read of the VR-120: what it holds now is not known.</source>
+        <translation>Nessuna lettura precedente del VR-120: non si sa cosa contenga ora.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Nothing changes: the VR-120 already holds this image.</source>
+        <translation>Non cambia nulla: il VR-120 contiene già questa immagine.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+11"/>
+        <source>%n channels change in %1</source>
+        <translation>
+            <numerusform>%n canale cambia %1</numerusform>
+            <numerusform>%n canali cambiano %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 changed</source>
+        <translation>%1 modificato</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n search-band limits change</source>
+        <translation>
+            <numerusform>%n limite di banda di ricerca cambia</numerusform>
+            <numerusform>%n limiti di banda di ricerca cambiano</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n other bytes change</source>
+        <translation>
+            <numerusform>%n altro byte cambia</numerusform>
+            <numerusform>%n altri byte cambiano</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>de120::BackupsModel</name>
@@ -2042,7 +2494,7 @@ Scrivere questa immagine di memoria sul VR-120?</translation>
 <context>
     <name>de120::CheckWindow</name>
     <message>
-        <location filename="../src/check/check_window.cpp" line="-93"/>
+        <location filename="../src/check/check_window.cpp" line="-94"/>
         <source>Findings</source>
         <translation>Problemi rilevati</translation>
     </message>
@@ -2205,7 +2657,7 @@ Vuoi salvare le modifiche?</translation>
         <translation>&amp;Informazioni...</translation>
     </message>
     <message>
-        <location line="+206"/>
+        <location line="+205"/>
         <source>DE120 Norvane</source>
         <translation>DE120 Norvane</translation>
     </message>
@@ -2282,7 +2734,7 @@ Vuoi sostituirlo?</translation>
 <context>
     <name>de120::PortDialog</name>
     <message>
-        <location filename="../src/shell/port_dialog.cpp" line="-193"/>
+        <location filename="../src/shell/port_dialog.cpp" line="-194"/>
         <source>Serial port</source>
         <translation>Porta seriale</translation>
     </message>

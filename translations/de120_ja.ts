@@ -90,8 +90,8 @@
 <context>
     <name>BandMap</name>
     <message>
-        <location filename="../src/bandmap/band_map_widget.cpp" line="+28"/>
-        <location line="+82"/>
+        <location filename="../src/bandmap/band_map_widget.cpp" line="+29"/>
+        <location line="+97"/>
         <source>Band Map</source>
         <translation>バンドマップ</translation>
     </message>
@@ -99,6 +99,79 @@
         <location line="+8"/>
         <source>&amp;Band Map</source>
         <translation>バンドマップ(&amp;B)</translation>
+    </message>
+</context>
+<context>
+    <name>BandPlan</name>
+    <message>
+        <location filename="../src/check/band_plan.cpp" line="+18"/>
+        <source>below 30 MHz</source>
+        <translation>30 MHz 未満</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>broadcast AM</source>
+        <translation>AM 放送</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>land-mobile VHF low</source>
+        <translation>陸上移動 VHF ロー</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FM broadcast</source>
+        <translation>FM 放送</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>aeronautical</source>
+        <translation>航空</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>amateur 2 m</source>
+        <translation>アマチュア 2 m</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>land-mobile VHF high</source>
+        <translation>陸上移動 VHF ハイ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>marine VHF</source>
+        <translation>海上 VHF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>NOAA weather</source>
+        <translation>NOAA 気象</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>land-mobile UHF</source>
+        <translation>陸上移動 UHF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>amateur 70 cm</source>
+        <translation>アマチュア 70 cm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PMR446</source>
+        <translation>PMR446</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>land-mobile 800 MHz</source>
+        <translation>陸上移動 800 MHz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>land-mobile 900 MHz</source>
+        <translation>陸上移動 900 MHz</translation>
     </message>
 </context>
 <context>
@@ -145,12 +218,12 @@
     </message>
     <message>
         <location line="+25"/>
-        <location line="+43"/>
+        <location line="+42"/>
         <source>Fill Series</source>
         <translation>連続入力</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-26"/>
         <source>From:</source>
         <translation>開始行:</translation>
     </message>
@@ -180,7 +253,7 @@
         <translation>モード(&amp;M):</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+33"/>
         <source>Find:</source>
         <translation>検索:</translation>
     </message>
@@ -304,6 +377,58 @@
     </message>
 </context>
 <context>
+    <name>ChannelCheck</name>
+    <message>
+        <location filename="../src/check/channel_check.cpp" line="+35"/>
+        <source>no mode</source>
+        <translation>モードなし</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+21"/>
+        <source>no tag, while %1 of the bank&apos;s %n other channels have one</source>
+        <translation>
+            <numerusform>タグなし (バンク内のほかの %n チャンネル中 %1 チャンネルにはタグがあります)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Search band %1: %2</source>
+        <translation>サーチバンド %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+36"/>
+        <source>%n findings.</source>
+        <translation>
+            <numerusform>%n 件の問題が見つかりました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>WFM is not used %1 (use AM or NFM)</source>
+        <translation>%1では WFM は使われません (AM か NFM を使用)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 expected in the %2 band, stored as %3</source>
+        <translation>%2帯では %1 が普通ですが、%3 で保存されています</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>lower limit %1 lies above the upper limit %2</source>
+        <translation>下限 %1 が上限 %2 より上にあります</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>%1 also in %2</source>
+        <translation>%1 は %2 にもあります</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>tag &quot;%1&quot; has characters the VR-120 does not show</source>
+        <translation>タグ「%1」に VR-120 が表示できない文字があります</translation>
+    </message>
+</context>
+<context>
     <name>CheckWindow</name>
     <message>
         <location filename="../src/check/check_window.cpp" line="+24"/>
@@ -326,22 +451,12 @@
         <translation>上限と下限を入れ替え</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../src/check/channel_check.cpp" line="-102"/>
         <source>No findings.</source>
         <translation>問題は見つかりませんでした。</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>1 finding.</source>
-        <translation>1 件の問題が見つかりました。</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 findings.</source>
-        <translation>%1 件の問題が見つかりました。</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location filename="../src/check/check_window.cpp" line="+18"/>
         <source>Mode</source>
         <translation>モード</translation>
     </message>
@@ -406,7 +521,7 @@
         <translation>再チェック(&amp;A)</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+59"/>
         <source>Fixed %1 of the findings.</source>
         <translation>%1 件の検出内容を修正しました。</translation>
     </message>
@@ -414,6 +529,197 @@
         <location line="+16"/>
         <source>C&amp;heck Channels...</source>
         <translation>チャンネルのチェック(&amp;H)...</translation>
+    </message>
+</context>
+<context>
+    <name>CliHelp</name>
+    <message>
+        <location filename="../src/cli/main.cpp" line="+21"/>
+        <source>open each IMAGE and save it as the OUT after it in normal form (&quot;.120&quot; added when OUT has no &quot;.&quot;); a failed pair writes nothing and the others go on</source>
+        <translation>各 IMAGE を開き、続く OUT に標準形式で保存します (OUT に「.」がなければ「.120」を付加)。失敗した組は何も書き込まず、ほかの組は続行します</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>print each frequency text as the editor normalises it</source>
+        <translation>各周波数の文字列をエディターが正規化した形で表示します</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>write the channels in use of IMAGE to the list CSV in the own layout (default) or the CHIRP layout (&quot;.csv&quot; added when CSV has no &quot;.&quot;)</source>
+        <translation>IMAGE の使用中のチャンネルを一覧 CSV に書き出します。形式は独自形式 (既定) または CHIRP 形式 (CSV に「.」がなければ「.csv」を付加)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>merge the list CSV (own or CHIRP layout, told by its header) into IMAGE and save the result as OUT (&quot;.120&quot; added when OUT has no &quot;.&quot;); any other table with a frequency column goes into the channels from ROW (default the first empty one), a frequency already held skipped (default), kept as well or replacing that channel</source>
+        <translation>一覧 CSV (独自形式または CHIRP 形式、見出し行で判別) を IMAGE に取り込み、結果を OUT に保存します (OUT に「.」がなければ「.120」を付加)。周波数の列を持つほかの表は ROW (既定は最初の空きチャンネル) から入り、すでにある周波数は飛ばす (既定)、そのまま残す、またはそのチャンネルを置き換えます</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>sort the channels of rows FIRST to LAST (default 1-640) and save the result as OUT (&quot;.120&quot; added when OUT has no &quot;.&quot;)</source>
+        <translation>行 FIRST から LAST (既定は 1-640) のチャンネルを並べ替え、結果を OUT に保存します (OUT に「.」がなければ「.120」を付加)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>write the printed channel list of IMAGE, rows START to END (default all 640), to PDF (&quot;.pdf&quot; added when PDF has no &quot;.&quot;)</source>
+        <translation>IMAGE の印刷用チャンネル一覧 (行 START から END、既定は 640 行すべて) を PDF に書き出します (PDF に「.」がなければ「.pdf」を付加)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>clone read: receive the VR-120&apos;s memory over PORT (&quot;1&quot;..&quot;12&quot; or a device name) and save it as OUT exactly as received (&quot;.120&quot; added when OUT has no &quot;.&quot;); a backup of it, and of the file OUT replaces, is kept unless --no-backup is given; --fast: at the wire&apos;s pace, back to the standard pace on the first anomaly</source>
+        <translation>クローン読み込み: PORT (「1」～「12」またはデバイス名) から VR-120 のメモリーを受信し、受信したとおりに OUT に保存します (OUT に「.」がなければ「.120」を付加)。--no-backup がなければ、その内容と OUT が置き換えるファイルのバックアップを残します。--fast: 回線の速さで読み込み、最初の異常で標準の速さに戻します</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>clone write: send IMAGE in normal form to the VR-120 waiting in clone mode on PORT</source>
+        <translation>クローン書き込み: PORT でクローンモードで待つ VR-120 に IMAGE を標準形式で送信します</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>clone read from PORT and compare with what &apos;de120 write PORT IMAGE&apos; sends (0 equal, 1 different, 2 trouble)</source>
+        <translation>PORT からクローン読み込みし、&apos;de120 write PORT IMAGE&apos; が送る内容と比較します (0 一致、1 相違、2 問題)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>list the automatic backups, newest first: date time, kind, channels in use, path</source>
+        <translation>自動バックアップを新しい順に一覧表示します: 日付 時刻、種類、使用中のチャンネル数、パス</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>print what differs between the images A and B (0 equal, 1 different, 2 trouble)</source>
+        <translation>イメージ A と B の違いを表示します (0 一致、1 相違、2 問題)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>check the channels of IMAGE: one finding a line, worst first, then the count (0 nothing found, 1 findings, 2 trouble)</source>
+        <translation>IMAGE のチャンネルをチェックします: 1 行に 1 件、重大なものから、最後に件数 (0 問題なし、1 問題あり、2 エラー)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>draw the band map of IMAGE (the channels on a frequency axis, a lane per bank) as SVG or PNG</source>
+        <translation>IMAGE のバンドマップ (周波数軸上のチャンネル、バンクごとに 1 列) を SVG または PNG で描きます</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>check that the clone cable on PORT echoes what is sent (0 works, 1 not, 2 trouble)</source>
+        <translation>PORT のクローンケーブルが送信内容をエコーするか確かめます (0 正常、1 異常、2 問題)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Usage: %1</source>
+        <translation>使い方: %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Edits VR-120 clone memory images (.120 files) from the command line.</source>
+        <translation>VR-120 のクローンメモリーイメージ (.120 ファイル) をコマンドラインで編集します。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Commands:</source>
+        <translation>コマンド:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>show this help</source>
+        <translation>このヘルプを表示します</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>show the version</source>
+        <translation>バージョンを表示します</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A command refuses an IMAGE that plainly is not an image (a CSV list, a PDF, text)
+unless --force is given.</source>
+        <translation>明らかにイメージでない IMAGE (CSV 一覧、PDF、テキスト) は、
+--force を付けない限りコマンドが受け付けません。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Exit status: 0 on success, 1 on failure, 2 for bad arguments.</source>
+        <translation>終了コード: 成功で 0、失敗で 1、引数の誤りで 2。</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Try &apos;de120 --help&apos; for more information.</source>
+        <translation>詳しくは &apos;de120 --help&apos; を実行してください。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>de120: unknown command &apos;%1&apos;</source>
+        <translation>de120: 不明なコマンド &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>CloneProtocol</name>
+    <message numerus="yes">
+        <location filename="../src/transfer/clone_protocol.cpp" line="+45"/>
+        <source>The VR-120 did not answer within %n seconds: its clone send never started. Check the cable and the port, then run the read again and press [Mode] on the VR-120.</source>
+        <translation>
+            <numerusform>VR-120 が %n 秒以内に応答しませんでした。クローン送信が始まっていません。ケーブルとポートを確かめてから読み込みをやり直し、VR-120 の [Mode] を押してください。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>The VR-120 answered %n times without sending block %1</source>
+        <translation>
+            <numerusform>VR-120 は %n 回応答しましたが、ブロック %1 を送ってきませんでした</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>The VR-120 did not answer for %n seconds (%1)</source>
+        <translation>
+            <numerusform>VR-120 が %n 秒間応答しませんでした (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>The VR-120 kept sending for %n seconds after an answer</source>
+        <translation>
+            <numerusform>VR-120 が応答のあと %n 秒間送信を続けました</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+202"/>
+        <source>What came on the port is not the VR-120&apos;s opening message (%1)</source>
+        <translation>ポートに届いたものは VR-120 の開始メッセージではありません (%1)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Check that the port is the one the clone cable is plugged into</source>
+        <translation>クローンケーブルをつないだポートか確かめてください</translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>after the last block</source>
+        <translation>最後のブロックのあと</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>at block %1 of %2</source>
+        <translation>ブロック %1/%2</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The answer for block %1 from the VR-120 began %2, not 03 03 00 00</source>
+        <translation>VR-120 からのブロック %1 の応答が 03 03 00 00 ではなく %2 で始まりました</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The VR-120 sent block %1 where block %2 was due</source>
+        <translation>VR-120 がブロック %2 の代わりにブロック %1 を送ってきました</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Block %1 from the VR-120 has a bad checksum (%2 received, %3 computed)</source>
+        <translation>VR-120 からのブロック %1 のチェックサムが正しくありません (受信 %2、計算 %3)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Run the read again</source>
+        <translation>読み込みをやり直してください</translation>
     </message>
 </context>
 <context>
@@ -445,6 +751,7 @@
     </message>
     <message>
         <location line="+7"/>
+        <location filename="../src/compare/image_compare.cpp" line="+213"/>
         <source>Other bytes</source>
         <translation>その他のバイト</translation>
     </message>
@@ -452,6 +759,76 @@
         <location line="+17"/>
         <source>&amp;Close</source>
         <translation>閉じる(&amp;C)</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/image_compare.cpp" line="-187"/>
+        <source>(empty)</source>
+        <translation>(空)</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Set mode: %1</source>
+        <translation>セットモード: %1</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Search band %1 lower</source>
+        <translation>サーチバンド %1 下限</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Search band %1 upper</source>
+        <translation>サーチバンド %1 上限</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+49"/>
+        <source>%n differ (%1)</source>
+        <translation>
+            <numerusform>%n バイトが相違 (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 and %2</source>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The images are identical.</source>
+        <translation>イメージは一致しています。</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>%n channels</source>
+        <translation>
+            <numerusform>%n チャンネル</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n settings</source>
+        <translation>
+            <numerusform>%n 設定</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n other bytes</source>
+        <translation>
+            <numerusform>その他 %n バイト</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%1 differ</source>
+        <translation>
+            <numerusform>%1が異なります</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -609,24 +986,36 @@
 <context>
     <name>FillSeries</name>
     <message>
-        <location filename="../src/grid/bulk_edit.cpp" line="+219"/>
+        <location filename="../src/grid/bulk_edit.cpp" line="+220"/>
         <source>The start frequency must be a number of MHz from 0 to 1299.99750.</source>
         <translation>開始周波数には 0 〜 1299.99750 の MHz 単位の数値を指定してください。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The step must not be 0.</source>
         <translation>ステップに 0 は指定できません。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The mode must be NFM, WFM or AM.</source>
         <translation>モードは NFM、WFM、AM のいずれかにしてください。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>The count must be at least 1.</source>
         <translation>個数は 1 以上にしてください。</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+9"/>
+        <source>The series would run past %1: at most %n channels fit from this row.</source>
+        <translation>
+            <numerusform>連続入力が %1 を超えます。この行からは最大 %n チャンネルまで入ります。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>The series would leave the receiver&apos;s range (0 to 1299.99750 MHz) at channel %1.</source>
+        <translation>連続入力がチャンネル %1 で受信機の範囲 (0～1299.99750 MHz) を外れます。</translation>
     </message>
 </context>
 <context>
@@ -794,12 +1183,12 @@
         <translation>システムの言語(&amp;S)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+30"/>
         <source>Takes effect at the next start</source>
         <translation>次回の起動時に有効になります</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Show frequencies with the locale&apos;s &amp;decimal mark</source>
         <translation>周波数を地域の小数点記号で表示(&amp;D)</translation>
     </message>
@@ -848,7 +1237,7 @@
         <translation>%1 はファイルです。シリアルポートではありません。</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Comm Port</source>
         <translation>通信ポート</translation>
     </message>
@@ -873,7 +1262,7 @@
         <translation>キャンセル(&amp;C)</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+122"/>
         <source> Choose a port from the list or type the device of the cable.</source>
         <translation> 一覧からポートを選ぶか、ケーブルのデバイス名を入力してください。</translation>
     </message>
@@ -1004,7 +1393,7 @@ The channel list can be saved with Export To PDF instead.</source>
         <translation>PDF へエクスポート(&amp;D)...</translation>
     </message>
     <message>
-        <location filename="../src/printing/print_range_dialog.cpp" line="+50"/>
+        <location filename="../src/printing/print_range_dialog.cpp" line="+51"/>
         <source>Memory Range:</source>
         <translation>メモリー範囲:</translation>
     </message>
@@ -1112,7 +1501,7 @@ Do you want to open them?</source>
 <context>
     <name>Sentences</name>
     <message>
-        <location filename="../src/workspace/qt_text.cpp" line="+23"/>
+        <location filename="../src/workspace/qt_text.cpp" line="+30"/>
         <source>. </source>
         <translation>。</translation>
     </message>
@@ -1240,27 +1629,31 @@ SUBSYSTEM==&quot;tty&quot;, ATTRS{idVendor}==&quot;%3&quot;, ATTRS{idProduct}==&
         <translation>設定</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../src/compare/image_compare.cpp" line="-115"/>
+        <location filename="../src/settings/set_mode_dialog.cpp" line="+4"/>
         <source>Scan Mode</source>
         <translation>スキャンモード</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-4"/>
+        <location filename="../src/settings/set_mode_dialog.cpp" line="+2"/>
         <source>Bank</source>
         <translation>バンク</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../src/settings/set_mode_dialog.cpp" line="+2"/>
         <source>All</source>
         <translation>すべて</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
+        <location filename="../src/settings/set_mode_dialog.cpp" line="+7"/>
         <source>Linked Scan Bands</source>
         <translation>リンクスキャンバンク</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location filename="../src/settings/set_mode_dialog.cpp" line="+46"/>
         <source>&amp;OK</source>
         <translation>OK(&amp;O)</translation>
     </message>
@@ -1584,7 +1977,7 @@ SUBSYSTEM==&quot;tty&quot;, ATTRS{idVendor}==&quot;%3&quot;, ATTRS{idProduct}==&
         <translation>終了 %1 (%2 秒): 送信 %3 バイト、受信 %4 バイト</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+63"/>
         <source>&amp;Read from VR-120</source>
         <translation>VR-120 から読み込み(&amp;R)</translation>
     </message>
@@ -1658,7 +2051,7 @@ Write the image again?</source>
 <context>
     <name>TransferBar</name>
     <message>
-        <location filename="../src/transfer/transfer_commands.cpp" line="-309"/>
+        <location filename="../src/transfer/transfer_commands.cpp" line="-311"/>
         <source>Transfer progress</source>
         <translation>転送の進行状況</translation>
     </message>
@@ -2022,6 +2415,49 @@ Write this image to the VR-120?</source>
         <translation><byte value="xd"/>
 このイメージを VR-120 へ書き込みますか?</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/check/write_preview.cpp" line="+18"/>
+        <source>banks %1</source>
+        <translation>
+            <numerusform>バンク %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>No earlier read of the VR-120: what it holds now is not known.</source>
+        <translation>以前に VR-120 を読み込んだ記録がありません。現在の内容は不明です。</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Nothing changes: the VR-120 already holds this image.</source>
+        <translation>変更はありません。VR-120 はすでにこのイメージを保持しています。</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+11"/>
+        <source>%n channels change in %1</source>
+        <translation>
+            <numerusform>%1 で %n チャンネルが変わります</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 changed</source>
+        <translation>%1 を変更</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n search-band limits change</source>
+        <translation>
+            <numerusform>サーチバンドの上下限 %n 件が変わります</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n other bytes change</source>
+        <translation>
+            <numerusform>その他 %n バイトが変わります</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>de120::BackupsModel</name>
@@ -2042,7 +2478,7 @@ Write this image to the VR-120?</source>
 <context>
     <name>de120::CheckWindow</name>
     <message>
-        <location filename="../src/check/check_window.cpp" line="-93"/>
+        <location filename="../src/check/check_window.cpp" line="-94"/>
         <source>Findings</source>
         <translation>検出事項</translation>
     </message>
@@ -2205,7 +2641,7 @@ Do you want to save the changes?</source>
         <translation>バージョン情報(&amp;A)...</translation>
     </message>
     <message>
-        <location line="+206"/>
+        <location line="+205"/>
         <source>DE120 Norvane</source>
         <translation>DE120 Norvane</translation>
     </message>
@@ -2282,7 +2718,7 @@ Do you want to replace it?</source>
 <context>
     <name>de120::PortDialog</name>
     <message>
-        <location filename="../src/shell/port_dialog.cpp" line="-193"/>
+        <location filename="../src/shell/port_dialog.cpp" line="-194"/>
         <source>Serial port</source>
         <translation>シリアルポート</translation>
     </message>

@@ -90,8 +90,8 @@
 <context>
     <name>BandMap</name>
     <message>
-        <location filename="../src/bandmap/band_map_widget.cpp" line="+28"/>
-        <location line="+82"/>
+        <location filename="../src/bandmap/band_map_widget.cpp" line="+29"/>
+        <location line="+97"/>
         <source>Band Map</source>
         <translation>Bandoverzicht</translation>
     </message>
@@ -99,6 +99,79 @@
         <location line="+8"/>
         <source>&amp;Band Map</source>
         <translation>&amp;Bandoverzicht</translation>
+    </message>
+</context>
+<context>
+    <name>BandPlan</name>
+    <message>
+        <location filename="../src/check/band_plan.cpp" line="+18"/>
+        <source>below 30 MHz</source>
+        <translation>onder 30 MHz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>broadcast AM</source>
+        <translation>AM-omroep</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>land-mobile VHF low</source>
+        <translation>landmobiel VHF laag</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FM broadcast</source>
+        <translation>FM-omroep</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>aeronautical</source>
+        <translation>luchtvaart</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>amateur 2 m</source>
+        <translation>amateur 2 m</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>land-mobile VHF high</source>
+        <translation>landmobiel VHF hoog</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>marine VHF</source>
+        <translation>marifoon</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>NOAA weather</source>
+        <translation>NOAA-weerzender</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>land-mobile UHF</source>
+        <translation>landmobiel UHF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>amateur 70 cm</source>
+        <translation>amateur 70 cm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PMR446</source>
+        <translation>PMR446</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>land-mobile 800 MHz</source>
+        <translation>landmobiel 800 MHz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>land-mobile 900 MHz</source>
+        <translation>landmobiel 900 MHz</translation>
     </message>
 </context>
 <context>
@@ -145,12 +218,12 @@
     </message>
     <message>
         <location line="+25"/>
-        <location line="+43"/>
+        <location line="+42"/>
         <source>Fill Series</source>
         <translation>Reeks vullen</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-26"/>
         <source>From:</source>
         <translation>Vanaf:</translation>
     </message>
@@ -180,7 +253,7 @@
         <translation>&amp;Modus:</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+33"/>
         <source>Find:</source>
         <translation>Zoeken:</translation>
     </message>
@@ -304,6 +377,60 @@
     </message>
 </context>
 <context>
+    <name>ChannelCheck</name>
+    <message>
+        <location filename="../src/check/channel_check.cpp" line="+35"/>
+        <source>no mode</source>
+        <translation>geen modus</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+21"/>
+        <source>no tag, while %1 of the bank&apos;s %n other channels have one</source>
+        <translation>
+            <numerusform>geen naam, terwijl %1 van %n ander kanaal in de bank er een heeft</numerusform>
+            <numerusform>geen naam, terwijl %1 van de %n andere kanalen in de bank er een hebben</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Search band %1: %2</source>
+        <translation>Zoekband %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+36"/>
+        <source>%n findings.</source>
+        <translation>
+            <numerusform>%n bevinding.</numerusform>
+            <numerusform>%n bevindingen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>WFM is not used %1 (use AM or NFM)</source>
+        <translation>WFM wordt %1 niet gebruikt (gebruik AM of NFM)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 expected in the %2 band, stored as %3</source>
+        <translation>%1 verwacht in de band %2, opgeslagen als %3</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>lower limit %1 lies above the upper limit %2</source>
+        <translation>ondergrens %1 ligt boven de bovengrens %2</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>%1 also in %2</source>
+        <translation>%1 ook in %2</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>tag &quot;%1&quot; has characters the VR-120 does not show</source>
+        <translation>naam &quot;%1&quot; bevat tekens die de VR-120 niet toont</translation>
+    </message>
+</context>
+<context>
     <name>CheckWindow</name>
     <message>
         <location filename="../src/check/check_window.cpp" line="+24"/>
@@ -326,22 +453,12 @@
         <translation>De grenzen omwisselen</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../src/check/channel_check.cpp" line="-102"/>
         <source>No findings.</source>
         <translation>Geen bevindingen.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>1 finding.</source>
-        <translation>1 bevinding.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 findings.</source>
-        <translation>%1 bevindingen.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location filename="../src/check/check_window.cpp" line="+18"/>
         <source>Mode</source>
         <translation>Modus</translation>
     </message>
@@ -406,7 +523,7 @@
         <translation>&amp;Opnieuw controleren</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+59"/>
         <source>Fixed %1 of the findings.</source>
         <translation>%1 van de bevindingen gecorrigeerd.</translation>
     </message>
@@ -414,6 +531,201 @@
         <location line="+16"/>
         <source>C&amp;heck Channels...</source>
         <translation>Kanalen &amp;controleren...</translation>
+    </message>
+</context>
+<context>
+    <name>CliHelp</name>
+    <message>
+        <location filename="../src/cli/main.cpp" line="+21"/>
+        <source>open each IMAGE and save it as the OUT after it in normal form (&quot;.120&quot; added when OUT has no &quot;.&quot;); a failed pair writes nothing and the others go on</source>
+        <translation>elk IMAGE openen en opslaan als de OUT erna in normale vorm (&quot;.120&quot; toegevoegd als OUT geen &quot;.&quot; heeft); een mislukt paar schrijft niets en de andere gaan door</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>print each frequency text as the editor normalises it</source>
+        <translation>elke frequentietekst tonen zoals de editor die normaliseert</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>write the channels in use of IMAGE to the list CSV in the own layout (default) or the CHIRP layout (&quot;.csv&quot; added when CSV has no &quot;.&quot;)</source>
+        <translation>de gebruikte kanalen van IMAGE naar de lijst CSV schrijven in de eigen indeling (standaard) of de CHIRP-indeling (&quot;.csv&quot; toegevoegd als CSV geen &quot;.&quot; heeft)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>merge the list CSV (own or CHIRP layout, told by its header) into IMAGE and save the result as OUT (&quot;.120&quot; added when OUT has no &quot;.&quot;); any other table with a frequency column goes into the channels from ROW (default the first empty one), a frequency already held skipped (default), kept as well or replacing that channel</source>
+        <translation>de lijst CSV (eigen of CHIRP-indeling, herkend aan de kopregel) samenvoegen met IMAGE en het resultaat opslaan als OUT (&quot;.120&quot; toegevoegd als OUT geen &quot;.&quot; heeft); elke andere tabel met een frequentiekolom gaat naar de kanalen vanaf ROW (standaard het eerste lege), een frequentie die er al is wordt overgeslagen (standaard), ook behouden of vervangt dat kanaal</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>sort the channels of rows FIRST to LAST (default 1-640) and save the result as OUT (&quot;.120&quot; added when OUT has no &quot;.&quot;)</source>
+        <translation>de kanalen van rij FIRST tot LAST sorteren (standaard 1-640) en het resultaat opslaan als OUT (&quot;.120&quot; toegevoegd als OUT geen &quot;.&quot; heeft)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>write the printed channel list of IMAGE, rows START to END (default all 640), to PDF (&quot;.pdf&quot; added when PDF has no &quot;.&quot;)</source>
+        <translation>de afgedrukte kanaallijst van IMAGE, rij START tot END (standaard alle 640), naar PDF schrijven (&quot;.pdf&quot; toegevoegd als PDF geen &quot;.&quot; heeft)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>clone read: receive the VR-120&apos;s memory over PORT (&quot;1&quot;..&quot;12&quot; or a device name) and save it as OUT exactly as received (&quot;.120&quot; added when OUT has no &quot;.&quot;); a backup of it, and of the file OUT replaces, is kept unless --no-backup is given; --fast: at the wire&apos;s pace, back to the standard pace on the first anomaly</source>
+        <translation>kloon lezen: het geheugen van de VR-120 via PORT ontvangen (&quot;1&quot;..&quot;12&quot; of een apparaatnaam) en precies zoals ontvangen opslaan als OUT (&quot;.120&quot; toegevoegd als OUT geen &quot;.&quot; heeft); een reservekopie ervan, en van het bestand dat OUT vervangt, wordt bewaard tenzij --no-backup is gegeven; --fast: op het tempo van de lijn, terug naar het standaardtempo bij de eerste afwijking</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>clone write: send IMAGE in normal form to the VR-120 waiting in clone mode on PORT</source>
+        <translation>kloon schrijven: IMAGE in normale vorm naar de VR-120 sturen die op PORT in kloonmodus wacht</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>clone read from PORT and compare with what &apos;de120 write PORT IMAGE&apos; sends (0 equal, 1 different, 2 trouble)</source>
+        <translation>kloon lezen van PORT en vergelijken met wat &apos;de120 write PORT IMAGE&apos; stuurt (0 gelijk, 1 verschillend, 2 probleem)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>list the automatic backups, newest first: date time, kind, channels in use, path</source>
+        <translation>de automatische reservekopieën tonen, nieuwste eerst: datum tijd, soort, gebruikte kanalen, pad</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>print what differs between the images A and B (0 equal, 1 different, 2 trouble)</source>
+        <translation>tonen wat er verschilt tussen de geheugenimages A en B (0 gelijk, 1 verschillend, 2 probleem)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>check the channels of IMAGE: one finding a line, worst first, then the count (0 nothing found, 1 findings, 2 trouble)</source>
+        <translation>de kanalen van IMAGE controleren: één bevinding per regel, de ernstigste eerst, dan het aantal (0 niets gevonden, 1 bevindingen, 2 probleem)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>draw the band map of IMAGE (the channels on a frequency axis, a lane per bank) as SVG or PNG</source>
+        <translation>de bandkaart van IMAGE tekenen (de kanalen op een frequentie-as, een baan per bank) als SVG of PNG</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>check that the clone cable on PORT echoes what is sent (0 works, 1 not, 2 trouble)</source>
+        <translation>controleren of de kloonkabel op PORT terugstuurt wat verzonden wordt (0 werkt, 1 niet, 2 probleem)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Usage: %1</source>
+        <translation>Gebruik: %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Edits VR-120 clone memory images (.120 files) from the command line.</source>
+        <translation>Bewerkt kloongeheugenimages van de VR-120 (.120-bestanden) op de opdrachtregel.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Commands:</source>
+        <translation>Opdrachten:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>show this help</source>
+        <translation>deze hulp tonen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>show the version</source>
+        <translation>de versie tonen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A command refuses an IMAGE that plainly is not an image (a CSV list, a PDF, text)
+unless --force is given.</source>
+        <translation>Een opdracht weigert een IMAGE dat duidelijk geen geheugenimage is (een CSV-lijst, een PDF, tekst)
+tenzij --force is gegeven.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Exit status: 0 on success, 1 on failure, 2 for bad arguments.</source>
+        <translation>Afsluitstatus: 0 bij succes, 1 bij mislukking, 2 bij onjuiste argumenten.</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Try &apos;de120 --help&apos; for more information.</source>
+        <translation>Probeer &apos;de120 --help&apos; voor meer informatie.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>de120: unknown command &apos;%1&apos;</source>
+        <translation>de120: onbekende opdracht &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>CloneProtocol</name>
+    <message numerus="yes">
+        <location filename="../src/transfer/clone_protocol.cpp" line="+45"/>
+        <source>The VR-120 did not answer within %n seconds: its clone send never started. Check the cable and the port, then run the read again and press [Mode] on the VR-120.</source>
+        <translation>
+            <numerusform>De VR-120 antwoordde niet binnen %n seconde: het kloonzenden is nooit begonnen. Controleer de kabel en de poort, start het lezen opnieuw en druk op [Mode] op de VR-120.</numerusform>
+            <numerusform>De VR-120 antwoordde niet binnen %n seconden: het kloonzenden is nooit begonnen. Controleer de kabel en de poort, start het lezen opnieuw en druk op [Mode] op de VR-120.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>The VR-120 answered %n times without sending block %1</source>
+        <translation>
+            <numerusform>De VR-120 antwoordde %n keer zonder blok %1 te sturen</numerusform>
+            <numerusform>De VR-120 antwoordde %n keer zonder blok %1 te sturen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>The VR-120 did not answer for %n seconds (%1)</source>
+        <translation>
+            <numerusform>De VR-120 antwoordde %n seconde niet (%1)</numerusform>
+            <numerusform>De VR-120 antwoordde %n seconden niet (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>The VR-120 kept sending for %n seconds after an answer</source>
+        <translation>
+            <numerusform>De VR-120 bleef na een antwoord nog %n seconde zenden</numerusform>
+            <numerusform>De VR-120 bleef na een antwoord nog %n seconden zenden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+202"/>
+        <source>What came on the port is not the VR-120&apos;s opening message (%1)</source>
+        <translation>Wat er op de poort binnenkwam, is niet het openingsbericht van de VR-120 (%1)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Check that the port is the one the clone cable is plugged into</source>
+        <translation>Controleer of de kloonkabel op deze poort is aangesloten</translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>after the last block</source>
+        <translation>na het laatste blok</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>at block %1 of %2</source>
+        <translation>bij blok %1 van %2</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The answer for block %1 from the VR-120 began %2, not 03 03 00 00</source>
+        <translation>Het antwoord van de VR-120 voor blok %1 begon met %2, niet 03 03 00 00</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The VR-120 sent block %1 where block %2 was due</source>
+        <translation>De VR-120 stuurde blok %1 terwijl blok %2 aan de beurt was</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Block %1 from the VR-120 has a bad checksum (%2 received, %3 computed)</source>
+        <translation>Blok %1 van de VR-120 heeft een foute controlesom (%2 ontvangen, %3 berekend)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Run the read again</source>
+        <translation>Start het lezen opnieuw</translation>
     </message>
 </context>
 <context>
@@ -445,6 +757,7 @@
     </message>
     <message>
         <location line="+7"/>
+        <location filename="../src/compare/image_compare.cpp" line="+213"/>
         <source>Other bytes</source>
         <translation>Overige bytes</translation>
     </message>
@@ -452,6 +765,81 @@
         <location line="+17"/>
         <source>&amp;Close</source>
         <translation>&amp;Sluiten</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/image_compare.cpp" line="-187"/>
+        <source>(empty)</source>
+        <translation>(leeg)</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Set mode: %1</source>
+        <translation>Set-modus: %1</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Search band %1 lower</source>
+        <translation>Zoekband %1 onder</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Search band %1 upper</source>
+        <translation>Zoekband %1 boven</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+49"/>
+        <source>%n differ (%1)</source>
+        <translation>
+            <numerusform>%n verschilt (%1)</numerusform>
+            <numerusform>%n verschillen (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 and %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The images are identical.</source>
+        <translation>De geheugenimages zijn identiek.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>%n channels</source>
+        <translation>
+            <numerusform>%n kanaal</numerusform>
+            <numerusform>%n kanalen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n settings</source>
+        <translation>
+            <numerusform>%n instelling</numerusform>
+            <numerusform>%n instellingen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n other bytes</source>
+        <translation>
+            <numerusform>%n overige byte</numerusform>
+            <numerusform>%n overige bytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%1 differ</source>
+        <translation>
+            <numerusform>%1 verschilt</numerusform>
+            <numerusform>%1 verschillen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -609,24 +997,37 @@
 <context>
     <name>FillSeries</name>
     <message>
-        <location filename="../src/grid/bulk_edit.cpp" line="+219"/>
+        <location filename="../src/grid/bulk_edit.cpp" line="+220"/>
         <source>The start frequency must be a number of MHz from 0 to 1299.99750.</source>
         <translation>De startfrequentie moet een getal in MHz van 0 tot 1299.99750 zijn.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The step must not be 0.</source>
         <translation>De stap mag niet 0 zijn.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The mode must be NFM, WFM or AM.</source>
         <translation>De modus moet NFM, WFM of AM zijn.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>The count must be at least 1.</source>
         <translation>Het aantal moet minstens 1 zijn.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+9"/>
+        <source>The series would run past %1: at most %n channels fit from this row.</source>
+        <translation>
+            <numerusform>De reeks zou voorbij %1 lopen: vanaf deze rij past hooguit %n kanaal.</numerusform>
+            <numerusform>De reeks zou voorbij %1 lopen: vanaf deze rij passen hooguit %n kanalen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>The series would leave the receiver&apos;s range (0 to 1299.99750 MHz) at channel %1.</source>
+        <translation>De reeks zou bij kanaal %1 buiten het bereik van de ontvanger (0 tot 1299.99750 MHz) komen.</translation>
     </message>
 </context>
 <context>
@@ -794,12 +1195,12 @@
         <translation>&amp;Systeemtaal</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+30"/>
         <source>Takes effect at the next start</source>
         <translation>Werkt vanaf de volgende start</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Show frequencies with the locale&apos;s &amp;decimal mark</source>
         <translation>Frequenties met het &amp;decimaalteken van de regio tonen</translation>
     </message>
@@ -848,7 +1249,7 @@
         <translation>%1 is een bestand, geen seriële poort.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Comm Port</source>
         <translation>Communicatiepoort</translation>
     </message>
@@ -873,7 +1274,7 @@
         <translation>&amp;Annuleren</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+122"/>
         <source> Choose a port from the list or type the device of the cable.</source>
         <translation> Kies een poort uit de lijst of typ de apparaatnaam van de kabel.</translation>
     </message>
@@ -1004,7 +1405,7 @@ U kunt de kanaallijst in plaats daarvan opslaan met Exporteren als PDF.</transla
         <translation>Exporteren als &amp;PDF...</translation>
     </message>
     <message>
-        <location filename="../src/printing/print_range_dialog.cpp" line="+50"/>
+        <location filename="../src/printing/print_range_dialog.cpp" line="+51"/>
         <source>Memory Range:</source>
         <translation>Geheugenbereik:</translation>
     </message>
@@ -1112,7 +1513,7 @@ Wilt u ze openen?</translation>
 <context>
     <name>Sentences</name>
     <message>
-        <location filename="../src/workspace/qt_text.cpp" line="+23"/>
+        <location filename="../src/workspace/qt_text.cpp" line="+30"/>
         <source>. </source>
         <translation>. </translation>
     </message>
@@ -1240,27 +1641,31 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, trek daarna de kabel los en steek h
         <translation>Instellingen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../src/compare/image_compare.cpp" line="-115"/>
+        <location filename="../src/settings/set_mode_dialog.cpp" line="+4"/>
         <source>Scan Mode</source>
         <translation>Scanmodus</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-4"/>
+        <location filename="../src/settings/set_mode_dialog.cpp" line="+2"/>
         <source>Bank</source>
         <translation>Bank</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../src/settings/set_mode_dialog.cpp" line="+2"/>
         <source>All</source>
         <translation>Alle</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
+        <location filename="../src/settings/set_mode_dialog.cpp" line="+7"/>
         <source>Linked Scan Bands</source>
         <translation>Gekoppelde scanbanken</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location filename="../src/settings/set_mode_dialog.cpp" line="+46"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -1584,7 +1989,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, trek daarna de kabel los en steek h
         <translation>Beëindigd om %1 (%2 s): %3 bytes verzonden, %4 ontvangen</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+63"/>
         <source>&amp;Read from VR-120</source>
         <translation>&amp;Lezen uit VR-120</translation>
     </message>
@@ -1658,7 +2063,7 @@ Het geheugenimage opnieuw schrijven?</translation>
 <context>
     <name>TransferBar</name>
     <message>
-        <location filename="../src/transfer/transfer_commands.cpp" line="-309"/>
+        <location filename="../src/transfer/transfer_commands.cpp" line="-311"/>
         <source>Transfer progress</source>
         <translation>Voortgang van de overdracht</translation>
     </message>
@@ -2022,6 +2427,53 @@ Write this image to the VR-120?</source>
         <translation><byte value="xd"/>
 Dit geheugenimage naar de VR-120 schrijven?</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/check/write_preview.cpp" line="+18"/>
+        <source>banks %1</source>
+        <translation>
+            <numerusform>bank %1</numerusform>
+            <numerusform>banken %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>No earlier read of the VR-120: what it holds now is not known.</source>
+        <translation>Geen eerdere leesactie van de VR-120: wat hij nu bevat is niet bekend.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Nothing changes: the VR-120 already holds this image.</source>
+        <translation>Er verandert niets: de VR-120 bevat dit geheugenimage al.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+11"/>
+        <source>%n channels change in %1</source>
+        <translation>
+            <numerusform>%n kanaal verandert in %1</numerusform>
+            <numerusform>%n kanalen veranderen in %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 changed</source>
+        <translation>%1 gewijzigd</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n search-band limits change</source>
+        <translation>
+            <numerusform>%n zoekbandgrens verandert</numerusform>
+            <numerusform>%n zoekbandgrenzen veranderen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n other bytes change</source>
+        <translation>
+            <numerusform>%n overige byte verandert</numerusform>
+            <numerusform>%n overige bytes veranderen</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>de120::BackupsModel</name>
@@ -2042,7 +2494,7 @@ Dit geheugenimage naar de VR-120 schrijven?</translation>
 <context>
     <name>de120::CheckWindow</name>
     <message>
-        <location filename="../src/check/check_window.cpp" line="-93"/>
+        <location filename="../src/check/check_window.cpp" line="-94"/>
         <source>Findings</source>
         <translation>Bevindingen</translation>
     </message>
@@ -2205,7 +2657,7 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>&amp;Over...</translation>
     </message>
     <message>
-        <location line="+206"/>
+        <location line="+205"/>
         <source>DE120 Norvane</source>
         <translation>DE120 Norvane</translation>
     </message>
@@ -2282,7 +2734,7 @@ Wilt u het bestand vervangen?</translation>
 <context>
     <name>de120::PortDialog</name>
     <message>
-        <location filename="../src/shell/port_dialog.cpp" line="-193"/>
+        <location filename="../src/shell/port_dialog.cpp" line="-194"/>
         <source>Serial port</source>
         <translation>Seriële poort</translation>
     </message>

@@ -90,8 +90,8 @@
 <context>
     <name>BandMap</name>
     <message>
-        <location filename="../src/bandmap/band_map_widget.cpp" line="+28"/>
-        <location line="+82"/>
+        <location filename="../src/bandmap/band_map_widget.cpp" line="+29"/>
+        <location line="+97"/>
         <source>Band Map</source>
         <translation>Mapa pasm</translation>
     </message>
@@ -99,6 +99,79 @@
         <location line="+8"/>
         <source>&amp;Band Map</source>
         <translation>&amp;Mapa pasm</translation>
+    </message>
+</context>
+<context>
+    <name>BandPlan</name>
+    <message>
+        <location filename="../src/check/band_plan.cpp" line="+18"/>
+        <source>below 30 MHz</source>
+        <translation>poniżej 30 MHz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>broadcast AM</source>
+        <translation>radiofonii AM</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>land-mobile VHF low</source>
+        <translation>łączności ruchomej lądowej VHF (dolnym)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FM broadcast</source>
+        <translation>radiofonii FM</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>aeronautical</source>
+        <translation>lotniczym</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>amateur 2 m</source>
+        <translation>amatorskim 2 m</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>land-mobile VHF high</source>
+        <translation>łączności ruchomej lądowej VHF (górnym)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>marine VHF</source>
+        <translation>morskim VHF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>NOAA weather</source>
+        <translation>pogodowym NOAA</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>land-mobile UHF</source>
+        <translation>łączności ruchomej lądowej UHF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>amateur 70 cm</source>
+        <translation>amatorskim 70 cm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PMR446</source>
+        <translation>PMR446</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>land-mobile 800 MHz</source>
+        <translation>łączności ruchomej lądowej 800 MHz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>land-mobile 900 MHz</source>
+        <translation>łączności ruchomej lądowej 900 MHz</translation>
     </message>
 </context>
 <context>
@@ -145,12 +218,12 @@
     </message>
     <message>
         <location line="+25"/>
-        <location line="+43"/>
+        <location line="+42"/>
         <source>Fill Series</source>
         <translation>Wypełnij serią</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-26"/>
         <source>From:</source>
         <translation>Od:</translation>
     </message>
@@ -180,7 +253,7 @@
         <translation>&amp;Tryb:</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+33"/>
         <source>Find:</source>
         <translation>Znajdź:</translation>
     </message>
@@ -304,6 +377,62 @@
     </message>
 </context>
 <context>
+    <name>ChannelCheck</name>
+    <message>
+        <location filename="../src/check/channel_check.cpp" line="+35"/>
+        <source>no mode</source>
+        <translation>brak trybu</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+21"/>
+        <source>no tag, while %1 of the bank&apos;s %n other channels have one</source>
+        <translation>
+            <numerusform>brak nazwy, choć ma ją %1 z %n pozostałego kanału banku</numerusform>
+            <numerusform>brak nazwy, choć ma ją %1 z %n pozostałych kanałów banku</numerusform>
+            <numerusform>brak nazwy, choć ma ją %1 z %n pozostałych kanałów banku</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Search band %1: %2</source>
+        <translation>Pasmo wyszukiwania %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+36"/>
+        <source>%n findings.</source>
+        <translation>
+            <numerusform>%n uwaga.</numerusform>
+            <numerusform>%n uwagi.</numerusform>
+            <numerusform>%n uwag.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>WFM is not used %1 (use AM or NFM)</source>
+        <translation>WFM nie jest używany %1 (użyj AM lub NFM)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 expected in the %2 band, stored as %3</source>
+        <translation>w paśmie %2 oczekiwany jest %1, zapisano %3</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>lower limit %1 lies above the upper limit %2</source>
+        <translation>dolna granica %1 leży powyżej górnej granicy %2</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>%1 also in %2</source>
+        <translation>%1 również w %2</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>tag &quot;%1&quot; has characters the VR-120 does not show</source>
+        <translation>nazwa „%1” zawiera znaki, których VR-120 nie wyświetla</translation>
+    </message>
+</context>
+<context>
     <name>CheckWindow</name>
     <message>
         <location filename="../src/check/check_window.cpp" line="+24"/>
@@ -326,22 +455,12 @@
         <translation>Zamień granice</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../src/check/channel_check.cpp" line="-102"/>
         <source>No findings.</source>
         <translation>Brak uwag.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>1 finding.</source>
-        <translation>1 uwaga.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 findings.</source>
-        <translation>Uwagi: %1.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location filename="../src/check/check_window.cpp" line="+18"/>
         <source>Mode</source>
         <translation>Tryb</translation>
     </message>
@@ -406,7 +525,7 @@
         <translation>Sprawdź p&amp;onownie</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+59"/>
         <source>Fixed %1 of the findings.</source>
         <translation>Poprawiono uwagi: %1.</translation>
     </message>
@@ -414,6 +533,205 @@
         <location line="+16"/>
         <source>C&amp;heck Channels...</source>
         <translation>Sprawdź k&amp;anały...</translation>
+    </message>
+</context>
+<context>
+    <name>CliHelp</name>
+    <message>
+        <location filename="../src/cli/main.cpp" line="+21"/>
+        <source>open each IMAGE and save it as the OUT after it in normal form (&quot;.120&quot; added when OUT has no &quot;.&quot;); a failed pair writes nothing and the others go on</source>
+        <translation>otwiera każdy IMAGE i zapisuje go jako następujący po nim OUT w postaci normalnej („.120” dodawane, gdy OUT nie ma „.”); para z błędem nic nie zapisuje, pozostałe są przetwarzane dalej</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>print each frequency text as the editor normalises it</source>
+        <translation>wypisuje każdy tekst częstotliwości tak, jak normalizuje go edytor</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>write the channels in use of IMAGE to the list CSV in the own layout (default) or the CHIRP layout (&quot;.csv&quot; added when CSV has no &quot;.&quot;)</source>
+        <translation>zapisuje używane kanały IMAGE do listy CSV w układzie własnym (domyślnie) lub w układzie CHIRP („.csv” dodawane, gdy CSV nie ma „.”)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>merge the list CSV (own or CHIRP layout, told by its header) into IMAGE and save the result as OUT (&quot;.120&quot; added when OUT has no &quot;.&quot;); any other table with a frequency column goes into the channels from ROW (default the first empty one), a frequency already held skipped (default), kept as well or replacing that channel</source>
+        <translation>scala listę CSV (układ własny lub CHIRP, rozpoznany po nagłówku) z IMAGE i zapisuje wynik jako OUT („.120” dodawane, gdy OUT nie ma „.”); każda inna tabela z kolumną częstotliwości trafia do kanałów od ROW (domyślnie pierwszego pustego), a częstotliwość już obecna jest pomijana (domyślnie), zachowywana mimo to lub zastępuje ten kanał</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>sort the channels of rows FIRST to LAST (default 1-640) and save the result as OUT (&quot;.120&quot; added when OUT has no &quot;.&quot;)</source>
+        <translation>sortuje kanały wierszy od FIRST do LAST (domyślnie 1-640) i zapisuje wynik jako OUT („.120” dodawane, gdy OUT nie ma „.”)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>write the printed channel list of IMAGE, rows START to END (default all 640), to PDF (&quot;.pdf&quot; added when PDF has no &quot;.&quot;)</source>
+        <translation>zapisuje drukowaną listę kanałów IMAGE, wiersze od START do END (domyślnie wszystkie 640), do PDF („.pdf” dodawane, gdy PDF nie ma „.”)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>clone read: receive the VR-120&apos;s memory over PORT (&quot;1&quot;..&quot;12&quot; or a device name) and save it as OUT exactly as received (&quot;.120&quot; added when OUT has no &quot;.&quot;); a backup of it, and of the file OUT replaces, is kept unless --no-backup is given; --fast: at the wire&apos;s pace, back to the standard pace on the first anomaly</source>
+        <translation>odczyt klonowania: odbiera pamięć VR-120 przez PORT („1”..„12” lub nazwa urządzenia) i zapisuje ją jako OUT dokładnie tak, jak ją odebrano („.120” dodawane, gdy OUT nie ma „.”); jej kopia zapasowa, a także pliku zastępowanego przez OUT, jest zachowywana, chyba że podano --no-backup; --fast: w tempie łącza, z powrotem do tempa standardowego przy pierwszej nieprawidłowości</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>clone write: send IMAGE in normal form to the VR-120 waiting in clone mode on PORT</source>
+        <translation>zapis klonowania: wysyła IMAGE w postaci normalnej do VR-120 czekającego w trybie klonowania na PORT</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>clone read from PORT and compare with what &apos;de120 write PORT IMAGE&apos; sends (0 equal, 1 different, 2 trouble)</source>
+        <translation>odczyt klonowania z PORT i porównanie z tym, co wysyła &apos;de120 write PORT IMAGE&apos; (0 równe, 1 różne, 2 problem)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>list the automatic backups, newest first: date time, kind, channels in use, path</source>
+        <translation>wypisuje automatyczne kopie zapasowe, od najnowszej: data godzina, rodzaj, używane kanały, ścieżka</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>print what differs between the images A and B (0 equal, 1 different, 2 trouble)</source>
+        <translation>wypisuje, czym różnią się obrazy pamięci A i B (0 równe, 1 różne, 2 problem)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>check the channels of IMAGE: one finding a line, worst first, then the count (0 nothing found, 1 findings, 2 trouble)</source>
+        <translation>sprawdza kanały IMAGE: jedna uwaga w wierszu, najpoważniejsze najpierw, potem ich liczba (0 nic nie znaleziono, 1 są uwagi, 2 problem)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>draw the band map of IMAGE (the channels on a frequency axis, a lane per bank) as SVG or PNG</source>
+        <translation>rysuje mapę pasm IMAGE (kanały na osi częstotliwości, jeden tor na bank) jako SVG lub PNG</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>check that the clone cable on PORT echoes what is sent (0 works, 1 not, 2 trouble)</source>
+        <translation>sprawdza, czy kabel klonowania na PORT odsyła echo tego, co wysłano (0 działa, 1 nie, 2 problem)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Usage: %1</source>
+        <translation>Użycie: %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Edits VR-120 clone memory images (.120 files) from the command line.</source>
+        <translation>Edytuje obrazy pamięci klonowania VR-120 (pliki .120) z wiersza poleceń.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Commands:</source>
+        <translation>Polecenia:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>show this help</source>
+        <translation>pokazuje tę pomoc</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>show the version</source>
+        <translation>pokazuje wersję</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A command refuses an IMAGE that plainly is not an image (a CSV list, a PDF, text)
+unless --force is given.</source>
+        <translation>Polecenie odrzuca IMAGE, który wyraźnie nie jest obrazem pamięci (lista CSV, PDF, tekst),
+chyba że podano --force.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Exit status: 0 on success, 1 on failure, 2 for bad arguments.</source>
+        <translation>Kod wyjścia: 0 przy powodzeniu, 1 przy niepowodzeniu, 2 przy błędnych argumentach.</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Try &apos;de120 --help&apos; for more information.</source>
+        <translation>Więcej informacji: &apos;de120 --help&apos;.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>de120: unknown command &apos;%1&apos;</source>
+        <translation>de120: nieznane polecenie &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>CloneProtocol</name>
+    <message numerus="yes">
+        <location filename="../src/transfer/clone_protocol.cpp" line="+45"/>
+        <source>The VR-120 did not answer within %n seconds: its clone send never started. Check the cable and the port, then run the read again and press [Mode] on the VR-120.</source>
+        <translation>
+            <numerusform>VR-120 nie odpowiedział w ciągu %n sekundy: jego wysyłanie klonu w ogóle się nie zaczęło. Sprawdź kabel i port, a potem uruchom odczyt ponownie i naciśnij [Mode] na VR-120.</numerusform>
+            <numerusform>VR-120 nie odpowiedział w ciągu %n sekund: jego wysyłanie klonu w ogóle się nie zaczęło. Sprawdź kabel i port, a potem uruchom odczyt ponownie i naciśnij [Mode] na VR-120.</numerusform>
+            <numerusform>VR-120 nie odpowiedział w ciągu %n sekund: jego wysyłanie klonu w ogóle się nie zaczęło. Sprawdź kabel i port, a potem uruchom odczyt ponownie i naciśnij [Mode] na VR-120.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>The VR-120 answered %n times without sending block %1</source>
+        <translation>
+            <numerusform>VR-120 odpowiedział %n raz, nie wysyłając bloku %1</numerusform>
+            <numerusform>VR-120 odpowiedział %n razy, nie wysyłając bloku %1</numerusform>
+            <numerusform>VR-120 odpowiedział %n razy, nie wysyłając bloku %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>The VR-120 did not answer for %n seconds (%1)</source>
+        <translation>
+            <numerusform>VR-120 nie odpowiadał przez %n sekundę (%1)</numerusform>
+            <numerusform>VR-120 nie odpowiadał przez %n sekundy (%1)</numerusform>
+            <numerusform>VR-120 nie odpowiadał przez %n sekund (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>The VR-120 kept sending for %n seconds after an answer</source>
+        <translation>
+            <numerusform>VR-120 wysyłał jeszcze przez %n sekundę po odpowiedzi</numerusform>
+            <numerusform>VR-120 wysyłał jeszcze przez %n sekundy po odpowiedzi</numerusform>
+            <numerusform>VR-120 wysyłał jeszcze przez %n sekund po odpowiedzi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+202"/>
+        <source>What came on the port is not the VR-120&apos;s opening message (%1)</source>
+        <translation>To, co przyszło na port, nie jest komunikatem otwierającym VR-120 (%1)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Check that the port is the one the clone cable is plugged into</source>
+        <translation>Sprawdź, czy to port, do którego podłączono kabel klonowania</translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>after the last block</source>
+        <translation>po ostatnim bloku</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>at block %1 of %2</source>
+        <translation>przy bloku %1 z %2</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The answer for block %1 from the VR-120 began %2, not 03 03 00 00</source>
+        <translation>Odpowiedź VR-120 dla bloku %1 zaczynała się od %2, a nie 03 03 00 00</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The VR-120 sent block %1 where block %2 was due</source>
+        <translation>VR-120 wysłał blok %1, a oczekiwano bloku %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Block %1 from the VR-120 has a bad checksum (%2 received, %3 computed)</source>
+        <translation>Blok %1 z VR-120 ma błędną sumę kontrolną (odebrano %2, obliczono %3)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Run the read again</source>
+        <translation>Uruchom odczyt ponownie</translation>
     </message>
 </context>
 <context>
@@ -445,6 +763,7 @@
     </message>
     <message>
         <location line="+7"/>
+        <location filename="../src/compare/image_compare.cpp" line="+213"/>
         <source>Other bytes</source>
         <translation>Inne bajty</translation>
     </message>
@@ -452,6 +771,86 @@
         <location line="+17"/>
         <source>&amp;Close</source>
         <translation>&amp;Zamknij</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/image_compare.cpp" line="-187"/>
+        <source>(empty)</source>
+        <translation>(pusty)</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Set mode: %1</source>
+        <translation>Tryb Set: %1</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Search band %1 lower</source>
+        <translation>Pasmo wyszukiwania %1 dolna</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Search band %1 upper</source>
+        <translation>Pasmo wyszukiwania %1 górna</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+49"/>
+        <source>%n differ (%1)</source>
+        <translation>
+            <numerusform>%n różni się (%1)</numerusform>
+            <numerusform>%n różnią się (%1)</numerusform>
+            <numerusform>%n różni się (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 and %2</source>
+        <translation>%1 i %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The images are identical.</source>
+        <translation>Obrazy pamięci są identyczne.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>%n channels</source>
+        <translation>
+            <numerusform>%n kanał</numerusform>
+            <numerusform>%n kanały</numerusform>
+            <numerusform>%n kanałów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n settings</source>
+        <translation>
+            <numerusform>%n ustawienie</numerusform>
+            <numerusform>%n ustawienia</numerusform>
+            <numerusform>%n ustawień</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n other bytes</source>
+        <translation>
+            <numerusform>%n inny bajt</numerusform>
+            <numerusform>%n inne bajty</numerusform>
+            <numerusform>%n innych bajtów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%1 differ</source>
+        <translation>
+            <numerusform>Różnice: %1</numerusform>
+            <numerusform>Różnice: %1</numerusform>
+            <numerusform>Różnice: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -609,24 +1008,38 @@
 <context>
     <name>FillSeries</name>
     <message>
-        <location filename="../src/grid/bulk_edit.cpp" line="+219"/>
+        <location filename="../src/grid/bulk_edit.cpp" line="+220"/>
         <source>The start frequency must be a number of MHz from 0 to 1299.99750.</source>
         <translation>Częstotliwość początkowa musi być wartością w MHz z zakresu od 0 do 1299.99750.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The step must not be 0.</source>
         <translation>Krok nie może wynosić 0.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The mode must be NFM, WFM or AM.</source>
         <translation>Tryb musi mieć wartość NFM, WFM lub AM.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>The count must be at least 1.</source>
         <translation>Liczba musi wynosić co najmniej 1.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+9"/>
+        <source>The series would run past %1: at most %n channels fit from this row.</source>
+        <translation>
+            <numerusform>Seria wyszłaby poza %1: od tego wiersza zmieści się najwyżej %n kanał.</numerusform>
+            <numerusform>Seria wyszłaby poza %1: od tego wiersza zmieszczą się najwyżej %n kanały.</numerusform>
+            <numerusform>Seria wyszłaby poza %1: od tego wiersza zmieści się najwyżej %n kanałów.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>The series would leave the receiver&apos;s range (0 to 1299.99750 MHz) at channel %1.</source>
+        <translation>Seria wyszłaby poza zakres odbiornika (0 do 1299.99750 MHz) przy kanale %1.</translation>
     </message>
 </context>
 <context>
@@ -794,12 +1207,12 @@
         <translation>Język &amp;systemu</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+30"/>
         <source>Takes effect at the next start</source>
         <translation>Obowiązuje od następnego uruchomienia</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Show frequencies with the locale&apos;s &amp;decimal mark</source>
         <translation>Pokazuj częstotliwości z regionalnym separatorem &amp;dziesiętnym</translation>
     </message>
@@ -848,7 +1261,7 @@
         <translation>%1 jest plikiem, a nie portem szeregowym.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Comm Port</source>
         <translation>Port COM</translation>
     </message>
@@ -873,7 +1286,7 @@
         <translation>&amp;Anuluj</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+122"/>
         <source> Choose a port from the list or type the device of the cable.</source>
         <translation> Wybierz port z listy lub wpisz nazwę urządzenia kabla.</translation>
     </message>
@@ -1004,7 +1417,7 @@ Listę kanałów można zamiast tego zapisać poleceniem „Eksportuj do PDF”.
         <translation>Eksportuj do PD&amp;F...</translation>
     </message>
     <message>
-        <location filename="../src/printing/print_range_dialog.cpp" line="+50"/>
+        <location filename="../src/printing/print_range_dialog.cpp" line="+51"/>
         <source>Memory Range:</source>
         <translation>Zakres pamięci:</translation>
     </message>
@@ -1112,7 +1525,7 @@ Czy chcesz je otworzyć?</translation>
 <context>
     <name>Sentences</name>
     <message>
-        <location filename="../src/workspace/qt_text.cpp" line="+23"/>
+        <location filename="../src/workspace/qt_text.cpp" line="+30"/>
         <source>. </source>
         <translation>. </translation>
     </message>
@@ -1240,27 +1653,31 @@ do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i
         <translation>Ustawienia</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../src/compare/image_compare.cpp" line="-115"/>
+        <location filename="../src/settings/set_mode_dialog.cpp" line="+4"/>
         <source>Scan Mode</source>
         <translation>Tryb skanowania</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-4"/>
+        <location filename="../src/settings/set_mode_dialog.cpp" line="+2"/>
         <source>Bank</source>
         <translation>Bank</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../src/settings/set_mode_dialog.cpp" line="+2"/>
         <source>All</source>
         <translation>Wszystkie</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
+        <location filename="../src/settings/set_mode_dialog.cpp" line="+7"/>
         <source>Linked Scan Bands</source>
         <translation>Połączone banki skanowania</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location filename="../src/settings/set_mode_dialog.cpp" line="+46"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -1584,7 +2001,7 @@ do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i
         <translation>Zakończono o %1 (%2 s): wysłano bajtów: %3, odebrano: %4</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+63"/>
         <source>&amp;Read from VR-120</source>
         <translation>&amp;Odczytaj z VR-120</translation>
     </message>
@@ -1658,7 +2075,7 @@ Zapisać obraz pamięci ponownie?</translation>
 <context>
     <name>TransferBar</name>
     <message>
-        <location filename="../src/transfer/transfer_commands.cpp" line="-309"/>
+        <location filename="../src/transfer/transfer_commands.cpp" line="-311"/>
         <source>Transfer progress</source>
         <translation>Postęp transmisji</translation>
     </message>
@@ -2022,6 +2439,57 @@ Write this image to the VR-120?</source>
         <translation><byte value="xd"/>
 Zapisać ten obraz pamięci do VR-120?</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/check/write_preview.cpp" line="+18"/>
+        <source>banks %1</source>
+        <translation>
+            <numerusform>banku %1</numerusform>
+            <numerusform>bankach %1</numerusform>
+            <numerusform>bankach %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>No earlier read of the VR-120: what it holds now is not known.</source>
+        <translation>Brak wcześniejszego odczytu VR-120: nie wiadomo, co teraz zawiera.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Nothing changes: the VR-120 already holds this image.</source>
+        <translation>Nic się nie zmienia: VR-120 już zawiera ten obraz pamięci.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+11"/>
+        <source>%n channels change in %1</source>
+        <translation>
+            <numerusform>%n kanał zmienia się w %1</numerusform>
+            <numerusform>%n kanały zmieniają się w %1</numerusform>
+            <numerusform>%n kanałów zmienia się w %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 changed</source>
+        <translation>zmieniono: %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n search-band limits change</source>
+        <translation>
+            <numerusform>%n granica pasma wyszukiwania zmienia się</numerusform>
+            <numerusform>%n granice pasm wyszukiwania zmieniają się</numerusform>
+            <numerusform>%n granic pasm wyszukiwania zmienia się</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n other bytes change</source>
+        <translation>
+            <numerusform>%n inny bajt zmienia się</numerusform>
+            <numerusform>%n inne bajty zmieniają się</numerusform>
+            <numerusform>%n innych bajtów zmienia się</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>de120::BackupsModel</name>
@@ -2042,7 +2510,7 @@ Zapisać ten obraz pamięci do VR-120?</translation>
 <context>
     <name>de120::CheckWindow</name>
     <message>
-        <location filename="../src/check/check_window.cpp" line="-93"/>
+        <location filename="../src/check/check_window.cpp" line="-94"/>
         <source>Findings</source>
         <translation>Uwagi</translation>
     </message>
@@ -2205,7 +2673,7 @@ Czy chcesz zapisać zmiany?</translation>
         <translation>&amp;O programie...</translation>
     </message>
     <message>
-        <location line="+206"/>
+        <location line="+205"/>
         <source>DE120 Norvane</source>
         <translation>DE120 Norvane</translation>
     </message>
@@ -2282,7 +2750,7 @@ Czy chcesz go zastąpić?</translation>
 <context>
     <name>de120::PortDialog</name>
     <message>
-        <location filename="../src/shell/port_dialog.cpp" line="-193"/>
+        <location filename="../src/shell/port_dialog.cpp" line="-194"/>
         <source>Serial port</source>
         <translation>Port szeregowy</translation>
     </message>

@@ -90,8 +90,8 @@
 <context>
     <name>BandMap</name>
     <message>
-        <location filename="../src/bandmap/band_map_widget.cpp" line="+28"/>
-        <location line="+82"/>
+        <location filename="../src/bandmap/band_map_widget.cpp" line="+29"/>
+        <location line="+97"/>
         <source>Band Map</source>
         <translation>Mapa de bandas</translation>
     </message>
@@ -99,6 +99,79 @@
         <location line="+8"/>
         <source>&amp;Band Map</source>
         <translation>Mapa de &amp;bandas</translation>
+    </message>
+</context>
+<context>
+    <name>BandPlan</name>
+    <message>
+        <location filename="../src/check/band_plan.cpp" line="+18"/>
+        <source>below 30 MHz</source>
+        <translation>abaixo de 30 MHz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>broadcast AM</source>
+        <translation>radiodifusão AM</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>land-mobile VHF low</source>
+        <translation>móvel terrestre VHF baixa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FM broadcast</source>
+        <translation>radiodifusão FM</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>aeronautical</source>
+        <translation>aeronáutica</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>amateur 2 m</source>
+        <translation>de radioamador 2 m</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>land-mobile VHF high</source>
+        <translation>móvel terrestre VHF alta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>marine VHF</source>
+        <translation>marítima VHF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>NOAA weather</source>
+        <translation>meteorológica NOAA</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>land-mobile UHF</source>
+        <translation>móvel terrestre UHF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>amateur 70 cm</source>
+        <translation>de radioamador 70 cm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PMR446</source>
+        <translation>PMR446</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>land-mobile 800 MHz</source>
+        <translation>móvel terrestre 800 MHz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>land-mobile 900 MHz</source>
+        <translation>móvel terrestre 900 MHz</translation>
     </message>
 </context>
 <context>
@@ -145,12 +218,12 @@
     </message>
     <message>
         <location line="+25"/>
-        <location line="+43"/>
+        <location line="+42"/>
         <source>Fill Series</source>
         <translation>Preencher série</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-26"/>
         <source>From:</source>
         <translation>De:</translation>
     </message>
@@ -180,7 +253,7 @@
         <translation>&amp;Modo:</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+33"/>
         <source>Find:</source>
         <translation>Localizar:</translation>
     </message>
@@ -304,6 +377,60 @@
     </message>
 </context>
 <context>
+    <name>ChannelCheck</name>
+    <message>
+        <location filename="../src/check/channel_check.cpp" line="+35"/>
+        <source>no mode</source>
+        <translation>nenhum modo</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+21"/>
+        <source>no tag, while %1 of the bank&apos;s %n other channels have one</source>
+        <translation>
+            <numerusform>sem nome, enquanto %1 de %n outro canal do banco tem um</numerusform>
+            <numerusform>sem nome, enquanto %1 dos %n outros canais do banco têm um</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Search band %1: %2</source>
+        <translation>Banda de busca %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+36"/>
+        <source>%n findings.</source>
+        <translation>
+            <numerusform>%n ocorrência.</numerusform>
+            <numerusform>%n ocorrências.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>WFM is not used %1 (use AM or NFM)</source>
+        <translation>WFM não é usado %1 (use AM ou NFM)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 expected in the %2 band, stored as %3</source>
+        <translation>%1 esperado na banda %2, gravado como %3</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>lower limit %1 lies above the upper limit %2</source>
+        <translation>o limite inferior %1 está acima do limite superior %2</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>%1 also in %2</source>
+        <translation>%1 também em %2</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>tag &quot;%1&quot; has characters the VR-120 does not show</source>
+        <translation>o nome &quot;%1&quot; tem caracteres que o VR-120 não mostra</translation>
+    </message>
+</context>
+<context>
     <name>CheckWindow</name>
     <message>
         <location filename="../src/check/check_window.cpp" line="+24"/>
@@ -326,22 +453,12 @@
         <translation>Trocar os limites</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../src/check/channel_check.cpp" line="-102"/>
         <source>No findings.</source>
         <translation>Nenhuma ocorrência.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>1 finding.</source>
-        <translation>1 ocorrência.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 findings.</source>
-        <translation>%1 ocorrências.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location filename="../src/check/check_window.cpp" line="+18"/>
         <source>Mode</source>
         <translation>Modo</translation>
     </message>
@@ -406,7 +523,7 @@
         <translation>Verificar &amp;novamente</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+59"/>
         <source>Fixed %1 of the findings.</source>
         <translation>Ocorrências corrigidas: %1.</translation>
     </message>
@@ -414,6 +531,201 @@
         <location line="+16"/>
         <source>C&amp;heck Channels...</source>
         <translation>&amp;Verificar canais...</translation>
+    </message>
+</context>
+<context>
+    <name>CliHelp</name>
+    <message>
+        <location filename="../src/cli/main.cpp" line="+21"/>
+        <source>open each IMAGE and save it as the OUT after it in normal form (&quot;.120&quot; added when OUT has no &quot;.&quot;); a failed pair writes nothing and the others go on</source>
+        <translation>abre cada IMAGE e a salva como o OUT seguinte em forma normal (&quot;.120&quot; acrescentado quando OUT não tem &quot;.&quot;); um par que falha não grava nada e os outros continuam</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>print each frequency text as the editor normalises it</source>
+        <translation>mostra cada texto de frequência como o editor o normaliza</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>write the channels in use of IMAGE to the list CSV in the own layout (default) or the CHIRP layout (&quot;.csv&quot; added when CSV has no &quot;.&quot;)</source>
+        <translation>grava os canais em uso de IMAGE na lista CSV no formato próprio (padrão) ou no formato CHIRP (&quot;.csv&quot; acrescentado quando CSV não tem &quot;.&quot;)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>merge the list CSV (own or CHIRP layout, told by its header) into IMAGE and save the result as OUT (&quot;.120&quot; added when OUT has no &quot;.&quot;); any other table with a frequency column goes into the channels from ROW (default the first empty one), a frequency already held skipped (default), kept as well or replacing that channel</source>
+        <translation>mescla a lista CSV (formato próprio ou CHIRP, identificado pelo cabeçalho) em IMAGE e salva o resultado como OUT (&quot;.120&quot; acrescentado quando OUT não tem &quot;.&quot;); qualquer outra tabela com uma coluna de frequência vai para os canais a partir de ROW (padrão: o primeiro vazio), e uma frequência já presente é ignorada (padrão), mantida também ou substitui aquele canal</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>sort the channels of rows FIRST to LAST (default 1-640) and save the result as OUT (&quot;.120&quot; added when OUT has no &quot;.&quot;)</source>
+        <translation>ordena os canais das linhas FIRST a LAST (padrão 1-640) e salva o resultado como OUT (&quot;.120&quot; acrescentado quando OUT não tem &quot;.&quot;)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>write the printed channel list of IMAGE, rows START to END (default all 640), to PDF (&quot;.pdf&quot; added when PDF has no &quot;.&quot;)</source>
+        <translation>grava a lista impressa de canais de IMAGE, linhas START a END (padrão todas as 640), em PDF (&quot;.pdf&quot; acrescentado quando PDF não tem &quot;.&quot;)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>clone read: receive the VR-120&apos;s memory over PORT (&quot;1&quot;..&quot;12&quot; or a device name) and save it as OUT exactly as received (&quot;.120&quot; added when OUT has no &quot;.&quot;); a backup of it, and of the file OUT replaces, is kept unless --no-backup is given; --fast: at the wire&apos;s pace, back to the standard pace on the first anomaly</source>
+        <translation>leitura por clonagem: recebe a memória do VR-120 pela PORT (&quot;1&quot;..&quot;12&quot; ou um nome de dispositivo) e a salva como OUT exatamente como recebida (&quot;.120&quot; acrescentado quando OUT não tem &quot;.&quot;); um backup dela, e do arquivo que OUT substitui, é mantido, a menos que se dê --no-backup; --fast: no ritmo da linha, voltando ao ritmo padrão na primeira anomalia</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>clone write: send IMAGE in normal form to the VR-120 waiting in clone mode on PORT</source>
+        <translation>gravação por clonagem: envia IMAGE em forma normal ao VR-120 que aguarda em modo de clonagem na PORT</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>clone read from PORT and compare with what &apos;de120 write PORT IMAGE&apos; sends (0 equal, 1 different, 2 trouble)</source>
+        <translation>lê por clonagem da PORT e compara com o que &apos;de120 write PORT IMAGE&apos; envia (0 igual, 1 diferente, 2 problema)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>list the automatic backups, newest first: date time, kind, channels in use, path</source>
+        <translation>lista os backups automáticos, do mais recente: data hora, tipo, canais em uso, caminho</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>print what differs between the images A and B (0 equal, 1 different, 2 trouble)</source>
+        <translation>mostra o que difere entre as imagens A e B (0 igual, 1 diferente, 2 problema)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>check the channels of IMAGE: one finding a line, worst first, then the count (0 nothing found, 1 findings, 2 trouble)</source>
+        <translation>verifica os canais de IMAGE: uma ocorrência por linha, a mais grave primeiro, depois a contagem (0 nada encontrado, 1 ocorrências, 2 problema)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>draw the band map of IMAGE (the channels on a frequency axis, a lane per bank) as SVG or PNG</source>
+        <translation>desenha o mapa de bandas de IMAGE (os canais num eixo de frequências, uma faixa por banco) como SVG ou PNG</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>check that the clone cable on PORT echoes what is sent (0 works, 1 not, 2 trouble)</source>
+        <translation>verifica se o cabo de clonagem na PORT devolve o eco do que é enviado (0 funciona, 1 não, 2 problema)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Usage: %1</source>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Edits VR-120 clone memory images (.120 files) from the command line.</source>
+        <translation>Edita imagens de memória de clonagem do VR-120 (arquivos .120) pela linha de comando.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Commands:</source>
+        <translation>Comandos:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>show this help</source>
+        <translation>mostra esta ajuda</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>show the version</source>
+        <translation>mostra a versão</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A command refuses an IMAGE that plainly is not an image (a CSV list, a PDF, text)
+unless --force is given.</source>
+        <translation>Um comando recusa uma IMAGE que claramente não é uma imagem (uma lista CSV, um PDF, texto)
+a menos que se dê --force.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Exit status: 0 on success, 1 on failure, 2 for bad arguments.</source>
+        <translation>Código de saída: 0 em caso de sucesso, 1 em caso de falha, 2 para argumentos inválidos.</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Try &apos;de120 --help&apos; for more information.</source>
+        <translation>Experimente &apos;de120 --help&apos; para mais informações.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>de120: unknown command &apos;%1&apos;</source>
+        <translation>de120: comando desconhecido &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>CloneProtocol</name>
+    <message numerus="yes">
+        <location filename="../src/transfer/clone_protocol.cpp" line="+45"/>
+        <source>The VR-120 did not answer within %n seconds: its clone send never started. Check the cable and the port, then run the read again and press [Mode] on the VR-120.</source>
+        <translation>
+            <numerusform>O VR-120 não respondeu em %n segundo: o envio por clonagem nunca começou. Verifique o cabo e a porta, depois faça a leitura de novo e pressione [Mode] no VR-120.</numerusform>
+            <numerusform>O VR-120 não respondeu em %n segundos: o envio por clonagem nunca começou. Verifique o cabo e a porta, depois faça a leitura de novo e pressione [Mode] no VR-120.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>The VR-120 answered %n times without sending block %1</source>
+        <translation>
+            <numerusform>O VR-120 respondeu %n vez sem enviar o bloco %1</numerusform>
+            <numerusform>O VR-120 respondeu %n vezes sem enviar o bloco %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>The VR-120 did not answer for %n seconds (%1)</source>
+        <translation>
+            <numerusform>O VR-120 não respondeu por %n segundo (%1)</numerusform>
+            <numerusform>O VR-120 não respondeu por %n segundos (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>The VR-120 kept sending for %n seconds after an answer</source>
+        <translation>
+            <numerusform>O VR-120 continuou enviando por %n segundo depois de uma resposta</numerusform>
+            <numerusform>O VR-120 continuou enviando por %n segundos depois de uma resposta</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+202"/>
+        <source>What came on the port is not the VR-120&apos;s opening message (%1)</source>
+        <translation>O que chegou na porta não é a mensagem de abertura do VR-120 (%1)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Check that the port is the one the clone cable is plugged into</source>
+        <translation>Verifique se a porta é aquela em que o cabo de clonagem está ligado</translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>after the last block</source>
+        <translation>depois do último bloco</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>at block %1 of %2</source>
+        <translation>no bloco %1 de %2</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The answer for block %1 from the VR-120 began %2, not 03 03 00 00</source>
+        <translation>A resposta do VR-120 para o bloco %1 começou com %2, não 03 03 00 00</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The VR-120 sent block %1 where block %2 was due</source>
+        <translation>O VR-120 enviou o bloco %1 quando era esperado o bloco %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Block %1 from the VR-120 has a bad checksum (%2 received, %3 computed)</source>
+        <translation>O bloco %1 do VR-120 tem uma soma de verificação errada (%2 recebida, %3 calculada)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Run the read again</source>
+        <translation>Faça a leitura de novo</translation>
     </message>
 </context>
 <context>
@@ -445,6 +757,7 @@
     </message>
     <message>
         <location line="+7"/>
+        <location filename="../src/compare/image_compare.cpp" line="+213"/>
         <source>Other bytes</source>
         <translation>Outros bytes</translation>
     </message>
@@ -452,6 +765,81 @@
         <location line="+17"/>
         <source>&amp;Close</source>
         <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/image_compare.cpp" line="-187"/>
+        <source>(empty)</source>
+        <translation>(vazio)</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Set mode: %1</source>
+        <translation>Modo Set: %1</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Search band %1 lower</source>
+        <translation>Banda de busca %1 inferior</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Search band %1 upper</source>
+        <translation>Banda de busca %1 superior</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+49"/>
+        <source>%n differ (%1)</source>
+        <translation>
+            <numerusform>%n diferente (%1)</numerusform>
+            <numerusform>%n diferentes (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The images are identical.</source>
+        <translation>As imagens são idênticas.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>%n channels</source>
+        <translation>
+            <numerusform>%n canal</numerusform>
+            <numerusform>%n canais</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n settings</source>
+        <translation>
+            <numerusform>%n configuração</numerusform>
+            <numerusform>%n configurações</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n other bytes</source>
+        <translation>
+            <numerusform>%n outro byte</numerusform>
+            <numerusform>%n outros bytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%1 differ</source>
+        <translation>
+            <numerusform>%1 é diferente</numerusform>
+            <numerusform>%1 são diferentes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -609,24 +997,37 @@
 <context>
     <name>FillSeries</name>
     <message>
-        <location filename="../src/grid/bulk_edit.cpp" line="+219"/>
+        <location filename="../src/grid/bulk_edit.cpp" line="+220"/>
         <source>The start frequency must be a number of MHz from 0 to 1299.99750.</source>
         <translation>A frequência inicial deve ser um valor em MHz de 0 a 1299.99750.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The step must not be 0.</source>
         <translation>O passo não pode ser 0.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The mode must be NFM, WFM or AM.</source>
         <translation>O modo deve ser NFM, WFM ou AM.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>The count must be at least 1.</source>
         <translation>A quantidade deve ser pelo menos 1.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+9"/>
+        <source>The series would run past %1: at most %n channels fit from this row.</source>
+        <translation>
+            <numerusform>A série passaria de %1: a partir desta linha cabe no máximo %n canal.</numerusform>
+            <numerusform>A série passaria de %1: a partir desta linha cabem no máximo %n canais.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>The series would leave the receiver&apos;s range (0 to 1299.99750 MHz) at channel %1.</source>
+        <translation>A série sairia da faixa do receptor (0 a 1299.99750 MHz) no canal %1.</translation>
     </message>
 </context>
 <context>
@@ -794,12 +1195,12 @@
         <translation>Idioma do &amp;sistema</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+30"/>
         <source>Takes effect at the next start</source>
         <translation>Entra em vigor na próxima inicialização</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Show frequencies with the locale&apos;s &amp;decimal mark</source>
         <translation>Mostrar frequências com o separador &amp;decimal da região</translation>
     </message>
@@ -848,7 +1249,7 @@
         <translation>%1 é um arquivo, não uma porta serial.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Comm Port</source>
         <translation>Porta serial</translation>
     </message>
@@ -873,7 +1274,7 @@
         <translation>&amp;Cancelar</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+122"/>
         <source> Choose a port from the list or type the device of the cable.</source>
         <translation> Escolha uma porta da lista ou digite o nome do dispositivo do cabo.</translation>
     </message>
@@ -1004,7 +1405,7 @@ Em vez disso, a lista de canais pode ser salva com Exportar para PDF.</translati
         <translation>Exportar para P&amp;DF...</translation>
     </message>
     <message>
-        <location filename="../src/printing/print_range_dialog.cpp" line="+50"/>
+        <location filename="../src/printing/print_range_dialog.cpp" line="+51"/>
         <source>Memory Range:</source>
         <translation>Faixa de memórias:</translation>
     </message>
@@ -1112,7 +1513,7 @@ Deseja abri-las?</translation>
 <context>
     <name>Sentences</name>
     <message>
-        <location filename="../src/workspace/qt_text.cpp" line="+23"/>
+        <location filename="../src/workspace/qt_text.cpp" line="+30"/>
         <source>. </source>
         <translation>. </translation>
     </message>
@@ -1240,27 +1641,31 @@ em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-
         <translation>Configurações</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../src/compare/image_compare.cpp" line="-115"/>
+        <location filename="../src/settings/set_mode_dialog.cpp" line="+4"/>
         <source>Scan Mode</source>
         <translation>Modo de varredura</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-4"/>
+        <location filename="../src/settings/set_mode_dialog.cpp" line="+2"/>
         <source>Bank</source>
         <translation>Banco</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../src/settings/set_mode_dialog.cpp" line="+2"/>
         <source>All</source>
         <translation>Todos</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
+        <location filename="../src/settings/set_mode_dialog.cpp" line="+7"/>
         <source>Linked Scan Bands</source>
         <translation>Bancos vinculados na varredura</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location filename="../src/settings/set_mode_dialog.cpp" line="+46"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -1584,7 +1989,7 @@ em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-
         <translation>Concluído às %1 (%2 s): %3 bytes enviados, %4 recebidos</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+63"/>
         <source>&amp;Read from VR-120</source>
         <translation>&amp;Ler do VR-120</translation>
     </message>
@@ -1658,7 +2063,7 @@ Gravar a imagem novamente?</translation>
 <context>
     <name>TransferBar</name>
     <message>
-        <location filename="../src/transfer/transfer_commands.cpp" line="-309"/>
+        <location filename="../src/transfer/transfer_commands.cpp" line="-311"/>
         <source>Transfer progress</source>
         <translation>Progresso da transferência</translation>
     </message>
@@ -2022,6 +2427,53 @@ Write this image to the VR-120?</source>
         <translation><byte value="xd"/>
 Gravar esta imagem no VR-120?</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/check/write_preview.cpp" line="+18"/>
+        <source>banks %1</source>
+        <translation>
+            <numerusform>no banco %1</numerusform>
+            <numerusform>nos bancos %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>No earlier read of the VR-120: what it holds now is not known.</source>
+        <translation>Não há leitura anterior do VR-120: não se sabe o que ele contém agora.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Nothing changes: the VR-120 already holds this image.</source>
+        <translation>Nada muda: o VR-120 já contém esta imagem.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+11"/>
+        <source>%n channels change in %1</source>
+        <translation>
+            <numerusform>%n canal muda %1</numerusform>
+            <numerusform>%n canais mudam %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 changed</source>
+        <translation>%1 alterado</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n search-band limits change</source>
+        <translation>
+            <numerusform>%n limite de banda de busca muda</numerusform>
+            <numerusform>%n limites de banda de busca mudam</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n other bytes change</source>
+        <translation>
+            <numerusform>%n outro byte muda</numerusform>
+            <numerusform>%n outros bytes mudam</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>de120::BackupsModel</name>
@@ -2042,7 +2494,7 @@ Gravar esta imagem no VR-120?</translation>
 <context>
     <name>de120::CheckWindow</name>
     <message>
-        <location filename="../src/check/check_window.cpp" line="-93"/>
+        <location filename="../src/check/check_window.cpp" line="-94"/>
         <source>Findings</source>
         <translation>Ocorrências</translation>
     </message>
@@ -2205,7 +2657,7 @@ Deseja salvar as alterações?</translation>
         <translation>&amp;Sobre...</translation>
     </message>
     <message>
-        <location line="+206"/>
+        <location line="+205"/>
         <source>DE120 Norvane</source>
         <translation>DE120 Norvane</translation>
     </message>
@@ -2282,7 +2734,7 @@ Deseja substituí-lo?</translation>
 <context>
     <name>de120::PortDialog</name>
     <message>
-        <location filename="../src/shell/port_dialog.cpp" line="-193"/>
+        <location filename="../src/shell/port_dialog.cpp" line="-194"/>
         <source>Serial port</source>
         <translation>Porta serial</translation>
     </message>

@@ -1,5 +1,7 @@
 #include "check/band_plan.h"
 
+#include "base/core_texts.h"
+
 #include <iterator>
 
 namespace de120 {
@@ -13,20 +15,20 @@ namespace {
 // ERC Decision (98)25 for PMR446; the IARU band plans for the 2 m and 70 cm amateur bands.
 // A new band is one line; the narrowest band holding a frequency decides.
 constexpr Band kBands[] = {
-    {"below 30 MHz", "", 0.0, 30.0, ModeRule::NotWFM},
-    {"broadcast AM", "AM broadcast", 0.53, 1.71, ModeRule::AM},
-    {"land-mobile VHF low", "", 30.0, 50.0, ModeRule::NFM},
-    {"FM broadcast", "FM broadcast", 87.5, 108.0, ModeRule::WFM},
-    {"aeronautical", "aviation", 108.0, 137.0, ModeRule::AM},
-    {"amateur 2 m", "amateur 2 m", 144.0, 148.0, ModeRule::None},
-    {"land-mobile VHF high", "", 138.0, 174.0, ModeRule::NFM},
-    {"marine VHF", "marine", 156.0, 162.05, ModeRule::NFM},
-    {"NOAA weather", "NOAA", 162.4, 162.55, ModeRule::NFM},
-    {"land-mobile UHF", "", 406.1, 512.0, ModeRule::NFM},
-    {"amateur 70 cm", "amateur 70 cm", 420.0, 450.0, ModeRule::None},
-    {"PMR446", "PMR446", 446.0, 446.2, ModeRule::NFM},
-    {"land-mobile 800 MHz", "", 851.0, 869.0, ModeRule::NFM},
-    {"land-mobile 900 MHz", "", 935.0, 940.0, ModeRule::NFM},
+    {QT_TRANSLATE_NOOP("BandPlan", "below 30 MHz"), "", 0.0, 30.0, ModeRule::NotWFM},
+    {QT_TRANSLATE_NOOP("BandPlan", "broadcast AM"), "AM broadcast", 0.53, 1.71, ModeRule::AM},
+    {QT_TRANSLATE_NOOP("BandPlan", "land-mobile VHF low"), "", 30.0, 50.0, ModeRule::NFM},
+    {QT_TRANSLATE_NOOP("BandPlan", "FM broadcast"), "FM broadcast", 87.5, 108.0, ModeRule::WFM},
+    {QT_TRANSLATE_NOOP("BandPlan", "aeronautical"), "aviation", 108.0, 137.0, ModeRule::AM},
+    {QT_TRANSLATE_NOOP("BandPlan", "amateur 2 m"), "amateur 2 m", 144.0, 148.0, ModeRule::None},
+    {QT_TRANSLATE_NOOP("BandPlan", "land-mobile VHF high"), "", 138.0, 174.0, ModeRule::NFM},
+    {QT_TRANSLATE_NOOP("BandPlan", "marine VHF"), "marine", 156.0, 162.05, ModeRule::NFM},
+    {QT_TRANSLATE_NOOP("BandPlan", "NOAA weather"), "NOAA", 162.4, 162.55, ModeRule::NFM},
+    {QT_TRANSLATE_NOOP("BandPlan", "land-mobile UHF"), "", 406.1, 512.0, ModeRule::NFM},
+    {QT_TRANSLATE_NOOP("BandPlan", "amateur 70 cm"), "amateur 70 cm", 420.0, 450.0, ModeRule::None},
+    {QT_TRANSLATE_NOOP("BandPlan", "PMR446"), "PMR446", 446.0, 446.2, ModeRule::NFM},
+    {QT_TRANSLATE_NOOP("BandPlan", "land-mobile 800 MHz"), "", 851.0, 869.0, ModeRule::NFM},
+    {QT_TRANSLATE_NOOP("BandPlan", "land-mobile 900 MHz"), "", 935.0, 940.0, ModeRule::NFM},
 };
 
 } // namespace

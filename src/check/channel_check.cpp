@@ -29,8 +29,11 @@ int Severity(FindingKind kind) {
     return 4;
 }
 
-std::string ModeOrNone(const std::string& mode) {
-    return mode.empty() ? "no mode" : mode;
+constexpr const char* kContext = "ChannelCheck";
+
+std::string ModeOrNone(const std::string& mode, const Translator& tr) {
+    return mode.empty() ? Say(tr, kContext, QT_TRANSLATE_NOOP("ChannelCheck", "no mode"))
+                        : CoreText(tr, mode);
 }
 
 // One channel as the check reads it.
@@ -40,6 +43,18 @@ struct Channel {
     double mhz = 0;
     std::string mode, tag;
 };
+
+// The band's name as a finding words it.
+std::string BandName(const Band& band, const Translator& tr) {
+    return Say(tr, "BandPlan", std::string(band.name).c_str());
+}
+
+// "%1" the channels of the bank that have a tag, "%n" the bank's other channels in use; the
+// check names it only when more than half of them have one, so never with fewer than 1 of 1.
+constexpr CountedText kMissingTag = {
+    "no tag, while %1 of the bank's %n other channels have one",
+    QT_TRANSLATE_N_NOOP("ChannelCheck",
+                        "no tag, while %1 of the bank's %n other channels have one")};
 
 } // namespace
 
@@ -57,10 +72,11 @@ std::string FindingFix::description() const {
     return {};
 }
 
-std::string Finding::line() const {
+std::string Finding::line(const Translator& tr) const {
     if (kind == FindingKind::ReversedSearchBand)
-        return "Search band " + std::string(LimitRowLabel(searchRow)) + ": " + what;
-    return RowLabel(row) + ": " + what;
+        return Say(tr, kContext, QT_TRANSLATE_NOOP("ChannelCheck", "Search band %1: %2"),
+                   {CoreText(tr, LimitRowLabel(searchRow)), what});
+    return CoreText(tr, RowLabel(row)) + ": " + what;
 }
 
 bool ShowableTagCharacter(char c) {
@@ -91,12 +107,14 @@ std::string ShowableTag(const std::string& tag) {
     return out;
 }
 
-std::string FindingCountText(std::size_t count) {
-    if (count == 0) return "No findings.";
-    return std::to_string(count) + (count == 1 ? " finding." : " findings.");
+std::string FindingCountText(std::size_t count, const Translator& tr) {
+    if (count == 0) return Say(tr, "CheckWindow", QT_TRANSLATE_NOOP("CheckWindow", "No findings."));
+    return SayCount(tr, kContext,
+                    {"1 finding.", QT_TRANSLATE_N_NOOP("ChannelCheck", "%n findings.")},
+                    static_cast<long>(count));
 }
 
-std::vector<Finding> CheckChannels(const Image& mem) {
+std::vector<Finding> CheckChannels(const Image& mem, const Translator& tr) {
     std::array<Channel, kChannels> channels;
     for (int slot = 0; slot < kChannels; ++slot) {
         Channel& ch = channels[static_cast<std::size_t>(slot)];
@@ -124,18 +142,22 @@ std::vector<Finding> CheckChannels(const Image& mem) {
                     {FindingKind::UnusualMode,
                      ch.row,
                      -1,
-                     "WFM is not used " + std::string(band->name) + " (use AM or NFM)",
+                     Say(tr, kContext,
+                         QT_TRANSLATE_NOOP("ChannelCheck", "WFM is not used %1 (use AM or NFM)"),
+                         {BandName(*band, tr)}),
                      {}});
             continue;
         }
         const std::string expected(RuleModeText(band->rule));
         if (ch.mode != expected)
-            findings.push_back({FindingKind::UnusualMode,
-                                ch.row,
-                                -1,
-                                expected + " expected in the " + std::string(band->name) +
-                                    " band, stored as " + ModeOrNone(ch.mode),
-                                {FindingFix::Kind::SetMode, expected}});
+            findings.push_back(
+                {FindingKind::UnusualMode,
+                 ch.row,
+                 -1,
+                 Say(tr, kContext,
+                     QT_TRANSLATE_NOOP("ChannelCheck", "%1 expected in the %2 band, stored as %3"),
+                     {CoreText(tr, expected), BandName(*band, tr), ModeOrNone(ch.mode, tr)}),
+                 {FindingFix::Kind::SetMode, expected}});
     }
 
     // Search bands whose lower limit lies above the upper one.
@@ -145,11 +167,15 @@ std::vector<Finding> CheckChannels(const Image& mem) {
         // An empty limit, or one whose digits are not decimal, bounds nothing.
         if (!IsDecimalNumber(low) || !IsDecimalNumber(high)) continue;
         if (NumberValue(low) > NumberValue(high))
-            findings.push_back({FindingKind::ReversedSearchBand,
-                                0,
-                                r,
-                                "lower limit " + low + " lies above the upper limit " + high,
-                                {FindingFix::Kind::SwapLimits, {}}});
+            findings.push_back(
+                {FindingKind::ReversedSearchBand,
+                 0,
+                 r,
+                 Say(tr, kContext,
+                     QT_TRANSLATE_NOOP("ChannelCheck",
+                                       "lower limit %1 lies above the upper limit %2"),
+                     {CoreText(tr, low), CoreText(tr, high)}),
+                 {FindingFix::Kind::SwapLimits, {}}});
     }
 
     // The same frequency in several channels: each named once, with the others.
@@ -166,8 +192,12 @@ std::vector<Finding> CheckChannels(const Image& mem) {
             if (!others.empty()) others += ", ";
             others += RowLabel(row);
         }
-        findings.push_back(
-            {FindingKind::Duplicate, ch.row, -1, ch.freq + " also in " + others, {}});
+        findings.push_back({FindingKind::Duplicate,
+                            ch.row,
+                            -1,
+                            Say(tr, kContext, QT_TRANSLATE_NOOP("ChannelCheck", "%1 also in %2"),
+                                {CoreText(tr, ch.freq), CoreText(tr, others)}),
+                            {}});
     }
 
     // Tags with characters the receiver does not show.
@@ -175,11 +205,15 @@ std::vector<Finding> CheckChannels(const Image& mem) {
         if (ch.freq.empty()) continue;
         if (std::all_of(ch.tag.begin(), ch.tag.end(), ShowableTagCharacter)) continue;
         const std::string fixed = ShowableTag(ch.tag);
-        findings.push_back({FindingKind::TagCharacters,
-                            ch.row,
-                            -1,
-                            "tag \"" + ch.tag + "\" has characters the VR-120 does not show",
-                            {FindingFix::Kind::SetTag, fixed}});
+        findings.push_back(
+            {FindingKind::TagCharacters,
+             ch.row,
+             -1,
+             Say(tr, kContext,
+                 QT_TRANSLATE_NOOP("ChannelCheck", "tag \"%1\" has characters the VR-120 does "
+                                                   "not show"),
+                 {CoreText(tr, ch.tag)}),
+             {FindingFix::Kind::SetTag, fixed}});
     }
 
     // An empty tag where most of the bank's other channels in use have one.
@@ -196,12 +230,12 @@ std::vector<Finding> CheckChannels(const Image& mem) {
             if (ch.freq.empty() || !ch.tag.empty()) continue;
             const int others = inUse - 1;
             if (others > 0 && tagged * 2 > others)
-                findings.push_back({FindingKind::MissingTag,
-                                    ch.row,
-                                    -1,
-                                    "no tag, while " + std::to_string(tagged) + " of the bank's " +
-                                        std::to_string(others) + " other channels have one",
-                                    {}});
+                findings.push_back(
+                    {FindingKind::MissingTag,
+                     ch.row,
+                     -1,
+                     SayCount(tr, kContext, kMissingTag, others, {std::to_string(tagged)}),
+                     {}});
         }
     }
 

@@ -3,6 +3,7 @@
 // carries a fix that ApplyFixes applies to an image.
 #pragma once
 
+#include "base/core_texts.h"
 #include "image/image.h"
 
 #include <string>
@@ -30,19 +31,22 @@ struct Finding {
     FindingKind kind;
     int row = 0;        // grid row 1..640 of the channel; 0 for a search band
     int searchRow = -1; // search-band row 0..8 for a ReversedSearchBand
-    std::string what;   // "AM expected in the aeronautical band, stored as NFM"
+    // "AM expected in the aeronautical band, stored as NFM", worded by the translator the check
+    // was given.
+    std::string what;
     FindingFix fix;
 
-    // "Bank 2 - 5: <what>" or "Search band L03: <what>".
-    std::string line() const;
+    // "Bank 2 - 5: <what>" or "Search band L03: <what>", worded by the translator what was.
+    std::string line(const Translator& translator = {}) const;
 };
 
 // Every finding, worst first (unusual modes and reversed search bands, then repeated frequencies,
-// tag characters, missing tags), in grid order within each kind.
-std::vector<Finding> CheckChannels(const Image& mem);
+// tag characters, missing tags), in grid order within each kind. Their words in English, or
+// through translator.
+std::vector<Finding> CheckChannels(const Image& mem, const Translator& translator = {});
 
 // "3 findings." / "1 finding." / "No findings."
-std::string FindingCountText(std::size_t count);
+std::string FindingCountText(std::size_t count, const Translator& translator = {});
 
 // Applies the fixes of the given findings to the image (findings without one are passed over).
 // Returns the grid rows whose channel changed.

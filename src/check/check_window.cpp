@@ -37,9 +37,7 @@ QString FixText(const FindingFix& fix) {
 } // namespace
 
 QString FindingCount(std::size_t count) {
-    if (count == 0) return QCoreApplication::translate("CheckWindow", "No findings.");
-    if (count == 1) return QCoreApplication::translate("CheckWindow", "1 finding.");
-    return QCoreApplication::translate("CheckWindow", "%1 findings.").arg(count);
+    return FromTranslated(FindingCountText(count, QtTranslator()));
 }
 
 namespace {
@@ -122,13 +120,14 @@ CheckWindow::CheckWindow(Workspace& workspace)
 }
 
 void CheckWindow::refresh() {
-    findings_ = CheckChannels(workspace_.document().image());
+    const Translator translator = QtTranslator();
+    findings_ = CheckChannels(workspace_.document().image(), translator);
     const QSignalBlocker blocker(list_);
     list_->clear();
     bool anyFix = false;
     for (const Finding& f : findings_) {
         auto* item = new QTreeWidgetItem(list_);
-        item->setText(0, ToQt(f.line()));
+        item->setText(0, FromTranslated(f.line(translator)));
         item->setText(1, KindText(f.kind));
         const QString fix = FixText(f.fix);
         if (!fix.isEmpty()) {

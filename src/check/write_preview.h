@@ -21,10 +21,12 @@ struct WritePreview {
     std::vector<Finding> findings;        // of the image sent
 };
 
-// received: the newest image read from the receiver, if any; sent: what the write sends.
-WritePreview PreviewWrite(const std::optional<Image>& received, const Image& sent);
+// received: the newest image read from the receiver, if any; sent: what the write sends. Every
+// text in English, or worded through translator.
+WritePreview PreviewWrite(const std::optional<Image>& received, const Image& sent,
+                          const Translator& translator = {});
 
 // "banks 2 and 5", "bank 0", "banks 1, 3 and 7".
-std::string BankListText(const std::vector<int>& banks);
+std::string BankListText(const std::vector<int>& banks, const Translator& translator = {});
 
 } // namespace de120

@@ -31,7 +31,7 @@ void AddLines(QString& text, const std::vector<std::string>& lines) {
                         .arg(lines.size() - kLinesShown);
             break;
         }
-        text += ToQt(lines[i]) + QStringLiteral("\r\n");
+        text += FromTranslated(lines[i]) + QStringLiteral("\r\n");
     }
 }
 
@@ -68,13 +68,13 @@ bool ConfirmWritePreview(Workspace& workspace, const Image& image) {
         });
         return true;
     }
-    return workspace.ui().MsgBox(WritePreviewText(PreviewWrite(received, image)),
+    return workspace.ui().MsgBox(WritePreviewText(PreviewWrite(received, image, QtTranslator())),
                                  QCoreApplication::translate("WritePreview", "Write Preview"),
                                  MsgButtons::OkCancel, MsgIcon::Question) == MsgResult::Ok;
 }
 
 QString WritePreviewText(const WritePreview& preview) {
-    QString text = ToQt(preview.summary) + QStringLiteral("\r\n");
+    QString text = FromTranslated(preview.summary) + QStringLiteral("\r\n");
     if (!preview.differences.empty()) {
         text += QStringLiteral("\r\n");
         AddLines(text, preview.differences);
@@ -83,7 +83,7 @@ QString WritePreviewText(const WritePreview& preview) {
             FindingCount(preview.findings.size()) + QStringLiteral("\r\n");
     std::vector<std::string> findings;
     for (const Finding& f : preview.findings)
-        findings.push_back(f.line());
+        findings.push_back(f.line(QtTranslator()));
     AddLines(text, findings);
     text += QCoreApplication::translate("WritePreview", "\r\nWrite this image to the VR-120?");
     return text;

@@ -21,7 +21,8 @@ void NoteReadForWritePreview(Workspace& workspace);
 // The newest read backup, when the last completed read was on the port now chosen.
 std::optional<Image> ImageLastReadOnThisPort(Workspace& workspace);
 
-// The preview's box text: the summary, the differences, the check's findings, the question.
+// The preview's box text: the summary, the differences, the check's findings, the question; of
+// a preview worded by QtTranslator().
 QString WritePreviewText(const WritePreview& preview);
 
 // Shows the preview of sending image; true when the write is to go ahead. Without an earlier

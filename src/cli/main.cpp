@@ -18,73 +18,122 @@ namespace {
 // Every command of the tool. Add new commands here, in the order the help lists them.
 const CliCommand kCommands[] = {
     {"resave", "IMAGE OUT [IMAGE OUT]...",
-     "open each IMAGE and save it as the OUT after it in normal form (\".120\" added when OUT "
-     "has no \".\"); a failed pair writes nothing and the others go on",
+     QT_TRANSLATE_NOOP(
+         "CliHelp",
+         "open each IMAGE and save it as the OUT after it in normal form (\".120\" added when OUT "
+         "has no \".\"); a failed pair writes nothing and the others go on"),
      RunResave},
-    {"format-freq", "TEXT...", "print each frequency text as the editor normalises it",
+    {"format-freq", "TEXT...",
+     QT_TRANSLATE_NOOP("CliHelp", "print each frequency text as the editor normalises it"),
      RunFormatFreq},
     {"export", "[--layout own|chirp] IMAGE CSV",
-     "write the channels in use of IMAGE to the list CSV in the own layout (default) or the "
-     "CHIRP layout (\".csv\" added when CSV has no \".\")",
+     QT_TRANSLATE_NOOP(
+         "CliHelp",
+         "write the channels in use of IMAGE to the list CSV in the own layout (default) or the "
+         "CHIRP layout (\".csv\" added when CSV has no \".\")"),
      RunExport},
     {"import", "IMAGE CSV OUT [--first ROW] [--duplicates skip|keep|replace]",
-     "merge the list CSV (own or CHIRP layout, told by its header) into IMAGE and save the "
-     "result as OUT (\".120\" added when OUT has no \".\"); any other table with a frequency "
-     "column goes into the channels from ROW (default the first empty one), a frequency "
-     "already held skipped (default), kept as well or replacing that channel",
+     QT_TRANSLATE_NOOP(
+         "CliHelp",
+         "merge the list CSV (own or CHIRP layout, told by its header) into IMAGE and save the "
+         "result as OUT (\".120\" added when OUT has no \".\"); any other table with a frequency "
+         "column goes into the channels from ROW (default the first empty one), a frequency "
+         "already held skipped (default), kept as well or replacing that channel"),
      RunImport},
     {"sort", "IMAGE OUT --by freq|tag|mode [--desc] [--rows FIRST-LAST]",
-     "sort the channels of rows FIRST to LAST (default 1-640) and save the result as OUT "
-     "(\".120\" added when OUT has no \".\")",
+     QT_TRANSLATE_NOOP(
+         "CliHelp",
+         "sort the channels of rows FIRST to LAST (default 1-640) and save the result as OUT "
+         "(\".120\" added when OUT has no \".\")"),
      RunSort},
     {"print", "IMAGE PDF [START END]",
-     "write the printed channel list of IMAGE, rows START to END (default all 640), to PDF "
-     "(\".pdf\" added when PDF has no \".\")",
+     QT_TRANSLATE_NOOP(
+         "CliHelp",
+         "write the printed channel list of IMAGE, rows START to END (default all 640), to PDF "
+         "(\".pdf\" added when PDF has no \".\")"),
      RunPrint},
     {"read", "[--fast] [--no-backup] PORT OUT",
-     "clone read: receive the VR-120's memory over PORT (\"1\"..\"12\" or a device name) and "
-     "save it as OUT exactly as received (\".120\" added when OUT has no \".\"); a backup of it, "
-     "and of the file OUT replaces, is kept unless --no-backup is given; --fast: at the wire's "
-     "pace, back to the standard pace on the first anomaly",
+     QT_TRANSLATE_NOOP(
+         "CliHelp",
+         "clone read: receive the VR-120's memory over PORT (\"1\"..\"12\" or a device name) and "
+         "save it as OUT exactly as received (\".120\" added when OUT has no \".\"); a backup of "
+         "it, "
+         "and of the file OUT replaces, is kept unless --no-backup is given; --fast: at the wire's "
+         "pace, back to the standard pace on the first anomaly"),
      RunRead},
     {"write", "PORT IMAGE",
-     "clone write: send IMAGE in normal form to the VR-120 waiting in clone mode on PORT",
+     QT_TRANSLATE_NOOP(
+         "CliHelp",
+         "clone write: send IMAGE in normal form to the VR-120 waiting in clone mode on PORT"),
      RunWrite},
     {"verify", "PORT IMAGE",
-     "clone read from PORT and compare with what 'de120 write PORT IMAGE' sends (0 equal, 1 "
-     "different, 2 trouble)",
+     QT_TRANSLATE_NOOP(
+         "CliHelp",
+         "clone read from PORT and compare with what 'de120 write PORT IMAGE' sends (0 equal, 1 "
+         "different, 2 trouble)"),
      RunVerify},
     {"backups", "",
-     "list the automatic backups, newest first: date time, kind, channels in use, "
-     "path",
+     QT_TRANSLATE_NOOP(
+         "CliHelp", "list the automatic backups, newest first: date time, kind, channels in use, "
+                    "path"),
      RunBackups},
     {"diff", "A B",
-     "print what differs between the images A and B (0 equal, 1 different, 2 trouble)", RunDiff},
+     QT_TRANSLATE_NOOP(
+         "CliHelp",
+         "print what differs between the images A and B (0 equal, 1 different, 2 trouble)"),
+     RunDiff},
     {"check", "IMAGE",
-     "check the channels of IMAGE: one finding a line, worst first, then the count (0 nothing "
-     "found, 1 findings, 2 trouble)",
+     QT_TRANSLATE_NOOP(
+         "CliHelp",
+         "check the channels of IMAGE: one finding a line, worst first, then the count (0 nothing "
+         "found, 1 findings, 2 trouble)"),
      RunCheck},
     {"bandmap", "[--dark] IMAGE OUT.svg|OUT.png",
-     "draw the band map of IMAGE (the channels on a frequency axis, a lane per bank) as SVG or "
-     "PNG",
+     QT_TRANSLATE_NOOP(
+         "CliHelp",
+         "draw the band map of IMAGE (the channels on a frequency axis, a lane per bank) as SVG or "
+         "PNG"),
      RunBandMap},
     {"test-cable", "PORT",
-     "check that the clone cable on PORT echoes what is sent (0 works, 1 not, 2 trouble)",
+     QT_TRANSLATE_NOOP(
+         "CliHelp",
+         "check that the clone cable on PORT echoes what is sent (0 works, 1 not, 2 trouble)"),
      RunTestCable},
 };
 
+constexpr const char* kHelp = "CliHelp";
+
+// "Usage: de120 COMMAND [ARGUMENTS]": the command line itself stays as typed.
+std::string UsageLine(const de120::Translator& tr, const std::string& commandLine) {
+    return de120::Say(tr, kHelp, QT_TRANSLATE_NOOP("CliHelp", "Usage: %1"), {commandLine});
+}
+
 void PrintUsage(std::ostream& out) {
-    out << "Usage: de120 COMMAND [ARGUMENTS]\n\n"
-           "Edits VR-120 clone memory images (.120 files) from the command line.\n\n"
-           "Commands:\n";
+    const de120::Translator tr = de120::TerminalTranslator();
+    using de120::Say;
+    out << UsageLine(tr, "de120 COMMAND [ARGUMENTS]") << "\n\n"
+        << Say(tr, kHelp,
+               QT_TRANSLATE_NOOP("CliHelp",
+                                 "Edits VR-120 clone memory images (.120 files) from the command "
+                                 "line."))
+        << "\n\n"
+        << Say(tr, kHelp, QT_TRANSLATE_NOOP("CliHelp", "Commands:")) << '\n';
     for (const auto& c : kCommands)
-        out << "  de120 " << c.name << (*c.usage ? " " : "") << c.usage << "\n      " << c.summary
-            << '\n';
-    out << "  de120 --help\n      show this help\n"
-           "  de120 --version\n      show the version\n\n"
-           "A command refuses an IMAGE that plainly is not an image (a CSV list, a PDF, text)\n"
-           "unless --force is given.\n\n"
-           "Exit status: 0 on success, 1 on failure, 2 for bad arguments.\n";
+        out << "  de120 " << c.name << (*c.usage ? " " : "") << c.usage << "\n      "
+            << Say(tr, kHelp, c.summary) << '\n';
+    out << "  de120 --help\n      "
+        << Say(tr, kHelp, QT_TRANSLATE_NOOP("CliHelp", "show this help"))
+        << "\n  de120 --version\n      "
+        << Say(tr, kHelp, QT_TRANSLATE_NOOP("CliHelp", "show the version")) << "\n\n"
+        << Say(tr, kHelp,
+               QT_TRANSLATE_NOOP("CliHelp", "A command refuses an IMAGE that plainly is not an "
+                                            "image (a CSV list, a PDF, text)\nunless --force is "
+                                            "given."))
+        << "\n\n"
+        << Say(tr, kHelp,
+               QT_TRANSLATE_NOOP("CliHelp",
+                                 "Exit status: 0 on success, 1 on failure, 2 for bad arguments."))
+        << '\n';
 }
 
 } // namespace
@@ -124,11 +173,18 @@ int main(int argc, char** argv) {
         }
         if (status == kExitTrouble) return kExitUsage;
         if (status == kExitUsage)
-            std::cerr << "Usage: de120 " << c.name << (*c.usage ? " " : "") << c.usage << "\n"
-                      << "Try 'de120 --help' for more information.\n";
+            std::cerr << UsageLine(de120::TerminalTranslator(),
+                                   std::string("de120 ") + c.name + (*c.usage ? " " : "") + c.usage)
+                      << '\n'
+                      << de120::Say(de120::TerminalTranslator(), kHelp,
+                                    QT_TRANSLATE_NOOP("CliHelp",
+                                                      "Try 'de120 --help' for more information."))
+                      << '\n';
         return status;
     }
-    std::cerr << "de120: unknown command '" << argv[1] << "'\n";
+    std::cerr << de120::Say(de120::TerminalTranslator(), kHelp,
+                            QT_TRANSLATE_NOOP("CliHelp", "de120: unknown command '%1'"), {argv[1]})
+              << '\n';
     PrintUsage(std::cerr);
     return kExitUsage;
 }

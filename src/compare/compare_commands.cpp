@@ -34,8 +34,8 @@ void CompareWith(Workspace& workspace) {
     }
     // The current image as the grid shows it now.
     const Image current = workspace.document().image();
-    auto* window = new CompareWindow(CompareImages(current, *other), QFileInfo(*chosen).fileName(),
-                                     workspace.window());
+    auto* window = new CompareWindow(CompareImages(current, *other, QtTranslator()),
+                                     QFileInfo(*chosen).fileName(), workspace.window());
     window->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(window, &CompareWindow::channelChosen, &workspace, [&workspace](int row) {
         if (workspace.document().transferring()) return;
@@ -77,13 +77,13 @@ CompareWindow::CompareWindow(const ImageDifferences& d, const QString& otherName
     if (d.identical())
         add(QCoreApplication::translate("Compare", "Identical"), QString(), QString(), 0);
     for (const ChannelDifference& c : d.channels)
-        add(ToQt(RowLabel(c.row)), ToQt(c.left), ToQt(c.right), c.row);
+        add(ToQt(RowLabel(c.row)), FromTranslated(c.left), FromTranslated(c.right), c.row);
     for (const SettingDifference& s : d.settings)
-        add(ToQt(s.label), ToQt(s.left), ToQt(s.right), 0);
+        add(FromTranslated(s.label), FromTranslated(s.left), FromTranslated(s.right), 0);
     if (!d.otherBytes.empty()) {
         // Bytes are no side's: the offsets take the width of both.
         add(QCoreApplication::translate("Compare", "Other bytes"),
-            ToQt(OtherBytesText(d.otherBytes)), QString(), 0);
+            FromTranslated(OtherBytesText(d.otherBytes, QtTranslator())), QString(), 0);
         table_->setSpan(table_->rowCount() - 1, 1, 1, 2);
     }
     // The two images side by side, sharing what the labels leave of the width.
@@ -91,7 +91,7 @@ CompareWindow::CompareWindow(const ImageDifferences& d, const QString& otherName
     header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     header->setSectionResizeMode(1, QHeaderView::Stretch);
     header->setSectionResizeMode(2, QHeaderView::Stretch);
-    summary_ = new QLabel(ToQt(DifferenceSummary(d)), this);
+    summary_ = new QLabel(FromTranslated(DifferenceSummary(d, QtTranslator())), this);
     summary_->setObjectName(QStringLiteral("CompareSummary"));
 
     connect(table_, &QTableWidget::cellDoubleClicked, this, [this](int r, int) {

@@ -18,7 +18,8 @@ void InstallCompareCommands(Workspace& workspace);
 class CompareWindow : public QDialog {
     Q_OBJECT
   public:
-    // otherName: how the other side is headed (its file name).
+    // differences as CompareImages words them with QtTranslator(); otherName: how the other
+    // side is headed (its file name).
     CompareWindow(const ImageDifferences& differences, const QString& otherName,
                   QWidget* parent = nullptr);
 

@@ -19,6 +19,13 @@ constexpr std::uint8_t kLimitFlagShown = 0xE3;
 // Offsets listed in the other-bytes text before "...".
 constexpr std::size_t kOffsetsListed = 8;
 const std::string kEmpty = "(empty)";
+constexpr const char* kContext = "Compare";
+
+// What a side shows for a channel or a limit not in use.
+std::string Shown(const std::string& text, const Translator& tr) {
+    return text == kEmpty ? Say(tr, kContext, QT_TRANSLATE_NOOP("Compare", "(empty)"))
+                          : CoreText(tr, text);
+}
 
 bool SameBytes(const Image& a, const Image& b, std::size_t offset, std::size_t count) {
     for (std::size_t i = offset; i < offset + count; ++i)
@@ -38,12 +45,13 @@ std::string OptionText(const MiscOption& option, int value) {
 
 std::string LimitText(const Image& mem, std::size_t offset) {
     std::string freq = ReadLimitFreq(mem, offset);
-    if (freq.empty()) freq = "(empty)";
+    if (freq.empty()) freq = kEmpty;
     const std::string mode = ReadLimitMode(mem, offset);
     return mode.empty() ? freq : freq + " " + mode;
 }
 
-void CompareChannels(const Image& a, const Image& b, ImageDifferences& out, Image& shown) {
+void CompareChannels(const Image& a, const Image& b, ImageDifferences& out, Image& shown,
+                     const Translator& tr) {
     for (int row = 1; row < kGridRows; ++row) {
         const int bank = RowBank(row), m = RowMemnumber(row);
         const std::size_t rec = RecordOffset(bank, m), tag = TagOffset(bank, m);
@@ -52,25 +60,36 @@ void CompareChannels(const Image& a, const Image& b, ImageDifferences& out, Imag
         if (left == right) continue;
         // A channel filled or emptied has its whole record written, flag bits and all.
         const bool filledOrEmptied = left == kEmpty || right == kEmpty;
-        out.channels.push_back({row, std::move(left), std::move(right)});
+        out.channels.push_back({row, Shown(left, tr), Shown(right, tr)});
         Cover(shown, rec, 3);
         Cover(shown, rec + 3, 1, filledOrEmptied ? std::uint8_t{0xFF} : kChannelFlagShown);
         Cover(shown, tag, kTagLength);
     }
 }
 
-void CompareSetMode(const Image& a, const Image& b, ImageDifferences& out, Image& shown) {
+void CompareSetMode(const Image& a, const Image& b, ImageDifferences& out, Image& shown,
+                    const Translator& tr) {
     const MiscSettings left = ReadMiscSettings(a), right = ReadMiscSettings(b);
+    // An option as the set-mode dialog names it.
+    auto label = [&tr](const std::string& option) {
+        return Say(tr, kContext, QT_TRANSLATE_NOOP("Compare", "Set mode: %1"), {option});
+    };
     if (left.scanModeBank != right.scanModeBank) {
-        auto text = [](bool bank) { return std::string(bank ? "Bank" : "All"); };
+        auto text = [&tr](bool bank) {
+            return bank ? Say(tr, "SetModeDialog", QT_TRANSLATE_NOOP("SetModeDialog", "Bank"))
+                        : Say(tr, "SetModeDialog", QT_TRANSLATE_NOOP("SetModeDialog", "All"));
+        };
         out.settings.push_back(
-            {"Set mode: Scan Mode", text(left.scanModeBank), text(right.scanModeBank)});
+            {label(Say(tr, "SetModeDialog", QT_TRANSLATE_NOOP("SetModeDialog", "Scan Mode"))),
+             text(left.scanModeBank), text(right.scanModeBank)});
         Cover(shown, kScanModeOffset, 1, static_cast<std::uint8_t>(1u << kScanModeBit));
     }
     for (int k = 0; k < kLinkedBandCount; ++k) {
         if (left.linked[k] == right.linked[k]) continue;
         auto text = [](bool on) { return std::string(on ? "On" : "Off"); };
-        out.settings.push_back({"Set mode: Linked Scan Bands " + std::to_string(k),
+        out.settings.push_back({label(Say(tr, "SetModeDialog",
+                                          QT_TRANSLATE_NOOP("SetModeDialog", "Linked Scan Bands")) +
+                                      " " + std::to_string(k)),
                                 text(left.linked[k]), text(right.linked[k])});
         Cover(shown, LinkedBandOffset(k), 1, static_cast<std::uint8_t>(1u << LinkedBandBit(k)));
     }
@@ -78,14 +97,16 @@ void CompareSetMode(const Image& a, const Image& b, ImageDifferences& out, Image
     for (int i = 0; i < kMiscOptionCount; ++i) {
         if (left.value[i] == right.value[i]) continue;
         const MiscOption& o = options[static_cast<std::size_t>(i)];
-        out.settings.push_back({"Set mode: " + std::string(o.label), OptionText(o, left.value[i]),
-                                OptionText(o, right.value[i])});
+        out.settings.push_back({label(CoreText(tr, o.label)),
+                                CoreText(tr, OptionText(o, left.value[i])),
+                                CoreText(tr, OptionText(o, right.value[i]))});
         Cover(shown, o.offset, 1,
               o.wholeByte() ? std::uint8_t{0xFF} : static_cast<std::uint8_t>(1u << o.bit));
     }
 }
 
-void CompareSearchBands(const Image& a, const Image& b, ImageDifferences& out, Image& shown) {
+void CompareSearchBands(const Image& a, const Image& b, ImageDifferences& out, Image& shown,
+                        const Translator& tr) {
     for (int row = 0; row < kLimitRowCount; ++row) {
         for (int side = 0; side < 2; ++side) {
             const int index = side == 0 ? LimitLeftIndex(row) : LimitRightIndex(row);
@@ -93,9 +114,12 @@ void CompareSearchBands(const Image& a, const Image& b, ImageDifferences& out, I
             if (SameBytes(a, b, offset, 4)) continue;
             std::string left = LimitText(a, offset), right = LimitText(b, offset);
             if (left == right) continue;
-            out.settings.push_back({"Search band " + std::string(LimitRowLabel(row)) +
-                                        (side == 0 ? " lower" : " upper"),
-                                    std::move(left), std::move(right)});
+            out.settings.push_back(
+                {Say(tr, kContext,
+                     side == 0 ? QT_TRANSLATE_NOOP("Compare", "Search band %1 lower")
+                               : QT_TRANSLATE_NOOP("Compare", "Search band %1 upper"),
+                     {CoreText(tr, LimitRowLabel(row))}),
+                 Shown(left, tr), Shown(right, tr), true});
             Cover(shown, offset, 3);
             Cover(shown, offset + 3, 1, kLimitFlagShown);
         }
@@ -118,60 +142,76 @@ std::string ChannelText(const Image& mem, int row) {
     return text;
 }
 
-ImageDifferences CompareImages(const Image& left, const Image& right) {
+ImageDifferences CompareImages(const Image& left, const Image& right, const Translator& tr) {
     ImageDifferences out;
     if (left == right) return out;
     // The bits each reported difference accounts for; any other differing bit is an other byte.
     Image shown{};
-    CompareChannels(left, right, out, shown);
-    CompareSetMode(left, right, out, shown);
-    CompareSearchBands(left, right, out, shown);
+    CompareChannels(left, right, out, shown, tr);
+    CompareSetMode(left, right, out, shown, tr);
+    CompareSearchBands(left, right, out, shown, tr);
     for (std::size_t i = 0; i < kImageSize; ++i)
         if (((left[i] ^ right[i]) & ~shown[i]) != 0) out.otherBytes.push_back(i);
     return out;
 }
 
-std::string OtherBytesText(const std::vector<std::size_t>& offsets) {
-    std::string text = std::to_string(offsets.size()) + " differ (";
+std::string OtherBytesText(const std::vector<std::size_t>& offsets, const Translator& tr) {
+    std::string listed;
     for (std::size_t i = 0; i < offsets.size() && i < kOffsetsListed; ++i) {
         char hex[16];
         std::snprintf(hex, sizeof hex, "0x%04zX", offsets[i]);
-        if (i > 0) text += ", ";
-        text += hex;
+        if (i > 0) listed += ", ";
+        listed += hex;
     }
-    if (offsets.size() > kOffsetsListed) text += ", ...";
-    return text + ")";
+    if (offsets.size() > kOffsetsListed) listed += ", ...";
+    // English says "differ" after any count, 1 too.
+    return SayCount(tr, kContext,
+                    {"%n differ (%1)", QT_TRANSLATE_N_NOOP("Compare", "%n differ (%1)")},
+                    static_cast<long>(offsets.size()), {listed});
 }
 
-std::string DifferenceSummary(const ImageDifferences& d) {
-    if (d.identical()) return "The images are identical.";
+std::string ListText(const std::vector<std::string>& items, const Translator& tr) {
+    std::string text;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        text = i == 0 ? items[i]
+                      : Say(tr, kContext,
+                            i + 1 == items.size() ? QT_TRANSLATE_NOOP("Compare", "%1 and %2")
+                                                  : QT_TRANSLATE_NOOP("Compare", "%1, %2"),
+                            {text, items[i]});
+    return text;
+}
+
+std::string DifferenceSummary(const ImageDifferences& d, const Translator& tr) {
+    if (d.identical())
+        return Say(tr, kContext, QT_TRANSLATE_NOOP("Compare", "The images are identical."));
     std::vector<std::string> parts;
     std::size_t total = 0;
-    auto count = [&](std::size_t n, const char* one, const char* many) {
+    auto count = [&](std::size_t n, CountedText text) {
         if (n == 0) return;
-        parts.push_back(std::to_string(n) + " " + (n == 1 ? one : many));
+        parts.push_back(SayCount(tr, kContext, text, static_cast<long>(n)));
         total += n;
     };
-    count(d.channels.size(), "channel", "channels");
-    count(d.settings.size(), "setting", "settings");
-    count(d.otherBytes.size(), "other byte", "other bytes");
-    std::string text;
-    for (std::size_t i = 0; i < parts.size(); ++i)
-        text += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
-    return text + (total == 1 ? " differs" : " differ");
+    count(d.channels.size(), {"1 channel", QT_TRANSLATE_N_NOOP("Compare", "%n channels")});
+    count(d.settings.size(), {"1 setting", QT_TRANSLATE_N_NOOP("Compare", "%n settings")});
+    count(d.otherBytes.size(), {"1 other byte", QT_TRANSLATE_N_NOOP("Compare", "%n other bytes")});
+    // The verb agrees with the whole count: "1 channel differs", "1 channel and 1 setting differ".
+    return SayCount(tr, kContext, {"%1 differs", QT_TRANSLATE_N_NOOP("Compare", "%1 differ")},
+                    static_cast<long>(total), {ListText(parts, tr)});
 }
 
-std::vector<std::string> DifferenceLines(const ImageDifferences& d) {
+std::vector<std::string> DifferenceLines(const ImageDifferences& d, const Translator& tr) {
     std::vector<std::string> lines;
     if (d.identical()) {
         lines.push_back("Identical.");
         return lines;
     }
     for (const ChannelDifference& c : d.channels)
-        lines.push_back(RowLabel(c.row) + ": " + c.left + " -> " + c.right);
+        lines.push_back(CoreText(tr, RowLabel(c.row)) + ": " + c.left + " -> " + c.right);
     for (const SettingDifference& s : d.settings)
         lines.push_back(s.label + ": " + s.left + " -> " + s.right);
-    if (!d.otherBytes.empty()) lines.push_back("Other bytes: " + OtherBytesText(d.otherBytes));
+    if (!d.otherBytes.empty())
+        lines.push_back(Say(tr, kContext, QT_TRANSLATE_NOOP("Compare", "Other bytes")) + ": " +
+                        OtherBytesText(d.otherBytes, tr));
     return lines;
 }
 

@@ -3,6 +3,7 @@
 // left over (flag bits the grid does not show, unused areas).
 #pragma once
 
+#include "base/core_texts.h"
 #include "image/image.h"
 
 #include <cstddef>
@@ -23,6 +24,7 @@ struct ChannelDifference {
 struct SettingDifference {
     std::string label;
     std::string left, right;
+    bool searchBand = false; // a search-band limit (else a set-mode option)
 };
 
 struct ImageDifferences {
@@ -35,23 +37,33 @@ struct ImageDifferences {
     bool identical() const { return channels.empty() && settings.empty() && otherBytes.empty(); }
 };
 
-ImageDifferences CompareImages(const Image& left, const Image& right);
+// The labels and the words in the values ("(empty)", "Bank") in English, or through translator.
+ImageDifferences CompareImages(const Image& left, const Image& right,
+                               const Translator& translator = {});
 
 // What a channel shows: "CALL 146.52000 NFM Off" (the fields in use, joined by spaces), or
 // "(empty)" when it is not in use.
 std::string ChannelText(const Image& mem, int row);
 
 // "12 differ (0x0C83, 0x0C87, ...)": the count and the first offsets.
-std::string OtherBytesText(const std::vector<std::size_t>& offsets);
+std::string OtherBytesText(const std::vector<std::size_t>& offsets,
+                           const Translator& translator = {});
 
 // How much differs, in a few words: "12 channels and 2 settings differ", "1 channel differs",
 // "3 channels, 1 setting and 2 other bytes differ"; "The images are identical." when nothing does.
-std::string DifferenceSummary(const ImageDifferences& differences);
+std::string DifferenceSummary(const ImageDifferences& differences,
+                              const Translator& translator = {});
+
+// Texts joined into a list as a sentence names them: "a", "a and b", "a, b and c".
+std::string ListText(const std::vector<std::string>& items, const Translator& translator = {});
 
 // One line each, in the order channels, settings, other bytes:
 // "Bank 0 - 7: CALL 146.52000 NFM Off -> CALL 146.52500 NFM Off",
 // "Set mode: Scan Resume: 3 Sec -> 5 Sec", "Search band L03 upper: ... -> ...",
 // "Other bytes: 12 differ (0x0C83, 0x0C87, ...)". "Identical." alone when nothing differs.
-std::vector<std::string> DifferenceLines(const ImageDifferences& differences);
+// With a translator (the differences compared with the same one), the words around the
+// receiver's data are in the user's language; de120 prints them in English.
+std::vector<std::string> DifferenceLines(const ImageDifferences& differences,
+                                         const Translator& translator = {});
 
 } // namespace de120

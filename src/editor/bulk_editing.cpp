@@ -121,10 +121,9 @@ void FillSeriesDialog::accept() {
     request.count = count->value();
     request.tagPrefix = FromQt(prefix->text());
     request.mode = FromQt(mode());
-    plan_ = PlanSeries(request, firstRow_);
+    plan_ = PlanSeries(request, firstRow_, QtTranslator());
     if (!plan_.problem.empty()) {
-        // The plain problems are translated; one that names rows or a frequency stays as worded.
-        ui_.MsgBox(TranslatedText("FillSeries", plan_.problem),
+        ui_.MsgBox(FromTranslated(plan_.problem),
                    QCoreApplication::translate("BulkEditing", "Fill Series"), MsgButtons::Ok,
                    MsgIcon::Exclamation);
         return;

@@ -201,6 +201,7 @@ std::string FilterTag(std::string_view text) {
 // ---- fill series
 
 namespace {
+constexpr const char* kFillSeries = "FillSeries";
 constexpr long long kHzPerMHz = 1000000;
 constexpr long long kTopHz = 1300 * kHzPerMHz; // 1300 MHz and above cannot be held
 
@@ -211,33 +212,41 @@ std::string HzText(long long hz) {
 }
 } // namespace
 
-SeriesPlan PlanSeries(const SeriesRequest& request, int firstRow) {
+SeriesPlan PlanSeries(const SeriesRequest& request, int firstRow, const Translator& tr) {
     SeriesPlan plan;
     const auto start = PlainNumber(request.start);
     if (!start || *start <= 0 || *start >= 1300) {
-        plan.problem = QT_TRANSLATE_NOOP(
-            "FillSeries", "The start frequency must be a number of MHz from 0 to 1299.99750.");
+        plan.problem = Say(tr, kFillSeries,
+                           QT_TRANSLATE_NOOP("FillSeries", "The start frequency must be a number "
+                                                           "of MHz from 0 to 1299.99750."));
         return plan;
     }
     const long long stepHz = std::llround(request.stepKHz * 1000.0);
     if (!std::isfinite(request.stepKHz) || stepHz == 0) {
-        plan.problem = QT_TRANSLATE_NOOP("FillSeries", "The step must not be 0.");
+        plan.problem =
+            Say(tr, kFillSeries, QT_TRANSLATE_NOOP("FillSeries", "The step must not be 0."));
         return plan;
     }
     if (std::find(ListItems(ColMode).begin(), ListItems(ColMode).end(), request.mode) ==
         ListItems(ColMode).end()) {
-        plan.problem = QT_TRANSLATE_NOOP("FillSeries", "The mode must be NFM, WFM or AM.");
+        plan.problem = Say(tr, kFillSeries,
+                           QT_TRANSLATE_NOOP("FillSeries", "The mode must be NFM, WFM or AM."));
         return plan;
     }
     if (request.count < 1) {
-        plan.problem = QT_TRANSLATE_NOOP("FillSeries", "The count must be at least 1.");
+        plan.problem =
+            Say(tr, kFillSeries, QT_TRANSLATE_NOOP("FillSeries", "The count must be at least 1."));
         return plan;
     }
     if (firstRow < 1 || firstRow > kLastChannelRow ||
         request.count > kLastChannelRow - firstRow + 1) {
-        plan.problem = "The series would run past Bank 9 - 63: at most " +
-                       std::to_string(std::max(0, kLastChannelRow - firstRow + 1)) +
-                       " channels fit from this row.";
+        // English says "channels" after any number, 1 too.
+        plan.problem = SayCount(
+            tr, kFillSeries,
+            {"The series would run past %1: at most %n channels fit from this row.",
+             QT_TRANSLATE_N_NOOP("FillSeries", "The series would run past %1: at most %n channels "
+                                               "fit from this row.")},
+            std::max(0, kLastChannelRow - firstRow + 1), {CoreText(tr, RowLabel(kLastChannelRow))});
         return plan;
     }
     const std::string prefix = FilterTag(request.tagPrefix);
@@ -254,9 +263,11 @@ SeriesPlan PlanSeries(const SeriesRequest& request, int firstRow) {
             hz += (gap + astep - 1) / astep * stepHz;
         }
         if (hz <= 0 || hz >= kTopHz) {
-            plan.problem = "The series would leave the receiver's range (0 to 1299.99750 MHz) at "
-                           "channel " +
-                           std::to_string(i + 1) + ".";
+            plan.problem = Say(tr, kFillSeries,
+                               QT_TRANSLATE_NOOP("FillSeries",
+                                                 "The series would leave the receiver's range (0 "
+                                                 "to 1299.99750 MHz) at channel %1."),
+                               {std::to_string(i + 1)});
             plan.rows.clear();
             return plan;
         }

@@ -3,6 +3,8 @@
 // caller records each as one undo step over the rows it names. No widgets here.
 #pragma once
 
+#include "base/core_texts.h"
+
 #include "grid/edit_commands.h"
 #include "grid/grid_data.h"
 
@@ -83,9 +85,10 @@ struct SeriesRow {
 // next step outside it.
 struct SeriesPlan {
     std::vector<SeriesRow> rows;
-    std::string problem; // empty when the plan can be written
+    std::string problem; // empty when the plan can be written; worded through the translator
 };
-SeriesPlan PlanSeries(const SeriesRequest& request, int firstRow);
+SeriesPlan PlanSeries(const SeriesRequest& request, int firstRow,
+                      const Translator& translator = {});
 
 // Whether writing the plan would overwrite a channel in use.
 bool SeriesOverwrites(const GridData& grid, const SeriesPlan& plan);

@@ -37,6 +37,25 @@ std::string ByteCount(std::size_t n) {
 
 constexpr std::string_view kFrameHead{"\x03\x03\x00\x00", 4};
 
+constexpr const char* kContext = "CloneProtocol";
+// The failures that count seconds or answers: English has one form for every count.
+constexpr CountedText kNoOpening = {
+    "The VR-120 did not answer within %n seconds: its clone send never started. Check the "
+    "cable and the port, then run the read again and press [Mode] on the VR-120.",
+    QT_TRANSLATE_N_NOOP("CloneProtocol",
+                        "The VR-120 did not answer within %n seconds: its clone send never "
+                        "started. Check the cable and the port, then run the read again and "
+                        "press [Mode] on the VR-120.")};
+constexpr CountedText kShortAnswers = {
+    "The VR-120 answered %n times without sending block %1",
+    QT_TRANSLATE_N_NOOP("CloneProtocol", "The VR-120 answered %n times without sending block %1")};
+constexpr CountedText kNoAnswer = {
+    "The VR-120 did not answer for %n seconds (%1)",
+    QT_TRANSLATE_N_NOOP("CloneProtocol", "The VR-120 did not answer for %n seconds (%1)")};
+constexpr CountedText kKeptSending = {
+    "The VR-120 kept sending for %n seconds after an answer",
+    QT_TRANSLATE_N_NOOP("CloneProtocol", "The VR-120 kept sending for %n seconds after an answer")};
+
 } // namespace
 
 bool IsReceiverMessage(std::string_view message) {
@@ -103,6 +122,16 @@ void CloneMachine::Fail(std::string message) {
     if (!finished()) Finish(TransferPhase::Failed, std::move(message));
 }
 
+void CloneMachine::Fail(Wording wording) {
+    if (finished()) return;
+    Finish(TransferPhase::Failed, wording({}));
+    wording_ = std::move(wording);
+}
+
+std::string CloneMachine::message(const Translator& translator) const {
+    return wording_ && translator ? wording_(translator) : message_;
+}
+
 void CloneMachine::Fail(Error portError) {
     if (finished()) return;
     Finish(TransferPhase::Failed, portError.text());
@@ -133,6 +162,7 @@ std::string CloneMachine::TakeAll() {
 void CloneMachine::Finish(TransferPhase phase, std::string message) {
     phase_ = phase;
     message_ = std::move(message);
+    wording_ = nullptr;
     wakeAt_.reset();
     inBuffer_.clear();
     if (phase == TransferPhase::Cancelled) outBox_.clear(); // nothing more goes out
@@ -191,9 +221,12 @@ bool CloneReader::Proceed(double nowMs) {
     return false;
 }
 
-void CloneReader::Stop(const std::string& what, std::string_view advice) {
+void CloneReader::Stop(Wording what, const char* advice) {
     step_ = Step::Finished;
-    Fail(JoinSentences({what, kImageLeftAsItWas, advice}));
+    Fail([what = std::move(what), advice](const Translator& tr) {
+        return JoinSentences(tr, {what(tr), Say(tr, "TransferTexts", kImageLeftAsItWas.data()),
+                                  advice ? Say(tr, kContext, advice) : std::string()});
+    });
 }
 
 // ---- both paces ---------------------------------------------------------------------------
@@ -202,10 +235,9 @@ bool CloneReader::AwaitOpening(double nowMs) {
     if (InBufferCount() < kOpeningMessageSize) {
         if (nowMs >= startedAtMs_ + timing_.openingTimeoutMs) {
             step_ = Step::Finished;
-            Fail("The VR-120 did not answer within " +
-                 std::to_string(timing_.openingTimeoutMs / 1000) +
-                 " seconds: its clone send never started. Check the cable and the port, then "
-                 "run the read again and press [Mode] on the VR-120.");
+            Fail([seconds = timing_.openingTimeoutMs / 1000](const Translator& tr) {
+                return SayCount(tr, kContext, kNoOpening, seconds);
+            });
             return false;
         }
         wakeAt_ = startedAtMs_ + timing_.openingTimeoutMs;
@@ -221,9 +253,15 @@ bool CloneReader::AwaitOpening(double nowMs) {
     // Whatever answers on the port (a line of zeros, a modem) must not pass for the receiver.
     const std::string_view opening = Peek().substr(0, kOpeningMessageSize);
     if (!IsReceiverMessage(opening)) {
-        Stop("What came on the port is not the VR-120's opening message (" + HexBytes(opening) +
-                 ")",
-             "Check that the port is the one the clone cable is plugged into");
+        Stop(
+            [bytes = HexBytes(opening)](const Translator& tr) {
+                return Say(tr, kContext,
+                           QT_TRANSLATE_NOOP("CloneProtocol", "What came on the port is not the "
+                                                              "VR-120's opening message (%1)"),
+                           {bytes});
+            },
+            QT_TRANSLATE_NOOP("CloneProtocol",
+                              "Check that the port is the one the clone cable is plugged into"));
         return false;
     }
     // Anything after the opening message belongs to the first answer.
@@ -242,8 +280,10 @@ bool CloneReader::TakeAnswerAfterPause(double nowMs) {
     if (answer.size() == kShortAnswerSize) {
         // A receiver that keeps answering without a block would keep the read going for ever.
         if (++shortAnswers_ >= kShortAnswerLimit) {
-            Stop("The VR-120 answered " + std::to_string(kShortAnswerLimit) +
-                 " times without sending block " + std::to_string(exchange_));
+            Stop([block = exchange_](const Translator& tr) {
+                return SayCount(tr, kContext, kShortAnswers, kShortAnswerLimit,
+                                {std::to_string(block)});
+            });
             return false;
         }
         // An answer without a block: ask again, the exchange does not count.
@@ -291,36 +331,53 @@ bool CloneReader::AwaitMore(double nowMs) {
         wakeAt_ = since + timing_.silenceTimeoutMs;
         return false;
     }
-    const std::string where = step_ == Step::Final ? "after the last block"
-                                                   : "at block " + std::to_string(exchange_) +
-                                                         " of " + std::to_string(kCloneBlocks);
-    Stop("The VR-120 did not answer for " + std::to_string(timing_.silenceTimeoutMs / 1000) +
-         " seconds (" + where + ")");
+    Stop([last = step_ == Step::Final, block = exchange_,
+          seconds = timing_.silenceTimeoutMs / 1000](const Translator& tr) {
+        const std::string where =
+            last ? Say(tr, kContext, QT_TRANSLATE_NOOP("CloneProtocol", "after the last block"))
+                 : Say(tr, kContext, QT_TRANSLATE_NOOP("CloneProtocol", "at block %1 of %2"),
+                       {std::to_string(block), std::to_string(kCloneBlocks)});
+        return SayCount(tr, kContext, kNoAnswer, seconds, {where});
+    });
     return false;
 }
 
-std::string CloneReader::BlockProblem(std::string_view answer) const {
+CloneMachine::Wording CloneReader::BlockProblem(std::string_view answer) const {
     const int due = exchange_ - 1;
     if (answer.substr(3, 4) != kFrameHead)
-        return "The answer for block " + std::to_string(due) + " from the VR-120 began " +
-               HexBytes(answer.substr(3, 4)) + ", not 03 03 00 00";
+        return [due = std::to_string(due),
+                head = HexBytes(answer.substr(3, 4))](const Translator& tr) {
+            return Say(tr, kContext,
+                       QT_TRANSLATE_NOOP("CloneProtocol", "The answer for block %1 from the VR-120 "
+                                                          "began %2, not 03 03 00 00"),
+                       {due, head});
+        };
     const int number = static_cast<unsigned char>(answer[7]);
     if (number != due)
-        return "The VR-120 sent block " + std::to_string(number) + " where block " +
-               std::to_string(due) + " was due";
+        return [sent = std::to_string(number), due = std::to_string(due)](const Translator& tr) {
+            return Say(tr, kContext,
+                       QT_TRANSLATE_NOOP("CloneProtocol",
+                                         "The VR-120 sent block %1 where block %2 was due"),
+                       {sent, due});
+        };
     // Blocks from 231 on are dropped whatever they hold.
     if (number >= kImageBlocks) return {};
     const int sent = static_cast<unsigned char>(answer[40]);
     const int computed = ChecksumValue(answer, 3, 39);
     if (sent != computed)
-        return "Block " + std::to_string(number) + " from the VR-120 has a bad checksum (" +
-               Hex2(sent) + " received, " + Hex2(computed) + " computed)";
+        return [block = std::to_string(number), sent = Hex2(sent),
+                computed = Hex2(computed)](const Translator& tr) {
+            return Say(tr, kContext,
+                       QT_TRANSLATE_NOOP("CloneProtocol", "Block %1 from the VR-120 has a bad "
+                                                          "checksum (%2 received, %3 computed)"),
+                       {block, sent, computed});
+        };
     return {};
 }
 
 bool CloneReader::TakeBlock(const std::string& answer, double nowMs) {
-    if (const std::string problem = BlockProblem(answer); !problem.empty()) {
-        Stop(problem, "Run the read again");
+    if (Wording problem = BlockProblem(answer)) {
+        Stop(std::move(problem), QT_TRANSLATE_NOOP("CloneProtocol", "Run the read again"));
         return false;
     }
     const int number = static_cast<unsigned char>(answer[7]);
@@ -423,8 +480,9 @@ bool CloneReader::SettleBeforeRequest(double nowMs) {
         return true;
     }
     if (nowMs >= settleSinceMs_ + timing_.silenceTimeoutMs) {
-        Stop("The VR-120 kept sending for " + std::to_string(timing_.silenceTimeoutMs / 1000) +
-             " seconds after an answer");
+        Stop([seconds = timing_.silenceTimeoutMs / 1000](const Translator& tr) {
+            return SayCount(tr, kContext, kKeptSending, seconds);
+        });
         return false;
     }
     wakeAt_ = std::min(lastByteAtMs_ + quietMs_, settleSinceMs_ + timing_.silenceTimeoutMs);

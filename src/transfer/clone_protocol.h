@@ -4,11 +4,13 @@
 // (clone_session.h) feeds them from a serial line.
 #pragma once
 
+#include "base/core_texts.h"
 #include "base/error.h"
 #include "image/image.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -105,6 +107,10 @@ class CloneMachine {
     // The user or the program ends the transfer.
     void Cancel();
     void Fail(std::string message);
+    // Ends the transfer with a failure whose message is worded when shown: in English by
+    // message(), in the user's language by message(translator).
+    using Wording = std::function<std::string(const Translator&)>;
+    void Fail(Wording wording);
     // The port failed: the transfer ends with the port's error (message() is its text).
     void Fail(Error portError);
     // The answer to the question of AwaitingConfirm.
@@ -116,6 +122,7 @@ class CloneMachine {
                phase_ == TransferPhase::Cancelled;
     }
     const std::string& message() const { return message_; }
+    std::string message(const Translator& translator) const;
     // The port's error when a failure of the port ended the transfer.
     const std::optional<Error>& portError() const { return portError_; }
     const std::string& confirmQuestion() const { return question_; }
@@ -149,6 +156,7 @@ class CloneMachine {
     std::vector<std::string> statuses_, notes_;
     TransferPhase phase_ = TransferPhase::Running;
     std::string message_, question_;
+    Wording wording_; // of a failure; empty: message_ as it is
     std::optional<Error> portError_;
     std::size_t bytesSent_ = 0, bytesReceived_ = 0;
 };
@@ -198,14 +206,14 @@ class CloneReader : public CloneMachine {
     // read.
     bool TakeBlock(const std::string& answer, double nowMs);
     // What is wrong with a block answer at either pace; empty when nothing is.
-    std::string BlockProblem(std::string_view answer) const;
+    Wording BlockProblem(std::string_view answer) const;
     void NextExchange(double nowMs);
     // Sends the next request and goes on with step next; at the fast pace, once the receive
     // buffer is empty and the line has been quiet for G.
     void Request(double nowMs, Step next);
     void SendRequest(double nowMs);
     // Ends the read: what went wrong, that the image was kept, and what to do.
-    void Stop(const std::string& what, std::string_view advice = {});
+    void Stop(Wording what, const char* advice = nullptr);
 
     // The standard pace: each answer is taken the pause after its first 11 bytes.
     bool StandardAnswer(double nowMs);

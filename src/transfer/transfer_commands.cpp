@@ -382,7 +382,7 @@ void TransferCommands::askVerify(const Image& sent) {
 
 void TransferCommands::showVerifyResult(const Image& expected, const Image& received) {
     Ui& ui = workspace_.ui();
-    const ImageDifferences differences = CompareImages(expected, received);
+    const ImageDifferences differences = CompareImages(expected, received, QtTranslator());
     if (differences.identical()) {
         workspace_.appendLog(QCoreApplication::translate("Transfer", "Verified."));
         workspace_.setStatus(QCoreApplication::translate("Transfer", "Verify VR-120: identical."));
@@ -391,7 +391,7 @@ void TransferCommands::showVerifyResult(const Image& expected, const Image& rece
                   TitleOf(TransferKind::Verify), MsgButtons::Ok, MsgIcon::Information);
         return;
     }
-    const std::vector<std::string> lines = DifferenceLines(differences);
+    const std::vector<std::string> lines = DifferenceLines(differences, QtTranslator());
     QString text = QCoreApplication::translate(
         "Transfer", "The VR-120 does not hold the image that was sent:\r\n");
     for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
@@ -400,8 +400,8 @@ void TransferCommands::showVerifyResult(const Image& expected, const Image& rece
                         .arg(lines.size() - kDifferencesShown);
             break;
         }
-        text += ToQt(lines[static_cast<std::size_t>(i)]) + QStringLiteral("\r\n");
-        workspace_.appendLog(ToQt(lines[static_cast<std::size_t>(i)]));
+        text += FromTranslated(lines[static_cast<std::size_t>(i)]) + QStringLiteral("\r\n");
+        workspace_.appendLog(FromTranslated(lines[static_cast<std::size_t>(i)]));
     }
     text += QCoreApplication::translate("Transfer", "\r\nWrite the image again?");
     workspace_.setStatus(

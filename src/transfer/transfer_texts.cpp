@@ -151,8 +151,9 @@ TransferOutcome DescribeOutcome(TransferKind kind, const CloneMachine& machine, 
         out.log = failed + out.message + " (" + out.detail + ")";
         return out;
     }
-    out.message = JoinSentences(
-        {machine.message(), partial ? Say(tr, kContext, kPartialImage.data()) : std::string()});
+    out.message =
+        JoinSentences(tr, {machine.message(tr),
+                           partial ? Say(tr, kContext, kPartialImage.data()) : std::string()});
     out.tell = !windowClosing;
     out.log = failed + out.message;
     return out;

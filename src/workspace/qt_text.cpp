@@ -55,14 +55,21 @@ QString ErrorText(const Error& error) {
 }
 
 Translator QtTranslator() {
-    return [](const char* context, const char* english) {
-        return QCoreApplication::translate(context, english).toUtf8().toStdString();
-    };
+    return {[](const char* context, const char* english, int count) {
+                return QCoreApplication::translate(context, english, nullptr, count)
+                    .toUtf8()
+                    .toStdString();
+            },
+            [](std::string_view text) { return ToQt(text).toUtf8().toStdString(); }};
 }
 
 QString TranslatedText(const char* context, std::string_view english) {
     const std::string text(english);
     return QCoreApplication::translate(context, text.c_str());
+}
+
+QString TranslatedCount(const char* context, CountedText text, long count) {
+    return FromTranslated(SayCount(QtTranslator(), context, text, count));
 }
 
 QString JoinSentences(const QStringList& parts) {

@@ -37,6 +37,10 @@ inline QString FromTranslated(const std::string& text) {
 // One marked core text, translated: TranslatedText("TransferTexts", kPartialImage).
 QString TranslatedText(const char* context, std::string_view english);
 
+// A core text with a count, translated (the numerus form for count), or the English singular or
+// plural where it has no translation.
+QString TranslatedCount(const char* context, CountedText text, long count);
+
 // The sentences joined as the core's JoinSentences joins them, for texts already translated.
 QString JoinSentences(const QStringList& parts);
 

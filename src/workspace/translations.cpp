@@ -64,9 +64,16 @@ QLocale LocaleFromEnvironment() {
 }
 
 Translator TerminalTranslator() {
-    return [](const char* context, const char* english) {
-        return QCoreApplication::translate(context, english).toLocal8Bit().toStdString();
-    };
+    return {[](const char* context, const char* english, int count) {
+                return QCoreApplication::translate(context, english, nullptr, count)
+                    .toLocal8Bit()
+                    .toStdString();
+            },
+            [](std::string_view text) {
+                return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()))
+                    .toLocal8Bit()
+                    .toStdString();
+            }};
 }
 
 QString LanguageName(const QString& code) {

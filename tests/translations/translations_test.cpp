@@ -1,7 +1,15 @@
 // The translations against the sources and the window: lupdate finds nothing new or gone, the
 // finished languages have every text translated, every translation keeps its source's %1
 // markers and access key, and each finished language's window and dialogs show every text whole.
+#include "../check/check_fixture.h"
 #include "../shell/shell_fixture.h"
+
+#include "check/channel_check.h"
+#include "compare/image_compare.h"
+#include "files/image_file.h"
+#include "grid/bulk_edit.h"
+#include "transfer/transfer_texts.h"
+#include "workspace/qt_text.h"
 
 #include "editor/bulk_editing.h"
 #include "files/stock_lists.h"
@@ -32,7 +40,8 @@ namespace {
 
 struct Message {
     QString context, source, translation;
-    QString type; // "unfinished", "vanished", "obsolete" or empty
+    QString type;      // "unfinished", "vanished", "obsolete" or empty
+    QStringList forms; // a numerus message's forms, one per count form of the language
 };
 
 // A .ts file's messages; the control characters lupdate writes as <byte value="xd"/> included.
@@ -57,6 +66,9 @@ QList<Message> ReadTs(const QString& path) {
             } else if (name == QLatin1String("translation")) {
                 m.type = xml.attributes().value(QLatin1String("type")).toString();
                 text = &m.translation;
+            } else if (name == QLatin1String("numerusform")) {
+                m.forms.append(QString());
+                text = &m.forms.last();
             } else if (name == QLatin1String("byte") && text) {
                 const QString v = xml.attributes().value(QLatin1String("value")).toString();
                 *text +=
@@ -66,7 +78,8 @@ QList<Message> ReadTs(const QString& path) {
             *text += xml.text();
         } else if (xml.isEndElement()) {
             const auto name = xml.name();
-            if (name == QLatin1String("source") || name == QLatin1String("translation"))
+            if (name == QLatin1String("source") || name == QLatin1String("translation") ||
+                name == QLatin1String("numerusform"))
                 text = nullptr;
             else if (name == QLatin1String("message"))
                 out.append(m);
@@ -131,18 +144,26 @@ QStringList Problems(const QList<Message>& messages, bool complete) {
             problems << where + QStringLiteral(" is obsolete");
             continue;
         }
-        if (m.translation.isEmpty() || m.type == QLatin1String("unfinished")) {
+        // A numerus message: each form is a whole translation (Japanese has one form, Polish
+        // three); every one must be there.
+        const QStringList translations = m.forms.isEmpty() ? QStringList{m.translation} : m.forms;
+        if (translations.contains(QString()) || m.type == QLatin1String("unfinished")) {
             if (complete) problems << where + QStringLiteral(" is not translated");
             continue;
         }
-        if (Markers(m.translation) != Markers(m.source))
-            problems << where + QStringLiteral(" has the markers ") +
-                            Markers(m.translation).join(QLatin1Char(' '));
-        if (AccessKeys(m.translation) != AccessKeys(m.source))
-            problems << where +
-                            QStringLiteral(" has %1 access keys").arg(AccessKeys(m.translation));
-        if (m.translation.count(QLatin1Char('\n')) != m.source.count(QLatin1Char('\n')))
-            problems << where + QStringLiteral(" has another number of lines");
+        for (const QString& translation : translations) {
+            if (Markers(translation) != Markers(m.source))
+                problems << where + QStringLiteral(" has the markers ") +
+                                Markers(translation).join(QLatin1Char(' '));
+            if (AccessKeys(translation) != AccessKeys(m.source))
+                problems << where +
+                                QStringLiteral(" has %1 access keys").arg(AccessKeys(translation));
+            if (translation.count(QLatin1Char('\n')) != m.source.count(QLatin1Char('\n')))
+                problems << where + QStringLiteral(" has another number of lines");
+            if (m.source.contains(QStringLiteral("%n")) &&
+                !translation.contains(QStringLiteral("%n")))
+                problems << where + QStringLiteral(" has a form without the count %n");
+        }
     }
     return problems;
 }
@@ -259,9 +280,26 @@ class TranslationsTest : public QObject {
             {QStringLiteral("C"), QStringLiteral("Gone"), QStringLiteral("Weg"),
              QStringLiteral("vanished")},
             {QStringLiteral("C"), QStringLiteral("New"), QString(), QStringLiteral("unfinished")},
+            // Numerus messages: a form that lost a marker, a form missing, a form without %n.
+            {QStringLiteral("C"),
+             QStringLiteral("%n channels change in %1"),
+             QString(),
+             {},
+             {QStringLiteral("%n Kanal ändert sich"),
+              QStringLiteral("%n Kanäle ändern sich in %1")}},
+            {QStringLiteral("C"),
+             QStringLiteral("%n findings."),
+             QString(),
+             {},
+             {QStringLiteral("%n uwaga."), QString(), QStringLiteral("%n uwag.")}},
+            {QStringLiteral("C"),
+             QStringLiteral("%n findings."),
+             QString(),
+             {},
+             {QStringLiteral("Ein Befund."), QStringLiteral("%n Befunde.")}},
         };
-        QCOMPARE(Problems(bad, true).size(), 6);
-        QCOMPARE(Problems(bad, false).size(), 5);
+        QCOMPARE(Problems(bad, true).size(), 9);
+        QCOMPARE(Problems(bad, false).size(), 7);
         const QList<Message> good = {
             {QStringLiteral("C"), QStringLiteral("&File"), QStringLiteral("ファイル(&F)"), {}},
             {QStringLiteral("C"), QStringLiteral("%1 of %2"), QStringLiteral("%2 中 %1"), {}},
@@ -269,6 +307,11 @@ class TranslationsTest : public QObject {
              QStringLiteral("Tom && Jerry"),
              QStringLiteral("Tom && Jerry"),
              {}},
+            {QStringLiteral("C"),
+             QStringLiteral("%n channels change in %1"),
+             QString(),
+             {},
+             {QStringLiteral("%1 で %n チャンネルが変わります")}},
         };
         QVERIFY(Problems(good, true).isEmpty());
     }
@@ -321,20 +364,119 @@ class TranslationsTest : public QObject {
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 
+    // The texts the core composes, worded in the language installed: the words translated, the
+    // numbers and the receiver's data in their places, the count's form the language's own.
+    void composedTextsInTheLanguage_data() {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("finding");
+        QTest::addColumn<QStringList>("counts"); // 1, 3 and 5 findings
+        QTest::addColumn<QString>("emptied");    // a compare side not in use
+        QTest::addColumn<QString>("summary");    // of one channel emptied
+        QTest::addColumn<QString>("failure");    // the read's start, 2 s without an answer
+        QTest::addColumn<QString>("series");     // Fill Series from Bank 9 - 58
+        QTest::newRow("en") << QStringLiteral("en")
+                            << QStringLiteral("AM expected in the aeronautical band, stored as NFM")
+                            << QStringList{QStringLiteral("1 finding."),
+                                           QStringLiteral("3 findings."),
+                                           QStringLiteral("5 findings.")}
+                            << QStringLiteral("(empty)") << QStringLiteral("1 channel differs")
+                            << QStringLiteral("The VR-120 did not answer within 2 seconds:")
+                            << QStringLiteral("The series would run past Bank 9 - 63: at most 6 "
+                                              "channels fit from this row.");
+        QTest::newRow("de") << QStringLiteral("de")
+                            << QStringLiteral("AM erwartet im Band Flugfunk, gespeichert als NFM")
+                            << QStringList{QStringLiteral("1 Befund."),
+                                           QStringLiteral("3 Befunde."),
+                                           QStringLiteral("5 Befunde.")}
+                            << QStringLiteral("(leer)")
+                            << QStringLiteral("1 Kanal unterscheidet sich")
+                            << QStringLiteral("Der VR-120 hat nicht innerhalb von 2 Sekunden "
+                                              "geantwortet:")
+                            << QStringLiteral("Die Reihe würde über Bank 9 - 63 hinauslaufen: Ab "
+                                              "dieser Zeile passen höchstens 6 Kanäle.");
+        QTest::newRow("pl") << QStringLiteral("pl")
+                            << QStringLiteral("w paśmie lotniczym oczekiwany jest AM, zapisano NFM")
+                            << QStringList{QStringLiteral("1 uwaga."), QStringLiteral("3 uwagi."),
+                                           QStringLiteral("5 uwag.")}
+                            << QStringLiteral("(pusty)") << QStringLiteral("Różnice: 1 kanał")
+                            << QStringLiteral("VR-120 nie odpowiedział w ciągu 2 sekund:")
+                            << QStringLiteral("Seria wyszłaby poza Bank 9 - 63: od tego wiersza "
+                                              "zmieści się najwyżej 6 kanałów.");
+        QTest::newRow("ja") << QStringLiteral("ja")
+                            << QStringLiteral("航空帯では AM が普通ですが、NFM で保存されています")
+                            << QStringList{QStringLiteral("1 件の問題が見つかりました。"),
+                                           QStringLiteral("3 件の問題が見つかりました。"),
+                                           QStringLiteral("5 件の問題が見つかりました。")}
+                            << QStringLiteral("(空)") << QStringLiteral("1 チャンネルが異なります")
+                            << QStringLiteral("VR-120 が 2 秒以内に応答しませんでした。")
+                            << QStringLiteral("連続入力が Bank 9 - 63 を超えます。この行からは最大 "
+                                              "6 チャンネルまで入ります。");
+    }
+    void composedTextsInTheLanguage() {
+        QFETCH(QString, lang);
+        QFETCH(QString, finding);
+        QFETCH(QStringList, counts);
+        QFETCH(QString, emptied);
+        QFETCH(QString, summary);
+        QFETCH(QString, failure);
+        QFETCH(QString, series);
+        QTranslator translator;
+        if (lang != QLatin1String("en")) {
+            QVERIFY2(translator.load(QStringLiteral(":/i18n/de120_") + lang), qPrintable(lang));
+            QVERIFY(QCoreApplication::installTranslator(&translator));
+        }
+        const Translator tr = QtTranslator();
+
+        Image mem = EmptyImage();
+        SetChannel(mem, 1, "121.50000", "NFM", "TWR");
+        const std::vector<Finding> findings = CheckChannels(mem, tr);
+        QCOMPARE(findings.size(), std::size_t{1});
+        QCOMPARE(FromTranslated(findings[0].line(tr)),
+                 ToQt(RowLabel(1)) + QStringLiteral(": ") + finding);
+        QStringList said;
+        for (std::size_t n : {1, 3, 5})
+            said << FromTranslated(FindingCountText(n, tr));
+        QCOMPARE(said, counts);
+
+        const ImageDifferences differences = CompareImages(mem, EmptyImage(), tr);
+        QCOMPARE(differences.channels.size(), std::size_t{1});
+        QCOMPARE(FromTranslated(differences.channels[0].right), emptied);
+        QCOMPARE(FromTranslated(DifferenceSummary(differences, tr)), summary);
+
+        TransferTiming timing;
+        timing.openingTimeoutMs = 2000;
+        CloneReader reader(timing, ReadPacing::Standard);
+        reader.Start(0);
+        reader.Advance(2500);
+        QCOMPARE(reader.phase(), TransferPhase::Failed);
+        const QString message =
+            FromTranslated(DescribeOutcome(TransferKind::Read, reader, false, tr).message);
+        QVERIFY2(message.startsWith(failure), qPrintable(message));
+
+        QCOMPARE(FromTranslated(PlanSeries({"146", 5, 10, "", "NFM"}, 635, tr).problem), series);
+        QCoreApplication::removeTranslator(&translator);
+    }
+
     // de120 speaks the language of LANG to the user; what scripts read stays English.
     void terminalFollowsLang_data() {
         QTest::addColumn<QString>("lang");
         QTest::addColumn<QString>("firstLines");
+        QTest::addColumn<QString>("help");
         QTest::newRow("C") << QStringLiteral("C")
-                           << QStringLiteral("Read From VR-120\n1. Hold down [Func] + [Band]");
+                           << QStringLiteral("Read From VR-120\n1. Hold down [Func] + [Band]")
+                           << QStringLiteral("Usage: de120 COMMAND [ARGUMENTS]\n\nEdits VR-120");
         QTest::newRow("de") << QStringLiteral("de_DE.UTF-8")
-                            << QStringLiteral("Vom VR-120 lesen\n1. Halten Sie am VR-120");
+                            << QStringLiteral("Vom VR-120 lesen\n1. Halten Sie am VR-120")
+                            << QStringLiteral("Aufruf: de120 COMMAND [ARGUMENTS]\n\nBearbeitet "
+                                              "Klon-Speicherabbilder des VR-120");
         QTest::newRow("ja") << QStringLiteral("ja_JP.UTF-8")
-                            << QStringLiteral("VR-120 から読み込み\n1. VR-120 の [Func]");
+                            << QStringLiteral("VR-120 から読み込み\n1. VR-120 の [Func]")
+                            << QStringLiteral("使い方: de120 COMMAND [ARGUMENTS]\n\nVR-120 の");
     }
     void terminalFollowsLang() {
         QFETCH(QString, lang);
         QFETCH(QString, firstLines);
+        QFETCH(QString, help);
         QTemporaryDir dir;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("LC_ALL"));
@@ -355,6 +497,21 @@ class TranslationsTest : public QObject {
         QVERIFY2(read.startsWith(firstLines), qPrintable(read));
         QCOMPARE(run({QStringLiteral("diff"), SamplePath(), SamplePath()}),
                  QStringLiteral("Identical.\n"));
+        const QString usage = run({QStringLiteral("--help")});
+        QVERIFY2(usage.startsWith(help), qPrintable(usage));
+        // The check's lines are read by scripts: English, as the core words them.
+        Image mem = EmptyImage();
+        SetChannel(mem, 1, "121.50000", "NFM", "TWR");
+        SetChannel(mem, 2, "121.50000", "AM", "TWR");
+        const QString image = dir.filePath(QStringLiteral("check.120"));
+        QVERIFY(WriteImageFile(mem, PathToCore(image)).ok());
+        QString lines;
+        const std::vector<Finding> findings = CheckChannels(mem);
+        for (const Finding& f : findings)
+            lines += ToQt(f.line()) + QLatin1Char('\n');
+        lines += ToQt(FindingCountText(findings.size())) + QLatin1Char('\n');
+        QCOMPARE(findings.size(), std::size_t{3});
+        QCOMPARE(run({QStringLiteral("check"), image}), lines);
     }
 
     // The languages the Language menu offers are those built in.
