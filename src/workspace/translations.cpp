@@ -65,7 +65,7 @@ QLocale LocaleFromEnvironment() {
 
 Translator TerminalTranslator() {
     return [](const char* context, const char* english) {
-        return QCoreApplication::translate(context, english).toLocal8Bit().toStdString();
+        return QCoreApplication::translate(context, english).toUtf8().toStdString();
     };
 }
 
