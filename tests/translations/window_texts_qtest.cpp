@@ -1,6 +1,6 @@
 // Each language's window and dialogs show every text whole, in the fonts of the platform the
 // test runs on (Linux's, and Wine's under the Windows suite): a label, a button or the menu bar
-// narrower than its text fails.
+// narrower than its text fails. The buttons beside the grid are the ones a wide font squeezed.
 #include "../shell/shell_fixture.h"
 
 #include "editor/bulk_editing.h"
@@ -19,6 +19,8 @@
 #include <QRegularExpression>
 #include <QTranslator>
 #include <QtTest>
+
+#include <vector>
 
 using namespace de120;
 using namespace de120::test;
@@ -125,8 +127,22 @@ class WindowTextsTest : public QObject {
         QCoreApplication::removeTranslator(&translator);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
-
 };
 
-QTEST_MAIN(WindowTextsTest)
+// Measured in the fonts a user's window has. On Windows that is the windows platform (under
+// Wine on the suite's display): the offscreen one has no font database there and draws every
+// glyph as a box of the font's size.
+int main(int argc, char** argv) {
+    std::vector<char*> args(argv, argv + argc);
+#ifdef Q_OS_WIN
+    static char platform[] = "-platform", windows[] = "windows";
+    args.push_back(platform);
+    args.push_back(windows);
+#endif
+    args.push_back(nullptr);
+    int count = static_cast<int>(args.size()) - 1;
+    QApplication app(count, args.data());
+    WindowTextsTest test;
+    return QTest::qExec(&test, count, args.data());
+}
 #include "window_texts_qtest.moc"
