@@ -57,8 +57,8 @@ int RunHelper(const Args& args) {
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     process.start(helper, arguments);
     if (!process.waitForStarted(-1))
-        return Fail("cannot run " + QDir::toNativeSeparators(helper).toUtf8().toStdString() +
-                    ": " + process.errorString().toUtf8().toStdString());
+        return Fail("cannot run " + QDir::toNativeSeparators(helper).toUtf8().toStdString() + ": " +
+                    process.errorString().toUtf8().toStdString());
     process.waitForFinished(-1);
     if (process.exitStatus() != QProcess::NormalExit) return Fail("the band map helper crashed");
     return process.exitCode();

@@ -122,8 +122,8 @@ class CsvCommandsTest : public QObject {
         files.openAnswers.push_back(missing);
         Action(*form, "mnuImport")->trigger();
         QCOMPARE(ui.shown.size(), std::size_t{1});
-        QCOMPARE(ui.shown[0].text, QStringLiteral("Error 53: File not found: ") +
-                                        QDir::toNativeSeparators(missing));
+        QCOMPARE(ui.shown[0].text,
+                 QStringLiteral("Error 53: File not found: ") + QDir::toNativeSeparators(missing));
         QCOMPARE(ui.shown[0].title, QStringLiteral("Error"));
         QVERIFY(ui.shown[0].buttons == MsgButtons::Ok);
         QVERIFY(ui.shown[0].icon == MsgIcon::Exclamation);

@@ -23,10 +23,9 @@ class ErrorTextTest : public QObject {
             << 75 << "Path/File access error: C:/Radio is a folder"
             << "Error 75: Path/File access error: C:/Radio is a folder"
             << "Error 75: Path/File access error: C:\\Radio is a folder";
-        QTest::newRow("outside ASCII")
-            << 76 << "Path not found: C:/Käfer/日本.120"
-            << "Error 76: Path not found: C:/Käfer/日本.120"
-            << "Error 76: Path not found: C:\\Käfer\\日本.120";
+        QTest::newRow("outside ASCII") << 76 << "Path not found: C:/Käfer/日本.120"
+                                       << "Error 76: Path not found: C:/Käfer/日本.120"
+                                       << "Error 76: Path not found: C:\\Käfer\\日本.120";
         // No file named: the text as it is.
         QTest::newRow("no file") << 8002 << "Invalid port number: 1/2"
                                  << "Error 8002: Invalid port number: 1/2"
