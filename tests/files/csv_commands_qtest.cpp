@@ -150,7 +150,8 @@ class CsvCommandsTest : public QObject {
         files.saveAnswers.push_back(bad);
         Action(*form, "mnuExport")->trigger();
         QCOMPARE(ui.shown.size(), std::size_t{1});
-        QCOMPARE(ui.shown[0].text, QStringLiteral("Error 76: Path not found: ") + bad);
+        QCOMPARE(ui.shown[0].text,
+                 QStringLiteral("Error 76: Path not found: ") + QDir::toNativeSeparators(bad));
         QVERIFY(!QFile::exists(bad));
     }
 
