@@ -18,8 +18,8 @@ set(DE120_LINUX_ONLY_TARGETS
     transfer_cli_tests # drives de120 against the emulator on a pty (the Wine run has its own)
     transfer_gui_test # the Transfer menu against the emulator on a pty
     backup_verify_gui_test # the same, with backups and verify
-    translations_test # runs Debian's lupdate on the sources; its window check measures the Linux
-                      # fonts (under Wine's, the side buttons are narrower than their text: open)
+    translations_test # runs Debian's lupdate on the sources and the Linux de120 (the window's
+                      # texts in every language: window_texts_qtest, on both)
 )
 
 # The ctest scripts of the Linux build, and why the Windows suite has no run of its own of each.

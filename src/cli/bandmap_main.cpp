@@ -1,6 +1,7 @@
 // de120-bandmap: de120 bandmap's PNG, drawn with QPainter. de120 starts it from its own folder
 // with its own arguments ([--dark] IMAGE OUT.png); its messages and exit status are de120's.
 #include "cli/cli_command.h"
+#include "cli/command_line.h"
 
 #include "bandmap/band_map_painter.h"
 #include "files/image_file.h"
@@ -13,13 +14,14 @@
 using namespace de120;
 
 int main(int argc, char** argv) {
+    cli::UseUtf8Terminal();
     cli::Args args;
     bool dark = false;
-    for (int i = 1; i < argc; ++i) {
-        if (std::string(argv[i]) == "--dark")
+    for (std::string& a : cli::CommandLineArguments(argc, argv, 1)) {
+        if (a == "--dark")
             dark = true;
         else
-            args.emplace_back(argv[i]);
+            args.push_back(std::move(a));
     }
     if (args.size() != 2) {
         std::cerr << "Usage: de120 bandmap [--dark] IMAGE OUT.svg|OUT.png\n";

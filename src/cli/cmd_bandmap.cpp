@@ -49,15 +49,16 @@ int RunHelper(const Args& args) {
         QStringLiteral(DE120_PRINT_HELPER_INSTALLED "/") + QLatin1String(kBandMapHelper)));
     if (!QFileInfo::exists(helper) && QFileInfo::exists(installed)) helper = installed;
 #endif
+    // The arguments are UTF-8 (paths in any language), as the helper takes them back.
     QStringList arguments;
     for (const std::string& a : args)
-        arguments << QString::fromLocal8Bit(a.data(), static_cast<qsizetype>(a.size()));
+        arguments << QString::fromUtf8(a.data(), static_cast<qsizetype>(a.size()));
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     process.start(helper, arguments);
     if (!process.waitForStarted(-1))
-        return Fail("cannot run " + helper.toLocal8Bit().toStdString() + ": " +
-                    process.errorString().toLocal8Bit().toStdString());
+        return Fail("cannot run " + QDir::toNativeSeparators(helper).toUtf8().toStdString() + ": " +
+                    process.errorString().toUtf8().toStdString());
     process.waitForFinished(-1);
     if (process.exitStatus() != QProcess::NormalExit) return Fail("the band map helper crashed");
     return process.exitCode();

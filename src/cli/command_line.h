@@ -1,6 +1,7 @@
-// The tool's arguments as the core takes them: UTF-8 text. One source per platform
-// (command_line_posix.cpp, command_line_windows.cpp): on Windows they come from the wide command
-// line, since the narrow argv is in the system's code page and loses what that cannot show.
+// The tool's arguments as the core takes them, and its output as the terminal shows it: UTF-8
+// text both ways. One source per platform (command_line_posix.cpp, command_line_windows.cpp): on
+// Windows the arguments come from the wide command line, since the narrow argv is in the
+// system's code page and loses what that cannot show, and a console is told to read UTF-8.
 #pragma once
 
 #include <string>
@@ -10,5 +11,15 @@ namespace de120::cli {
 
 // The arguments from the first'th on (0 is the program).
 std::vector<std::string> CommandLineArguments(int argc, char** argv, int first);
+
+// The tool writes UTF-8 wherever its output goes (a file and a pipe get those bytes). A Windows
+// console reads what it is given in its output code page (the OEM or ANSI one) instead: when
+// stdout or stderr is a console, its output code page is UTF-8 for the program's run, and the
+// one it had comes back at exit. Elsewhere nothing to do.
+void UseUtf8Terminal();
+// Gives the console its own code page back (once; nothing when UseUtf8Terminal changed
+// nothing). Called at exit by itself; the ending handlers call it, since they end the program
+// without the exit.
+void RestoreTerminal();
 
 } // namespace de120::cli

@@ -7,4 +7,8 @@ std::vector<std::string> CommandLineArguments(int argc, char** argv, int first) 
                         : std::vector<std::string>();
 }
 
+// A POSIX terminal takes the bytes in the locale's encoding, UTF-8 on the systems served.
+void UseUtf8Terminal() {}
+void RestoreTerminal() {}
+
 } // namespace de120::cli

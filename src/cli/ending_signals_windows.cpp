@@ -1,5 +1,7 @@
 #include "cli/ending_signals.h"
 
+#include "cli/command_line.h"
+
 #include "files/image_file.h"
 
 #ifndef NOMINMAX
@@ -12,7 +14,8 @@ namespace de120::cli {
 namespace {
 
 // Runs on a thread of its own. The temporary file is opened with delete sharing, so it goes
-// even while the save still has it open; the system's own handler then ends the program.
+// even while the save still has it open; the console gets its code page back; the system's own
+// handler then ends the program (without the exit that would restore the code page).
 BOOL WINAPI EndOnConsoleEvent(DWORD event) {
     switch (event) {
     case CTRL_C_EVENT:
@@ -21,6 +24,7 @@ BOOL WINAPI EndOnConsoleEvent(DWORD event) {
     case CTRL_LOGOFF_EVENT:
     case CTRL_SHUTDOWN_EVENT:
         RemovePendingTemporaryFile();
+        RestoreTerminal();
         break;
     default:
         break;

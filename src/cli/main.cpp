@@ -139,6 +139,8 @@ void PrintUsage(std::ostream& out) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // UTF-8 out, also to a Windows console.
+    de120::cli::UseUtf8Terminal();
     // The messages in the language of LC_ALL / LC_MESSAGES / LANG, where translated; what
     // scripts read (diff and check lines, the backups list) stays English.
     std::optional<QCoreApplication> app;

@@ -20,6 +20,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QUuid>
 
 #include <algorithm>
@@ -127,8 +129,33 @@ QString StepText(const char* entry, const std::string& name) {
         .arg(QCoreApplication::translate("GridEditing", entry), step);
 }
 
-QPushButton* SideButton(const char* name, const char* text, const char* tip) {
-    auto* b = new QPushButton(QCoreApplication::translate("GridEditing", text));
+// A button beside the grid, at least as wide as its text needs in its font, language and style:
+// the style's own size leaves the text only its margins once the text is wider than the
+// style's least width (80 px in Fusion), which a wide font or a long translation is. Here the
+// text (its icon included) gets a space's width on either side inside the style's frame.
+class SideButton : public QPushButton {
+  public:
+    using QPushButton::QPushButton;
+    QSize sizeHint() const override { return QPushButton::sizeHint().expandedTo(textRoom()); }
+    QSize minimumSizeHint() const override {
+        return QPushButton::minimumSizeHint().expandedTo(textRoom());
+    }
+
+  private:
+    QSize textRoom() const {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QFontMetrics metrics = fontMetrics();
+        int width = metrics.size(Qt::TextShowMnemonic, text()).width() +
+                    2 * metrics.horizontalAdvance(QLatin1Char(' '));
+        if (!icon().isNull()) width += iconSize().width() + 4;
+        return style()->sizeFromContents(QStyle::CT_PushButton, &option,
+                                         QSize(width, metrics.height()), this);
+    }
+};
+
+QPushButton* MakeSideButton(const char* name, const char* text, const char* tip) {
+    auto* b = new SideButton(QCoreApplication::translate("GridEditing", text));
     b->setObjectName(QString::fromLatin1(name));
     b->setToolTip(QCoreApplication::translate("GridEditing", tip));
     // The row buttons act on the grid's selection: a click leaves the keyboard focus there.
@@ -232,18 +259,20 @@ GridEditing::GridEditing(Workspace& workspace)
     connect(menu_, &QMenu::aboutToShow, this, &GridEditing::updateEditMenu);
 
     // In the window's tab order: Move up, Move down, Delete.
-    QPushButton* up = SideButton("Command2", QT_TRANSLATE_NOOP("GridEditing", "Move"),
-                                 QT_TRANSLATE_NOOP("GridEditing", "Move the selected rows up"));
+    QPushButton* up = MakeSideButton("Command2", QT_TRANSLATE_NOOP("GridEditing", "Move"),
+                                     QT_TRANSLATE_NOOP("GridEditing", "Move the selected rows up"));
     up->setIcon(DrawnIcon(DrawnIconKind::MoveUp));
     up->setAccessibleName(QCoreApplication::translate("GridEditing", "Move Up"));
     workspace.addSideButton(up, SidePlace::RowMoves, 0);
-    QPushButton* down = SideButton("Command1", QT_TRANSLATE_NOOP("GridEditing", "Move"),
-                                   QT_TRANSLATE_NOOP("GridEditing", "Move the selected rows down"));
+    QPushButton* down =
+        MakeSideButton("Command1", QT_TRANSLATE_NOOP("GridEditing", "Move"),
+                       QT_TRANSLATE_NOOP("GridEditing", "Move the selected rows down"));
     down->setIcon(DrawnIcon(DrawnIconKind::MoveDown));
     down->setAccessibleName(QCoreApplication::translate("GridEditing", "Move Down"));
     workspace.addSideButton(down, SidePlace::RowMoves, 1);
-    QPushButton* remove = SideButton("Command3", QT_TRANSLATE_NOOP("GridEditing", "Delete"),
-                                     QT_TRANSLATE_NOOP("GridEditing", "Delete the selected rows"));
+    QPushButton* remove =
+        MakeSideButton("Command3", QT_TRANSLATE_NOOP("GridEditing", "Delete"),
+                       QT_TRANSLATE_NOOP("GridEditing", "Delete the selected rows"));
     workspace.addSideButton(remove, SidePlace::RowEdits, 0);
     connect(down, &QPushButton::clicked, this, &GridEditing::moveDown);
     connect(up, &QPushButton::clicked, this, &GridEditing::moveUp);

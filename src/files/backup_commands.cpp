@@ -8,6 +8,7 @@
 #include "workspace/workspace.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 namespace de120 {
@@ -47,7 +48,11 @@ std::optional<QString> BackupCopyName(SettingsStore& settings, const QString& pa
 void KeepBackup(Workspace& workspace, BackupKind kind, const std::string& source,
                 const std::string& bytes) {
     BackupStore store = MakeBackupStore(workspace.settings());
-    workspace.appendLog(PathFromCore(BackupOutcomeText(store.keep(kind, source, bytes))));
+    const Result<BackupWritten> kept = store.keep(kind, source, bytes);
+    QString told = PathFromCore(BackupOutcomeText(kept));
+    if (kept && !kept->duplicate)
+        told.replace(PathFromCore(kept->path), QDir::toNativeSeparators(PathFromCore(kept->path)));
+    workspace.appendLog(told);
 }
 
 Status WriteImageFileKeepingBackup(Workspace& workspace, const Image& image,

@@ -115,7 +115,7 @@ BackupsDialog::BackupsDialog(BackupStore store, std::function<void(const QString
 }
 
 void BackupsDialog::reload() {
-    folderLabel_->setText(PathFromCore(store_.folder()));
+    folderLabel_->setText(QDir::toNativeSeparators(PathFromCore(store_.folder())));
     Result<std::vector<BackupEntry>> listed = store_.list();
     if (!listed) folderLabel_->setText(ErrorText(listed.error()));
     model_->setEntries(listed ? std::move(listed).value() : std::vector<BackupEntry>{});

@@ -486,7 +486,7 @@ QString MainWindow::currentFilePath() const {
 void MainWindow::showImageFile(const QString& path) {
     document_.setPath(PathToCore(path));
     otherFileAsked_ = false;
-    setCaption(baseTitle_ + QStringLiteral(" - ") + currentFilePath());
+    setCaption(baseTitle_ + QStringLiteral(" - ") + QDir::toNativeSeparators(currentFilePath()));
     rememberRecent(path);
 }
 
@@ -735,7 +735,8 @@ MainWindow::SaveOutcome MainWindow::saveAs(const std::optional<Image>& image) {
         }
         if (FileExists(name)) {
             const MsgResult answer =
-                ui_.MsgBox(tr("%1 already exists.\r\nDo you want to replace it?").arg(shown),
+                ui_.MsgBox(tr("%1 already exists.\r\nDo you want to replace it?")
+                               .arg(QDir::toNativeSeparators(shown)),
                            tr("Save As"), MsgButtons::YesNoCancel, MsgIcon::Exclamation);
             if (answer == MsgResult::No) continue;
             if (answer != MsgResult::Yes) return SaveOutcome::Cancelled;

@@ -71,8 +71,8 @@ bool OfferRecovery(MainWindow& window, Ui& ui, const QString& folder) {
         RemoveRecovery(folder);
         return false;
     }
-    const QString shown =
-        name.empty() ? QCoreApplication::translate("Recovery", "the image") : PathFromCore(name);
+    const QString shown = name.empty() ? QCoreApplication::translate("Recovery", "the image")
+                                       : QDir::toNativeSeparators(PathFromCore(name));
     const MsgResult answer = ui.MsgBox(
         QCoreApplication::translate(
             "Recovery", "DE120 Norvane was ended before the changes to %1 were saved. They "

@@ -3,6 +3,7 @@
 #include "workspace/ui.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 
 #include <cstring>
@@ -35,7 +36,8 @@ Error MakeError(int number, const QString& description) {
 
 QString ErrorText(const Error& error) {
     // The error's name before the file it names ("File not found: radio.120") is translated;
-    // the rest of the description is the file's or the system's own text.
+    // the rest of the description is the file's or the system's own text, the path in the
+    // platform's own form ("C:\Radio\radio.120" on Windows).
     static const char* const kNames[] = {QT_TRANSLATE_NOOP("Errors", "File not found: "),
                                          QT_TRANSLATE_NOOP("Errors", "Permission denied: "),
                                          QT_TRANSLATE_NOOP("Errors", "Disk full: "),
@@ -48,7 +50,8 @@ QString ErrorText(const Error& error) {
     for (const char* name : kNames)
         if (description.startsWith(QLatin1String(name))) {
             description = QCoreApplication::translate("Errors", name) +
-                          description.mid(static_cast<qsizetype>(std::strlen(name)));
+                          QDir::toNativeSeparators(
+                              description.mid(static_cast<qsizetype>(std::strlen(name))));
             break;
         }
     return QCoreApplication::translate("Errors", "Error %1: %2").arg(error.number).arg(description);

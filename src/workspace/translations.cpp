@@ -66,12 +66,12 @@ QLocale LocaleFromEnvironment() {
 Translator TerminalTranslator() {
     return {[](const char* context, const char* english, int count) {
                 return QCoreApplication::translate(context, english, nullptr, count)
-                    .toLocal8Bit()
+                    .toUtf8()
                     .toStdString();
             },
             [](std::string_view text) {
                 return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()))
-                    .toLocal8Bit()
+                    .toUtf8()
                     .toStdString();
             }};
 }

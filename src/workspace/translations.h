@@ -34,8 +34,8 @@ QString InstallTranslations(QCoreApplication& app, const QLocale& locale);
 // none of them, "C" or "POSIX": English.
 QLocale LocaleFromEnvironment();
 
-// The core's marked texts translated for the terminal, in the local 8-bit encoding (English
-// where no translation is installed).
+// The core's marked texts translated for the terminal, in UTF-8, as the tool writes all its
+// output (English where no translation is installed).
 Translator TerminalTranslator();
 
 // A language's own name, for the Language menu: "Deutsch", "日本語".

@@ -122,7 +122,8 @@ class CsvCommandsTest : public QObject {
         files.openAnswers.push_back(missing);
         Action(*form, "mnuImport")->trigger();
         QCOMPARE(ui.shown.size(), std::size_t{1});
-        QCOMPARE(ui.shown[0].text, QStringLiteral("Error 53: File not found: ") + missing);
+        QCOMPARE(ui.shown[0].text,
+                 QStringLiteral("Error 53: File not found: ") + QDir::toNativeSeparators(missing));
         QCOMPARE(ui.shown[0].title, QStringLiteral("Error"));
         QVERIFY(ui.shown[0].buttons == MsgButtons::Ok);
         QVERIFY(ui.shown[0].icon == MsgIcon::Exclamation);
@@ -149,7 +150,8 @@ class CsvCommandsTest : public QObject {
         files.saveAnswers.push_back(bad);
         Action(*form, "mnuExport")->trigger();
         QCOMPARE(ui.shown.size(), std::size_t{1});
-        QCOMPARE(ui.shown[0].text, QStringLiteral("Error 76: Path not found: ") + bad);
+        QCOMPARE(ui.shown[0].text,
+                 QStringLiteral("Error 76: Path not found: ") + QDir::toNativeSeparators(bad));
         QVERIFY(!QFile::exists(bad));
     }
 

@@ -143,7 +143,7 @@ void ConveniencesTest::aMissingRecentFileIsRemovedWithAMessage() {
     QCOMPARE(s.ui.shown[0].title, QStringLiteral("Error"));
     QCOMPARE(s.ui.shown[0].text, QStringLiteral("Error 53: File not found: %1. It was removed "
                                                 "from the Recent Files list.")
-                                     .arg(gone));
+                                     .arg(QDir::toNativeSeparators(gone)));
     QTRY_COMPARE(f.recentFiles(), QStringList({kept}));
     QCOMPARE(f.currentFilePath(), gone); // what was open stays open
 }

@@ -157,7 +157,8 @@ class EndingSignalsTest : public QObject {
         const QString expected =
             QStringLiteral("DE120 Norvane was ended before the changes to %1 were saved. They "
                            "were kept.\r\nDo you want to open them?")
-                .arg(ofAFile ? Q(dir->file("radio.120")) : QStringLiteral("the image"));
+                .arg(ofAFile ? QDir::toNativeSeparators(Q(dir->file("radio.120")))
+                             : QStringLiteral("the image"));
         QCOMPARE(next.ui.shown[0].text, expected);
         QCOMPARE(next.ui.shown[0].title, QStringLiteral("DE120 Norvane"));
         if (open) {

@@ -313,7 +313,13 @@ void MainWindowTest::openFillsTheGridFromTheFile() {
                  Q(f.document().grid().TextMatrix(r, ColFreq)));
 
     QCOMPARE(f.currentFilePath(), SamplePath());
-    QCOMPARE(f.windowTitle(), f.baseTitle() + " - " + SamplePath());
+    // The title shows the path in the platform's form ("\\" on Windows); the file is kept as
+    // it was given.
+    QCOMPARE(f.windowTitle(), f.baseTitle() + " - " + QDir::toNativeSeparators(SamplePath()));
+#ifdef Q_OS_WIN
+    QVERIFY2(!f.windowTitle().contains('/') && f.windowTitle().contains('\\'),
+             qPrintable(f.windowTitle()));
+#endif
     QCOMPARE(replaced.count(), 1);
     QVERIFY(f.document().loaded());
     QVERIFY(f.gridView().isEnabled());
@@ -462,10 +468,10 @@ void MainWindowTest::changeTrackingComparesTheWholeImage() {
     // The title marks unsaved changes once the event loop has run.
     f.document().grid().SetTextMatrix(3, ColTag, "MARKED");
     QTRY_VERIFY(f.windowTitle().startsWith('*'));
-    QCOMPARE(f.caption(), f.baseTitle() + " - " + SamplePath());
+    QCOMPARE(f.caption(), f.baseTitle() + " - " + QDir::toNativeSeparators(SamplePath()));
     s.ui.answer({MsgResult::No});
     s.open(SamplePath());
-    QTRY_COMPARE(f.windowTitle(), f.baseTitle() + " - " + SamplePath());
+    QTRY_COMPARE(f.windowTitle(), f.baseTitle() + " - " + QDir::toNativeSeparators(SamplePath()));
 
     // A menu command that changes the image itself (as the settings dialogs do) is noticed
     // once it returns.
@@ -516,7 +522,7 @@ void MainWindowTest::saveAsNamesTheFile() {
     QCOMPARE(QFileInfo(base + written).size(), qint64(kImageSize));
     if (written != typed) QVERIFY(!QFileInfo::exists(base + typed));
     QCOMPARE(f.currentFilePath(), base + written);
-    QCOMPARE(f.windowTitle(), f.baseTitle() + " - " + base + written);
+    QCOMPARE(f.windowTitle(), f.baseTitle() + " - " + QDir::toNativeSeparators(base + written));
     QVERIFY(outcome == MainWindow::SaveOutcome::Saved);
 }
 
@@ -529,7 +535,8 @@ void MainWindowTest::saveAsOverwriteQuestion() {
     s.open(SamplePath());
     f.document().grid().SetTextMatrix(1, ColTag, "CHANGE");
     const QString title = f.windowTitle();
-    const QString ask = existing + " already exists.\r\nDo you want to replace it?";
+    const QString ask =
+        QDir::toNativeSeparators(existing) + " already exists.\r\nDo you want to replace it?";
 
     // No, then the second dialog cancelled: nothing written, nothing changed.
     WriteBytes(existing.toStdString(), "old");
@@ -554,7 +561,7 @@ void MainWindowTest::saveAsOverwriteQuestion() {
     QCOMPARE(ReadBytes(existing.toStdString()), std::string("old"));
     QCOMPARE(ReadImage(fresh), f.document().image());
     QCOMPARE(f.currentFilePath(), fresh);
-    QCOMPARE(f.windowTitle(), f.baseTitle() + " - " + fresh);
+    QCOMPARE(f.windowTitle(), f.baseTitle() + " - " + QDir::toNativeSeparators(fresh));
     QVERIFY(!IsChanged(f));
 
     // Cancel: the save counts as cancelled and nothing is written.
@@ -589,7 +596,7 @@ void MainWindowTest::saveWritesTheFileBackByteForByte() {
     QVERIFY(s.files.saveRequests.size() == 1);
     QVERIFY(s.ui.shown.empty());
     QCOMPARE(ReadBytes(path.toStdString()), written);
-    QCOMPARE(f.windowTitle(), f.baseTitle() + " - " + path);
+    QCOMPARE(f.windowTitle(), f.baseTitle() + " - " + QDir::toNativeSeparators(path));
 }
 
 void MainWindowTest::saveKeepsTheTailOfALongerFile() {

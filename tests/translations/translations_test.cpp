@@ -1,6 +1,7 @@
-// The translations against the sources and the window: lupdate finds nothing new or gone, the
-// finished languages have every text translated, every translation keeps its source's %1
-// markers and access key, and each finished language's window and dialogs show every text whole.
+// The translations against the sources: lupdate finds nothing new or gone, the finished
+// languages have every text translated, every translation keeps its source's %1 markers and
+// access key, the core's composed texts come out in the language, and de120 speaks the language
+// of LANG. (The window in each language: window_texts_qtest.cpp.)
 #include "../check/check_fixture.h"
 #include "../shell/shell_fixture.h"
 
@@ -10,26 +11,13 @@
 #include "grid/bulk_edit.h"
 #include "transfer/transfer_texts.h"
 #include "workspace/qt_text.h"
-
-#include "editor/bulk_editing.h"
-#include "files/stock_lists.h"
-#include "printing/print_range_dialog.h"
-#include "settings/search_band_dialog.h"
-#include "settings/set_mode_dialog.h"
-#include "shell/about_dialog.h"
-#include "shell/port_dialog.h"
 #include "workspace/translations.h"
 
-#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
-#include <QLabel>
-#include <QMenuBar>
 #include <QProcess>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -168,53 +156,6 @@ QStringList Problems(const QList<Message>& messages, bool complete) {
     return problems;
 }
 
-// Every text of a widget and its children that is wider than the widget shows it: the widget's
-// own size hint (the room its text needs, in its own font) against its size.
-QStringList CutOff(QWidget& top) {
-    QStringList cut;
-    QList<QWidget*> widgets = top.findChildren<QWidget*>();
-    widgets.prepend(&top);
-    for (QWidget* w : widgets) {
-        if (!w->isVisible()) continue;
-        QString text;
-        if (auto* label = qobject_cast<QLabel*>(w)) {
-            if (label->wordWrap() || label->text().isEmpty()) continue;
-            text = label->text();
-        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-            if (button->text().isEmpty()) continue;
-            text = button->text();
-        } else if (qobject_cast<QMenuBar*>(w)) {
-            text = QStringLiteral("the menu bar");
-        } else {
-            continue;
-        }
-        int needed = w->sizeHint().width();
-        if (auto* push = qobject_cast<QPushButton*>(w)) {
-            // A push button's size hint has the style's least width, however short its text:
-            // here the text itself (its access key's ampersand left out), its icon and a margin.
-            QString shown = push->text();
-            shown.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-            needed = push->fontMetrics().horizontalAdvance(shown) +
-                     (push->icon().isNull() ? 0 : push->iconSize().width() + 4) +
-                     2 * push->fontMetrics().horizontalAdvance(QLatin1Char(' '));
-        }
-        if (needed > w->width())
-            cut << QStringLiteral("%1 \"%2\": needs %3 px, has %4")
-                       .arg(w->objectName(), text)
-                       .arg(needed)
-                       .arg(w->width());
-    }
-    return cut;
-}
-
-QStringList ShownCutOff(QWidget& w) {
-    w.show();
-    if (!QTest::qWaitForWindowExposed(&w)) return {QStringLiteral("not shown")};
-    QStringList cut = CutOff(w);
-    w.close();
-    return cut;
-}
-
 } // namespace
 
 class TranslationsTest : public QObject {
@@ -314,54 +255,6 @@ class TranslationsTest : public QObject {
              {QStringLiteral("%1 で %n チャンネルが変わります")}},
         };
         QVERIFY(Problems(good, true).isEmpty());
-    }
-
-    void windowShowsEveryTextWhole_data() {
-        QTest::addColumn<QString>("lang");
-        QTest::newRow("en") << QStringLiteral("en");
-        for (const QString& lang : CompleteLanguages())
-            QTest::newRow(qPrintable(lang)) << lang;
-    }
-    void windowShowsEveryTextWhole() {
-        QFETCH(QString, lang);
-        QTranslator translator;
-        if (lang != QLatin1String("en")) {
-            QVERIFY2(translator.load(QStringLiteral(":/i18n/de120_") + lang), qPrintable(lang));
-            QVERIFY(QCoreApplication::installTranslator(&translator));
-        }
-        QStringList cut;
-        {
-            Shell shell;
-            MainWindow& window = shell.make();
-            // Translated: the menu bar's second title is no longer the English one (the first,
-            // "&File", is the Italian word too).
-            if (lang != QLatin1String("en"))
-                QVERIFY(window.menuBar()->actions().at(1)->text() !=
-                        QLatin1String("&Edit Channels"));
-            cut << ShownCutOff(window);
-            shell.open(SamplePath());
-            cut << CutOff(window);
-            Image mem = window.document().image();
-            AboutDialog about(&window);
-            cut << ShownCutOff(about);
-            SetModeDialog setMode(mem, &window);
-            cut << ShownCutOff(setMode);
-            SearchBandDialog searchBands(mem, &window);
-            cut << ShownCutOff(searchBands);
-            PortDialog port(shell.settings, &window, QList<SystemPort>{});
-            cut << ShownCutOff(port);
-            PrintRangeDialog range(shell.ui, &window,
-                                   QCoreApplication::translate("Printing", "Export To PDF..."));
-            cut << ShownCutOff(range);
-            StockListDialog stock(&window);
-            cut << ShownCutOff(stock);
-            SortDialog sort(RowSpan{1, 5}, &window);
-            cut << ShownCutOff(sort);
-            FillSeriesDialog fill(shell.ui, 1, &window);
-            cut << ShownCutOff(fill);
-        }
-        QCoreApplication::removeTranslator(&translator);
-        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 
     // The texts the core composes, worded in the language installed: the words translated, the
