@@ -610,8 +610,8 @@ void MainWindowTest::aSaveIsToldOnTheStatusLineAndToAScreenReader() {
     QVERIFY(f.saveImageAs() == MainWindow::SaveOutcome::Saved);
     QCOMPARE(StatusLine(f), QStringLiteral("Saved to mine.120."));
     f.saveImage();
-    QCOMPARE(announcements.told,
-             QStringList({QStringLiteral("Saved to mine.120."), QStringLiteral("Saved to mine.120.")}));
+    QCOMPARE(announcements.told, QStringList({QStringLiteral("Saved to mine.120."),
+                                              QStringLiteral("Saved to mine.120.")}));
 
     // A Save As given up says nothing.
     QVERIFY(f.saveImageAs() == MainWindow::SaveOutcome::Cancelled);
@@ -619,7 +619,8 @@ void MainWindowTest::aSaveIsToldOnTheStatusLineAndToAScreenReader() {
 
     // What a screen reader is given: the status line as the window's status bar, named by its
     // text, and the announcer as a notification named by the last text told.
-    QAccessibleInterface* line = QAccessible::queryAccessibleInterface(Control<QLabel>(f, "Label1"));
+    QAccessibleInterface* line =
+        QAccessible::queryAccessibleInterface(Control<QLabel>(f, "Label1"));
     QVERIFY(line);
     QCOMPARE(line->role(), QAccessible::StatusBar);
     f.setStatus(QStringLiteral("Read from VR-120 complete."));
