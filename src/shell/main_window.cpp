@@ -11,6 +11,7 @@
 #include "shell/about_dialog.h"
 #include "shell/features.h"
 #include "shell/port_dialog.h"
+#include "shell/status_line.h"
 #include "workspace/drawn_icons.h"
 #include "workspace/qt_text.h"
 #include "workspace/setting_values.h"
@@ -101,6 +102,7 @@ class MainWindow::WindowWorkspace : public Workspace {
     void appendLog(const QString& line) override { w_.appendLog(line); }
     void clearLog() override { w_.clearLog(); }
     QWidget& statusLine() override { return *w_.statusLine_; }
+    void announce(const QString& text) override { w_.announcer_->announce(text); }
     QAction* addAction(MenuSlot slot, const QString& objectName, const QString& text, Needs needs,
                        std::function<void()> command) override {
         return w_.addFeatureAction(slot, objectName, text, needs, std::move(command));
@@ -215,13 +217,14 @@ void MainWindow::createControls() {
     statusWindow_->setAccessibleName(tr("Log"));
     gridColumn_->addWidget(statusWindow_);
 
-    statusLine_ = new QLabel(central);
+    statusLine_ = new StatusLineLabel(central);
     statusLine_->setObjectName(QStringLiteral("Label1"));
     statusLine_->setFont(StatusFont());
-    // Its accessible name is its text (no name of its own), so each new text is announced as a
-    // change of name.
+    // Its accessible name is its text (no name of its own), so each new text is sent as a
+    // change of name; the texts a screen reader speaks by themselves go through the announcer.
     statusLine_->setAccessibleDescription(tr("Status line"));
     outer->addWidget(statusLine_);
+    announcer_ = new Announcer(central);
 }
 
 void MainWindow::addSideButton(QPushButton* button, SidePlace place, int order) {
@@ -711,6 +714,7 @@ MainWindow::SaveOutcome MainWindow::save(const std::optional<Image>& image,
         return SaveOutcome::Failed;
     }
     recordSaved(bytes);
+    reportSaved(path);
     return SaveOutcome::Saved;
 }
 
@@ -754,8 +758,15 @@ MainWindow::SaveOutcome MainWindow::saveAs(const std::optional<Image>& image) {
             otherFileAsked_ = true; // the name was chosen here
         }
         recordSaved(bytes);
+        reportSaved(name);
         return SaveOutcome::Saved;
     }
+}
+
+void MainWindow::reportSaved(const std::string& path) {
+    const QString text = tr("Saved to %1.").arg(QFileInfo(PathFromCore(path)).fileName());
+    setStatus(text);
+    announcer_->announce(text);
 }
 
 void MainWindow::setStatus(const QString& text) {

@@ -26,6 +26,7 @@ class QTimer;
 
 namespace de120 {
 
+class Announcer;
 class GridView;
 enum class SidePlace;
 class Workspace;
@@ -130,6 +131,8 @@ class MainWindow : public QMainWindow {
     // Every save writes through here: an existing file's bytes are kept as a backup first.
     Status writeImage(const Image& bytes, const std::string& path);
     void recordSaved(const Image& image);
+    // Says on the status line, and to a screen reader, that the image went into path.
+    void reportSaved(const std::string& path);
     void showStatusWindow(bool shown);
     // A transfer's or command's final status text goes at the next edit or file command; the
     // first-start hint stays until something is loaded.
@@ -168,6 +171,7 @@ class MainWindow : public QMainWindow {
     QWidget* aboveGrid_ = nullptr;           // a feature's bar over the grid (the find bar)
     QPlainTextEdit* statusWindow_ = nullptr; // Text1
     QLabel* statusLine_ = nullptr;           // Label1
+    Announcer* announcer_ = nullptr;         // tells a screen reader a status once
     QTimer* modifiedCheck_ = nullptr;        // coalesces re-checks of the unsaved-changes mark
     std::vector<QMenu*> menus_;              // the top-level menus, in menu-bar order
     QMenu *fileMenu_ = nullptr, *editMenu_ = nullptr, *viewMenu_ = nullptr,

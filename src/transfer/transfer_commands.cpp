@@ -238,6 +238,8 @@ class GuiTransfer : public QObject {
         workspace_.appendLog(FromTranslated(outcome.log));
         if (outcome.phase != TransferPhase::Done)
             workspace_.setStatus(FromTranslated(outcome.status));
+        // The end, told once; the progress on the way is the progress bar's to tell.
+        workspace_.announce(FromTranslated(outcome.status));
         workspace_.endTransfer();
         if (outcome.phase == TransferPhase::Done) {
             const Image received = reader_ ? reader_->staging() : Image{};

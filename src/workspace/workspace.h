@@ -70,6 +70,9 @@ class Workspace : public QObject {
     virtual void clearLog() = 0;
     // The status line's widget, for something shown beside it (a transfer's progress).
     virtual QWidget& statusLine() = 0;
+    // Tells a screen reader a text once, such as the end of a transfer: what the status line
+    // says when it changes at every step is not read aloud.
+    virtual void announce(const QString& text) = 0;
 
     // Adds an entry (objectName, text) to a menu place; choosing it runs command, after which the
     // unsaved-changes mark is checked again. The window enables it as needs and its mode say.

@@ -74,22 +74,49 @@ listener = Atspi.EventListener.new(on_focus)
 listener.register("object:state-changed:focused")
 
 # Everything else a screen reader is told: names that change (the status line), values (the
-# progress bar), windows that open.
+# progress bar), objects shown (the announcer's notifications), windows that open. Orca speaks
+# of an object without the focus only its progress-bar values and notifications shown.
 told = []
+progress_bars = []
 
 
 def on_event(event):
     try:
         src = event.source
-        told.append((event.type, src.get_name(), src.get_role(), src.get_description()))
+        told.append((event.type, src.get_name(), src.get_role(), src.get_description(),
+                     event.detail1))
+        if src.get_role() == Atspi.Role.PROGRESS_BAR and "value" in event.type:
+            # Asked while the bar is there: it goes when the transfer ends.
+            size = src.get_size()
+            progress_bars.append((src.get_current_value(), in_status_bar(src),
+                                  size.x > 0 and size.y > 0))
     except GLib.Error:
         pass
 
 
 other = Atspi.EventListener.new(on_event)
 for kind in ("object:property-change:accessible-name", "object:property-change:accessible-value",
-             "object:value-changed", "window:activate", "window:create"):
+             "object:value-changed", "object:state-changed:showing", "window:activate",
+             "window:create"):
     other.register(kind)
+
+
+def notifications():
+    """The texts of the notifications shown since told was last emptied."""
+    return [t[1] for t in told if t[0] == "object:state-changed:showing"
+            and t[2] == Atspi.Role.NOTIFICATION and t[4] == 1]
+
+
+def in_status_bar(node):
+    try:
+        node = node.get_parent()
+        while node is not None:
+            if node.get_role() == Atspi.Role.STATUS_BAR:
+                return True
+            node = node.get_parent()
+    except GLib.Error:
+        pass
+    return False
 
 
 def pump(seconds):
@@ -163,6 +190,13 @@ last = Atspi.Table.get_accessible_at(table, 300, 0)  # the sample leaves it empt
 check("an empty cell says blank", last.get_name().endswith(", Tag, blank"), last.get_name())
 check("an empty row says empty", last.get_description().endswith(": empty"),
       last.get_description())
+
+status = find(app, lambda n: n.get_description() == "Status line")
+check("the status line is the window's status bar",
+      status is not None and status.get_role() == Atspi.Role.STATUS_BAR,
+      str(status.get_role()) if status else "no status line")
+announcer = find(app, lambda n: n.get_role() == Atspi.Role.NOTIFICATION)
+check("the window has a notification to announce through", announcer is not None)
 
 # The keyboard, as a screen reader user moves: the focused cell is announced at each step.
 name = focus_after("Right", want="Bank 0 - 0, Freq, 146.52000")
@@ -300,6 +334,10 @@ check("Ctrl+S saves the file", open(image, "rb").read() != before)
 title = said("object:property-change:accessible-name", lambda t: t[2] == Atspi.Role.FRAME)
 check("the saved state is announced as the window's new title",
       title is not None and not title[1].startswith("*") and title[1].endswith(image), repr(told))
+saved = "Saved to %s." % image.rsplit("/", 1)[-1]
+said("object:state-changed:showing", lambda t: t[2] == Atspi.Role.NOTIFICATION and t[4] == 1)
+check("the save is announced once in a notification", notifications() == [saved],
+      repr(notifications()))
 
 # Read the receiver: Alt+T, R; the instructions box reads its text; Enter starts; the progress
 # and the end are announced.
@@ -316,6 +354,7 @@ dialog = find(app, lambda n: n.get_role() in (Atspi.Role.DIALOG, Atspi.Role.ALER
 check("the box reads its text", dialog is not None and "VR-120" in dialog.get_description(),
       dialog.get_description() if dialog else "no dialog")
 del told[:]
+del progress_bars[:]
 key("Return")
 progress = said("object:", lambda t: t[2] == Atspi.Role.PROGRESS_BAR, timeout=30)
 check("the read's progress is announced", progress is not None, repr(told[-5:]))
@@ -323,6 +362,17 @@ done = said("object:property-change:accessible-name",
             lambda t: t[3] == "Status line" and t[1] == "Read from VR-120 complete.", timeout=90)
 check("the read's end is announced on the status line",
       done is not None and done[1] == "Read from VR-120 complete.", repr(told[-5:]))
+said("object:state-changed:showing", lambda t: t[2] == Atspi.Role.NOTIFICATION and t[4] == 1)
+pump(0.5)
+check("the read's end is announced once in a notification, its progress not",
+      notifications() == ["Read from VR-120 complete."], repr(notifications()))
+values = [v for v, _, _ in progress_bars]
+check("the progress bar sends its values as they grow",
+      len(values) > 2 and values == sorted(values) and values[-1] > values[0], repr(values))
+check("the progress bar is shown, outside the status bar (Orca is silent on progress bars "
+      "without a size or in a status bar)",
+      progress_bars and all(shown and not inside for _, inside, shown in progress_bars),
+      repr(progress_bars[:3]))
 end = time.time() + 90
 while time.time() < end:
     pump(0.5)

@@ -5,6 +5,7 @@
 #include "grid/grid_mapping.h"
 
 #include <QAbstractItemModel>
+#include <QAccessible>
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -67,6 +68,7 @@ class MainWindowTest : public QObject {
     void saveAsNamesTheFile();
     void saveAsOverwriteQuestion();
     void saveWritesTheFileBackByteForByte();
+    void aSaveIsToldOnTheStatusLineAndToAScreenReader();
     void saveKeepsTheTailOfALongerFile();
     void saveFailureLeavesTheSavedStateAlone();
     void closeWritesWindowSettings_data();
@@ -597,6 +599,46 @@ void MainWindowTest::saveWritesTheFileBackByteForByte() {
     QVERIFY(s.ui.shown.empty());
     QCOMPARE(ReadBytes(path.toStdString()), written);
     QCOMPARE(f.windowTitle(), f.baseTitle() + " - " + QDir::toNativeSeparators(path));
+}
+
+void MainWindowTest::aSaveIsToldOnTheStatusLineAndToAScreenReader() {
+    TempDir dir;
+    const QString path = Q(dir.file("mine.120"));
+    Shell s;
+    MainWindow& f = s.make();
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    Announcements announcements(f);
+    s.open(SamplePath());
+    QCOMPARE(announcements.told, QStringList());
+
+    // Save As, then Save into the same file: each told, in the same words.
+    s.files.saveAnswers.push_back(path);
+    QVERIFY(f.saveImageAs() == MainWindow::SaveOutcome::Saved);
+    QCOMPARE(StatusLine(f), QStringLiteral("Saved to mine.120."));
+    f.saveImage();
+    QCOMPARE(announcements.told, QStringList({QStringLiteral("Saved to mine.120."),
+                                              QStringLiteral("Saved to mine.120.")}));
+
+    // A Save As given up says nothing.
+    QVERIFY(f.saveImageAs() == MainWindow::SaveOutcome::Cancelled);
+    QCOMPARE(announcements.told.size(), 2);
+
+    // What a screen reader is given: the status line as the window's status bar, named by its
+    // text, and the announcer as a notification named by the last text told.
+    QAccessibleInterface* line =
+        QAccessible::queryAccessibleInterface(Control<QLabel>(f, "Label1"));
+    QVERIFY(line);
+    QCOMPARE(line->role(), QAccessible::StatusBar);
+    f.setStatus(QStringLiteral("Read from VR-120 complete."));
+    QCOMPARE(line->text(QAccessible::Name), QStringLiteral("Read from VR-120 complete."));
+    QCOMPARE(line->text(QAccessible::Description), QStringLiteral("Status line"));
+    QAccessibleInterface* told =
+        QAccessible::queryAccessibleInterface(Control<QWidget>(f, "Announcer"));
+    QVERIFY(told);
+    QCOMPARE(told->role(), QAccessible::Notification);
+    QCOMPARE(told->text(QAccessible::Name), QStringLiteral("Saved to mine.120."));
+    QVERIFY(!told->state().invisible);
 }
 
 void MainWindowTest::saveKeepsTheTailOfALongerFile() {

@@ -3,12 +3,14 @@
 
 #include "editor/grid_view.h"
 #include "shell/main_window.h"
+#include "shell/status_line.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
 #include "workspace/workspace.h"
 
 #include <QAction>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -42,6 +44,25 @@ inline QString StatusLine(QObject& window) {
 inline QString StatusLog(QObject& window) {
     return Control<QPlainTextEdit>(window, "Text1")->toPlainText();
 }
+
+// What the window tells a screen reader by itself: the announcer's text each time it is shown
+// (the window must be shown for the announcer to be).
+class Announcements : public QObject {
+  public:
+    explicit Announcements(QObject& window) : announcer_(Control<Announcer>(window, "Announcer")) {
+        announcer_->installEventFilter(this);
+    }
+    QStringList told;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show) told << announcer_->lastText();
+        return false;
+    }
+
+  private:
+    Announcer* announcer_;
+};
 
 // The state a completed clone read leaves: the image loaded, counting as saved, no file.
 inline void LoadAsRead(MainWindow& window, const Image& image) {

@@ -115,6 +115,7 @@ class TransferGuiTest : public QObject {
 
     void readFillsTheWindowFromTheReceiver() {
         makeWindow();
+        Announcements announcements(*form);
         startRadio(RadioEmulator::Mode::Send, RadioMemory(Sample()));
         ui.answer({MsgResult::Ok});
         Action(*form, "mnuRead")->trigger();
@@ -128,6 +129,8 @@ class TransferGuiTest : public QObject {
                     10);
         QVERIFY(StatusLine(*form).startsWith(QStringLiteral("Reading from VR-120: ")));
         waitForEnd();
+        // A screen reader is told the end once; the progress on the way is the progress bar's.
+        QCOMPARE(announcements.told, QStringList{QStringLiteral("Read from VR-120 complete.")});
 
         QCOMPARE(ui.shown.size(), std::size_t(1));
         QCOMPARE(ui.shown[0].title, QStringLiteral("Read From VR-120"));
@@ -280,6 +283,7 @@ class TransferGuiTest : public QObject {
         };
         for (const auto& c : cases) {
             makeWindow();
+            Announcements announcements(*form);
             openSample();
             startRadio(RadioEmulator::Mode::Send, RadioMemory(OtherImage()), c.faults);
             ui.answer({MsgResult::Ok});
@@ -295,6 +299,7 @@ class TransferGuiTest : public QObject {
             waitForEnd();
             QVERIFY2(ImageText(form->document().image()) == Sample(), c.name);
             QCOMPARE(StatusLine(*form), c.status);
+            QCOMPARE(announcements.told, QStringList{c.status});
             QVERIFY2(Action(*form, "mnuWrite")->isEnabled() &&
                          Menu(*form, "mnuFile")->menuAction()->isEnabled(),
                      c.name);
@@ -381,6 +386,7 @@ class TransferGuiTest : public QObject {
 
     void writeSendsTheGridsImage() {
         makeWindow();
+        Announcements announcements(*form);
         openSample();
         startRadio(RadioEmulator::Mode::Receive);
         ui.answer({MsgResult::Ok});
@@ -395,6 +401,7 @@ class TransferGuiTest : public QObject {
                                 "should say RX TX.\r\n2. Press [Scan] on the VR-120. It should "
                                 "say R.\r\n3. Click OK on this box to begin."));
         QCOMPARE(StatusLine(*form), QStringLiteral("Write To VR-120 complete."));
+        QCOMPARE(announcements.told, QStringList{QStringLiteral("Write To VR-120 complete.")});
         QVERIFY(radio->WaitUntilFinished(1000));
         const auto report = radio->ParseWrite();
         QVERIFY2(report.wellFormed, report.problem.c_str());
@@ -431,6 +438,7 @@ class TransferGuiTest : public QObject {
         noEcho.echo = false;
         startRadio(RadioEmulator::Mode::Receive, {}, noEcho);
         ui.answer({MsgResult::Ok, MsgResult::Yes});
+        Announcements announcements(*form);
         bool asked = false;
         ui.whileShown = [&](const QString& text) {
             if (asked || !text.startsWith(QStringLiteral("No echo"))) return;
@@ -448,6 +456,7 @@ class TransferGuiTest : public QObject {
         QVERIFY(Action(*form, "mnuWrite")->isEnabled() &&
                 Menu(*form, "mnuFile")->menuAction()->isEnabled());
         QCOMPARE(StatusLine(*form), QStringLiteral("Write To VR-120 failed."));
+        QCOMPARE(announcements.told, QStringList{QStringLiteral("Write To VR-120 failed.")});
         // The failure is told once the question is answered, not in a box over it.
         const QStringList texts = ui.texts();
         QCOMPARE(texts.size(), 3);
