@@ -4,17 +4,17 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../src/shell/about_dialog.cpp" line="+13"/>
+        <location filename="../src/shell/about_dialog.cpp" line="+15"/>
         <source>About...</source>
         <translation>Über...</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>VR-120 Norvane</source>
         <translation>VR-120 Norvane</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+14"/>
         <source>Version </source>
         <translation>Version </translation>
     </message>
@@ -27,7 +27,7 @@
 <context>
     <name>Backups</name>
     <message>
-        <location filename="../src/files/backup_commands.cpp" line="+29"/>
+        <location filename="../src/files/backup_commands.cpp" line="+30"/>
         <source>&amp;Backups...</source>
         <translation>Si&amp;cherungen...</translation>
     </message>
@@ -37,7 +37,7 @@
         <translation>Kopie von </translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+22"/>
         <source>Backup not written: </source>
         <translation>Sicherung nicht geschrieben: </translation>
     </message>
@@ -522,10 +522,13 @@
         <source>Check &amp;Again</source>
         <translation>&amp;Erneut prüfen</translation>
     </message>
-    <message>
-        <location line="+59"/>
-        <source>Fixed %1 of the findings.</source>
-        <translation>%1 der Befunde korrigiert.</translation>
+    <message numerus="yes">
+        <location line="+60"/>
+        <source>Fixed %n of the findings.</source>
+        <translation>
+            <numerusform>%n Befund korrigiert.</numerusform>
+            <numerusform>%n Befunde korrigiert.</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+16"/>
@@ -643,7 +646,7 @@ es sei denn, --force ist angegeben.</translation>
         <translation>Rückgabewert: 0 bei Erfolg, 1 bei Fehlschlag, 2 bei falschen Argumenten.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>Try &apos;de120 --help&apos; for more information.</source>
         <translation>Weitere Informationen mit &apos;de120 --help&apos;.</translation>
     </message>
@@ -855,12 +858,7 @@ es sei denn, --force ist angegeben.</translation>
         <translation>Alle Dateien (*.*)</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Import CSV</source>
         <translation>CSV importieren</translation>
     </message>
@@ -874,23 +872,16 @@ es sei denn, --force ist angegeben.</translation>
         <source>CHIRP CSV (*.csv)</source>
         <translation>CHIRP-CSV (*.csv)</translation>
     </message>
-    <message>
-        <location line="+19"/>
-        <source>Exported %1 to %2.</source>
-        <translation>%1 nach %2 exportiert.</translation>
+    <message numerus="yes">
+        <location line="+22"/>
+        <source>Exported %n channels to %1.</source>
+        <translation>
+            <numerusform>%n Kanal nach %1 exportiert.</numerusform>
+            <numerusform>%n Kanäle nach %1 exportiert.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>channel</source>
-        <translation>Kanal</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>channels</source>
-        <translation>Kanäle</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>&amp;Import From .CSV...</source>
         <translation>Aus .CSV &amp;importieren...</translation>
     </message>
@@ -903,6 +894,25 @@ es sei denn, --force ist angegeben.</translation>
         <location line="+3"/>
         <source>Import S&amp;tock List...</source>
         <translation>Vorgefertigte &amp;Liste importieren...</translation>
+    </message>
+</context>
+<context>
+    <name>CsvImport</name>
+    <message numerus="yes">
+        <location filename="../src/files/csv_format.cpp" line="+712"/>
+        <source>Imported %n channels from %1; %2</source>
+        <translation>
+            <numerusform>%n Kanal aus %1 importiert; %2</numerusform>
+            <numerusform>%n Kanäle aus %1 importiert; %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n lines skipped.</source>
+        <translation>
+            <numerusform>%n Zeile übersprungen.</numerusform>
+            <numerusform>%n Zeilen übersprungen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -941,7 +951,7 @@ es sei denn, --force ist angegeben.</translation>
 <context>
     <name>Errors</name>
     <message>
-        <location filename="../src/workspace/qt_text.cpp" line="+39"/>
+        <location filename="../src/workspace/qt_text.cpp" line="+41"/>
         <source>File not found: </source>
         <translation>Datei nicht gefunden: </translation>
     </message>
@@ -981,7 +991,7 @@ es sei denn, --force ist angegeben.</translation>
         <translation>Lesen über das Dateiende hinaus: </translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <location filename="../src/workspace/ui.h" line="+32"/>
         <source>Error %1: %2</source>
         <translation>Fehler %1: %2</translation>
@@ -1033,12 +1043,12 @@ es sei denn, --force ist angegeben.</translation>
 <context>
     <name>GridEditing</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="+126"/>
+        <location filename="../src/editor/grid_editing.cpp" line="+128"/>
         <source>%1 %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+114"/>
         <source>Cu&amp;t</source>
         <translation>&amp;Ausschneiden</translation>
     </message>
@@ -1064,12 +1074,12 @@ es sei denn, --force ist angegeben.</translation>
     </message>
     <message>
         <location line="+16"/>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Move</source>
         <translation>Verschieben</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="-5"/>
         <source>Move the selected rows up</source>
         <translation>Die ausgewählten Zeilen nach oben verschieben</translation>
     </message>
@@ -1079,7 +1089,7 @@ es sei denn, --force ist angegeben.</translation>
         <translation>Nach oben</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Move the selected rows down</source>
         <translation>Die ausgewählten Zeilen nach unten verschieben</translation>
     </message>
@@ -1089,7 +1099,7 @@ es sei denn, --force ist angegeben.</translation>
         <translation>Nach unten</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
@@ -1178,6 +1188,87 @@ es sei denn, --force ist angegeben.</translation>
     </message>
 </context>
 <context>
+    <name>ImportPlan</name>
+    <message numerus="yes">
+        <location filename="../src/tables/import_plan.cpp" line="+25"/>
+        <source>%n lines skipped: %1</source>
+        <translation>
+            <numerusform>%n Zeile übersprungen: %1</numerusform>
+            <numerusform>%n Zeilen übersprungen: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+109"/>
+        <source>Imported %n channels from %1</source>
+        <translation>
+            <numerusform>%n Kanal aus %1 importiert</numerusform>
+            <numerusform>%n Kanäle aus %1 importiert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>Will import %n channels from %1</source>
+        <translation>
+            <numerusform>%n Kanal wird aus %1 importiert</numerusform>
+            <numerusform>%n Kanäle werden aus %1 importiert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source> into %1</source>
+        <translation> (nach %1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> into %1 to %2</source>
+        <translation> (nach %1 bis %2)</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>; %n channels in use were replaced</source>
+        <translation>
+            <numerusform>; %n belegter Kanal wurde ersetzt</numerusform>
+            <numerusform>; %n belegte Kanäle wurden ersetzt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>; %n channels in use will be replaced</source>
+        <translation>
+            <numerusform>; %n belegter Kanal wird ersetzt</numerusform>
+            <numerusform>; %n belegte Kanäle werden ersetzt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>digital or single-sideband modes the VR-120 cannot receive</source>
+        <translation>digitale oder Einseitenband-Modi, die der VR-120 nicht empfangen kann</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>no frequency the VR-120 can tune</source>
+        <translation>keine Frequenz, die der VR-120 einstellen kann</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>frequency already in a channel</source>
+        <translation>Frequenz schon in einem Kanal</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>no channel left after %1</source>
+        <translation>kein Kanal mehr frei nach %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n lines left out by choice</source>
+        <translation>
+            <numerusform>%n Zeile abgewählt</numerusform>
+            <numerusform>%n Zeilen abgewählt</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>LanguageSettings</name>
     <message>
         <location filename="../src/shell/language_settings.cpp" line="+40"/>
@@ -1237,6 +1328,61 @@ es sei denn, --force ist angegeben.</translation>
     </message>
 </context>
 <context>
+    <name>PasteReport</name>
+    <message>
+        <location filename="../src/grid/clipboard_text.cpp" line="+35"/>
+        <source>has no frequency</source>
+        <translation>hat keine Frequenz</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>has a frequency of 1300 MHz or more</source>
+        <translation>hat eine Frequenz von 1300 MHz oder mehr</translation>
+    </message>
+    <message>
+        <location line="+72"/>
+        <source>line %1 %2</source>
+        <translation>Zeile %1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>Pasted %n rows</source>
+        <translation>
+            <numerusform>%n Zeile eingefügt</numerusform>
+            <numerusform>%n Zeilen eingefügt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nothing pasted</source>
+        <translation>Nichts eingefügt</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 und %n weitere</numerusform>
+            <numerusform>%1 und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>; %n lines skipped: %1</source>
+        <translation>
+            <numerusform>; %n Zeile übersprungen: %1</numerusform>
+            <numerusform>; %n Zeilen übersprungen: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>; %n lines past row 640 left out</source>
+        <translation>
+            <numerusform>; %n Zeile nach Zeile 640 ausgelassen</numerusform>
+            <numerusform>; %n Zeilen nach Zeile 640 ausgelassen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PortDialog</name>
     <message>
         <location filename="../src/shell/port_dialog.cpp" line="+47"/>
@@ -1286,15 +1432,19 @@ es sei denn, --force ist angegeben.</translation>
         <source>Export To PDF</source>
         <translation>Als PDF exportieren</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+21"/>
         <source><byte value="xd"/>
-Printing %1 pages to </source>
-        <translation><byte value="xd"/>
-%1 Seiten werden gedruckt auf </translation>
+Printing %n pages to </source>
+        <translation>
+            <numerusform><byte value="xd"/>
+%n Seite wird gedruckt auf </numerusform>
+            <numerusform><byte value="xd"/>
+%n Seiten werden gedruckt auf </numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>PDF Files (*.pdf)</source>
         <translation>PDF-Dateien (*.pdf)</translation>
     </message>
@@ -1358,23 +1508,16 @@ Die Kanalliste lässt sich stattdessen mit „Als PDF exportieren“ speichern.<
         <source>Export To PDF...</source>
         <translation>Als PDF exportieren...</translation>
     </message>
-    <message>
-        <location line="+20"/>
-        <source>Exported %1 %2 to %3.</source>
-        <translation>%1 %2 nach %3 exportiert.</translation>
+    <message numerus="yes">
+        <location line="+22"/>
+        <source>Exported %n pages to %1.</source>
+        <translation>
+            <numerusform>%n Seite nach %1 exportiert.</numerusform>
+            <numerusform>%n Seiten nach %1 exportiert.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>page</source>
-        <translation>Seite</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>pages</source>
-        <translation>Seiten</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Print Preview...</source>
         <translation>Druckvorschau...</translation>
     </message>
@@ -1460,12 +1603,12 @@ Geben Sie eine erste Zeile ein, die nicht hinter der letzten liegt.</translation
 <context>
     <name>Recovery</name>
     <message>
-        <location filename="../src/shell/recovery.cpp" line="+75"/>
+        <location filename="../src/shell/recovery.cpp" line="+74"/>
         <source>the image</source>
         <translation>das Speicherabbild</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>DE120 Norvane was ended before the changes to %1 were saved. They were kept.<byte value="xd"/>
 Do you want to open them?</source>
         <translation>DE120 Norvane wurde beendet, bevor die Änderungen an %1 gespeichert waren. Sie wurden aufbewahrt.<byte value="xd"/>
@@ -1941,7 +2084,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, ziehen Sie dann das Kabel ab und st
         <translation>, Dezimalkomma</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+72"/>
         <source>Import &amp;Channels...</source>
         <translation>&amp;Kanäle importieren...</translation>
     </message>
@@ -2035,15 +2178,19 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, ziehen Sie dann das Kabel ab und st
         <translation>Der VR-120 enthält nicht das gesendete Speicherabbild:<byte value="xd"/>
 </translation>
     </message>
-    <message>
-        <location line="+4"/>
-        <source>... and %1 more<byte value="xd"/>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>... and %n more<byte value="xd"/>
 </source>
-        <translation>... und %1 weitere<byte value="xd"/>
-</translation>
+        <translation>
+            <numerusform>... und %n weitere<byte value="xd"/>
+</numerusform>
+            <numerusform>... und %n weitere<byte value="xd"/>
+</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source><byte value="xd"/>
 Write the image again?</source>
         <translation><byte value="xd"/>
@@ -2246,7 +2393,7 @@ Das Speicherabbild erneut schreiben?</translation>
 <context>
     <name>UndoSteps</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="-286"/>
+        <location filename="../src/editor/grid_editing.cpp" line="-313"/>
         <source>Edit Tag</source>
         <translation>Name bearbeiten</translation>
     </message>
@@ -2396,15 +2543,19 @@ Das Speicherabbild erneut schreiben?</translation>
 </context>
 <context>
     <name>WritePreview</name>
-    <message>
-        <location filename="../src/check/write_preview_commands.cpp" line="+30"/>
-        <source>... and %1 more<byte value="xd"/>
+    <message numerus="yes">
+        <location filename="../src/check/write_preview_commands.cpp" line="+32"/>
+        <source>... and %n more<byte value="xd"/>
 </source>
-        <translation>... und %1 weitere<byte value="xd"/>
-</translation>
+        <translation>
+            <numerusform>... und %n weitere<byte value="xd"/>
+</numerusform>
+            <numerusform>... und %n weitere<byte value="xd"/>
+</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+34"/>
         <source>Write preview: no earlier read of the VR-120 on this port to compare with.</source>
         <translation>Schreibvorschau: Kein früheres Lesen des VR-120 an dieser Schnittstelle zum Vergleich.</translation>
     </message>
@@ -2494,7 +2645,7 @@ Dieses Speicherabbild zum VR-120 schreiben?</translation>
 <context>
     <name>de120::CheckWindow</name>
     <message>
-        <location filename="../src/check/check_window.cpp" line="-94"/>
+        <location filename="../src/check/check_window.cpp" line="-95"/>
         <source>Findings</source>
         <translation>Befunde</translation>
     </message>
@@ -2719,12 +2870,12 @@ Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Save As</source>
         <translation>Speichern unter</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location line="-2"/>
         <source>%1 already exists.<byte value="xd"/>
 Do you want to replace it?</source>
         <translation>%1 ist bereits vorhanden.<byte value="xd"/>
@@ -2778,7 +2929,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>de120::TableImportDialog</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="-167"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="-169"/>
         <source>Channels to import</source>
         <translation>Zu importierende Kanäle</translation>
     </message>

@@ -4,17 +4,17 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../src/shell/about_dialog.cpp" line="+13"/>
+        <location filename="../src/shell/about_dialog.cpp" line="+15"/>
         <source>About...</source>
         <translation>Acerca de...</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>VR-120 Norvane</source>
         <translation>VR-120 Norvane</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+14"/>
         <source>Version </source>
         <translation>Versión </translation>
     </message>
@@ -27,7 +27,7 @@
 <context>
     <name>Backups</name>
     <message>
-        <location filename="../src/files/backup_commands.cpp" line="+29"/>
+        <location filename="../src/files/backup_commands.cpp" line="+30"/>
         <source>&amp;Backups...</source>
         <translation>Copias de seg&amp;uridad...</translation>
     </message>
@@ -37,7 +37,7 @@
         <translation>copia de </translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+22"/>
         <source>Backup not written: </source>
         <translation>No se pudo escribir la copia de seguridad: </translation>
     </message>
@@ -522,10 +522,13 @@
         <source>Check &amp;Again</source>
         <translation>Comprobar de &amp;nuevo</translation>
     </message>
-    <message>
-        <location line="+59"/>
-        <source>Fixed %1 of the findings.</source>
-        <translation>Incidencias corregidas: %1.</translation>
+    <message numerus="yes">
+        <location line="+60"/>
+        <source>Fixed %n of the findings.</source>
+        <translation>
+            <numerusform>%n incidencia corregida.</numerusform>
+            <numerusform>%n incidencias corregidas.</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+16"/>
@@ -573,7 +576,7 @@
     <message>
         <location line="+9"/>
         <source>clone write: send IMAGE in normal form to the VR-120 waiting in clone mode on PORT</source>
-        <translation>escritura por clonación: enviar IMAGE en forma normal al VR-120 que espera en modo clonación en PORT</translation>
+        <translation>escritura por clonación: escribir IMAGE en forma normal en el VR-120 que espera en modo clonación en PORT</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -588,7 +591,7 @@
     <message>
         <location line="+5"/>
         <source>print what differs between the images A and B (0 equal, 1 different, 2 trouble)</source>
-        <translation>mostrar lo que difiere entre las imágenes A y B (0 igual, 1 distinto, 2 problema)</translation>
+        <translation>mostrar lo que difiere entre las imágenes de memoria A y B (0 igual, 1 distinto, 2 problema)</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -634,7 +637,7 @@
         <location line="+2"/>
         <source>A command refuses an IMAGE that plainly is not an image (a CSV list, a PDF, text)
 unless --force is given.</source>
-        <translation>Una orden rechaza una IMAGE que claramente no es una imagen (una lista CSV, un PDF, texto)
+        <translation>Una orden rechaza una IMAGE que claramente no es una imagen de memoria (una lista CSV, un PDF, texto)
 a menos que se indique --force.</translation>
     </message>
     <message>
@@ -643,7 +646,7 @@ a menos que se indique --force.</translation>
         <translation>Estado de salida: 0 si tiene éxito, 1 si falla, 2 si los argumentos no son válidos.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>Try &apos;de120 --help&apos; for more information.</source>
         <translation>Pruebe &apos;de120 --help&apos; para más información.</translation>
     </message>
@@ -807,7 +810,7 @@ a menos que se indique --force.</translation>
     <message>
         <location line="+7"/>
         <source>The images are identical.</source>
-        <translation>Las imágenes son idénticas.</translation>
+        <translation>Las imágenes de memoria son idénticas.</translation>
     </message>
     <message numerus="yes">
         <location line="+8"/>
@@ -855,12 +858,7 @@ a menos que se indique --force.</translation>
         <translation>Todos los archivos (*.*)</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Import CSV</source>
         <translation>Importar CSV</translation>
     </message>
@@ -874,23 +872,16 @@ a menos que se indique --force.</translation>
         <source>CHIRP CSV (*.csv)</source>
         <translation>CSV de CHIRP (*.csv)</translation>
     </message>
-    <message>
-        <location line="+19"/>
-        <source>Exported %1 to %2.</source>
-        <translation>Se exportaron %1 a %2.</translation>
+    <message numerus="yes">
+        <location line="+22"/>
+        <source>Exported %n channels to %1.</source>
+        <translation>
+            <numerusform>Se exportó %n canal a %1.</numerusform>
+            <numerusform>Se exportaron %n canales a %1.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>channel</source>
-        <translation>canal</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>channels</source>
-        <translation>canales</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>&amp;Import From .CSV...</source>
         <translation>&amp;Importar desde .CSV...</translation>
     </message>
@@ -903,6 +894,25 @@ a menos que se indique --force.</translation>
         <location line="+3"/>
         <source>Import S&amp;tock List...</source>
         <translation>Importar &amp;lista predefinida...</translation>
+    </message>
+</context>
+<context>
+    <name>CsvImport</name>
+    <message numerus="yes">
+        <location filename="../src/files/csv_format.cpp" line="+712"/>
+        <source>Imported %n channels from %1; %2</source>
+        <translation>
+            <numerusform>Se importó %n canal de %1; %2</numerusform>
+            <numerusform>Se importaron %n canales de %1; %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n lines skipped.</source>
+        <translation>
+            <numerusform>se omitió %n línea.</numerusform>
+            <numerusform>se omitieron %n líneas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -941,7 +951,7 @@ a menos que se indique --force.</translation>
 <context>
     <name>Errors</name>
     <message>
-        <location filename="../src/workspace/qt_text.cpp" line="+39"/>
+        <location filename="../src/workspace/qt_text.cpp" line="+41"/>
         <source>File not found: </source>
         <translation>Archivo no encontrado: </translation>
     </message>
@@ -981,7 +991,7 @@ a menos que se indique --force.</translation>
         <translation>Lectura más allá del final del archivo: </translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <location filename="../src/workspace/ui.h" line="+32"/>
         <source>Error %1: %2</source>
         <translation>Error %1: %2</translation>
@@ -1033,12 +1043,12 @@ a menos que se indique --force.</translation>
 <context>
     <name>GridEditing</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="+126"/>
+        <location filename="../src/editor/grid_editing.cpp" line="+128"/>
         <source>%1 %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+114"/>
         <source>Cu&amp;t</source>
         <translation>Cor&amp;tar</translation>
     </message>
@@ -1064,12 +1074,12 @@ a menos que se indique --force.</translation>
     </message>
     <message>
         <location line="+16"/>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Move</source>
         <translation>Mover</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="-5"/>
         <source>Move the selected rows up</source>
         <translation>Subir las filas seleccionadas</translation>
     </message>
@@ -1079,7 +1089,7 @@ a menos que se indique --force.</translation>
         <translation>Subir</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Move the selected rows down</source>
         <translation>Bajar las filas seleccionadas</translation>
     </message>
@@ -1089,7 +1099,7 @@ a menos que se indique --force.</translation>
         <translation>Bajar</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
@@ -1178,6 +1188,87 @@ a menos que se indique --force.</translation>
     </message>
 </context>
 <context>
+    <name>ImportPlan</name>
+    <message numerus="yes">
+        <location filename="../src/tables/import_plan.cpp" line="+25"/>
+        <source>%n lines skipped: %1</source>
+        <translation>
+            <numerusform>%n línea omitida: %1</numerusform>
+            <numerusform>%n líneas omitidas: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+109"/>
+        <source>Imported %n channels from %1</source>
+        <translation>
+            <numerusform>Se importó %n canal de %1</numerusform>
+            <numerusform>Se importaron %n canales de %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>Will import %n channels from %1</source>
+        <translation>
+            <numerusform>Se importará %n canal de %1</numerusform>
+            <numerusform>Se importarán %n canales de %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source> into %1</source>
+        <translation> en %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> into %1 to %2</source>
+        <translation> en %1 a %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>; %n channels in use were replaced</source>
+        <translation>
+            <numerusform>; se sustituyó %n canal ocupado</numerusform>
+            <numerusform>; se sustituyeron %n canales ocupados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>; %n channels in use will be replaced</source>
+        <translation>
+            <numerusform>; se sustituirá %n canal ocupado</numerusform>
+            <numerusform>; se sustituirán %n canales ocupados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>digital or single-sideband modes the VR-120 cannot receive</source>
+        <translation>modos digitales o de banda lateral única que el VR-120 no puede recibir</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>no frequency the VR-120 can tune</source>
+        <translation>ninguna frecuencia que el VR-120 pueda sintonizar</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>frequency already in a channel</source>
+        <translation>frecuencia ya presente en un canal</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>no channel left after %1</source>
+        <translation>no quedan canales libres después de %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n lines left out by choice</source>
+        <translation>
+            <numerusform>%n línea no incluida por elección</numerusform>
+            <numerusform>%n líneas no incluidas por elección</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>LanguageSettings</name>
     <message>
         <location filename="../src/shell/language_settings.cpp" line="+40"/>
@@ -1237,6 +1328,61 @@ a menos que se indique --force.</translation>
     </message>
 </context>
 <context>
+    <name>PasteReport</name>
+    <message>
+        <location filename="../src/grid/clipboard_text.cpp" line="+35"/>
+        <source>has no frequency</source>
+        <translation>no tiene frecuencia</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>has a frequency of 1300 MHz or more</source>
+        <translation>tiene una frecuencia de 1300 MHz o más</translation>
+    </message>
+    <message>
+        <location line="+72"/>
+        <source>line %1 %2</source>
+        <translation>la línea %1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>Pasted %n rows</source>
+        <translation>
+            <numerusform>Se pegó %n fila</numerusform>
+            <numerusform>Se pegaron %n filas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nothing pasted</source>
+        <translation>No se pegó nada</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 y %n más</numerusform>
+            <numerusform>%1 y %n más</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>; %n lines skipped: %1</source>
+        <translation>
+            <numerusform>; se omitió %n línea: %1</numerusform>
+            <numerusform>; se omitieron %n líneas: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>; %n lines past row 640 left out</source>
+        <translation>
+            <numerusform>; %n línea más allá de la fila 640 no incluida</numerusform>
+            <numerusform>; %n líneas más allá de la fila 640 no incluidas</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PortDialog</name>
     <message>
         <location filename="../src/shell/port_dialog.cpp" line="+47"/>
@@ -1286,15 +1432,19 @@ a menos que se indique --force.</translation>
         <source>Export To PDF</source>
         <translation>Exportar a PDF</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+21"/>
         <source><byte value="xd"/>
-Printing %1 pages to </source>
-        <translation><byte value="xd"/>
-Imprimiendo %1 páginas en </translation>
+Printing %n pages to </source>
+        <translation>
+            <numerusform><byte value="xd"/>
+Imprimiendo %n página en </numerusform>
+            <numerusform><byte value="xd"/>
+Imprimiendo %n páginas en </numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>PDF Files (*.pdf)</source>
         <translation>Archivos PDF (*.pdf)</translation>
     </message>
@@ -1358,23 +1508,16 @@ En su lugar, la lista de canales puede guardarse con Exportar a PDF.</translatio
         <source>Export To PDF...</source>
         <translation>Exportar a PDF...</translation>
     </message>
-    <message>
-        <location line="+20"/>
-        <source>Exported %1 %2 to %3.</source>
-        <translation>Se exportaron %1 %2 a %3.</translation>
+    <message numerus="yes">
+        <location line="+22"/>
+        <source>Exported %n pages to %1.</source>
+        <translation>
+            <numerusform>Se exportó %n página a %1.</numerusform>
+            <numerusform>Se exportaron %n páginas a %1.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>page</source>
-        <translation>página</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>pages</source>
-        <translation>páginas</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Print Preview...</source>
         <translation>Vista previa de impresión...</translation>
     </message>
@@ -1460,12 +1603,12 @@ Introduzca una primera fila que no sea posterior a la última.</translation>
 <context>
     <name>Recovery</name>
     <message>
-        <location filename="../src/shell/recovery.cpp" line="+75"/>
+        <location filename="../src/shell/recovery.cpp" line="+74"/>
         <source>the image</source>
         <translation>la imagen de memoria</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>DE120 Norvane was ended before the changes to %1 were saved. They were kept.<byte value="xd"/>
 Do you want to open them?</source>
         <translation>DE120 Norvane se cerró antes de guardar los cambios en %1. Se han conservado.<byte value="xd"/>
@@ -1941,7 +2084,7 @@ en /etc/udev/rules.d/60-vr120-cable.rules%5 y luego desconecte el cable y vuelva
         <translation>, comas decimales</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+72"/>
         <source>Import &amp;Channels...</source>
         <translation>Imp&amp;ortar canales...</translation>
     </message>
@@ -2035,15 +2178,19 @@ en /etc/udev/rules.d/60-vr120-cable.rules%5 y luego desconecte el cable y vuelva
         <translation>El VR-120 no contiene la imagen de memoria enviada:<byte value="xd"/>
 </translation>
     </message>
-    <message>
-        <location line="+4"/>
-        <source>... and %1 more<byte value="xd"/>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>... and %n more<byte value="xd"/>
 </source>
-        <translation>... y %1 más<byte value="xd"/>
-</translation>
+        <translation>
+            <numerusform>... y %n más<byte value="xd"/>
+</numerusform>
+            <numerusform>... y %n más<byte value="xd"/>
+</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source><byte value="xd"/>
 Write the image again?</source>
         <translation><byte value="xd"/>
@@ -2246,7 +2393,7 @@ Write the image again?</source>
 <context>
     <name>UndoSteps</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="-286"/>
+        <location filename="../src/editor/grid_editing.cpp" line="-313"/>
         <source>Edit Tag</source>
         <translation>Editar nombre</translation>
     </message>
@@ -2396,15 +2543,19 @@ Write the image again?</source>
 </context>
 <context>
     <name>WritePreview</name>
-    <message>
-        <location filename="../src/check/write_preview_commands.cpp" line="+30"/>
-        <source>... and %1 more<byte value="xd"/>
+    <message numerus="yes">
+        <location filename="../src/check/write_preview_commands.cpp" line="+32"/>
+        <source>... and %n more<byte value="xd"/>
 </source>
-        <translation>... y %1 más<byte value="xd"/>
-</translation>
+        <translation>
+            <numerusform>... y %n más<byte value="xd"/>
+</numerusform>
+            <numerusform>... y %n más<byte value="xd"/>
+</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+34"/>
         <source>Write preview: no earlier read of the VR-120 on this port to compare with.</source>
         <translation>Vista previa de escritura: no hay ninguna lectura anterior del VR-120 en este puerto con la que comparar.</translation>
     </message>
@@ -2443,7 +2594,7 @@ Write this image to the VR-120?</source>
     <message>
         <location line="+12"/>
         <source>Nothing changes: the VR-120 already holds this image.</source>
-        <translation>No cambia nada: el VR-120 ya contiene esta imagen.</translation>
+        <translation>No cambia nada: el VR-120 ya contiene esta imagen de memoria.</translation>
     </message>
     <message numerus="yes">
         <location line="+11"/>
@@ -2494,7 +2645,7 @@ Write this image to the VR-120?</source>
 <context>
     <name>de120::CheckWindow</name>
     <message>
-        <location filename="../src/check/check_window.cpp" line="-94"/>
+        <location filename="../src/check/check_window.cpp" line="-95"/>
         <source>Findings</source>
         <translation>Incidencias</translation>
     </message>
@@ -2719,12 +2870,12 @@ Do you want to save the changes?</source>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Save As</source>
         <translation>Guardar como</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location line="-2"/>
         <source>%1 already exists.<byte value="xd"/>
 Do you want to replace it?</source>
         <translation>%1 ya existe.<byte value="xd"/>
@@ -2778,7 +2929,7 @@ Do you want to replace it?</source>
 <context>
     <name>de120::TableImportDialog</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="-167"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="-169"/>
         <source>Channels to import</source>
         <translation>Canales que importar</translation>
     </message>

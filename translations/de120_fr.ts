@@ -4,17 +4,17 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../src/shell/about_dialog.cpp" line="+13"/>
+        <location filename="../src/shell/about_dialog.cpp" line="+15"/>
         <source>About...</source>
         <translation>À propos...</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>VR-120 Norvane</source>
         <translation>VR-120 Norvane</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+14"/>
         <source>Version </source>
         <translation>Version </translation>
     </message>
@@ -27,7 +27,7 @@
 <context>
     <name>Backups</name>
     <message>
-        <location filename="../src/files/backup_commands.cpp" line="+29"/>
+        <location filename="../src/files/backup_commands.cpp" line="+30"/>
         <source>&amp;Backups...</source>
         <translation>Sau&amp;vegardes...</translation>
     </message>
@@ -37,7 +37,7 @@
         <translation>copie de </translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+22"/>
         <source>Backup not written: </source>
         <translation>Sauvegarde non écrite&#xa0;: </translation>
     </message>
@@ -335,12 +335,12 @@
     <message>
         <location line="+18"/>
         <source>Sorted %1.</source>
-        <translation>Tri effectué : %1.</translation>
+        <translation>Tri effectué&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>There are channels in use in the rows the series fills. Overwrite?</source>
-        <translation>Les lignes que la série va remplir contiennent des canaux occupés. Les écraser ?</translation>
+        <translation>Les lignes que la série va remplir contiennent des canaux occupés. Les écraser&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -394,7 +394,7 @@
     <message>
         <location line="+21"/>
         <source>Search band %1: %2</source>
-        <translation>Bande de recherche %1 : %2</translation>
+        <translation>Bande de recherche %1&#xa0;: %2</translation>
     </message>
     <message numerus="yes">
         <location line="+36"/>
@@ -427,7 +427,7 @@
     <message>
         <location line="+15"/>
         <source>tag &quot;%1&quot; has characters the VR-120 does not show</source>
-        <translation>le nom « %1 » contient des caractères que le VR-120 n&apos;affiche pas</translation>
+        <translation>le nom «&#xa0;%1&#xa0;» contient des caractères que le VR-120 n&apos;affiche pas</translation>
     </message>
 </context>
 <context>
@@ -522,10 +522,13 @@
         <source>Check &amp;Again</source>
         <translation>&amp;Revérifier</translation>
     </message>
-    <message>
-        <location line="+59"/>
-        <source>Fixed %1 of the findings.</source>
-        <translation>Anomalies corrigées : %1.</translation>
+    <message numerus="yes">
+        <location line="+60"/>
+        <source>Fixed %n of the findings.</source>
+        <translation>
+            <numerusform>%n anomalie corrigée.</numerusform>
+            <numerusform>%n anomalies corrigées.</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+16"/>
@@ -538,7 +541,7 @@
     <message>
         <location filename="../src/cli/main.cpp" line="+21"/>
         <source>open each IMAGE and save it as the OUT after it in normal form (&quot;.120&quot; added when OUT has no &quot;.&quot;); a failed pair writes nothing and the others go on</source>
-        <translation>ouvrir chaque IMAGE et l&apos;enregistrer sous le OUT qui la suit, en forme normale (« .120 » ajouté quand OUT n&apos;a pas de « . ») ; une paire en échec n&apos;écrit rien et les autres continuent</translation>
+        <translation>ouvrir chaque IMAGE et l&apos;enregistrer sous le OUT qui la suit, en forme normale («&#xa0;.120&#xa0;» ajouté quand OUT n&apos;a pas de «&#xa0;.&#xa0;»)&#xa0;; une paire en échec n&apos;écrit rien et les autres continuent</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -548,32 +551,32 @@
     <message>
         <location line="+3"/>
         <source>write the channels in use of IMAGE to the list CSV in the own layout (default) or the CHIRP layout (&quot;.csv&quot; added when CSV has no &quot;.&quot;)</source>
-        <translation>écrire les canaux utilisés d&apos;IMAGE dans la liste CSV, au format propre (par défaut) ou au format CHIRP (« .csv » ajouté quand CSV n&apos;a pas de « . »)</translation>
+        <translation>écrire les canaux utilisés d&apos;IMAGE dans la liste CSV, au format propre (par défaut) ou au format CHIRP («&#xa0;.csv&#xa0;» ajouté quand CSV n&apos;a pas de «&#xa0;.&#xa0;»)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>merge the list CSV (own or CHIRP layout, told by its header) into IMAGE and save the result as OUT (&quot;.120&quot; added when OUT has no &quot;.&quot;); any other table with a frequency column goes into the channels from ROW (default the first empty one), a frequency already held skipped (default), kept as well or replacing that channel</source>
-        <translation>fusionner la liste CSV (format propre ou CHIRP, reconnu à son en-tête) dans IMAGE et enregistrer le résultat sous OUT (« .120 » ajouté quand OUT n&apos;a pas de « . ») ; tout autre tableau avec une colonne de fréquences va dans les canaux à partir de ROW (par défaut le premier vide), une fréquence déjà présente étant ignorée (par défaut), gardée aussi ou remplaçant ce canal</translation>
+        <translation>fusionner la liste CSV (format propre ou CHIRP, reconnu à son en-tête) dans IMAGE et enregistrer le résultat sous OUT («&#xa0;.120&#xa0;» ajouté quand OUT n&apos;a pas de «&#xa0;.&#xa0;»)&#xa0;; tout autre tableau avec une colonne de fréquences va dans les canaux à partir de ROW (par défaut le premier vide), une fréquence déjà présente étant ignorée (par défaut), gardée aussi ou remplaçant ce canal</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>sort the channels of rows FIRST to LAST (default 1-640) and save the result as OUT (&quot;.120&quot; added when OUT has no &quot;.&quot;)</source>
-        <translation>trier les canaux des lignes FIRST à LAST (par défaut 1-640) et enregistrer le résultat sous OUT (« .120 » ajouté quand OUT n&apos;a pas de « . »)</translation>
+        <translation>trier les canaux des lignes FIRST à LAST (par défaut 1-640) et enregistrer le résultat sous OUT («&#xa0;.120&#xa0;» ajouté quand OUT n&apos;a pas de «&#xa0;.&#xa0;»)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>write the printed channel list of IMAGE, rows START to END (default all 640), to PDF (&quot;.pdf&quot; added when PDF has no &quot;.&quot;)</source>
-        <translation>écrire la liste imprimée des canaux d&apos;IMAGE, lignes START à END (par défaut les 640), dans PDF (« .pdf » ajouté quand PDF n&apos;a pas de « . »)</translation>
+        <translation>écrire la liste imprimée des canaux d&apos;IMAGE, lignes START à END (par défaut les 640), dans PDF («&#xa0;.pdf&#xa0;» ajouté quand PDF n&apos;a pas de «&#xa0;.&#xa0;»)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>clone read: receive the VR-120&apos;s memory over PORT (&quot;1&quot;..&quot;12&quot; or a device name) and save it as OUT exactly as received (&quot;.120&quot; added when OUT has no &quot;.&quot;); a backup of it, and of the file OUT replaces, is kept unless --no-backup is given; --fast: at the wire&apos;s pace, back to the standard pace on the first anomaly</source>
-        <translation>lecture par clonage : recevoir la mémoire du VR-120 par PORT (« 1 »..« 12 » ou un nom de périphérique) et l&apos;enregistrer sous OUT telle que reçue (« .120 » ajouté quand OUT n&apos;a pas de « . ») ; une sauvegarde de celle-ci, et du fichier que OUT remplace, est gardée sauf avec --no-backup ; --fast : au rythme de la ligne, retour au rythme standard à la première anomalie</translation>
+        <translation>lecture par clonage&#xa0;: recevoir la mémoire du VR-120 par PORT («&#xa0;1&#xa0;»..«&#xa0;12&#xa0;» ou un nom de périphérique) et l&apos;enregistrer sous OUT telle que reçue («&#xa0;.120&#xa0;» ajouté quand OUT n&apos;a pas de «&#xa0;.&#xa0;»)&#xa0;; une sauvegarde de celle-ci, et du fichier que OUT remplace, est gardée sauf avec --no-backup&#xa0;; --fast&#xa0;: au rythme de la ligne, retour au rythme standard à la première anomalie</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>clone write: send IMAGE in normal form to the VR-120 waiting in clone mode on PORT</source>
-        <translation>écriture par clonage : envoyer IMAGE en forme normale au VR-120 qui attend en mode clonage sur PORT</translation>
+        <translation>écriture par clonage&#xa0;: écrire IMAGE en forme normale dans le VR-120 qui attend en mode clonage sur PORT</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -583,17 +586,17 @@
     <message>
         <location line="+6"/>
         <source>list the automatic backups, newest first: date time, kind, channels in use, path</source>
-        <translation>lister les sauvegardes automatiques, la plus récente d&apos;abord : date heure, type, canaux utilisés, chemin</translation>
+        <translation>lister les sauvegardes automatiques, la plus récente d&apos;abord&#xa0;: date heure, type, canaux utilisés, chemin</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>print what differs between the images A and B (0 equal, 1 different, 2 trouble)</source>
-        <translation>afficher ce qui diffère entre les images A et B (0 identique, 1 différent, 2 problème)</translation>
+        <translation>afficher ce qui diffère entre les images mémoire A et B (0 identique, 1 différent, 2 problème)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>check the channels of IMAGE: one finding a line, worst first, then the count (0 nothing found, 1 findings, 2 trouble)</source>
-        <translation>vérifier les canaux d&apos;IMAGE : une anomalie par ligne, la plus grave d&apos;abord, puis le nombre (0 rien trouvé, 1 anomalies, 2 problème)</translation>
+        <translation>vérifier les canaux d&apos;IMAGE&#xa0;: une anomalie par ligne, la plus grave d&apos;abord, puis leur nombre (0 aucune anomalie, 1 anomalies, 2 problème)</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -608,7 +611,7 @@
     <message>
         <location line="+10"/>
         <source>Usage: %1</source>
-        <translation>Utilisation : %1</translation>
+        <translation>Utilisation&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -618,7 +621,7 @@
     <message>
         <location line="+4"/>
         <source>Commands:</source>
-        <translation>Commandes :</translation>
+        <translation>Commandes&#xa0;:</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -634,23 +637,23 @@
         <location line="+2"/>
         <source>A command refuses an IMAGE that plainly is not an image (a CSV list, a PDF, text)
 unless --force is given.</source>
-        <translation>Une commande refuse une IMAGE qui n&apos;est visiblement pas une image (une liste CSV, un PDF, du texte)
+        <translation>Une commande refuse une IMAGE qui n&apos;est visiblement pas une image mémoire (une liste CSV, un PDF, du texte)
 sauf si --force est donné.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Exit status: 0 on success, 1 on failure, 2 for bad arguments.</source>
-        <translation>Code de sortie : 0 en cas de succès, 1 en cas d&apos;échec, 2 pour des arguments incorrects.</translation>
+        <translation>Code de sortie&#xa0;: 0 en cas de succès, 1 en cas d&apos;échec, 2 pour des arguments incorrects.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>Try &apos;de120 --help&apos; for more information.</source>
         <translation>Essayez &apos;de120 --help&apos; pour plus d&apos;informations.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>de120: unknown command &apos;%1&apos;</source>
-        <translation>de120 : commande inconnue &apos;%1&apos;</translation>
+        <translation>de120&#xa0;: commande inconnue &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -659,8 +662,8 @@ sauf si --force est donné.</translation>
         <location filename="../src/transfer/clone_protocol.cpp" line="+45"/>
         <source>The VR-120 did not answer within %n seconds: its clone send never started. Check the cable and the port, then run the read again and press [Mode] on the VR-120.</source>
         <translation>
-            <numerusform>Le VR-120 n&apos;a pas répondu en %n seconde : son envoi par clonage n&apos;a jamais commencé. Vérifiez le câble et le port, puis relancez la lecture et appuyez sur [Mode] sur le VR-120.</numerusform>
-            <numerusform>Le VR-120 n&apos;a pas répondu en %n secondes : son envoi par clonage n&apos;a jamais commencé. Vérifiez le câble et le port, puis relancez la lecture et appuyez sur [Mode] sur le VR-120.</numerusform>
+            <numerusform>Le VR-120 n&apos;a pas répondu en %n seconde&#xa0;: son envoi par clonage n&apos;a jamais commencé. Vérifiez le câble et le port, puis relancez la lecture et appuyez sur [Mode] sur le VR-120.</numerusform>
+            <numerusform>Le VR-120 n&apos;a pas répondu en %n secondes&#xa0;: son envoi par clonage n&apos;a jamais commencé. Vérifiez le câble et le port, puis relancez la lecture et appuyez sur [Mode] sur le VR-120.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -774,7 +777,7 @@ sauf si --force est donné.</translation>
     <message>
         <location line="+49"/>
         <source>Set mode: %1</source>
-        <translation>Mode Set : %1</translation>
+        <translation>Mode Set&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+44"/>
@@ -807,7 +810,7 @@ sauf si --force est donné.</translation>
     <message>
         <location line="+7"/>
         <source>The images are identical.</source>
-        <translation>Les images sont identiques.</translation>
+        <translation>Les images mémoire sont identiques.</translation>
     </message>
     <message numerus="yes">
         <location line="+8"/>
@@ -855,12 +858,7 @@ sauf si --force est donné.</translation>
         <translation>Tous les fichiers (*.*)</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>%1 %2</source>
-        <translation>%1&#xa0;%2</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Import CSV</source>
         <translation>Importer un CSV</translation>
     </message>
@@ -874,23 +872,16 @@ sauf si --force est donné.</translation>
         <source>CHIRP CSV (*.csv)</source>
         <translation>CSV CHIRP (*.csv)</translation>
     </message>
-    <message>
-        <location line="+19"/>
-        <source>Exported %1 to %2.</source>
-        <translation>%1 exportés vers %2.</translation>
+    <message numerus="yes">
+        <location line="+22"/>
+        <source>Exported %n channels to %1.</source>
+        <translation>
+            <numerusform>%n canal exporté vers %1.</numerusform>
+            <numerusform>%n canaux exportés vers %1.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>channel</source>
-        <translation>canal</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>channels</source>
-        <translation>canaux</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>&amp;Import From .CSV...</source>
         <translation>&amp;Importer depuis un .CSV...</translation>
     </message>
@@ -903,6 +894,25 @@ sauf si --force est donné.</translation>
         <location line="+3"/>
         <source>Import S&amp;tock List...</source>
         <translation>Importer une &amp;liste prédéfinie...</translation>
+    </message>
+</context>
+<context>
+    <name>CsvImport</name>
+    <message numerus="yes">
+        <location filename="../src/files/csv_format.cpp" line="+712"/>
+        <source>Imported %n channels from %1; %2</source>
+        <translation>
+            <numerusform>%n canal importé depuis %1&#xa0;; %2</numerusform>
+            <numerusform>%n canaux importés depuis %1&#xa0;; %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n lines skipped.</source>
+        <translation>
+            <numerusform>%n ligne ignorée.</numerusform>
+            <numerusform>%n lignes ignorées.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -941,7 +951,7 @@ sauf si --force est donné.</translation>
 <context>
     <name>Errors</name>
     <message>
-        <location filename="../src/workspace/qt_text.cpp" line="+39"/>
+        <location filename="../src/workspace/qt_text.cpp" line="+41"/>
         <source>File not found: </source>
         <translation>Fichier introuvable&#xa0;: </translation>
     </message>
@@ -981,7 +991,7 @@ sauf si --force est donné.</translation>
         <translation>Lecture au-delà de la fin du fichier&#xa0;: </translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <location filename="../src/workspace/ui.h" line="+32"/>
         <source>Error %1: %2</source>
         <translation>Erreur %1&#xa0;: %2</translation>
@@ -1020,8 +1030,8 @@ sauf si --force est donné.</translation>
         <location line="+9"/>
         <source>The series would run past %1: at most %n channels fit from this row.</source>
         <translation>
-            <numerusform>La série dépasserait %1 : au plus %n canal tient à partir de cette ligne.</numerusform>
-            <numerusform>La série dépasserait %1 : au plus %n canaux tiennent à partir de cette ligne.</numerusform>
+            <numerusform>La série dépasserait %1&#xa0;: au plus %n canal tient à partir de cette ligne.</numerusform>
+            <numerusform>La série dépasserait %1&#xa0;: au plus %n canaux tiennent à partir de cette ligne.</numerusform>
         </translation>
     </message>
     <message>
@@ -1033,12 +1043,12 @@ sauf si --force est donné.</translation>
 <context>
     <name>GridEditing</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="+126"/>
+        <location filename="../src/editor/grid_editing.cpp" line="+128"/>
         <source>%1 %2</source>
         <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+114"/>
         <source>Cu&amp;t</source>
         <translation>Co&amp;uper</translation>
     </message>
@@ -1064,12 +1074,12 @@ sauf si --force est donné.</translation>
     </message>
     <message>
         <location line="+16"/>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Move</source>
         <translation>Déplacer</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="-5"/>
         <source>Move the selected rows up</source>
         <translation>Déplacer les lignes sélectionnées vers le haut</translation>
     </message>
@@ -1079,7 +1089,7 @@ sauf si --force est donné.</translation>
         <translation>Monter</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Move the selected rows down</source>
         <translation>Déplacer les lignes sélectionnées vers le bas</translation>
     </message>
@@ -1089,7 +1099,7 @@ sauf si --force est donné.</translation>
         <translation>Descendre</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
@@ -1178,6 +1188,87 @@ sauf si --force est donné.</translation>
     </message>
 </context>
 <context>
+    <name>ImportPlan</name>
+    <message numerus="yes">
+        <location filename="../src/tables/import_plan.cpp" line="+25"/>
+        <source>%n lines skipped: %1</source>
+        <translation>
+            <numerusform>%n ligne ignorée&#xa0;: %1</numerusform>
+            <numerusform>%n lignes ignorées&#xa0;: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+109"/>
+        <source>Imported %n channels from %1</source>
+        <translation>
+            <numerusform>%n canal importé depuis %1</numerusform>
+            <numerusform>%n canaux importés depuis %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>Will import %n channels from %1</source>
+        <translation>
+            <numerusform>%n canal sera importé depuis %1</numerusform>
+            <numerusform>%n canaux seront importés depuis %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source> into %1</source>
+        <translation> dans %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> into %1 to %2</source>
+        <translation> dans %1 à %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>; %n channels in use were replaced</source>
+        <translation>
+            <numerusform>; %n canal occupé a été remplacé</numerusform>
+            <numerusform>; %n canaux occupés ont été remplacés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>; %n channels in use will be replaced</source>
+        <translation>
+            <numerusform>; %n canal occupé sera remplacé</numerusform>
+            <numerusform>; %n canaux occupés seront remplacés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>digital or single-sideband modes the VR-120 cannot receive</source>
+        <translation>modes numériques ou à bande latérale unique que le VR-120 ne peut pas recevoir</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>no frequency the VR-120 can tune</source>
+        <translation>aucune fréquence que le VR-120 peut accorder</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>frequency already in a channel</source>
+        <translation>fréquence déjà dans un canal</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>no channel left after %1</source>
+        <translation>plus aucun canal libre après %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n lines left out by choice</source>
+        <translation>
+            <numerusform>%n ligne omise par choix</numerusform>
+            <numerusform>%n lignes omises par choix</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>LanguageSettings</name>
     <message>
         <location filename="../src/shell/language_settings.cpp" line="+40"/>
@@ -1210,7 +1301,7 @@ sauf si --force est donné.</translation>
     <message>
         <location filename="../src/shell/main.cpp" line="+81"/>
         <source>Opening %1; one image is open at a time.</source>
-        <translation>Ouverture de %1 ; une seule image mémoire peut être ouverte à la fois.</translation>
+        <translation>Ouverture de %1&#xa0;; une seule image mémoire peut être ouverte à la fois.</translation>
     </message>
 </context>
 <context>
@@ -1228,12 +1319,67 @@ sauf si --force est donné.</translation>
     <message>
         <location line="+8"/>
         <source>%1 is not a VR-120 image file (.120). Save the image into it? No chooses another name.</source>
-        <translation>%1 n&apos;est pas un fichier d&apos;image mémoire VR-120 (.120). Y enregistrer l&apos;image mémoire ? Non permet de choisir un autre nom.</translation>
+        <translation>%1 n&apos;est pas un fichier d&apos;image mémoire VR-120 (.120). Y enregistrer l&apos;image mémoire&#xa0;? Non permet de choisir un autre nom.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Save</source>
         <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>PasteReport</name>
+    <message>
+        <location filename="../src/grid/clipboard_text.cpp" line="+35"/>
+        <source>has no frequency</source>
+        <translation>n&apos;a pas de fréquence</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>has a frequency of 1300 MHz or more</source>
+        <translation>a une fréquence de 1300 MHz ou plus</translation>
+    </message>
+    <message>
+        <location line="+72"/>
+        <source>line %1 %2</source>
+        <translation>la ligne %1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>Pasted %n rows</source>
+        <translation>
+            <numerusform>%n ligne collée</numerusform>
+            <numerusform>%n lignes collées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nothing pasted</source>
+        <translation>Rien n&apos;a été collé</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 et %n autre</numerusform>
+            <numerusform>%1 et %n autres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>; %n lines skipped: %1</source>
+        <translation>
+            <numerusform>; %n ligne ignorée&#xa0;: %1</numerusform>
+            <numerusform>; %n lignes ignorées&#xa0;: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>; %n lines past row 640 left out</source>
+        <translation>
+            <numerusform>; %n ligne au-delà de la ligne 640 omise</numerusform>
+            <numerusform>; %n lignes au-delà de la ligne 640 omises</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1286,15 +1432,19 @@ sauf si --force est donné.</translation>
         <source>Export To PDF</source>
         <translation>Exporter en PDF</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+21"/>
         <source><byte value="xd"/>
-Printing %1 pages to </source>
-        <translation><byte value="xd"/>
-Impression de %1 pages vers </translation>
+Printing %n pages to </source>
+        <translation>
+            <numerusform><byte value="xd"/>
+Impression de %n page vers </numerusform>
+            <numerusform><byte value="xd"/>
+Impression de %n pages vers </numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>PDF Files (*.pdf)</source>
         <translation>Fichiers PDF (*.pdf)</translation>
     </message>
@@ -1358,23 +1508,16 @@ Vous pouvez enregistrer la liste des canaux avec Exporter en PDF à la place.</t
         <source>Export To PDF...</source>
         <translation>Exporter en PDF...</translation>
     </message>
-    <message>
-        <location line="+20"/>
-        <source>Exported %1 %2 to %3.</source>
-        <translation>%1&#xa0;%2 exportées vers %3.</translation>
+    <message numerus="yes">
+        <location line="+22"/>
+        <source>Exported %n pages to %1.</source>
+        <translation>
+            <numerusform>%n page exportée vers %1.</numerusform>
+            <numerusform>%n pages exportées vers %1.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>page</source>
-        <translation>page</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>pages</source>
-        <translation>pages</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Print Preview...</source>
         <translation>Aperçu avant impression...</translation>
     </message>
@@ -1460,16 +1603,16 @@ Saisissez une première ligne qui ne dépasse pas la dernière.</translation>
 <context>
     <name>Recovery</name>
     <message>
-        <location filename="../src/shell/recovery.cpp" line="+75"/>
+        <location filename="../src/shell/recovery.cpp" line="+74"/>
         <source>the image</source>
         <translation>l&apos;image mémoire</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>DE120 Norvane was ended before the changes to %1 were saved. They were kept.<byte value="xd"/>
 Do you want to open them?</source>
         <translation>DE120 Norvane a été fermé avant l&apos;enregistrement des modifications apportées à %1. Elles ont été conservées.<byte value="xd"/>
-Voulez-vous les ouvrir ?</translation>
+Voulez-vous les ouvrir&#xa0;?</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1584,13 +1727,13 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
         <location line="+25"/>
         <location filename="../src/transfer/serial_line_win32.cpp" line="+229"/>
         <source>The port %1 failed: %2</source>
-        <translation>Défaillance du port %1 : %2</translation>
+        <translation>Défaillance du port %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+32"/>
         <location filename="../src/transfer/serial_line_win32.cpp" line="-263"/>
         <source>Could not set %1 on %2: %3</source>
-        <translation>Impossible de configurer %1 sur %2 : %3</translation>
+        <translation>Impossible de configurer %1 sur %2&#xa0;: %3</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1728,7 +1871,7 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
     <message>
         <location line="+31"/>
         <source>Bank %1 already has channels where the list goes. Overwrite?</source>
-        <translation>La banque %1 contient déjà des canaux aux emplacements prévus pour la liste. Les écraser ?</translation>
+        <translation>La banque %1 contient déjà des canaux aux emplacements prévus pour la liste. Les écraser&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1741,7 +1884,7 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
     <message>
         <location line="+2"/>
         <source>skipped: %1 cannot be received</source>
-        <translation>ignoré : le mode %1 ne peut pas être reçu</translation>
+        <translation>ignoré&#xa0;: le mode %1 ne peut pas être reçu</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1877,12 +2020,12 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
     <message>
         <location line="+2"/>
         <source>First &amp;channel:</source>
-        <translation>Premier c&amp;anal :</translation>
+        <translation>Premier c&amp;anal&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A frequency already &amp;held:</source>
-        <translation>Fréquence &amp;déjà mémorisée :</translation>
+        <translation>Fréquence &amp;déjà mémorisée&#xa0;:</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -1941,7 +2084,7 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
         <translation>, virgule décimale</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+72"/>
         <source>Import &amp;Channels...</source>
         <translation>Importer des &amp;canaux...</translation>
     </message>
@@ -2011,7 +2154,7 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
     <message>
         <location line="+75"/>
         <source>Verify the write now? Put the VR-120 in clone send mode as for a read, then click Yes.</source>
-        <translation>Vérifier l&apos;écriture maintenant ? Mettez le VR-120 en mode d&apos;envoi de clonage comme pour une lecture, puis cliquez sur Oui.</translation>
+        <translation>Vérifier l&apos;écriture maintenant&#xa0;? Mettez le VR-120 en mode d&apos;envoi de clonage comme pour une lecture, puis cliquez sur Oui.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -2021,33 +2164,37 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
     <message>
         <location line="+1"/>
         <source>Verify VR-120: identical.</source>
-        <translation>Vérification du VR-120 : contenu identique.</translation>
+        <translation>Vérification du VR-120&#xa0;: contenu identique.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Verified: the VR-120 holds exactly the image that was sent.</source>
-        <translation>Vérifié : le VR-120 contient exactement l&apos;image mémoire envoyée.</translation>
+        <translation>Vérifié&#xa0;: le VR-120 contient exactement l&apos;image mémoire envoyée.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The VR-120 does not hold the image that was sent:<byte value="xd"/>
 </source>
-        <translation>Le VR-120 ne contient pas l&apos;image mémoire envoyée :<byte value="xd"/>
+        <translation>Le VR-120 ne contient pas l&apos;image mémoire envoyée&#xa0;:<byte value="xd"/>
 </translation>
     </message>
-    <message>
-        <location line="+4"/>
-        <source>... and %1 more<byte value="xd"/>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>... and %n more<byte value="xd"/>
 </source>
-        <translation>... et %1 autres<byte value="xd"/>
-</translation>
+        <translation>
+            <numerusform>... et %n autre<byte value="xd"/>
+</numerusform>
+            <numerusform>... et %n autres<byte value="xd"/>
+</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source><byte value="xd"/>
 Write the image again?</source>
         <translation><byte value="xd"/>
-Écrire de nouveau l&apos;image mémoire ?</translation>
+Écrire de nouveau l&apos;image mémoire&#xa0;?</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2104,7 +2251,7 @@ Write the image again?</source>
     <message>
         <location line="+2"/>
         <source>Writing To VR-120: %1% complete...</source>
-        <translation>Écriture dans le VR-120 : %1 % effectués...</translation>
+        <translation>Écriture dans le VR-120&#xa0;: %1&#xa0;% effectués...</translation>
     </message>
     <message>
         <location filename="../src/transfer/transfer_texts.cpp" line="+1"/>
@@ -2246,7 +2393,7 @@ Write the image again?</source>
 <context>
     <name>UndoSteps</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="-286"/>
+        <location filename="../src/editor/grid_editing.cpp" line="-313"/>
         <source>Edit Tag</source>
         <translation>Modifier le nom</translation>
     </message>
@@ -2396,17 +2543,21 @@ Write the image again?</source>
 </context>
 <context>
     <name>WritePreview</name>
-    <message>
-        <location filename="../src/check/write_preview_commands.cpp" line="+30"/>
-        <source>... and %1 more<byte value="xd"/>
+    <message numerus="yes">
+        <location filename="../src/check/write_preview_commands.cpp" line="+32"/>
+        <source>... and %n more<byte value="xd"/>
 </source>
-        <translation>... et %1 autres<byte value="xd"/>
-</translation>
+        <translation>
+            <numerusform>... et %n autre<byte value="xd"/>
+</numerusform>
+            <numerusform>... et %n autres<byte value="xd"/>
+</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+34"/>
         <source>Write preview: no earlier read of the VR-120 on this port to compare with.</source>
-        <translation>Aperçu de l&apos;écriture : aucune lecture antérieure du VR-120 sur ce port avec laquelle comparer.</translation>
+        <translation>Aperçu de l&apos;écriture&#xa0;: aucune lecture antérieure du VR-120 sur ce port avec laquelle comparer.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2425,7 +2576,7 @@ Vérification&#xa0;: </translation>
         <source><byte value="xd"/>
 Write this image to the VR-120?</source>
         <translation><byte value="xd"/>
-Écrire cette image mémoire dans le VR-120 ?</translation>
+Écrire cette image mémoire dans le VR-120&#xa0;?</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/check/write_preview.cpp" line="+18"/>
@@ -2438,12 +2589,12 @@ Write this image to the VR-120?</source>
     <message>
         <location line="+11"/>
         <source>No earlier read of the VR-120: what it holds now is not known.</source>
-        <translation>Aucune lecture antérieure du VR-120 : son contenu actuel n&apos;est pas connu.</translation>
+        <translation>Aucune lecture antérieure du VR-120&#xa0;: son contenu actuel n&apos;est pas connu.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Nothing changes: the VR-120 already holds this image.</source>
-        <translation>Rien ne change : le VR-120 contient déjà cette image.</translation>
+        <translation>Rien ne change&#xa0;: le VR-120 contient déjà cette image mémoire.</translation>
     </message>
     <message numerus="yes">
         <location line="+11"/>
@@ -2494,7 +2645,7 @@ Write this image to the VR-120?</source>
 <context>
     <name>de120::CheckWindow</name>
     <message>
-        <location filename="../src/check/check_window.cpp" line="-94"/>
+        <location filename="../src/check/check_window.cpp" line="-95"/>
         <source>Findings</source>
         <translation>Anomalies</translation>
     </message>
@@ -2695,7 +2846,7 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
     <message>
         <location line="+0"/>
         <source>Import the channels of %1 into the image?</source>
-        <translation>Importer les canaux de %1 dans l&apos;image mémoire ?</translation>
+        <translation>Importer les canaux de %1 dans l&apos;image mémoire&#xa0;?</translation>
     </message>
     <message>
         <location line="+53"/>
@@ -2719,12 +2870,12 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Save As</source>
         <translation>Enregistrer sous</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location line="-2"/>
         <source>%1 already exists.<byte value="xd"/>
 Do you want to replace it?</source>
         <translation>%1 existe déjà.<byte value="xd"/>
@@ -2778,7 +2929,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
 <context>
     <name>de120::TableImportDialog</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="-167"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="-169"/>
         <source>Channels to import</source>
         <translation>Canaux à importer</translation>
     </message>

@@ -4,17 +4,17 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../src/shell/about_dialog.cpp" line="+13"/>
+        <location filename="../src/shell/about_dialog.cpp" line="+15"/>
         <source>About...</source>
         <translation>Informazioni...</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>VR-120 Norvane</source>
         <translation>VR-120 Norvane</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+14"/>
         <source>Version </source>
         <translation>Versione </translation>
     </message>
@@ -27,7 +27,7 @@
 <context>
     <name>Backups</name>
     <message>
-        <location filename="../src/files/backup_commands.cpp" line="+29"/>
+        <location filename="../src/files/backup_commands.cpp" line="+30"/>
         <source>&amp;Backups...</source>
         <translation>&amp;Backup...</translation>
     </message>
@@ -37,7 +37,7 @@
         <translation>copia di </translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+22"/>
         <source>Backup not written: </source>
         <translation>Impossibile scrivere il backup: </translation>
     </message>
@@ -407,7 +407,7 @@
     <message>
         <location line="+33"/>
         <source>WFM is not used %1 (use AM or NFM)</source>
-        <translation>WFM non si usa %1 (usare AM o NFM)</translation>
+        <translation>WFM non si usa %1 (usa AM o NFM)</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -522,10 +522,13 @@
         <source>Check &amp;Again</source>
         <translation>Controlla di &amp;nuovo</translation>
     </message>
-    <message>
-        <location line="+59"/>
-        <source>Fixed %1 of the findings.</source>
-        <translation>Problemi corretti: %1.</translation>
+    <message numerus="yes">
+        <location line="+60"/>
+        <source>Fixed %n of the findings.</source>
+        <translation>
+            <numerusform>%n problema corretto.</numerusform>
+            <numerusform>%n problemi corretti.</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+16"/>
@@ -568,17 +571,17 @@
     <message>
         <location line="+6"/>
         <source>clone read: receive the VR-120&apos;s memory over PORT (&quot;1&quot;..&quot;12&quot; or a device name) and save it as OUT exactly as received (&quot;.120&quot; added when OUT has no &quot;.&quot;); a backup of it, and of the file OUT replaces, is kept unless --no-backup is given; --fast: at the wire&apos;s pace, back to the standard pace on the first anomaly</source>
-        <translation>lettura clone: riceve la memoria del VR-120 tramite PORT (&quot;1&quot;..&quot;12&quot; o un nome di dispositivo) e la salva come OUT esattamente come ricevuta (&quot;.120&quot; aggiunto se OUT non ha &quot;.&quot;); ne viene tenuto un backup, e del file che OUT sostituisce, salvo con --no-backup; --fast: al ritmo della linea, tornando al ritmo standard alla prima anomalia</translation>
+        <translation>lettura per clonazione: riceve la memoria del VR-120 tramite PORT (&quot;1&quot;..&quot;12&quot; o un nome di dispositivo) e la salva come OUT esattamente come ricevuta (&quot;.120&quot; aggiunto se OUT non ha &quot;.&quot;); ne viene tenuto un backup, e del file che OUT sostituisce, salvo con --no-backup; --fast: al ritmo della linea, tornando al ritmo standard alla prima anomalia</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>clone write: send IMAGE in normal form to the VR-120 waiting in clone mode on PORT</source>
-        <translation>scrittura clone: invia IMAGE in forma normale al VR-120 in attesa in modalità clone su PORT</translation>
+        <translation>scrittura per clonazione: scrive IMAGE in forma normale sul VR-120 in attesa in modalità di clonazione su PORT</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>clone read from PORT and compare with what &apos;de120 write PORT IMAGE&apos; sends (0 equal, 1 different, 2 trouble)</source>
-        <translation>lettura clone da PORT e confronto con ciò che invia &apos;de120 write PORT IMAGE&apos; (0 uguale, 1 diverso, 2 problema)</translation>
+        <translation>lettura per clonazione da PORT e confronto con ciò che invia &apos;de120 write PORT IMAGE&apos; (0 uguale, 1 diverso, 2 problema)</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -588,12 +591,12 @@
     <message>
         <location line="+5"/>
         <source>print what differs between the images A and B (0 equal, 1 different, 2 trouble)</source>
-        <translation>stampa ciò che differisce tra le immagini A e B (0 uguale, 1 diverso, 2 problema)</translation>
+        <translation>stampa ciò che differisce tra le immagini di memoria A e B (0 uguale, 1 diverso, 2 problema)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>check the channels of IMAGE: one finding a line, worst first, then the count (0 nothing found, 1 findings, 2 trouble)</source>
-        <translation>verifica i canali di IMAGE: un problema per riga, dal più grave, poi il conteggio (0 nulla trovato, 1 problemi, 2 errore)</translation>
+        <translation>controlla i canali di IMAGE: un problema per riga, dal più grave, poi il conteggio (0 nulla trovato, 1 problemi, 2 errore)</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -603,7 +606,7 @@
     <message>
         <location line="+6"/>
         <source>check that the clone cable on PORT echoes what is sent (0 works, 1 not, 2 trouble)</source>
-        <translation>verifica che il cavo clone su PORT restituisca l&apos;eco di ciò che viene inviato (0 funziona, 1 no, 2 problema)</translation>
+        <translation>controlla che il cavo di clonazione su PORT restituisca l&apos;eco di ciò che viene inviato (0 funziona, 1 no, 2 problema)</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -613,7 +616,7 @@
     <message>
         <location line="+8"/>
         <source>Edits VR-120 clone memory images (.120 files) from the command line.</source>
-        <translation>Modifica le immagini di memoria clone del VR-120 (file .120) dalla riga di comando.</translation>
+        <translation>Modifica le immagini di memoria di clonazione del VR-120 (file .120) dalla riga di comando.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -634,7 +637,7 @@
         <location line="+2"/>
         <source>A command refuses an IMAGE that plainly is not an image (a CSV list, a PDF, text)
 unless --force is given.</source>
-        <translation>Un comando rifiuta un&apos;IMAGE che chiaramente non è un&apos;immagine (una lista CSV, un PDF, testo)
+        <translation>Un comando rifiuta un&apos;IMAGE che chiaramente non è un&apos;immagine di memoria (una lista CSV, un PDF, testo)
 se non si indica --force.</translation>
     </message>
     <message>
@@ -643,9 +646,9 @@ se non si indica --force.</translation>
         <translation>Stato di uscita: 0 in caso di successo, 1 in caso di errore, 2 per argomenti non validi.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>Try &apos;de120 --help&apos; for more information.</source>
-        <translation>Provare &apos;de120 --help&apos; per ulteriori informazioni.</translation>
+        <translation>Prova &apos;de120 --help&apos; per ulteriori informazioni.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -659,8 +662,8 @@ se non si indica --force.</translation>
         <location filename="../src/transfer/clone_protocol.cpp" line="+45"/>
         <source>The VR-120 did not answer within %n seconds: its clone send never started. Check the cable and the port, then run the read again and press [Mode] on the VR-120.</source>
         <translation>
-            <numerusform>Il VR-120 non ha risposto entro %n secondo: il suo invio clone non è mai partito. Controllare il cavo e la porta, poi ripetere la lettura e premere [Mode] sul VR-120.</numerusform>
-            <numerusform>Il VR-120 non ha risposto entro %n secondi: il suo invio clone non è mai partito. Controllare il cavo e la porta, poi ripetere la lettura e premere [Mode] sul VR-120.</numerusform>
+            <numerusform>Il VR-120 non ha risposto entro %n secondo: il suo invio per clonazione non è mai partito. Controlla il cavo e la porta, poi ripeti la lettura e premi [Mode] sul VR-120.</numerusform>
+            <numerusform>Il VR-120 non ha risposto entro %n secondi: il suo invio per clonazione non è mai partito. Controlla il cavo e la porta, poi ripeti la lettura e premi [Mode] sul VR-120.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -695,7 +698,7 @@ se non si indica --force.</translation>
     <message>
         <location line="+4"/>
         <source>Check that the port is the one the clone cable is plugged into</source>
-        <translation>Verificare che la porta sia quella a cui è collegato il cavo clone</translation>
+        <translation>Controlla che la porta sia quella a cui è collegato il cavo di clonazione</translation>
     </message>
     <message>
         <location line="+74"/>
@@ -725,7 +728,7 @@ se non si indica --force.</translation>
     <message>
         <location line="+9"/>
         <source>Run the read again</source>
-        <translation>Ripetere la lettura</translation>
+        <translation>Ripeti la lettura</translation>
     </message>
 </context>
 <context>
@@ -807,7 +810,7 @@ se non si indica --force.</translation>
     <message>
         <location line="+7"/>
         <source>The images are identical.</source>
-        <translation>Le immagini sono identiche.</translation>
+        <translation>Le immagini di memoria sono identiche.</translation>
     </message>
     <message numerus="yes">
         <location line="+8"/>
@@ -855,12 +858,7 @@ se non si indica --force.</translation>
         <translation>Tutti i file (*.*)</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Import CSV</source>
         <translation>Importa CSV</translation>
     </message>
@@ -874,23 +872,16 @@ se non si indica --force.</translation>
         <source>CHIRP CSV (*.csv)</source>
         <translation>CSV CHIRP (*.csv)</translation>
     </message>
-    <message>
-        <location line="+19"/>
-        <source>Exported %1 to %2.</source>
-        <translation>Esportati %1 in %2.</translation>
+    <message numerus="yes">
+        <location line="+22"/>
+        <source>Exported %n channels to %1.</source>
+        <translation>
+            <numerusform>Esportato %n canale in %1.</numerusform>
+            <numerusform>Esportati %n canali in %1.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>channel</source>
-        <translation>canale</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>channels</source>
-        <translation>canali</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>&amp;Import From .CSV...</source>
         <translation>&amp;Importa da .CSV...</translation>
     </message>
@@ -903,6 +894,25 @@ se non si indica --force.</translation>
         <location line="+3"/>
         <source>Import S&amp;tock List...</source>
         <translation>Importa e&amp;lenco predefinito...</translation>
+    </message>
+</context>
+<context>
+    <name>CsvImport</name>
+    <message numerus="yes">
+        <location filename="../src/files/csv_format.cpp" line="+712"/>
+        <source>Imported %n channels from %1; %2</source>
+        <translation>
+            <numerusform>Importato %n canale da %1; %2</numerusform>
+            <numerusform>Importati %n canali da %1; %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n lines skipped.</source>
+        <translation>
+            <numerusform>%n riga saltata.</numerusform>
+            <numerusform>%n righe saltate.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -941,7 +951,7 @@ se non si indica --force.</translation>
 <context>
     <name>Errors</name>
     <message>
-        <location filename="../src/workspace/qt_text.cpp" line="+39"/>
+        <location filename="../src/workspace/qt_text.cpp" line="+41"/>
         <source>File not found: </source>
         <translation>File non trovato: </translation>
     </message>
@@ -981,7 +991,7 @@ se non si indica --force.</translation>
         <translation>Lettura oltre la fine del file: </translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <location filename="../src/workspace/ui.h" line="+32"/>
         <source>Error %1: %2</source>
         <translation>Errore %1: %2</translation>
@@ -1033,12 +1043,12 @@ se non si indica --force.</translation>
 <context>
     <name>GridEditing</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="+126"/>
+        <location filename="../src/editor/grid_editing.cpp" line="+128"/>
         <source>%1 %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+114"/>
         <source>Cu&amp;t</source>
         <translation>&amp;Taglia</translation>
     </message>
@@ -1064,12 +1074,12 @@ se non si indica --force.</translation>
     </message>
     <message>
         <location line="+16"/>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Move</source>
         <translation>Sposta</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="-5"/>
         <source>Move the selected rows up</source>
         <translation>Sposta in alto le righe selezionate</translation>
     </message>
@@ -1079,7 +1089,7 @@ se non si indica --force.</translation>
         <translation>Sposta su</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Move the selected rows down</source>
         <translation>Sposta in basso le righe selezionate</translation>
     </message>
@@ -1089,7 +1099,7 @@ se non si indica --force.</translation>
         <translation>Sposta giù</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Delete</source>
         <translation>Elimina</translation>
     </message>
@@ -1178,6 +1188,87 @@ se non si indica --force.</translation>
     </message>
 </context>
 <context>
+    <name>ImportPlan</name>
+    <message numerus="yes">
+        <location filename="../src/tables/import_plan.cpp" line="+25"/>
+        <source>%n lines skipped: %1</source>
+        <translation>
+            <numerusform>%n riga saltata: %1</numerusform>
+            <numerusform>%n righe saltate: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+109"/>
+        <source>Imported %n channels from %1</source>
+        <translation>
+            <numerusform>Importato %n canale da %1</numerusform>
+            <numerusform>Importati %n canali da %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>Will import %n channels from %1</source>
+        <translation>
+            <numerusform>Verrà importato %n canale da %1</numerusform>
+            <numerusform>Verranno importati %n canali da %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source> into %1</source>
+        <translation> in %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> into %1 to %2</source>
+        <translation> nei canali da %1 a %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>; %n channels in use were replaced</source>
+        <translation>
+            <numerusform>; sostituito %n canale occupato</numerusform>
+            <numerusform>; sostituiti %n canali occupati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>; %n channels in use will be replaced</source>
+        <translation>
+            <numerusform>; verrà sostituito %n canale occupato</numerusform>
+            <numerusform>; verranno sostituiti %n canali occupati</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>digital or single-sideband modes the VR-120 cannot receive</source>
+        <translation>modi digitali o a banda laterale unica che il VR-120 non può ricevere</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>no frequency the VR-120 can tune</source>
+        <translation>nessuna frequenza sintonizzabile dal VR-120</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>frequency already in a channel</source>
+        <translation>frequenza già in un canale</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>no channel left after %1</source>
+        <translation>nessun canale libero dopo %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n lines left out by choice</source>
+        <translation>
+            <numerusform>%n riga esclusa per scelta</numerusform>
+            <numerusform>%n righe escluse per scelta</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>LanguageSettings</name>
     <message>
         <location filename="../src/shell/language_settings.cpp" line="+40"/>
@@ -1237,6 +1328,61 @@ se non si indica --force.</translation>
     </message>
 </context>
 <context>
+    <name>PasteReport</name>
+    <message>
+        <location filename="../src/grid/clipboard_text.cpp" line="+35"/>
+        <source>has no frequency</source>
+        <translation>non ha frequenza</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>has a frequency of 1300 MHz or more</source>
+        <translation>ha una frequenza di 1300 MHz o più</translation>
+    </message>
+    <message>
+        <location line="+72"/>
+        <source>line %1 %2</source>
+        <translation>la riga %1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>Pasted %n rows</source>
+        <translation>
+            <numerusform>Incollata %n riga</numerusform>
+            <numerusform>Incollate %n righe</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nothing pasted</source>
+        <translation>Niente incollato</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 e ancora %n</numerusform>
+            <numerusform>%1 e altre %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>; %n lines skipped: %1</source>
+        <translation>
+            <numerusform>; %n riga saltata: %1</numerusform>
+            <numerusform>; %n righe saltate: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>; %n lines past row 640 left out</source>
+        <translation>
+            <numerusform>; %n riga oltre la riga 640 esclusa</numerusform>
+            <numerusform>; %n righe oltre la riga 640 escluse</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PortDialog</name>
     <message>
         <location filename="../src/shell/port_dialog.cpp" line="+47"/>
@@ -1286,15 +1432,19 @@ se non si indica --force.</translation>
         <source>Export To PDF</source>
         <translation>Esporta in PDF</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+21"/>
         <source><byte value="xd"/>
-Printing %1 pages to </source>
-        <translation><byte value="xd"/>
-Stampa di %1 pagine su </translation>
+Printing %n pages to </source>
+        <translation>
+            <numerusform><byte value="xd"/>
+Stampa di %n pagina su </numerusform>
+            <numerusform><byte value="xd"/>
+Stampa di %n pagine su </numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>PDF Files (*.pdf)</source>
         <translation>File PDF (*.pdf)</translation>
     </message>
@@ -1358,23 +1508,16 @@ L&apos;elenco dei canali può invece essere salvato con Esporta in PDF.</transla
         <source>Export To PDF...</source>
         <translation>Esporta in PDF...</translation>
     </message>
-    <message>
-        <location line="+20"/>
-        <source>Exported %1 %2 to %3.</source>
-        <translation>Esportate %1 %2 in %3.</translation>
+    <message numerus="yes">
+        <location line="+22"/>
+        <source>Exported %n pages to %1.</source>
+        <translation>
+            <numerusform>Esportata %n pagina in %1.</numerusform>
+            <numerusform>Esportate %n pagine in %1.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>page</source>
-        <translation>pagina</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>pages</source>
-        <translation>pagine</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Print Preview...</source>
         <translation>Anteprima di stampa...</translation>
     </message>
@@ -1460,12 +1603,12 @@ Inserisci una prima riga non successiva all&apos;ultima.</translation>
 <context>
     <name>Recovery</name>
     <message>
-        <location filename="../src/shell/recovery.cpp" line="+75"/>
+        <location filename="../src/shell/recovery.cpp" line="+74"/>
         <source>the image</source>
         <translation>l&apos;immagine di memoria</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>DE120 Norvane was ended before the changes to %1 were saved. They were kept.<byte value="xd"/>
 Do you want to open them?</source>
         <translation>DE120 Norvane è stato chiuso prima che le modifiche a %1 fossero salvate. Sono state conservate.<byte value="xd"/>
@@ -1941,7 +2084,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, poi scollega il cavo e ricollegalo.
         <translation>, virgola decimale</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+72"/>
         <source>Import &amp;Channels...</source>
         <translation>Importa &amp;canali...</translation>
     </message>
@@ -2035,15 +2178,19 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, poi scollega il cavo e ricollegalo.
         <translation>Il VR-120 non contiene l&apos;immagine di memoria inviata:<byte value="xd"/>
 </translation>
     </message>
-    <message>
-        <location line="+4"/>
-        <source>... and %1 more<byte value="xd"/>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>... and %n more<byte value="xd"/>
 </source>
-        <translation>... e altre %1<byte value="xd"/>
-</translation>
+        <translation>
+            <numerusform>... e ancora %n<byte value="xd"/>
+</numerusform>
+            <numerusform>... e altre %n<byte value="xd"/>
+</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source><byte value="xd"/>
 Write the image again?</source>
         <translation><byte value="xd"/>
@@ -2246,7 +2393,7 @@ Scrivere di nuovo l&apos;immagine di memoria?</translation>
 <context>
     <name>UndoSteps</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="-286"/>
+        <location filename="../src/editor/grid_editing.cpp" line="-313"/>
         <source>Edit Tag</source>
         <translation>Modifica nome</translation>
     </message>
@@ -2396,15 +2543,19 @@ Scrivere di nuovo l&apos;immagine di memoria?</translation>
 </context>
 <context>
     <name>WritePreview</name>
-    <message>
-        <location filename="../src/check/write_preview_commands.cpp" line="+30"/>
-        <source>... and %1 more<byte value="xd"/>
+    <message numerus="yes">
+        <location filename="../src/check/write_preview_commands.cpp" line="+32"/>
+        <source>... and %n more<byte value="xd"/>
 </source>
-        <translation>... e altre %1<byte value="xd"/>
-</translation>
+        <translation>
+            <numerusform>... e ancora %n<byte value="xd"/>
+</numerusform>
+            <numerusform>... e altre %n<byte value="xd"/>
+</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+34"/>
         <source>Write preview: no earlier read of the VR-120 on this port to compare with.</source>
         <translation>Anteprima di scrittura: nessuna lettura precedente del VR-120 su questa porta con cui confrontare.</translation>
     </message>
@@ -2443,7 +2594,7 @@ Scrivere questa immagine di memoria sul VR-120?</translation>
     <message>
         <location line="+12"/>
         <source>Nothing changes: the VR-120 already holds this image.</source>
-        <translation>Non cambia nulla: il VR-120 contiene già questa immagine.</translation>
+        <translation>Non cambia nulla: il VR-120 contiene già questa immagine di memoria.</translation>
     </message>
     <message numerus="yes">
         <location line="+11"/>
@@ -2494,7 +2645,7 @@ Scrivere questa immagine di memoria sul VR-120?</translation>
 <context>
     <name>de120::CheckWindow</name>
     <message>
-        <location filename="../src/check/check_window.cpp" line="-94"/>
+        <location filename="../src/check/check_window.cpp" line="-95"/>
         <source>Findings</source>
         <translation>Problemi rilevati</translation>
     </message>
@@ -2719,12 +2870,12 @@ Vuoi salvare le modifiche?</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Save As</source>
         <translation>Salva con nome</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location line="-2"/>
         <source>%1 already exists.<byte value="xd"/>
 Do you want to replace it?</source>
         <translation>%1 esiste già.<byte value="xd"/>
@@ -2778,7 +2929,7 @@ Vuoi sostituirlo?</translation>
 <context>
     <name>de120::TableImportDialog</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="-167"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="-169"/>
         <source>Channels to import</source>
         <translation>Canali da importare</translation>
     </message>

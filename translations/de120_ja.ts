@@ -4,17 +4,17 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../src/shell/about_dialog.cpp" line="+13"/>
+        <location filename="../src/shell/about_dialog.cpp" line="+15"/>
         <source>About...</source>
         <translation>バージョン情報...</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>VR-120 Norvane</source>
         <translation>VR-120 Norvane</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+14"/>
         <source>Version </source>
         <translation>バージョン </translation>
     </message>
@@ -27,7 +27,7 @@
 <context>
     <name>Backups</name>
     <message>
-        <location filename="../src/files/backup_commands.cpp" line="+29"/>
+        <location filename="../src/files/backup_commands.cpp" line="+30"/>
         <source>&amp;Backups...</source>
         <translation>バックアップ(&amp;B)...</translation>
     </message>
@@ -37,7 +37,7 @@
         <translation>コピー: </translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+22"/>
         <source>Backup not written: </source>
         <translation>バックアップを書き込めませんでした: </translation>
     </message>
@@ -520,10 +520,12 @@
         <source>Check &amp;Again</source>
         <translation>再チェック(&amp;A)</translation>
     </message>
-    <message>
-        <location line="+59"/>
-        <source>Fixed %1 of the findings.</source>
-        <translation>%1 件の検出内容を修正しました。</translation>
+    <message numerus="yes">
+        <location line="+60"/>
+        <source>Fixed %n of the findings.</source>
+        <translation>
+            <numerusform>%n 件の検出内容を修正しました。</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+16"/>
@@ -641,7 +643,7 @@ unless --force is given.</source>
         <translation>終了コード: 成功で 0、失敗で 1、引数の誤りで 2。</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>Try &apos;de120 --help&apos; for more information.</source>
         <translation>詳しくは &apos;de120 --help&apos; を実行してください。</translation>
     </message>
@@ -844,12 +846,7 @@ unless --force is given.</source>
         <translation>すべてのファイル (*.*)</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Import CSV</source>
         <translation>CSV のインポート</translation>
     </message>
@@ -863,23 +860,15 @@ unless --force is given.</source>
         <source>CHIRP CSV (*.csv)</source>
         <translation>CHIRP CSV (*.csv)</translation>
     </message>
-    <message>
-        <location line="+19"/>
-        <source>Exported %1 to %2.</source>
-        <translation>%1 を %2 にエクスポートしました。</translation>
+    <message numerus="yes">
+        <location line="+22"/>
+        <source>Exported %n channels to %1.</source>
+        <translation>
+            <numerusform>%n チャンネルを %1 にエクスポートしました。</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>channel</source>
-        <translation>チャンネル</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>channels</source>
-        <translation>チャンネル</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>&amp;Import From .CSV...</source>
         <translation>.CSV からインポート(&amp;I)...</translation>
     </message>
@@ -892,6 +881,23 @@ unless --force is given.</source>
         <location line="+3"/>
         <source>Import S&amp;tock List...</source>
         <translation>定番リストのインポート(&amp;T)...</translation>
+    </message>
+</context>
+<context>
+    <name>CsvImport</name>
+    <message numerus="yes">
+        <location filename="../src/files/csv_format.cpp" line="+712"/>
+        <source>Imported %n channels from %1; %2</source>
+        <translation>
+            <numerusform>%1 から %n チャンネルをインポートしました。%2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n lines skipped.</source>
+        <translation>
+            <numerusform>%n 行をスキップしました。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -930,7 +936,7 @@ unless --force is given.</source>
 <context>
     <name>Errors</name>
     <message>
-        <location filename="../src/workspace/qt_text.cpp" line="+39"/>
+        <location filename="../src/workspace/qt_text.cpp" line="+41"/>
         <source>File not found: </source>
         <translation>ファイルが見つかりません: </translation>
     </message>
@@ -970,7 +976,7 @@ unless --force is given.</source>
         <translation>ファイルの終わりを超えて読み込もうとしました: </translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <location filename="../src/workspace/ui.h" line="+32"/>
         <source>Error %1: %2</source>
         <translation>エラー %1: %2</translation>
@@ -1021,12 +1027,12 @@ unless --force is given.</source>
 <context>
     <name>GridEditing</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="+126"/>
+        <location filename="../src/editor/grid_editing.cpp" line="+128"/>
         <source>%1 %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+114"/>
         <source>Cu&amp;t</source>
         <translation>切り取り(&amp;T)</translation>
     </message>
@@ -1052,12 +1058,12 @@ unless --force is given.</source>
     </message>
     <message>
         <location line="+16"/>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Move</source>
         <translation>移動</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="-5"/>
         <source>Move the selected rows up</source>
         <translation>選択した行を上へ移動</translation>
     </message>
@@ -1067,7 +1073,7 @@ unless --force is given.</source>
         <translation>上へ移動</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Move the selected rows down</source>
         <translation>選択した行を下へ移動</translation>
     </message>
@@ -1077,7 +1083,7 @@ unless --force is given.</source>
         <translation>下へ移動</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Delete</source>
         <translation>削除</translation>
     </message>
@@ -1166,6 +1172,81 @@ unless --force is given.</source>
     </message>
 </context>
 <context>
+    <name>ImportPlan</name>
+    <message numerus="yes">
+        <location filename="../src/tables/import_plan.cpp" line="+25"/>
+        <source>%n lines skipped: %1</source>
+        <translation>
+            <numerusform>%n 行をスキップ: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+109"/>
+        <source>Imported %n channels from %1</source>
+        <translation>
+            <numerusform>%1 から %n チャンネルをインポートしました</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>Will import %n channels from %1</source>
+        <translation>
+            <numerusform>%1 から %n チャンネルをインポートします</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source> into %1</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> into %1 to %2</source>
+        <translation> (%1 〜 %2)</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>; %n channels in use were replaced</source>
+        <translation>
+            <numerusform>。使用中のチャンネル %n 件を置き換えました</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>; %n channels in use will be replaced</source>
+        <translation>
+            <numerusform>。使用中のチャンネル %n 件を置き換えます</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>digital or single-sideband modes the VR-120 cannot receive</source>
+        <translation>VR-120 が受信できないデジタルまたは SSB のモードです</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>no frequency the VR-120 can tune</source>
+        <translation>VR-120 で受信できる周波数がありません</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>frequency already in a channel</source>
+        <translation>周波数はすでにチャンネルにあります</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>no channel left after %1</source>
+        <translation>%1 より後に空きチャンネルがありません</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n lines left out by choice</source>
+        <translation>
+            <numerusform>%n 行を選択により除外</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>LanguageSettings</name>
     <message>
         <location filename="../src/shell/language_settings.cpp" line="+40"/>
@@ -1225,6 +1306,57 @@ unless --force is given.</source>
     </message>
 </context>
 <context>
+    <name>PasteReport</name>
+    <message>
+        <location filename="../src/grid/clipboard_text.cpp" line="+35"/>
+        <source>has no frequency</source>
+        <translation>は周波数がありません</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>has a frequency of 1300 MHz or more</source>
+        <translation>は周波数が 1300 MHz 以上です</translation>
+    </message>
+    <message>
+        <location line="+72"/>
+        <source>line %1 %2</source>
+        <translation>%1 行目%2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>Pasted %n rows</source>
+        <translation>
+            <numerusform>%n 行を貼り付けました</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nothing pasted</source>
+        <translation>何も貼り付けませんでした</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 ほか %n 件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>; %n lines skipped: %1</source>
+        <translation>
+            <numerusform>。%n 行をスキップ: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>; %n lines past row 640 left out</source>
+        <translation>
+            <numerusform>。640 行目より後の %n 行を除外</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PortDialog</name>
     <message>
         <location filename="../src/shell/port_dialog.cpp" line="+47"/>
@@ -1274,15 +1406,17 @@ unless --force is given.</source>
         <source>Export To PDF</source>
         <translation>PDF へエクスポート</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+21"/>
         <source><byte value="xd"/>
-Printing %1 pages to </source>
-        <translation><byte value="xd"/>
-%1 ページを印刷します。印刷先: </translation>
+Printing %n pages to </source>
+        <translation>
+            <numerusform><byte value="xd"/>
+%n ページを印刷します。印刷先: </numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>PDF Files (*.pdf)</source>
         <translation>PDF ファイル (*.pdf)</translation>
     </message>
@@ -1346,23 +1480,15 @@ The channel list can be saved with Export To PDF instead.</source>
         <source>Export To PDF...</source>
         <translation>PDF へエクスポート...</translation>
     </message>
-    <message>
-        <location line="+20"/>
-        <source>Exported %1 %2 to %3.</source>
-        <translation>%1 %2を %3 にエクスポートしました。</translation>
+    <message numerus="yes">
+        <location line="+22"/>
+        <source>Exported %n pages to %1.</source>
+        <translation>
+            <numerusform>%n ページを %1 にエクスポートしました。</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>page</source>
-        <translation>ページ</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>pages</source>
-        <translation>ページ</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Print Preview...</source>
         <translation>印刷プレビュー...</translation>
     </message>
@@ -1448,12 +1574,12 @@ Enter a first row no greater than the last.</source>
 <context>
     <name>Recovery</name>
     <message>
-        <location filename="../src/shell/recovery.cpp" line="+75"/>
+        <location filename="../src/shell/recovery.cpp" line="+74"/>
         <source>the image</source>
         <translation>イメージ</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>DE120 Norvane was ended before the changes to %1 were saved. They were kept.<byte value="xd"/>
 Do you want to open them?</source>
         <translation>%1 への変更を保存する前に DE120 Norvane が終了しました。変更内容は保管されています。<byte value="xd"/>
@@ -1929,7 +2055,7 @@ SUBSYSTEM==&quot;tty&quot;, ATTRS{idVendor}==&quot;%3&quot;, ATTRS{idProduct}==&
         <translation>、小数点はカンマ</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+72"/>
         <source>Import &amp;Channels...</source>
         <translation>チャンネルのインポート(&amp;C)...</translation>
     </message>
@@ -2023,15 +2149,17 @@ SUBSYSTEM==&quot;tty&quot;, ATTRS{idVendor}==&quot;%3&quot;, ATTRS{idProduct}==&
         <translation>VR-120 の内容が送信したイメージと一致しません:<byte value="xd"/>
 </translation>
     </message>
-    <message>
-        <location line="+4"/>
-        <source>... and %1 more<byte value="xd"/>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>... and %n more<byte value="xd"/>
 </source>
-        <translation>... ほか %1 件<byte value="xd"/>
-</translation>
+        <translation>
+            <numerusform>... ほか %n 件<byte value="xd"/>
+</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source><byte value="xd"/>
 Write the image again?</source>
         <translation><byte value="xd"/>
@@ -2234,7 +2362,7 @@ Write the image again?</source>
 <context>
     <name>UndoSteps</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="-286"/>
+        <location filename="../src/editor/grid_editing.cpp" line="-313"/>
         <source>Edit Tag</source>
         <translation>タグの編集</translation>
     </message>
@@ -2384,15 +2512,17 @@ Write the image again?</source>
 </context>
 <context>
     <name>WritePreview</name>
-    <message>
-        <location filename="../src/check/write_preview_commands.cpp" line="+30"/>
-        <source>... and %1 more<byte value="xd"/>
+    <message numerus="yes">
+        <location filename="../src/check/write_preview_commands.cpp" line="+32"/>
+        <source>... and %n more<byte value="xd"/>
 </source>
-        <translation>... ほか %1 件<byte value="xd"/>
-</translation>
+        <translation>
+            <numerusform>... ほか %n 件<byte value="xd"/>
+</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+34"/>
         <source>Write preview: no earlier read of the VR-120 on this port to compare with.</source>
         <translation>書き込みプレビュー: このポートで以前に VR-120 を読み込んだ記録がないため、比較できません。</translation>
     </message>
@@ -2478,7 +2608,7 @@ Write this image to the VR-120?</source>
 <context>
     <name>de120::CheckWindow</name>
     <message>
-        <location filename="../src/check/check_window.cpp" line="-94"/>
+        <location filename="../src/check/check_window.cpp" line="-95"/>
         <source>Findings</source>
         <translation>検出事項</translation>
     </message>
@@ -2703,12 +2833,12 @@ Do you want to save the changes?</source>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Save As</source>
         <translation>名前を付けて保存</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location line="-2"/>
         <source>%1 already exists.<byte value="xd"/>
 Do you want to replace it?</source>
         <translation>%1 はすでに存在します。<byte value="xd"/>
@@ -2762,7 +2892,7 @@ Do you want to replace it?</source>
 <context>
     <name>de120::TableImportDialog</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="-167"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="-169"/>
         <source>Channels to import</source>
         <translation>取り込むチャンネル</translation>
     </message>

@@ -4,17 +4,17 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../src/shell/about_dialog.cpp" line="+13"/>
+        <location filename="../src/shell/about_dialog.cpp" line="+15"/>
         <source>About...</source>
         <translation>Over...</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>VR-120 Norvane</source>
         <translation>VR-120 Norvane</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+14"/>
         <source>Version </source>
         <translation>Versie </translation>
     </message>
@@ -27,7 +27,7 @@
 <context>
     <name>Backups</name>
     <message>
-        <location filename="../src/files/backup_commands.cpp" line="+29"/>
+        <location filename="../src/files/backup_commands.cpp" line="+30"/>
         <source>&amp;Backups...</source>
         <translation>Reserve&amp;kopieën...</translation>
     </message>
@@ -37,7 +37,7 @@
         <translation>kopie van </translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+22"/>
         <source>Backup not written: </source>
         <translation>Reservekopie niet geschreven: </translation>
     </message>
@@ -522,10 +522,13 @@
         <source>Check &amp;Again</source>
         <translation>&amp;Opnieuw controleren</translation>
     </message>
-    <message>
-        <location line="+59"/>
-        <source>Fixed %1 of the findings.</source>
-        <translation>%1 van de bevindingen gecorrigeerd.</translation>
+    <message numerus="yes">
+        <location line="+60"/>
+        <source>Fixed %n of the findings.</source>
+        <translation>
+            <numerusform>%n bevinding gecorrigeerd.</numerusform>
+            <numerusform>%n bevindingen gecorrigeerd.</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+16"/>
@@ -558,12 +561,12 @@
     <message>
         <location line="+8"/>
         <source>sort the channels of rows FIRST to LAST (default 1-640) and save the result as OUT (&quot;.120&quot; added when OUT has no &quot;.&quot;)</source>
-        <translation>de kanalen van rij FIRST tot LAST sorteren (standaard 1-640) en het resultaat opslaan als OUT (&quot;.120&quot; toegevoegd als OUT geen &quot;.&quot; heeft)</translation>
+        <translation>de kanalen van rij FIRST t/m LAST sorteren (standaard 1-640) en het resultaat opslaan als OUT (&quot;.120&quot; toegevoegd als OUT geen &quot;.&quot; heeft)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>write the printed channel list of IMAGE, rows START to END (default all 640), to PDF (&quot;.pdf&quot; added when PDF has no &quot;.&quot;)</source>
-        <translation>de afgedrukte kanaallijst van IMAGE, rij START tot END (standaard alle 640), naar PDF schrijven (&quot;.pdf&quot; toegevoegd als PDF geen &quot;.&quot; heeft)</translation>
+        <translation>de afgedrukte kanaallijst van IMAGE, rij START t/m END (standaard alle 640), naar PDF schrijven (&quot;.pdf&quot; toegevoegd als PDF geen &quot;.&quot; heeft)</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -643,7 +646,7 @@ tenzij --force is gegeven.</translation>
         <translation>Afsluitstatus: 0 bij succes, 1 bij mislukking, 2 bij onjuiste argumenten.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>Try &apos;de120 --help&apos; for more information.</source>
         <translation>Probeer &apos;de120 --help&apos; voor meer informatie.</translation>
     </message>
@@ -855,12 +858,7 @@ tenzij --force is gegeven.</translation>
         <translation>Alle bestanden (*.*)</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Import CSV</source>
         <translation>CSV importeren</translation>
     </message>
@@ -874,23 +872,16 @@ tenzij --force is gegeven.</translation>
         <source>CHIRP CSV (*.csv)</source>
         <translation>CHIRP-CSV (*.csv)</translation>
     </message>
-    <message>
-        <location line="+19"/>
-        <source>Exported %1 to %2.</source>
-        <translation>%1 geëxporteerd naar %2.</translation>
+    <message numerus="yes">
+        <location line="+22"/>
+        <source>Exported %n channels to %1.</source>
+        <translation>
+            <numerusform>%n kanaal geëxporteerd naar %1.</numerusform>
+            <numerusform>%n kanalen geëxporteerd naar %1.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>channel</source>
-        <translation>kanaal</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>channels</source>
-        <translation>kanalen</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>&amp;Import From .CSV...</source>
         <translation>&amp;Importeren uit .CSV...</translation>
     </message>
@@ -903,6 +894,25 @@ tenzij --force is gegeven.</translation>
         <location line="+3"/>
         <source>Import S&amp;tock List...</source>
         <translation>S&amp;tandaardlijst importeren...</translation>
+    </message>
+</context>
+<context>
+    <name>CsvImport</name>
+    <message numerus="yes">
+        <location filename="../src/files/csv_format.cpp" line="+712"/>
+        <source>Imported %n channels from %1; %2</source>
+        <translation>
+            <numerusform>%n kanaal geïmporteerd uit %1; %2</numerusform>
+            <numerusform>%n kanalen geïmporteerd uit %1; %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n lines skipped.</source>
+        <translation>
+            <numerusform>%n regel overgeslagen.</numerusform>
+            <numerusform>%n regels overgeslagen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -941,7 +951,7 @@ tenzij --force is gegeven.</translation>
 <context>
     <name>Errors</name>
     <message>
-        <location filename="../src/workspace/qt_text.cpp" line="+39"/>
+        <location filename="../src/workspace/qt_text.cpp" line="+41"/>
         <source>File not found: </source>
         <translation>Bestand niet gevonden: </translation>
     </message>
@@ -981,7 +991,7 @@ tenzij --force is gegeven.</translation>
         <translation>Lezen voorbij het einde van het bestand: </translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <location filename="../src/workspace/ui.h" line="+32"/>
         <source>Error %1: %2</source>
         <translation>Fout %1: %2</translation>
@@ -1027,18 +1037,18 @@ tenzij --force is gegeven.</translation>
     <message>
         <location line="+20"/>
         <source>The series would leave the receiver&apos;s range (0 to 1299.99750 MHz) at channel %1.</source>
-        <translation>De reeks zou bij kanaal %1 buiten het bereik van de ontvanger (0 tot 1299.99750 MHz) komen.</translation>
+        <translation>De reeks zou bij kanaal %1 buiten het bereik van de ontvanger (0 t/m 1299.99750 MHz) komen.</translation>
     </message>
 </context>
 <context>
     <name>GridEditing</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="+126"/>
+        <location filename="../src/editor/grid_editing.cpp" line="+128"/>
         <source>%1 %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+114"/>
         <source>Cu&amp;t</source>
         <translation>K&amp;nippen</translation>
     </message>
@@ -1064,12 +1074,12 @@ tenzij --force is gegeven.</translation>
     </message>
     <message>
         <location line="+16"/>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Move</source>
         <translation>Verplaatsen</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="-5"/>
         <source>Move the selected rows up</source>
         <translation>De geselecteerde rijen omhoog verplaatsen</translation>
     </message>
@@ -1079,7 +1089,7 @@ tenzij --force is gegeven.</translation>
         <translation>Omhoog</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Move the selected rows down</source>
         <translation>De geselecteerde rijen omlaag verplaatsen</translation>
     </message>
@@ -1089,7 +1099,7 @@ tenzij --force is gegeven.</translation>
         <translation>Omlaag</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Delete</source>
         <translation>Verwijderen</translation>
     </message>
@@ -1178,6 +1188,87 @@ tenzij --force is gegeven.</translation>
     </message>
 </context>
 <context>
+    <name>ImportPlan</name>
+    <message numerus="yes">
+        <location filename="../src/tables/import_plan.cpp" line="+25"/>
+        <source>%n lines skipped: %1</source>
+        <translation>
+            <numerusform>%n regel overgeslagen: %1</numerusform>
+            <numerusform>%n regels overgeslagen: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+109"/>
+        <source>Imported %n channels from %1</source>
+        <translation>
+            <numerusform>%n kanaal geïmporteerd uit %1</numerusform>
+            <numerusform>%n kanalen geïmporteerd uit %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>Will import %n channels from %1</source>
+        <translation>
+            <numerusform>%n kanaal wordt geïmporteerd uit %1</numerusform>
+            <numerusform>%n kanalen worden geïmporteerd uit %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source> into %1</source>
+        <translation> in %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> into %1 to %2</source>
+        <translation> in %1 t/m %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>; %n channels in use were replaced</source>
+        <translation>
+            <numerusform>; %n kanaal in gebruik is vervangen</numerusform>
+            <numerusform>; %n kanalen in gebruik zijn vervangen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>; %n channels in use will be replaced</source>
+        <translation>
+            <numerusform>; %n kanaal in gebruik wordt vervangen</numerusform>
+            <numerusform>; %n kanalen in gebruik worden vervangen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>digital or single-sideband modes the VR-120 cannot receive</source>
+        <translation>digitale of enkelzijband-modi die de VR-120 niet kan ontvangen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>no frequency the VR-120 can tune</source>
+        <translation>geen frequentie waarop de VR-120 kan afstemmen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>frequency already in a channel</source>
+        <translation>frequentie al in een kanaal</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>no channel left after %1</source>
+        <translation>geen kanaal meer vrij na %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n lines left out by choice</source>
+        <translation>
+            <numerusform>%n regel bewust weggelaten</numerusform>
+            <numerusform>%n regels bewust weggelaten</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>LanguageSettings</name>
     <message>
         <location filename="../src/shell/language_settings.cpp" line="+40"/>
@@ -1237,6 +1328,61 @@ tenzij --force is gegeven.</translation>
     </message>
 </context>
 <context>
+    <name>PasteReport</name>
+    <message>
+        <location filename="../src/grid/clipboard_text.cpp" line="+35"/>
+        <source>has no frequency</source>
+        <translation>heeft geen frequentie</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>has a frequency of 1300 MHz or more</source>
+        <translation>heeft een frequentie van 1300 MHz of meer</translation>
+    </message>
+    <message>
+        <location line="+72"/>
+        <source>line %1 %2</source>
+        <translation>regel %1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>Pasted %n rows</source>
+        <translation>
+            <numerusform>%n rij geplakt</numerusform>
+            <numerusform>%n rijen geplakt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nothing pasted</source>
+        <translation>Niets geplakt</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 en nog %n</numerusform>
+            <numerusform>%1 en nog %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>; %n lines skipped: %1</source>
+        <translation>
+            <numerusform>; %n regel overgeslagen: %1</numerusform>
+            <numerusform>; %n regels overgeslagen: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>; %n lines past row 640 left out</source>
+        <translation>
+            <numerusform>; %n regel voorbij rij 640 weggelaten</numerusform>
+            <numerusform>; %n regels voorbij rij 640 weggelaten</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PortDialog</name>
     <message>
         <location filename="../src/shell/port_dialog.cpp" line="+47"/>
@@ -1286,15 +1432,19 @@ tenzij --force is gegeven.</translation>
         <source>Export To PDF</source>
         <translation>Exporteren als PDF</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+21"/>
         <source><byte value="xd"/>
-Printing %1 pages to </source>
-        <translation><byte value="xd"/>
-%1 pagina&apos;s worden afgedrukt op </translation>
+Printing %n pages to </source>
+        <translation>
+            <numerusform><byte value="xd"/>
+%n pagina wordt afgedrukt op </numerusform>
+            <numerusform><byte value="xd"/>
+%n pagina&apos;s worden afgedrukt op </numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>PDF Files (*.pdf)</source>
         <translation>PDF-bestanden (*.pdf)</translation>
     </message>
@@ -1358,23 +1508,16 @@ U kunt de kanaallijst in plaats daarvan opslaan met Exporteren als PDF.</transla
         <source>Export To PDF...</source>
         <translation>Exporteren als PDF...</translation>
     </message>
-    <message>
-        <location line="+20"/>
-        <source>Exported %1 %2 to %3.</source>
-        <translation>%1 %2 geëxporteerd naar %3.</translation>
+    <message numerus="yes">
+        <location line="+22"/>
+        <source>Exported %n pages to %1.</source>
+        <translation>
+            <numerusform>%n pagina geëxporteerd naar %1.</numerusform>
+            <numerusform>%n pagina&apos;s geëxporteerd naar %1.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>page</source>
-        <translation>pagina</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>pages</source>
-        <translation>pagina&apos;s</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Print Preview...</source>
         <translation>Afdrukvoorbeeld...</translation>
     </message>
@@ -1460,12 +1603,12 @@ Kies een eerste rij die niet na de laatste komt.</translation>
 <context>
     <name>Recovery</name>
     <message>
-        <location filename="../src/shell/recovery.cpp" line="+75"/>
+        <location filename="../src/shell/recovery.cpp" line="+74"/>
         <source>the image</source>
         <translation>het geheugenimage</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>DE120 Norvane was ended before the changes to %1 were saved. They were kept.<byte value="xd"/>
 Do you want to open them?</source>
         <translation>DE120 Norvane is afgesloten voordat de wijzigingen in %1 waren opgeslagen. De wijzigingen zijn bewaard.<byte value="xd"/>
@@ -1941,7 +2084,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, trek daarna de kabel los en steek h
         <translation>, met decimale komma&apos;s</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+72"/>
         <source>Import &amp;Channels...</source>
         <translation>Kanalen i&amp;mporteren...</translation>
     </message>
@@ -2035,15 +2178,19 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, trek daarna de kabel los en steek h
         <translation>De VR-120 bevat niet het geheugenimage dat is verzonden:<byte value="xd"/>
 </translation>
     </message>
-    <message>
-        <location line="+4"/>
-        <source>... and %1 more<byte value="xd"/>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>... and %n more<byte value="xd"/>
 </source>
-        <translation>... en nog %1<byte value="xd"/>
-</translation>
+        <translation>
+            <numerusform>... en nog %n<byte value="xd"/>
+</numerusform>
+            <numerusform>... en nog %n<byte value="xd"/>
+</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source><byte value="xd"/>
 Write the image again?</source>
         <translation><byte value="xd"/>
@@ -2246,7 +2393,7 @@ Het geheugenimage opnieuw schrijven?</translation>
 <context>
     <name>UndoSteps</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="-286"/>
+        <location filename="../src/editor/grid_editing.cpp" line="-313"/>
         <source>Edit Tag</source>
         <translation>Naam bewerken</translation>
     </message>
@@ -2396,15 +2543,19 @@ Het geheugenimage opnieuw schrijven?</translation>
 </context>
 <context>
     <name>WritePreview</name>
-    <message>
-        <location filename="../src/check/write_preview_commands.cpp" line="+30"/>
-        <source>... and %1 more<byte value="xd"/>
+    <message numerus="yes">
+        <location filename="../src/check/write_preview_commands.cpp" line="+32"/>
+        <source>... and %n more<byte value="xd"/>
 </source>
-        <translation>... en nog %1<byte value="xd"/>
-</translation>
+        <translation>
+            <numerusform>... en nog %n<byte value="xd"/>
+</numerusform>
+            <numerusform>... en nog %n<byte value="xd"/>
+</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+34"/>
         <source>Write preview: no earlier read of the VR-120 on this port to compare with.</source>
         <translation>Schrijfvoorbeeld: er is geen eerdere leesbewerking van de VR-120 via deze poort om mee te vergelijken.</translation>
     </message>
@@ -2494,7 +2645,7 @@ Dit geheugenimage naar de VR-120 schrijven?</translation>
 <context>
     <name>de120::CheckWindow</name>
     <message>
-        <location filename="../src/check/check_window.cpp" line="-94"/>
+        <location filename="../src/check/check_window.cpp" line="-95"/>
         <source>Findings</source>
         <translation>Bevindingen</translation>
     </message>
@@ -2719,12 +2870,12 @@ Wilt u de wijzigingen opslaan?</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Save As</source>
         <translation>Opslaan als</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location line="-2"/>
         <source>%1 already exists.<byte value="xd"/>
 Do you want to replace it?</source>
         <translation>%1 bestaat al.<byte value="xd"/>
@@ -2778,7 +2929,7 @@ Wilt u het bestand vervangen?</translation>
 <context>
     <name>de120::TableImportDialog</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="-167"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="-169"/>
         <source>Channels to import</source>
         <translation>Te importeren kanalen</translation>
     </message>

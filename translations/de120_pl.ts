@@ -4,17 +4,17 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../src/shell/about_dialog.cpp" line="+13"/>
+        <location filename="../src/shell/about_dialog.cpp" line="+15"/>
         <source>About...</source>
         <translation>O programie...</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>VR-120 Norvane</source>
         <translation>VR-120 Norvane</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+14"/>
         <source>Version </source>
         <translation>Wersja </translation>
     </message>
@@ -27,7 +27,7 @@
 <context>
     <name>Backups</name>
     <message>
-        <location filename="../src/files/backup_commands.cpp" line="+29"/>
+        <location filename="../src/files/backup_commands.cpp" line="+30"/>
         <source>&amp;Backups...</source>
         <translation>&amp;Kopie zapasowe...</translation>
     </message>
@@ -37,7 +37,7 @@
         <translation>kopia </translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+22"/>
         <source>Backup not written: </source>
         <translation>Kopia zapasowa nie została zapisana: </translation>
     </message>
@@ -524,10 +524,14 @@
         <source>Check &amp;Again</source>
         <translation>Sprawdź p&amp;onownie</translation>
     </message>
-    <message>
-        <location line="+59"/>
-        <source>Fixed %1 of the findings.</source>
-        <translation>Poprawiono uwagi: %1.</translation>
+    <message numerus="yes">
+        <location line="+60"/>
+        <source>Fixed %n of the findings.</source>
+        <translation>
+            <numerusform>Poprawiono %n uwagę.</numerusform>
+            <numerusform>Poprawiono %n uwagi.</numerusform>
+            <numerusform>Poprawiono %n uwag.</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+16"/>
@@ -575,12 +579,12 @@
     <message>
         <location line="+9"/>
         <source>clone write: send IMAGE in normal form to the VR-120 waiting in clone mode on PORT</source>
-        <translation>zapis klonowania: wysyła IMAGE w postaci normalnej do VR-120 czekającego w trybie klonowania na PORT</translation>
+        <translation>zapis klonowania: zapisuje IMAGE w postaci normalnej do VR-120 czekającego w trybie klonowania na PORT</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>clone read from PORT and compare with what &apos;de120 write PORT IMAGE&apos; sends (0 equal, 1 different, 2 trouble)</source>
-        <translation>odczyt klonowania z PORT i porównanie z tym, co wysyła &apos;de120 write PORT IMAGE&apos; (0 równe, 1 różne, 2 problem)</translation>
+        <translation>odczytuje przez klonowanie z PORT i porównuje z tym, co wysyła &apos;de120 write PORT IMAGE&apos; (0 równe, 1 różne, 2 problem)</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -645,7 +649,7 @@ chyba że podano --force.</translation>
         <translation>Kod wyjścia: 0 przy powodzeniu, 1 przy niepowodzeniu, 2 przy błędnych argumentach.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>Try &apos;de120 --help&apos; for more information.</source>
         <translation>Więcej informacji: &apos;de120 --help&apos;.</translation>
     </message>
@@ -785,12 +789,12 @@ chyba że podano --force.</translation>
     <message>
         <location line="+44"/>
         <source>Search band %1 lower</source>
-        <translation>Pasmo wyszukiwania %1 dolna</translation>
+        <translation>Pasmo wyszukiwania %1, dolna granica</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Search band %1 upper</source>
-        <translation>Pasmo wyszukiwania %1 górna</translation>
+        <translation>Pasmo wyszukiwania %1, górna granica</translation>
     </message>
     <message numerus="yes">
         <location line="+49"/>
@@ -866,12 +870,7 @@ chyba że podano --force.</translation>
         <translation>Wszystkie pliki (*.*)</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>%1 %2</source>
-        <translation>%2: %1</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Import CSV</source>
         <translation>Import CSV</translation>
     </message>
@@ -885,23 +884,17 @@ chyba że podano --force.</translation>
         <source>CHIRP CSV (*.csv)</source>
         <translation>CHIRP CSV (*.csv)</translation>
     </message>
-    <message>
-        <location line="+19"/>
-        <source>Exported %1 to %2.</source>
-        <translation>Wyeksportowano do %2 (%1).</translation>
+    <message numerus="yes">
+        <location line="+22"/>
+        <source>Exported %n channels to %1.</source>
+        <translation>
+            <numerusform>Wyeksportowano %n kanał do %1.</numerusform>
+            <numerusform>Wyeksportowano %n kanały do %1.</numerusform>
+            <numerusform>Wyeksportowano %n kanałów do %1.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>channel</source>
-        <translation>liczba kanałów</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>channels</source>
-        <translation>liczba kanałów</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>&amp;Import From .CSV...</source>
         <translation>&amp;Importuj z .CSV...</translation>
     </message>
@@ -914,6 +907,27 @@ chyba że podano --force.</translation>
         <location line="+3"/>
         <source>Import S&amp;tock List...</source>
         <translation>Importuj &amp;gotową listę...</translation>
+    </message>
+</context>
+<context>
+    <name>CsvImport</name>
+    <message numerus="yes">
+        <location filename="../src/files/csv_format.cpp" line="+712"/>
+        <source>Imported %n channels from %1; %2</source>
+        <translation>
+            <numerusform>Zaimportowano %n kanał z %1; %2</numerusform>
+            <numerusform>Zaimportowano %n kanały z %1; %2</numerusform>
+            <numerusform>Zaimportowano %n kanałów z %1; %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n lines skipped.</source>
+        <translation>
+            <numerusform>pominięto %n wiersz.</numerusform>
+            <numerusform>pominięto %n wiersze.</numerusform>
+            <numerusform>pominięto %n wierszy.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -952,7 +966,7 @@ chyba że podano --force.</translation>
 <context>
     <name>Errors</name>
     <message>
-        <location filename="../src/workspace/qt_text.cpp" line="+39"/>
+        <location filename="../src/workspace/qt_text.cpp" line="+41"/>
         <source>File not found: </source>
         <translation>Nie znaleziono pliku: </translation>
     </message>
@@ -992,7 +1006,7 @@ chyba że podano --force.</translation>
         <translation>Odczyt poza końcem pliku: </translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <location filename="../src/workspace/ui.h" line="+32"/>
         <source>Error %1: %2</source>
         <translation>Błąd %1: %2</translation>
@@ -1045,12 +1059,12 @@ chyba że podano --force.</translation>
 <context>
     <name>GridEditing</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="+126"/>
+        <location filename="../src/editor/grid_editing.cpp" line="+128"/>
         <source>%1 %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+114"/>
         <source>Cu&amp;t</source>
         <translation>Wy&amp;tnij</translation>
     </message>
@@ -1076,12 +1090,12 @@ chyba że podano --force.</translation>
     </message>
     <message>
         <location line="+16"/>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Move</source>
         <translation>Przenieś</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="-5"/>
         <source>Move the selected rows up</source>
         <translation>Przenieś zaznaczone wiersze w górę</translation>
     </message>
@@ -1091,7 +1105,7 @@ chyba że podano --force.</translation>
         <translation>W górę</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Move the selected rows down</source>
         <translation>Przenieś zaznaczone wiersze w dół</translation>
     </message>
@@ -1101,7 +1115,7 @@ chyba że podano --force.</translation>
         <translation>W dół</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Delete</source>
         <translation>Usuń</translation>
     </message>
@@ -1190,6 +1204,93 @@ chyba że podano --force.</translation>
     </message>
 </context>
 <context>
+    <name>ImportPlan</name>
+    <message numerus="yes">
+        <location filename="../src/tables/import_plan.cpp" line="+25"/>
+        <source>%n lines skipped: %1</source>
+        <translation>
+            <numerusform>Pominięto %n wiersz: %1</numerusform>
+            <numerusform>Pominięto %n wiersze: %1</numerusform>
+            <numerusform>Pominięto %n wierszy: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+109"/>
+        <source>Imported %n channels from %1</source>
+        <translation>
+            <numerusform>Zaimportowano %n kanał z %1</numerusform>
+            <numerusform>Zaimportowano %n kanały z %1</numerusform>
+            <numerusform>Zaimportowano %n kanałów z %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>Will import %n channels from %1</source>
+        <translation>
+            <numerusform>Zostanie zaimportowany %n kanał z %1</numerusform>
+            <numerusform>Zostaną zaimportowane %n kanały z %1</numerusform>
+            <numerusform>Zostanie zaimportowanych %n kanałów z %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source> into %1</source>
+        <translation> do %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> into %1 to %2</source>
+        <translation> do kanałów od %1 do %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>; %n channels in use were replaced</source>
+        <translation>
+            <numerusform>; zastąpiono %n zajęty kanał</numerusform>
+            <numerusform>; zastąpiono %n zajęte kanały</numerusform>
+            <numerusform>; zastąpiono %n zajętych kanałów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>; %n channels in use will be replaced</source>
+        <translation>
+            <numerusform>; zostanie zastąpiony %n zajęty kanał</numerusform>
+            <numerusform>; zostaną zastąpione %n zajęte kanały</numerusform>
+            <numerusform>; zostanie zastąpionych %n zajętych kanałów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>digital or single-sideband modes the VR-120 cannot receive</source>
+        <translation>tryby cyfrowe lub jednowstęgowe, których VR-120 nie odbiera</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>no frequency the VR-120 can tune</source>
+        <translation>brak częstotliwości, którą VR-120 może dostroić</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>frequency already in a channel</source>
+        <translation>częstotliwość jest już w kanale</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>no channel left after %1</source>
+        <translation>brak wolnego kanału za %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n lines left out by choice</source>
+        <translation>
+            <numerusform>Pominięto z wyboru %n wiersz</numerusform>
+            <numerusform>Pominięto z wyboru %n wiersze</numerusform>
+            <numerusform>Pominięto z wyboru %n wierszy</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>LanguageSettings</name>
     <message>
         <location filename="../src/shell/language_settings.cpp" line="+40"/>
@@ -1249,6 +1350,65 @@ chyba że podano --force.</translation>
     </message>
 </context>
 <context>
+    <name>PasteReport</name>
+    <message>
+        <location filename="../src/grid/clipboard_text.cpp" line="+35"/>
+        <source>has no frequency</source>
+        <translation>nie ma częstotliwości</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>has a frequency of 1300 MHz or more</source>
+        <translation>ma częstotliwość 1300 MHz lub wyższą</translation>
+    </message>
+    <message>
+        <location line="+72"/>
+        <source>line %1 %2</source>
+        <translation>wiersz %1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>Pasted %n rows</source>
+        <translation>
+            <numerusform>Wklejono %n wiersz</numerusform>
+            <numerusform>Wklejono %n wiersze</numerusform>
+            <numerusform>Wklejono %n wierszy</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nothing pasted</source>
+        <translation>Nic nie wklejono</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 i jeszcze %n</numerusform>
+            <numerusform>%1 i jeszcze %n</numerusform>
+            <numerusform>%1 i jeszcze %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>; %n lines skipped: %1</source>
+        <translation>
+            <numerusform>; pominięto %n wiersz: %1</numerusform>
+            <numerusform>; pominięto %n wiersze: %1</numerusform>
+            <numerusform>; pominięto %n wierszy: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>; %n lines past row 640 left out</source>
+        <translation>
+            <numerusform>; pominięto %n wiersz poza wierszem 640</numerusform>
+            <numerusform>; pominięto %n wiersze poza wierszem 640</numerusform>
+            <numerusform>; pominięto %n wierszy poza wierszem 640</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PortDialog</name>
     <message>
         <location filename="../src/shell/port_dialog.cpp" line="+47"/>
@@ -1298,15 +1458,21 @@ chyba że podano --force.</translation>
         <source>Export To PDF</source>
         <translation>Eksport do PDF</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+21"/>
         <source><byte value="xd"/>
-Printing %1 pages to </source>
-        <translation><byte value="xd"/>
-Liczba stron do wydrukowania: %1, drukarka: </translation>
+Printing %n pages to </source>
+        <translation>
+            <numerusform><byte value="xd"/>
+Drukowanie %n strony, drukarka: </numerusform>
+            <numerusform><byte value="xd"/>
+Drukowanie %n stron, drukarka: </numerusform>
+            <numerusform><byte value="xd"/>
+Drukowanie %n stron, drukarka: </numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>PDF Files (*.pdf)</source>
         <translation>Pliki PDF (*.pdf)</translation>
     </message>
@@ -1370,23 +1536,17 @@ Listę kanałów można zamiast tego zapisać poleceniem „Eksportuj do PDF”.
         <source>Export To PDF...</source>
         <translation>Eksportuj do PDF...</translation>
     </message>
-    <message>
-        <location line="+20"/>
-        <source>Exported %1 %2 to %3.</source>
-        <translation>Wyeksportowano do %3 (%2: %1).</translation>
+    <message numerus="yes">
+        <location line="+22"/>
+        <source>Exported %n pages to %1.</source>
+        <translation>
+            <numerusform>Wyeksportowano %n stronę do %1.</numerusform>
+            <numerusform>Wyeksportowano %n strony do %1.</numerusform>
+            <numerusform>Wyeksportowano %n stron do %1.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>page</source>
-        <translation>liczba stron</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>pages</source>
-        <translation>liczba stron</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Print Preview...</source>
         <translation>Podgląd wydruku...</translation>
     </message>
@@ -1472,12 +1632,12 @@ Podaj pierwszy wiersz, który nie leży za ostatnim.</translation>
 <context>
     <name>Recovery</name>
     <message>
-        <location filename="../src/shell/recovery.cpp" line="+75"/>
+        <location filename="../src/shell/recovery.cpp" line="+74"/>
         <source>the image</source>
         <translation>obrazie pamięci</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>DE120 Norvane was ended before the changes to %1 were saved. They were kept.<byte value="xd"/>
 Do you want to open them?</source>
         <translation>Program DE120 Norvane został zamknięty przed zapisaniem zmian w %1. Zmiany zostały zachowane.<byte value="xd"/>
@@ -1953,7 +2113,7 @@ do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i
         <translation>, przecinek dziesiętny</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+72"/>
         <source>Import &amp;Channels...</source>
         <translation>I&amp;mportuj kanały...</translation>
     </message>
@@ -2047,15 +2207,21 @@ do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i
         <translation>VR-120 nie zawiera wysłanego obrazu pamięci:<byte value="xd"/>
 </translation>
     </message>
-    <message>
-        <location line="+4"/>
-        <source>... and %1 more<byte value="xd"/>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>... and %n more<byte value="xd"/>
 </source>
-        <translation>... i jeszcze %1<byte value="xd"/>
-</translation>
+        <translation>
+            <numerusform>... i jeszcze %n<byte value="xd"/>
+</numerusform>
+            <numerusform>... i jeszcze %n<byte value="xd"/>
+</numerusform>
+            <numerusform>... i jeszcze %n<byte value="xd"/>
+</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source><byte value="xd"/>
 Write the image again?</source>
         <translation><byte value="xd"/>
@@ -2258,7 +2424,7 @@ Zapisać obraz pamięci ponownie?</translation>
 <context>
     <name>UndoSteps</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="-286"/>
+        <location filename="../src/editor/grid_editing.cpp" line="-313"/>
         <source>Edit Tag</source>
         <translation>Edycja nazwy</translation>
     </message>
@@ -2408,15 +2574,21 @@ Zapisać obraz pamięci ponownie?</translation>
 </context>
 <context>
     <name>WritePreview</name>
-    <message>
-        <location filename="../src/check/write_preview_commands.cpp" line="+30"/>
-        <source>... and %1 more<byte value="xd"/>
+    <message numerus="yes">
+        <location filename="../src/check/write_preview_commands.cpp" line="+32"/>
+        <source>... and %n more<byte value="xd"/>
 </source>
-        <translation>... i jeszcze %1<byte value="xd"/>
-</translation>
+        <translation>
+            <numerusform>... i jeszcze %n<byte value="xd"/>
+</numerusform>
+            <numerusform>... i jeszcze %n<byte value="xd"/>
+</numerusform>
+            <numerusform>... i jeszcze %n<byte value="xd"/>
+</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+34"/>
         <source>Write preview: no earlier read of the VR-120 on this port to compare with.</source>
         <translation>Podgląd zapisu: brak wcześniejszego odczytu VR-120 przez ten port, z którym można by porównać.</translation>
     </message>
@@ -2510,7 +2682,7 @@ Zapisać ten obraz pamięci do VR-120?</translation>
 <context>
     <name>de120::CheckWindow</name>
     <message>
-        <location filename="../src/check/check_window.cpp" line="-94"/>
+        <location filename="../src/check/check_window.cpp" line="-95"/>
         <source>Findings</source>
         <translation>Uwagi</translation>
     </message>
@@ -2735,12 +2907,12 @@ Czy chcesz zapisać zmiany?</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Save As</source>
         <translation>Zapisz jako</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location line="-2"/>
         <source>%1 already exists.<byte value="xd"/>
 Do you want to replace it?</source>
         <translation>%1 już istnieje.<byte value="xd"/>
@@ -2794,7 +2966,7 @@ Czy chcesz go zastąpić?</translation>
 <context>
     <name>de120::TableImportDialog</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="-167"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="-169"/>
         <source>Channels to import</source>
         <translation>Kanały do importu</translation>
     </message>

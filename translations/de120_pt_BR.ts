@@ -4,17 +4,17 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../src/shell/about_dialog.cpp" line="+13"/>
+        <location filename="../src/shell/about_dialog.cpp" line="+15"/>
         <source>About...</source>
         <translation>Sobre...</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>VR-120 Norvane</source>
         <translation>VR-120 Norvane</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+14"/>
         <source>Version </source>
         <translation>Versão </translation>
     </message>
@@ -27,7 +27,7 @@
 <context>
     <name>Backups</name>
     <message>
-        <location filename="../src/files/backup_commands.cpp" line="+29"/>
+        <location filename="../src/files/backup_commands.cpp" line="+30"/>
         <source>&amp;Backups...</source>
         <translation>Cópias de se&amp;gurança...</translation>
     </message>
@@ -37,7 +37,7 @@
         <translation>cópia de </translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+22"/>
         <source>Backup not written: </source>
         <translation>Cópia de segurança não gravada: </translation>
     </message>
@@ -522,10 +522,13 @@
         <source>Check &amp;Again</source>
         <translation>Verificar &amp;novamente</translation>
     </message>
-    <message>
-        <location line="+59"/>
-        <source>Fixed %1 of the findings.</source>
-        <translation>Ocorrências corrigidas: %1.</translation>
+    <message numerus="yes">
+        <location line="+60"/>
+        <source>Fixed %n of the findings.</source>
+        <translation>
+            <numerusform>%n ocorrência corrigida.</numerusform>
+            <numerusform>%n ocorrências corrigidas.</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+16"/>
@@ -598,7 +601,7 @@
     <message>
         <location line="+6"/>
         <source>draw the band map of IMAGE (the channels on a frequency axis, a lane per bank) as SVG or PNG</source>
-        <translation>desenha o mapa de bandas de IMAGE (os canais num eixo de frequências, uma faixa por banco) como SVG ou PNG</translation>
+        <translation>desenha o mapa de bandas de IMAGE (os canais em um eixo de frequências, uma faixa por banco) como SVG ou PNG</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -635,7 +638,7 @@
         <source>A command refuses an IMAGE that plainly is not an image (a CSV list, a PDF, text)
 unless --force is given.</source>
         <translation>Um comando recusa uma IMAGE que claramente não é uma imagem (uma lista CSV, um PDF, texto)
-a menos que se dê --force.</translation>
+a menos que --force seja informado.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -643,7 +646,7 @@ a menos que se dê --force.</translation>
         <translation>Código de saída: 0 em caso de sucesso, 1 em caso de falha, 2 para argumentos inválidos.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>Try &apos;de120 --help&apos; for more information.</source>
         <translation>Experimente &apos;de120 --help&apos; para mais informações.</translation>
     </message>
@@ -855,12 +858,7 @@ a menos que se dê --force.</translation>
         <translation>Todos os arquivos (*.*)</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Import CSV</source>
         <translation>Importar CSV</translation>
     </message>
@@ -874,23 +872,16 @@ a menos que se dê --force.</translation>
         <source>CHIRP CSV (*.csv)</source>
         <translation>CSV do CHIRP (*.csv)</translation>
     </message>
-    <message>
-        <location line="+19"/>
-        <source>Exported %1 to %2.</source>
-        <translation>Exportação para %2 concluída: %1.</translation>
+    <message numerus="yes">
+        <location line="+22"/>
+        <source>Exported %n channels to %1.</source>
+        <translation>
+            <numerusform>%n canal exportado para %1.</numerusform>
+            <numerusform>%n canais exportados para %1.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>channel</source>
-        <translation>canal</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>channels</source>
-        <translation>canais</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>&amp;Import From .CSV...</source>
         <translation>&amp;Importar de .CSV...</translation>
     </message>
@@ -903,6 +894,25 @@ a menos que se dê --force.</translation>
         <location line="+3"/>
         <source>Import S&amp;tock List...</source>
         <translation>Importar &amp;lista pronta...</translation>
+    </message>
+</context>
+<context>
+    <name>CsvImport</name>
+    <message numerus="yes">
+        <location filename="../src/files/csv_format.cpp" line="+712"/>
+        <source>Imported %n channels from %1; %2</source>
+        <translation>
+            <numerusform>%n canal importado de %1; %2</numerusform>
+            <numerusform>%n canais importados de %1; %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n lines skipped.</source>
+        <translation>
+            <numerusform>%n linha ignorada.</numerusform>
+            <numerusform>%n linhas ignoradas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -941,7 +951,7 @@ a menos que se dê --force.</translation>
 <context>
     <name>Errors</name>
     <message>
-        <location filename="../src/workspace/qt_text.cpp" line="+39"/>
+        <location filename="../src/workspace/qt_text.cpp" line="+41"/>
         <source>File not found: </source>
         <translation>Arquivo não encontrado: </translation>
     </message>
@@ -981,7 +991,7 @@ a menos que se dê --force.</translation>
         <translation>Leitura além do fim do arquivo: </translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <location filename="../src/workspace/ui.h" line="+32"/>
         <source>Error %1: %2</source>
         <translation>Erro %1: %2</translation>
@@ -1033,12 +1043,12 @@ a menos que se dê --force.</translation>
 <context>
     <name>GridEditing</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="+126"/>
+        <location filename="../src/editor/grid_editing.cpp" line="+128"/>
         <source>%1 %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+114"/>
         <source>Cu&amp;t</source>
         <translation>Recor&amp;tar</translation>
     </message>
@@ -1064,12 +1074,12 @@ a menos que se dê --force.</translation>
     </message>
     <message>
         <location line="+16"/>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Move</source>
         <translation>Mover</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="-5"/>
         <source>Move the selected rows up</source>
         <translation>Mover as linhas selecionadas para cima</translation>
     </message>
@@ -1079,7 +1089,7 @@ a menos que se dê --force.</translation>
         <translation>Mover para cima</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Move the selected rows down</source>
         <translation>Mover as linhas selecionadas para baixo</translation>
     </message>
@@ -1089,7 +1099,7 @@ a menos que se dê --force.</translation>
         <translation>Mover para baixo</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Delete</source>
         <translation>Excluir</translation>
     </message>
@@ -1178,6 +1188,87 @@ a menos que se dê --force.</translation>
     </message>
 </context>
 <context>
+    <name>ImportPlan</name>
+    <message numerus="yes">
+        <location filename="../src/tables/import_plan.cpp" line="+25"/>
+        <source>%n lines skipped: %1</source>
+        <translation>
+            <numerusform>%n linha ignorada: %1</numerusform>
+            <numerusform>%n linhas ignoradas: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+109"/>
+        <source>Imported %n channels from %1</source>
+        <translation>
+            <numerusform>%n canal importado de %1</numerusform>
+            <numerusform>%n canais importados de %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>Will import %n channels from %1</source>
+        <translation>
+            <numerusform>%n canal será importado de %1</numerusform>
+            <numerusform>%n canais serão importados de %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source> into %1</source>
+        <translation> em %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> into %1 to %2</source>
+        <translation> em %1 a %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>; %n channels in use were replaced</source>
+        <translation>
+            <numerusform>; %n canal em uso foi substituído</numerusform>
+            <numerusform>; %n canais em uso foram substituídos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>; %n channels in use will be replaced</source>
+        <translation>
+            <numerusform>; %n canal em uso será substituído</numerusform>
+            <numerusform>; %n canais em uso serão substituídos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>digital or single-sideband modes the VR-120 cannot receive</source>
+        <translation>modos digitais ou de banda lateral única que o VR-120 não recebe</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>no frequency the VR-120 can tune</source>
+        <translation>nenhuma frequência que o VR-120 consiga sintonizar</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>frequency already in a channel</source>
+        <translation>frequência já presente em um canal</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>no channel left after %1</source>
+        <translation>nenhum canal livre depois de %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n lines left out by choice</source>
+        <translation>
+            <numerusform>%n linha omitida por escolha</numerusform>
+            <numerusform>%n linhas omitidas por escolha</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>LanguageSettings</name>
     <message>
         <location filename="../src/shell/language_settings.cpp" line="+40"/>
@@ -1237,6 +1328,61 @@ a menos que se dê --force.</translation>
     </message>
 </context>
 <context>
+    <name>PasteReport</name>
+    <message>
+        <location filename="../src/grid/clipboard_text.cpp" line="+35"/>
+        <source>has no frequency</source>
+        <translation>não tem frequência</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>has a frequency of 1300 MHz or more</source>
+        <translation>tem frequência de 1300 MHz ou mais</translation>
+    </message>
+    <message>
+        <location line="+72"/>
+        <source>line %1 %2</source>
+        <translation>a linha %1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>Pasted %n rows</source>
+        <translation>
+            <numerusform>%n linha colada</numerusform>
+            <numerusform>%n linhas coladas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nothing pasted</source>
+        <translation>Nada foi colado</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 e mais %n</numerusform>
+            <numerusform>%1 e mais %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>; %n lines skipped: %1</source>
+        <translation>
+            <numerusform>; %n linha ignorada: %1</numerusform>
+            <numerusform>; %n linhas ignoradas: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>; %n lines past row 640 left out</source>
+        <translation>
+            <numerusform>; %n linha depois da linha 640 omitida</numerusform>
+            <numerusform>; %n linhas depois da linha 640 omitidas</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PortDialog</name>
     <message>
         <location filename="../src/shell/port_dialog.cpp" line="+47"/>
@@ -1286,15 +1432,19 @@ a menos que se dê --force.</translation>
         <source>Export To PDF</source>
         <translation>Exportar para PDF</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+21"/>
         <source><byte value="xd"/>
-Printing %1 pages to </source>
-        <translation><byte value="xd"/>
-Imprimindo %1 páginas em </translation>
+Printing %n pages to </source>
+        <translation>
+            <numerusform><byte value="xd"/>
+Imprimindo %n página em </numerusform>
+            <numerusform><byte value="xd"/>
+Imprimindo %n páginas em </numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>PDF Files (*.pdf)</source>
         <translation>Arquivos PDF (*.pdf)</translation>
     </message>
@@ -1358,23 +1508,16 @@ Em vez disso, a lista de canais pode ser salva com Exportar para PDF.</translati
         <source>Export To PDF...</source>
         <translation>Exportar para PDF...</translation>
     </message>
-    <message>
-        <location line="+20"/>
-        <source>Exported %1 %2 to %3.</source>
-        <translation>Exportação para %3 concluída: %1 %2.</translation>
+    <message numerus="yes">
+        <location line="+22"/>
+        <source>Exported %n pages to %1.</source>
+        <translation>
+            <numerusform>%n página exportada para %1.</numerusform>
+            <numerusform>%n páginas exportadas para %1.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>page</source>
-        <translation>página</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>pages</source>
-        <translation>páginas</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Print Preview...</source>
         <translation>Visualizar impressão...</translation>
     </message>
@@ -1460,12 +1603,12 @@ Informe uma linha inicial que não venha depois da final.</translation>
 <context>
     <name>Recovery</name>
     <message>
-        <location filename="../src/shell/recovery.cpp" line="+75"/>
+        <location filename="../src/shell/recovery.cpp" line="+74"/>
         <source>the image</source>
         <translation>Sem título</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>DE120 Norvane was ended before the changes to %1 were saved. They were kept.<byte value="xd"/>
 Do you want to open them?</source>
         <translation>O DE120 Norvane foi encerrado antes que as alterações em %1 fossem salvas. Elas foram guardadas.<byte value="xd"/>
@@ -1941,7 +2084,7 @@ em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-
         <translation>, com vírgula decimal</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+72"/>
         <source>Import &amp;Channels...</source>
         <translation>Imp&amp;ortar canais...</translation>
     </message>
@@ -2035,15 +2178,19 @@ em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-
         <translation>O VR-120 não contém a imagem enviada:<byte value="xd"/>
 </translation>
     </message>
-    <message>
-        <location line="+4"/>
-        <source>... and %1 more<byte value="xd"/>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>... and %n more<byte value="xd"/>
 </source>
-        <translation>... e mais %1<byte value="xd"/>
-</translation>
+        <translation>
+            <numerusform>... e mais %n<byte value="xd"/>
+</numerusform>
+            <numerusform>... e mais %n<byte value="xd"/>
+</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source><byte value="xd"/>
 Write the image again?</source>
         <translation><byte value="xd"/>
@@ -2246,7 +2393,7 @@ Gravar a imagem novamente?</translation>
 <context>
     <name>UndoSteps</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="-286"/>
+        <location filename="../src/editor/grid_editing.cpp" line="-313"/>
         <source>Edit Tag</source>
         <translation>Editar nome</translation>
     </message>
@@ -2396,15 +2543,19 @@ Gravar a imagem novamente?</translation>
 </context>
 <context>
     <name>WritePreview</name>
-    <message>
-        <location filename="../src/check/write_preview_commands.cpp" line="+30"/>
-        <source>... and %1 more<byte value="xd"/>
+    <message numerus="yes">
+        <location filename="../src/check/write_preview_commands.cpp" line="+32"/>
+        <source>... and %n more<byte value="xd"/>
 </source>
-        <translation>... e mais %1<byte value="xd"/>
-</translation>
+        <translation>
+            <numerusform>... e mais %n<byte value="xd"/>
+</numerusform>
+            <numerusform>... e mais %n<byte value="xd"/>
+</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+34"/>
         <source>Write preview: no earlier read of the VR-120 on this port to compare with.</source>
         <translation>Prévia da gravação: não há leitura anterior do VR-120 por esta porta para comparar.</translation>
     </message>
@@ -2494,7 +2645,7 @@ Gravar esta imagem no VR-120?</translation>
 <context>
     <name>de120::CheckWindow</name>
     <message>
-        <location filename="../src/check/check_window.cpp" line="-94"/>
+        <location filename="../src/check/check_window.cpp" line="-95"/>
         <source>Findings</source>
         <translation>Ocorrências</translation>
     </message>
@@ -2719,12 +2870,12 @@ Deseja salvar as alterações?</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Save As</source>
         <translation>Salvar como</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location line="-2"/>
         <source>%1 already exists.<byte value="xd"/>
 Do you want to replace it?</source>
         <translation>%1 já existe.<byte value="xd"/>
@@ -2778,7 +2929,7 @@ Deseja substituí-lo?</translation>
 <context>
     <name>de120::TableImportDialog</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="-167"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="-169"/>
         <source>Channels to import</source>
         <translation>Canais a importar</translation>
     </message>

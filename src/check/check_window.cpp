@@ -148,8 +148,9 @@ void CheckWindow::fixChosen() {
     if (chosen.empty()) return;
     Document& document = workspace_.document();
     document.edit("Fix Channels", [&chosen](Image& image) { ApplyFixes(chosen, image); });
+    const int fixed = static_cast<int>(chosen.size());
     workspace_.setStatus(
-        QCoreApplication::translate("CheckWindow", "Fixed %1 of the findings.").arg(chosen.size()));
+        QCoreApplication::translate("CheckWindow", "Fixed %n of the findings.", nullptr, fixed));
     refresh();
 }
 

@@ -27,8 +27,9 @@ QString CurrentPort(Workspace& workspace) {
 void AddLines(QString& text, const std::vector<std::string>& lines) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i == kLinesShown) {
-            text += QCoreApplication::translate("WritePreview", "... and %1 more\r\n")
-                        .arg(lines.size() - kLinesShown);
+            const int more = static_cast<int>(lines.size() - kLinesShown);
+            text +=
+                QCoreApplication::translate("WritePreview", "... and %n more\r\n", nullptr, more);
             break;
         }
         text += FromTranslated(lines[i]) + QStringLiteral("\r\n");

@@ -356,8 +356,8 @@ void GridEditing::paste() {
         });
         // What was pasted and which lines were skipped, in the status line and the log.
         if (outcome != PasteOutcome::Declined && !lines.empty()) {
-            const QString report =
-                ToQt(PasteReport(lines, targets, outcome == PasteOutcome::Pasted));
+            const QString report = FromTranslated(
+                PasteReport(lines, targets, outcome == PasteOutcome::Pasted, QtTranslator()));
             workspace_.setStatus(report);
             workspace_.appendLog(report);
         }

@@ -28,12 +28,6 @@ FileDialogRequest CsvDialog(const QString& title) {
     return request;
 }
 
-QString Plural(int n, const char* one, const char* many) {
-    return QCoreApplication::translate("CsvCommands", "%1 %2")
-        .arg(n)
-        .arg(QCoreApplication::translate("CsvCommands", n == 1 ? one : many));
-}
-
 } // namespace
 
 void ImportCsv(Workspace& workspace) {
@@ -68,8 +62,8 @@ void MergeIntoDocument(Workspace& workspace, const CsvList& list, const QString&
         GridToImage(merged, image, true);
     });
     // No saved state is recorded: the imported data counts as changed.
-    workspace.setStatus(
-        PathFromCore(CsvImportSummary(list.imported, list.skipped, PathToCore(sourceName))));
+    workspace.setStatus(FromTranslated(CsvImportSummary(
+        list.imported, list.skipped, sourceName.toUtf8().toStdString(), QtTranslator())));
 }
 
 void ExportCsv(Workspace& workspace) {
@@ -94,10 +88,12 @@ void ExportCsv(Workspace& workspace) {
     int channels = 0;
     for (int row = 1; row < document.grid().Rows(); ++row)
         if (RowInUse(document.grid(), row)) ++channels;
-    workspace.setStatus(QCoreApplication::translate("CsvCommands", "Exported %1 to %2.")
-                            .arg(Plural(channels, QT_TRANSLATE_NOOP("CsvCommands", "channel"),
-                                        QT_TRANSLATE_NOOP("CsvCommands", "channels")),
-                                 QFileInfo(path).fileName()));
+    workspace.setStatus(
+        TranslatedCount("CsvCommands",
+                        {"Exported 1 channel to %1.",
+                         QT_TRANSLATE_N_NOOP("CsvCommands", "Exported %n channels to %1.")},
+                        channels)
+            .arg(QFileInfo(path).fileName()));
 }
 
 void InstallCsvCommands(Workspace& workspace) {

@@ -704,10 +704,17 @@ Status ExportCsvFile(const GridData& grid, const std::string& path) {
     return WriteFileAtomically(path, ExportCsvText(grid));
 }
 
-std::string CsvImportSummary(int imported, int skipped, const std::string& fileName) {
-    return "Imported " + std::to_string(imported) + (imported == 1 ? " channel" : " channels") +
-           " from " + fileName + "; " + std::to_string(skipped) +
-           (skipped == 1 ? " line" : " lines") + " skipped.";
+std::string CsvImportSummary(int imported, int skipped, const std::string& fileName,
+                             const Translator& tr) {
+    // "%2" the skipped lines, a count of their own.
+    return SayCount(tr, "CsvImport",
+                    {"Imported 1 channel from %1; %2",
+                     QT_TRANSLATE_N_NOOP("CsvImport", "Imported %n channels from %1; %2")},
+                    imported,
+                    {fileName, SayCount(tr, "CsvImport",
+                                        {"1 line skipped.",
+                                         QT_TRANSLATE_N_NOOP("CsvImport", "%n lines skipped.")},
+                                        skipped)});
 }
 
 } // namespace de120

@@ -8,6 +8,7 @@
 // only then merges the usable lines into the grid (MergeCsvList).
 #pragma once
 
+#include "base/core_texts.h"
 #include "files/file_error.h"
 #include "grid/grid_data.h"
 
@@ -111,7 +112,9 @@ Result<std::string> ReadCsvFile(const std::string& path);
 Status ExportCsvFile(const GridData& grid, const std::string& path);
 
 // The status-line summary of an import:
-// "Imported 57 channels from list.csv; 3 lines skipped."
-std::string CsvImportSummary(int imported, int skipped, const std::string& fileName);
+// "Imported 57 channels from list.csv; 3 lines skipped.", worded by translator (fileName in its
+// encoding).
+std::string CsvImportSummary(int imported, int skipped, const std::string& fileName,
+                             const Translator& translator = {});
 
 } // namespace de120

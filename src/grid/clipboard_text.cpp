@@ -32,7 +32,7 @@ TextRow ParseRow(const std::vector<std::string>& fields) {
     const bool blank = std::all_of(fields.begin(), fields.end(),
                                    [](const std::string& f) { return TrimBlanks(f).empty(); });
     if (blank) return row;
-    row.skipped = "has no frequency";
+    row.skipped = QT_TRANSLATE_NOOP("PasteReport", "has no frequency");
     if (fields.size() < 2) return row;
     // A decimal comma, as a spreadsheet in many languages copies it: one comma and no point.
     const std::string field = WithDecimalPoint(fields[1]);
@@ -43,7 +43,8 @@ TextRow ParseRow(const std::vector<std::string>& fields) {
         if (const char kept = FilterKey(ColFreq, c, typed)) typed.push_back(kept);
     }
     const double value = NumberValue(typed);
-    if (value >= 1300) row.skipped = "has a frequency of 1300 MHz or more";
+    if (value >= 1300)
+        row.skipped = QT_TRANSLATE_NOOP("PasteReport", "has a frequency of 1300 MHz or more");
     if (!(value > 0 && value < 1300)) return row;
     row.skipped.clear();
     row.usable = true;
@@ -97,7 +98,9 @@ std::vector<TextRow> ParseRowsText(std::string_view text) {
     return rows;
 }
 
-std::string PasteReport(const std::vector<TextRow>& lines, RowSpan targets, bool pasted) {
+std::string PasteReport(const std::vector<TextRow>& lines, RowSpan targets, bool pasted,
+                        const Translator& tr) {
+    constexpr const char* kContext = "PasteReport";
     constexpr std::size_t kReasonsTold = 5;
     int written = 0, beyond = 0;
     std::vector<std::string> reasons;
@@ -112,22 +115,35 @@ std::string PasteReport(const std::vector<TextRow>& lines, RowSpan targets, bool
         if (line.usable || line.skipped.empty()) continue;
         ++skipped;
         if (reasons.size() < kReasonsTold)
-            reasons.push_back("line " + std::to_string(line.line) + " " + line.skipped);
+            reasons.push_back(
+                Say(tr, kContext, QT_TRANSLATE_NOOP("PasteReport", "line %1 %2"),
+                    {std::to_string(line.line), Say(tr, kContext, line.skipped.c_str())}));
     }
-    std::string out = pasted && written > 0
-                          ? "Pasted " + std::to_string(written) + (written == 1 ? " row" : " rows")
-                          : std::string("Nothing pasted");
+    std::string out =
+        pasted && written > 0
+            ? SayCount(tr, kContext,
+                       {"Pasted 1 row", QT_TRANSLATE_N_NOOP("PasteReport", "Pasted %n rows")},
+                       written)
+            : Say(tr, kContext, QT_TRANSLATE_NOOP("PasteReport", "Nothing pasted"));
     if (skipped > 0) {
-        out += "; " + std::to_string(skipped) + (skipped == 1 ? " line" : " lines") + " skipped: ";
+        std::string told;
         for (std::size_t i = 0; i < reasons.size(); ++i)
-            out += (i ? ", " : "") + reasons[i];
+            told += (i ? ", " : "") + reasons[i];
         if (skipped > reasons.size())
-            out += " and " + std::to_string(skipped - reasons.size()) + " more";
+            told = SayCount(tr, kContext,
+                            {"%1 and 1 more", QT_TRANSLATE_N_NOOP("PasteReport", "%1 and %n more")},
+                            static_cast<long>(skipped - reasons.size()), {told});
+        out += SayCount(
+            tr, kContext,
+            {"; 1 line skipped: %1", QT_TRANSLATE_N_NOOP("PasteReport", "; %n lines skipped: %1")},
+            static_cast<long>(skipped), {told});
     }
     if (beyond > 0)
-        out += "; " + std::to_string(beyond) + (beyond == 1 ? " line" : " lines") +
-               " past row 640 left out";
-    return out + ".";
+        out += SayCount(tr, kContext,
+                        {"; 1 line past row 640 left out",
+                         QT_TRANSLATE_N_NOOP("PasteReport", "; %n lines past row 640 left out")},
+                        beyond);
+    return out + Say(tr, "Sentences", ".");
 }
 
 RowSpan TextPasteTargets(const GridData& grid, const std::vector<TextRow>& lines) {

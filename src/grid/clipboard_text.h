@@ -3,6 +3,7 @@
 // the text holds no tab), each cell through the typing rules. No widgets here.
 #pragma once
 
+#include "base/core_texts.h"
 #include "grid/edit_commands.h"
 #include "grid/grid_data.h"
 
@@ -37,8 +38,10 @@ RowSpan TextPasteTargets(const GridData& grid, const std::vector<TextRow>& lines
 
 // What a text paste did, for the status line and the log: "Pasted 18 rows; 2 lines skipped: line
 // 4 has no frequency, line 7 has no frequency." Lines past row 640 are told as left out. pasted:
-// whether the rows were written (false: nothing was, "Nothing pasted; ...").
-std::string PasteReport(const std::vector<TextRow>& lines, RowSpan targets, bool pasted);
+// whether the rows were written (false: nothing was, "Nothing pasted; ..."). Worded by
+// translator.
+std::string PasteReport(const std::vector<TextRow>& lines, RowSpan targets, bool pasted,
+                        const Translator& translator = {});
 
 // Writes the usable lines into rows from the grid's current row down, asking confirmOverwrite
 // first when one of their rows has a tag or frequency (false: nothing changes). Selects the

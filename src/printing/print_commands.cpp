@@ -46,7 +46,8 @@ class WaitCursor {
 
 QString PagesText(const QString& sTitle, int pages, const QString& where) {
     return sTitle +
-           QCoreApplication::translate("Printing", "\r\nPrinting %1 pages to ").arg(pages) + where;
+           QCoreApplication::translate("Printing", "\r\nPrinting %n pages to ", nullptr, pages) +
+           where;
 }
 
 // The image file as the user knows it, or empty.
@@ -187,10 +188,10 @@ void ExportPdf(Workspace& workspace) {
     }
     // Told in the status line and the log: nothing waits for the user.
     const QString done =
-        QCoreApplication::translate("Printing", "Exported %1 %2 to %3.")
-            .arg(outcome.pages)
-            .arg(outcome.pages == 1 ? QCoreApplication::translate("Printing", "page")
-                                    : QCoreApplication::translate("Printing", "pages"))
+        TranslatedCount(
+            "Printing",
+            {"Exported 1 page to %1.", QT_TRANSLATE_N_NOOP("Printing", "Exported %n pages to %1.")},
+            outcome.pages)
             .arg(QDir::toNativeSeparators(*path));
     workspace.setStatus(done);
     workspace.appendLog(done);

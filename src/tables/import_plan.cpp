@@ -15,8 +15,15 @@ bool InUse(const Image& mem, int row) {
     return NumberValue(GetMemFreq(mem, RowBank(row), RowMemnumber(row))) != 0;
 }
 
-std::string Count(int n, const char* one, const char* many) {
-    return std::to_string(n) + " " + (n == 1 ? one : many);
+constexpr const char* kContext = "ImportPlan";
+
+// "%1" why the lines were skipped.
+std::string SkippedLines(int n, const char* reason, const Translator& tr,
+                         std::initializer_list<std::string_view> args = {}) {
+    return SayCount(
+        tr, kContext,
+        {"1 line skipped: %1", QT_TRANSLATE_N_NOOP("ImportPlan", "%n lines skipped: %1")}, n,
+        {Say(tr, kContext, reason, args)});
 }
 
 } // namespace
@@ -118,39 +125,65 @@ std::vector<int> ApplyImport(const ImportPlan& plan, Image& mem) {
 }
 
 std::vector<std::string> ImportSummaryLines(const ImportPlan& plan, const std::string& fileName,
-                                            bool done) {
+                                            bool done, const Translator& tr) {
     std::vector<std::string> lines;
     const int n = static_cast<int>(plan.channels.size());
-    std::string first = (done ? "Imported " : "Will import ") + Count(n, "channel", "channels") +
-                        " from " + fileName;
+    std::string first =
+        done ? SayCount(tr, kContext,
+                        {"Imported 1 channel from %1",
+                         QT_TRANSLATE_N_NOOP("ImportPlan", "Imported %n channels from %1")},
+                        n, {fileName})
+             : SayCount(tr, kContext,
+                        {"Will import 1 channel from %1",
+                         QT_TRANSLATE_N_NOOP("ImportPlan", "Will import %n channels from %1")},
+                        n, {fileName});
     if (n > 0) {
         int low = kChannels, high = 1;
         for (const PlannedChannel& p : plan.channels) {
             low = std::min(low, p.row);
             high = std::max(high, p.row);
         }
-        first += low == high ? " into " + RowLabel(low)
-                             : " into " + RowLabel(low) + " to " + RowLabel(high);
+        first += low == high ? Say(tr, kContext, QT_TRANSLATE_NOOP("ImportPlan", " into %1"),
+                                   {CoreText(tr, RowLabel(low))})
+                             : Say(tr, kContext, QT_TRANSLATE_NOOP("ImportPlan", " into %1 to %2"),
+                                   {CoreText(tr, RowLabel(low)), CoreText(tr, RowLabel(high))});
     }
     if (plan.replaced > 0)
-        first += "; " + Count(plan.replaced, "channel in use", "channels in use") +
-                 (done ? (plan.replaced == 1 ? " was replaced" : " were replaced")
-                       : " will be replaced");
-    lines.push_back(first + ".");
+        first +=
+            done ? SayCount(
+                       tr, kContext,
+                       {"; 1 channel in use was replaced",
+                        QT_TRANSLATE_N_NOOP("ImportPlan", "; %n channels in use were replaced")},
+                       plan.replaced)
+                 : SayCount(
+                       tr, kContext,
+                       {"; 1 channel in use will be replaced",
+                        QT_TRANSLATE_N_NOOP("ImportPlan", "; %n channels in use will be replaced")},
+                       plan.replaced);
+    lines.push_back(first + Say(tr, "Sentences", "."));
     if (plan.skippedModes > 0)
-        lines.push_back(Count(plan.skippedModes, "line", "lines") +
-                        " skipped: digital or single-sideband modes the VR-120 cannot receive");
+        lines.push_back(SkippedLines(
+            plan.skippedModes,
+            QT_TRANSLATE_NOOP("ImportPlan",
+                              "digital or single-sideband modes the VR-120 cannot receive"),
+            tr));
     if (plan.skippedFrequency > 0)
-        lines.push_back(Count(plan.skippedFrequency, "line", "lines") +
-                        " skipped: no frequency the VR-120 can tune");
+        lines.push_back(
+            SkippedLines(plan.skippedFrequency,
+                         QT_TRANSLATE_NOOP("ImportPlan", "no frequency the VR-120 can tune"), tr));
     if (plan.heldSkipped > 0)
-        lines.push_back(Count(plan.heldSkipped, "line", "lines") +
-                        " skipped: frequency already in a channel");
+        lines.push_back(
+            SkippedLines(plan.heldSkipped,
+                         QT_TRANSLATE_NOOP("ImportPlan", "frequency already in a channel"), tr));
     if (plan.noRoom > 0)
-        lines.push_back(Count(plan.noRoom, "line", "lines") + " skipped: no channel left after " +
-                        RowLabel(kChannels));
+        lines.push_back(SkippedLines(plan.noRoom,
+                                     QT_TRANSLATE_NOOP("ImportPlan", "no channel left after %1"),
+                                     tr, {CoreText(tr, RowLabel(kChannels))}));
     if (plan.notChosen > 0)
-        lines.push_back(Count(plan.notChosen, "line", "lines") + " left out by choice");
+        lines.push_back(SayCount(tr, kContext,
+                                 {"1 line left out by choice",
+                                  QT_TRANSLATE_N_NOOP("ImportPlan", "%n lines left out by choice")},
+                                 plan.notChosen));
     return lines;
 }
 

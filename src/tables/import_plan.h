@@ -3,6 +3,7 @@
 // ApplyImport then makes the change in one go.
 #pragma once
 
+#include "base/core_texts.h"
 #include "image/image.h"
 #include "tables/channel_table.h"
 
@@ -62,7 +63,8 @@ std::vector<int> ApplyImport(const ImportPlan& plan, Image& mem);
 // "Imported 57 channels from list.csv into Bank 2 - 0 to Bank 2 - 56; 7 channels in use
 // replaced." then, one a line, what was left out:
 // "12 lines skipped: digital or single-sideband modes the VR-120 cannot receive".
+// Worded by translator (fileName in its encoding).
 std::vector<std::string> ImportSummaryLines(const ImportPlan& plan, const std::string& fileName,
-                                            bool done);
+                                            bool done, const Translator& translator = {});
 
 } // namespace de120

@@ -355,8 +355,9 @@ void TableImportDialog::replan() {
 QString TableImportDialog::summary() const {
     if (name_.isEmpty()) return {};
     QStringList lines;
-    for (const std::string& line : ImportSummaryLines(plan_, FromQt(name_), false))
-        lines << ToQt(line);
+    for (const std::string& line :
+         ImportSummaryLines(plan_, name_.toUtf8().toStdString(), false, QtTranslator()))
+        lines << FromTranslated(line);
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -366,8 +367,9 @@ void TableImportDialog::accept() {
     workspace_.document().edit("Import " + FromQt(name_),
                                [&plan](Image& image) { ApplyImport(plan, image); });
     QStringList lines;
-    for (const std::string& line : ImportSummaryLines(plan, FromQt(name_), true))
-        lines << ToQt(line);
+    for (const std::string& line :
+         ImportSummaryLines(plan, name_.toUtf8().toStdString(), true, QtTranslator()))
+        lines << FromTranslated(line);
     workspace_.setStatus(lines.join(QStringLiteral(" ")));
     QDialog::accept();
 }

@@ -398,8 +398,8 @@ void TransferCommands::showVerifyResult(const Image& expected, const Image& rece
         "Transfer", "The VR-120 does not hold the image that was sent:\r\n");
     for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
         if (i == kDifferencesShown) {
-            text += QCoreApplication::translate("Transfer", "... and %1 more\r\n")
-                        .arg(lines.size() - kDifferencesShown);
+            const int more = static_cast<int>(lines.size()) - kDifferencesShown;
+            text += QCoreApplication::translate("Transfer", "... and %n more\r\n", nullptr, more);
             break;
         }
         text += FromTranslated(lines[static_cast<std::size_t>(i)]) + QStringLiteral("\r\n");

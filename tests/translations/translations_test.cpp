@@ -7,6 +7,7 @@
 
 #include "check/channel_check.h"
 #include "compare/image_compare.h"
+#include "files/csv_format.h"
 #include "files/image_file.h"
 #include "grid/bulk_edit.h"
 #include "transfer/transfer_texts.h"
@@ -262,48 +263,66 @@ class TranslationsTest : public QObject {
     void composedTextsInTheLanguage_data() {
         QTest::addColumn<QString>("lang");
         QTest::addColumn<QString>("finding");
-        QTest::addColumn<QStringList>("counts"); // 1, 3 and 5 findings
-        QTest::addColumn<QString>("emptied");    // a compare side not in use
-        QTest::addColumn<QString>("summary");    // of one channel emptied
-        QTest::addColumn<QString>("failure");    // the read's start, 2 s without an answer
-        QTest::addColumn<QString>("series");     // Fill Series from Bank 9 - 58
-        QTest::newRow("en") << QStringLiteral("en")
-                            << QStringLiteral("AM expected in the aeronautical band, stored as NFM")
-                            << QStringList{QStringLiteral("1 finding."),
-                                           QStringLiteral("3 findings."),
-                                           QStringLiteral("5 findings.")}
-                            << QStringLiteral("(empty)") << QStringLiteral("1 channel differs")
-                            << QStringLiteral("The VR-120 did not answer within 2 seconds:")
-                            << QStringLiteral("The series would run past Bank 9 - 63: at most 6 "
-                                              "channels fit from this row.");
-        QTest::newRow("de") << QStringLiteral("de")
-                            << QStringLiteral("AM erwartet im Band Flugfunk, gespeichert als NFM")
-                            << QStringList{QStringLiteral("1 Befund."),
-                                           QStringLiteral("3 Befunde."),
-                                           QStringLiteral("5 Befunde.")}
-                            << QStringLiteral("(leer)")
-                            << QStringLiteral("1 Kanal unterscheidet sich")
-                            << QStringLiteral("Der VR-120 hat nicht innerhalb von 2 Sekunden "
-                                              "geantwortet:")
-                            << QStringLiteral("Die Reihe würde über Bank 9 - 63 hinauslaufen: Ab "
-                                              "dieser Zeile passen höchstens 6 Kanäle.");
-        QTest::newRow("pl") << QStringLiteral("pl")
-                            << QStringLiteral("w paśmie lotniczym oczekiwany jest AM, zapisano NFM")
-                            << QStringList{QStringLiteral("1 uwaga."), QStringLiteral("3 uwagi."),
-                                           QStringLiteral("5 uwag.")}
-                            << QStringLiteral("(pusty)") << QStringLiteral("Różnice: 1 kanał")
-                            << QStringLiteral("VR-120 nie odpowiedział w ciągu 2 sekund:")
-                            << QStringLiteral("Seria wyszłaby poza Bank 9 - 63: od tego wiersza "
-                                              "zmieści się najwyżej 6 kanałów.");
-        QTest::newRow("ja") << QStringLiteral("ja")
-                            << QStringLiteral("航空帯では AM が普通ですが、NFM で保存されています")
-                            << QStringList{QStringLiteral("1 件の問題が見つかりました。"),
-                                           QStringLiteral("3 件の問題が見つかりました。"),
-                                           QStringLiteral("5 件の問題が見つかりました。")}
-                            << QStringLiteral("(空)") << QStringLiteral("1 チャンネルが異なります")
-                            << QStringLiteral("VR-120 が 2 秒以内に応答しませんでした。")
-                            << QStringLiteral("連続入力が Bank 9 - 63 を超えます。この行からは最大 "
-                                              "6 チャンネルまで入ります。");
+        QTest::addColumn<QStringList>("counts");   // 1, 3 and 5 findings
+        QTest::addColumn<QString>("emptied");      // a compare side not in use
+        QTest::addColumn<QString>("summary");      // of one channel emptied
+        QTest::addColumn<QString>("failure");      // the read's start, 2 s without an answer
+        QTest::addColumn<QString>("series");       // Fill Series from Bank 9 - 58
+        QTest::addColumn<QStringList>("imported"); // 1, 3 and 5 channels and lines of a.csv
+        QTest::newRow("en")
+            << QStringLiteral("en")
+            << QStringLiteral("AM expected in the aeronautical band, stored as NFM")
+            << QStringList{QStringLiteral("1 finding."), QStringLiteral("3 findings."),
+                           QStringLiteral("5 findings.")}
+            << QStringLiteral("(empty)") << QStringLiteral("1 channel differs")
+            << QStringLiteral("The VR-120 did not answer within 2 seconds:")
+            << QStringLiteral("The series would run past Bank 9 - 63: at most 6 "
+                              "channels fit from this row.")
+            << QStringList{QStringLiteral("Imported 1 channel from a.csv; 1 line skipped."),
+                           QStringLiteral("Imported 3 channels from a.csv; 3 lines skipped."),
+                           QStringLiteral("Imported 5 channels from a.csv; 5 lines skipped.")};
+        QTest::newRow("de")
+            << QStringLiteral("de")
+            << QStringLiteral("AM erwartet im Band Flugfunk, gespeichert als NFM")
+            << QStringList{QStringLiteral("1 Befund."), QStringLiteral("3 Befunde."),
+                           QStringLiteral("5 Befunde.")}
+            << QStringLiteral("(leer)") << QStringLiteral("1 Kanal unterscheidet sich")
+            << QStringLiteral("Der VR-120 hat nicht innerhalb von 2 Sekunden "
+                              "geantwortet:")
+            << QStringLiteral("Die Reihe würde über Bank 9 - 63 hinauslaufen: Ab "
+                              "dieser Zeile passen höchstens 6 Kanäle.")
+            << QStringList{QStringLiteral("1 Kanal aus a.csv importiert; 1 Zeile übersprungen."),
+                           QStringLiteral("3 Kanäle aus a.csv importiert; 3 Zeilen übersprungen."),
+                           QStringLiteral("5 Kanäle aus a.csv importiert; 5 Zeilen übersprungen.")};
+        QTest::newRow("pl")
+            << QStringLiteral("pl")
+            << QStringLiteral("w paśmie lotniczym oczekiwany jest AM, zapisano NFM")
+            << QStringList{QStringLiteral("1 uwaga."), QStringLiteral("3 uwagi."),
+                           QStringLiteral("5 uwag.")}
+            << QStringLiteral("(pusty)") << QStringLiteral("Różnice: 1 kanał")
+            << QStringLiteral("VR-120 nie odpowiedział w ciągu 2 sekund:")
+            << QStringLiteral("Seria wyszłaby poza Bank 9 - 63: od tego wiersza "
+                              "zmieści się najwyżej 6 kanałów.")
+            << QStringList{QStringLiteral("Zaimportowano 1 kanał z a.csv; pominięto 1 wiersz."),
+                           QStringLiteral("Zaimportowano 3 kanały z a.csv; pominięto 3 wiersze."),
+                           QStringLiteral("Zaimportowano 5 kanałów z a.csv; pominięto 5 wierszy.")};
+        QTest::newRow("ja")
+            << QStringLiteral("ja")
+            << QStringLiteral("航空帯では AM が普通ですが、NFM で保存されています")
+            << QStringList{QStringLiteral("1 件の問題が見つかりました。"),
+                           QStringLiteral("3 件の問題が見つかりました。"),
+                           QStringLiteral("5 件の問題が見つかりました。")}
+            << QStringLiteral("(空)") << QStringLiteral("1 チャンネルが異なります")
+            << QStringLiteral("VR-120 が 2 秒以内に応答しませんでした。")
+            << QStringLiteral("連続入力が Bank 9 - 63 を超えます。この行からは最大 "
+                              "6 チャンネルまで入ります。")
+            << QStringList{
+                   QStringLiteral(
+                       "a.csv から 1 チャンネルをインポートしました。1 行をスキップしました。"),
+                   QStringLiteral(
+                       "a.csv から 3 チャンネルをインポートしました。3 行をスキップしました。"),
+                   QStringLiteral(
+                       "a.csv から 5 チャンネルをインポートしました。5 行をスキップしました。")};
     }
     void composedTextsInTheLanguage() {
         QFETCH(QString, lang);
@@ -313,6 +332,7 @@ class TranslationsTest : public QObject {
         QFETCH(QString, summary);
         QFETCH(QString, failure);
         QFETCH(QString, series);
+        QFETCH(QStringList, imported);
         QTranslator translator;
         if (lang != QLatin1String("en")) {
             QVERIFY2(translator.load(QStringLiteral(":/i18n/de120_") + lang), qPrintable(lang));
@@ -347,6 +367,11 @@ class TranslationsTest : public QObject {
         QVERIFY2(message.startsWith(failure), qPrintable(message));
 
         QCOMPARE(FromTranslated(PlanSeries({"146", 5, 10, "", "NFM"}, 635, tr).problem), series);
+        // Two counts in one text, each in its own form.
+        said.clear();
+        for (int n : {1, 3, 5})
+            said << FromTranslated(CsvImportSummary(n, n, "a.csv", tr));
+        QCOMPARE(said, imported);
         QCoreApplication::removeTranslator(&translator);
     }
 
