@@ -2132,7 +2132,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, ziehen Sie dann das Kabel ab und st
         <translation>Beendet %1 (%2 s): %3 Bytes gesendet, %4 empfangen</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+65"/>
         <source>&amp;Read from VR-120</source>
         <translation>Vom VR-120 &amp;lesen</translation>
     </message>
@@ -2210,7 +2210,7 @@ Das Speicherabbild erneut schreiben?</translation>
 <context>
     <name>TransferBar</name>
     <message>
-        <location filename="../src/transfer/transfer_commands.cpp" line="-311"/>
+        <location filename="../src/transfer/transfer_commands.cpp" line="-313"/>
         <source>Transfer progress</source>
         <translation>Fortschritt der Übertragung</translation>
     </message>
@@ -2716,14 +2716,14 @@ Dieses Speicherabbild zum VR-120 schreiben?</translation>
 <context>
     <name>de120::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+46"/>
+        <location filename="../src/shell/main_window.cpp" line="+47"/>
         <source>The DE120 data has changed.<byte value="xd"/>
 Do you want to save the changes?</source>
         <translation>Die DE120-Daten wurden geändert.<byte value="xd"/>
 Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
-        <location line="+169"/>
+        <location line="+170"/>
         <source>Log</source>
         <translation>Protokoll</translation>
     </message>
@@ -2733,7 +2733,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Statuszeile</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -2849,7 +2849,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Die Kanäle aus %1 in das Speicherabbild importieren?</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>Save File As..</source>
         <translation>Datei speichern unter..</translation>
     </message>
@@ -2880,6 +2880,11 @@ Möchten Sie die Änderungen speichern?</translation>
 Do you want to replace it?</source>
         <translation>%1 ist bereits vorhanden.<byte value="xd"/>
 Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Saved to %1.</source>
+        <translation>In %1 gespeichert.</translation>
     </message>
 </context>
 <context>

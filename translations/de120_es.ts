@@ -2132,7 +2132,7 @@ en /etc/udev/rules.d/60-vr120-cable.rules%5 y luego desconecte el cable y vuelva
         <translation>Fin %1 (%2 s): %3 bytes enviados, %4 recibidos</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+65"/>
         <source>&amp;Read from VR-120</source>
         <translation>&amp;Leer del VR-120</translation>
     </message>
@@ -2210,7 +2210,7 @@ Write the image again?</source>
 <context>
     <name>TransferBar</name>
     <message>
-        <location filename="../src/transfer/transfer_commands.cpp" line="-311"/>
+        <location filename="../src/transfer/transfer_commands.cpp" line="-313"/>
         <source>Transfer progress</source>
         <translation>Progreso de la transferencia</translation>
     </message>
@@ -2716,14 +2716,14 @@ Write this image to the VR-120?</source>
 <context>
     <name>de120::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+46"/>
+        <location filename="../src/shell/main_window.cpp" line="+47"/>
         <source>The DE120 data has changed.<byte value="xd"/>
 Do you want to save the changes?</source>
         <translation>Los datos de DE120 han cambiado.<byte value="xd"/>
 ¿Desea guardar los cambios?</translation>
     </message>
     <message>
-        <location line="+169"/>
+        <location line="+170"/>
         <source>Log</source>
         <translation>Registro</translation>
     </message>
@@ -2733,7 +2733,7 @@ Do you want to save the changes?</source>
         <translation>Línea de estado</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
     </message>
@@ -2849,7 +2849,7 @@ Do you want to save the changes?</source>
         <translation>¿Importar los canales de %1 en la imagen de memoria?</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>Save File As..</source>
         <translation>Guardar archivo como..</translation>
     </message>
@@ -2880,6 +2880,11 @@ Do you want to save the changes?</source>
 Do you want to replace it?</source>
         <translation>%1 ya existe.<byte value="xd"/>
 ¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Saved to %1.</source>
+        <translation>Guardado en %1.</translation>
     </message>
 </context>
 <context>

@@ -2132,7 +2132,7 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
         <translation>Fin %1 (%2 s)&#xa0;: %3 octets envoyés, %4 reçus</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+65"/>
         <source>&amp;Read from VR-120</source>
         <translation>&amp;Lire depuis le VR-120</translation>
     </message>
@@ -2210,7 +2210,7 @@ Write the image again?</source>
 <context>
     <name>TransferBar</name>
     <message>
-        <location filename="../src/transfer/transfer_commands.cpp" line="-311"/>
+        <location filename="../src/transfer/transfer_commands.cpp" line="-313"/>
         <source>Transfer progress</source>
         <translation>Progression du transfert</translation>
     </message>
@@ -2716,14 +2716,14 @@ Write this image to the VR-120?</source>
 <context>
     <name>de120::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+46"/>
+        <location filename="../src/shell/main_window.cpp" line="+47"/>
         <source>The DE120 data has changed.<byte value="xd"/>
 Do you want to save the changes?</source>
         <translation>Les données DE120 ont été modifiées.<byte value="xd"/>
 Voulez-vous enregistrer les modifications&#xa0;?</translation>
     </message>
     <message>
-        <location line="+169"/>
+        <location line="+170"/>
         <source>Log</source>
         <translation>Journal</translation>
     </message>
@@ -2733,7 +2733,7 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <translation>Ligne d&apos;état</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
@@ -2849,7 +2849,7 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <translation>Importer les canaux de %1 dans l&apos;image mémoire&#xa0;?</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>Save File As..</source>
         <translation>Enregistrer le fichier sous..</translation>
     </message>
@@ -2880,6 +2880,11 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
 Do you want to replace it?</source>
         <translation>%1 existe déjà.<byte value="xd"/>
 Voulez-vous le remplacer&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Saved to %1.</source>
+        <translation>Enregistré dans %1.</translation>
     </message>
 </context>
 <context>

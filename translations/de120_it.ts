@@ -2132,7 +2132,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, poi scollega il cavo e ricollegalo.
         <translation>Fine %1 (%2 s): %3 byte inviati, %4 ricevuti</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+65"/>
         <source>&amp;Read from VR-120</source>
         <translation>&amp;Leggi dal VR-120</translation>
     </message>
@@ -2210,7 +2210,7 @@ Scrivere di nuovo l&apos;immagine di memoria?</translation>
 <context>
     <name>TransferBar</name>
     <message>
-        <location filename="../src/transfer/transfer_commands.cpp" line="-311"/>
+        <location filename="../src/transfer/transfer_commands.cpp" line="-313"/>
         <source>Transfer progress</source>
         <translation>Avanzamento del trasferimento</translation>
     </message>
@@ -2716,14 +2716,14 @@ Scrivere questa immagine di memoria sul VR-120?</translation>
 <context>
     <name>de120::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+46"/>
+        <location filename="../src/shell/main_window.cpp" line="+47"/>
         <source>The DE120 data has changed.<byte value="xd"/>
 Do you want to save the changes?</source>
         <translation>I dati DE120 sono stati modificati.<byte value="xd"/>
 Vuoi salvare le modifiche?</translation>
     </message>
     <message>
-        <location line="+169"/>
+        <location line="+170"/>
         <source>Log</source>
         <translation>Registro</translation>
     </message>
@@ -2733,7 +2733,7 @@ Vuoi salvare le modifiche?</translation>
         <translation>Riga di stato</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>&amp;File</source>
         <translation>&amp;File</translation>
     </message>
@@ -2849,7 +2849,7 @@ Vuoi salvare le modifiche?</translation>
         <translation>Importare i canali di %1 nell&apos;immagine di memoria?</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>Save File As..</source>
         <translation>Salva file con nome..</translation>
     </message>
@@ -2880,6 +2880,11 @@ Vuoi salvare le modifiche?</translation>
 Do you want to replace it?</source>
         <translation>%1 esiste già.<byte value="xd"/>
 Vuoi sostituirlo?</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Saved to %1.</source>
+        <translation>Salvato in %1.</translation>
     </message>
 </context>
 <context>

@@ -2103,7 +2103,7 @@ SUBSYSTEM==&quot;tty&quot;, ATTRS{idVendor}==&quot;%3&quot;, ATTRS{idProduct}==&
         <translation>終了 %1 (%2 秒): 送信 %3 バイト、受信 %4 バイト</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+65"/>
         <source>&amp;Read from VR-120</source>
         <translation>VR-120 から読み込み(&amp;R)</translation>
     </message>
@@ -2179,7 +2179,7 @@ Write the image again?</source>
 <context>
     <name>TransferBar</name>
     <message>
-        <location filename="../src/transfer/transfer_commands.cpp" line="-311"/>
+        <location filename="../src/transfer/transfer_commands.cpp" line="-313"/>
         <source>Transfer progress</source>
         <translation>転送の進行状況</translation>
     </message>
@@ -2679,14 +2679,14 @@ Write this image to the VR-120?</source>
 <context>
     <name>de120::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+46"/>
+        <location filename="../src/shell/main_window.cpp" line="+47"/>
         <source>The DE120 data has changed.<byte value="xd"/>
 Do you want to save the changes?</source>
         <translation>DE120 のデータが変更されています。<byte value="xd"/>
 変更を保存しますか?</translation>
     </message>
     <message>
-        <location line="+169"/>
+        <location line="+170"/>
         <source>Log</source>
         <translation>ログ</translation>
     </message>
@@ -2696,7 +2696,7 @@ Do you want to save the changes?</source>
         <translation>ステータス行</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>&amp;File</source>
         <translation>ファイル(&amp;F)</translation>
     </message>
@@ -2812,7 +2812,7 @@ Do you want to save the changes?</source>
         <translation>%1 のチャンネルをイメージにインポートしますか?</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>Save File As..</source>
         <translation>名前を付けて保存..</translation>
     </message>
@@ -2843,6 +2843,11 @@ Do you want to save the changes?</source>
 Do you want to replace it?</source>
         <translation>%1 はすでに存在します。<byte value="xd"/>
 置き換えますか?</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Saved to %1.</source>
+        <translation>%1 に保存しました。</translation>
     </message>
 </context>
 <context>

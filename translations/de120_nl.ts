@@ -2132,7 +2132,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, trek daarna de kabel los en steek h
         <translation>Beëindigd om %1 (%2 s): %3 bytes verzonden, %4 ontvangen</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+65"/>
         <source>&amp;Read from VR-120</source>
         <translation>&amp;Lezen uit VR-120</translation>
     </message>
@@ -2210,7 +2210,7 @@ Het geheugenimage opnieuw schrijven?</translation>
 <context>
     <name>TransferBar</name>
     <message>
-        <location filename="../src/transfer/transfer_commands.cpp" line="-311"/>
+        <location filename="../src/transfer/transfer_commands.cpp" line="-313"/>
         <source>Transfer progress</source>
         <translation>Voortgang van de overdracht</translation>
     </message>
@@ -2716,14 +2716,14 @@ Dit geheugenimage naar de VR-120 schrijven?</translation>
 <context>
     <name>de120::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+46"/>
+        <location filename="../src/shell/main_window.cpp" line="+47"/>
         <source>The DE120 data has changed.<byte value="xd"/>
 Do you want to save the changes?</source>
         <translation>De DE120-gegevens zijn gewijzigd.<byte value="xd"/>
 Wilt u de wijzigingen opslaan?</translation>
     </message>
     <message>
-        <location line="+169"/>
+        <location line="+170"/>
         <source>Log</source>
         <translation>Logboek</translation>
     </message>
@@ -2733,7 +2733,7 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>Statusregel</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>&amp;File</source>
         <translation>&amp;Bestand</translation>
     </message>
@@ -2849,7 +2849,7 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>De kanalen van %1 in het geheugenimage importeren?</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>Save File As..</source>
         <translation>Bestand opslaan als..</translation>
     </message>
@@ -2880,6 +2880,11 @@ Wilt u de wijzigingen opslaan?</translation>
 Do you want to replace it?</source>
         <translation>%1 bestaat al.<byte value="xd"/>
 Wilt u het bestand vervangen?</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Saved to %1.</source>
+        <translation>Opgeslagen in %1.</translation>
     </message>
 </context>
 <context>

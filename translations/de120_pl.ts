@@ -2161,7 +2161,7 @@ do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i
         <translation>Zakończono o %1 (%2 s): wysłano bajtów: %3, odebrano: %4</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+65"/>
         <source>&amp;Read from VR-120</source>
         <translation>&amp;Odczytaj z VR-120</translation>
     </message>
@@ -2241,7 +2241,7 @@ Zapisać obraz pamięci ponownie?</translation>
 <context>
     <name>TransferBar</name>
     <message>
-        <location filename="../src/transfer/transfer_commands.cpp" line="-311"/>
+        <location filename="../src/transfer/transfer_commands.cpp" line="-313"/>
         <source>Transfer progress</source>
         <translation>Postęp transmisji</translation>
     </message>
@@ -2753,14 +2753,14 @@ Zapisać ten obraz pamięci do VR-120?</translation>
 <context>
     <name>de120::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+46"/>
+        <location filename="../src/shell/main_window.cpp" line="+47"/>
         <source>The DE120 data has changed.<byte value="xd"/>
 Do you want to save the changes?</source>
         <translation>Dane DE120 zostały zmienione.<byte value="xd"/>
 Czy chcesz zapisać zmiany?</translation>
     </message>
     <message>
-        <location line="+169"/>
+        <location line="+170"/>
         <source>Log</source>
         <translation>Dziennik</translation>
     </message>
@@ -2770,7 +2770,7 @@ Czy chcesz zapisać zmiany?</translation>
         <translation>Wiersz stanu</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>&amp;File</source>
         <translation>&amp;Plik</translation>
     </message>
@@ -2886,7 +2886,7 @@ Czy chcesz zapisać zmiany?</translation>
         <translation>Zaimportować kanały z %1 do obrazu pamięci?</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>Save File As..</source>
         <translation>Zapisz plik jako..</translation>
     </message>
@@ -2917,6 +2917,11 @@ Czy chcesz zapisać zmiany?</translation>
 Do you want to replace it?</source>
         <translation>%1 już istnieje.<byte value="xd"/>
 Czy chcesz go zastąpić?</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Saved to %1.</source>
+        <translation>Zapisano w pliku %1.</translation>
     </message>
 </context>
 <context>

@@ -2132,7 +2132,7 @@ em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-
         <translation>Concluído às %1 (%2 s): %3 bytes enviados, %4 recebidos</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+65"/>
         <source>&amp;Read from VR-120</source>
         <translation>&amp;Ler do VR-120</translation>
     </message>
@@ -2210,7 +2210,7 @@ Gravar a imagem novamente?</translation>
 <context>
     <name>TransferBar</name>
     <message>
-        <location filename="../src/transfer/transfer_commands.cpp" line="-311"/>
+        <location filename="../src/transfer/transfer_commands.cpp" line="-313"/>
         <source>Transfer progress</source>
         <translation>Progresso da transferência</translation>
     </message>
@@ -2716,14 +2716,14 @@ Gravar esta imagem no VR-120?</translation>
 <context>
     <name>de120::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+46"/>
+        <location filename="../src/shell/main_window.cpp" line="+47"/>
         <source>The DE120 data has changed.<byte value="xd"/>
 Do you want to save the changes?</source>
         <translation>Os dados do DE120 foram alterados.<byte value="xd"/>
 Deseja salvar as alterações?</translation>
     </message>
     <message>
-        <location line="+169"/>
+        <location line="+170"/>
         <source>Log</source>
         <translation>Registro</translation>
     </message>
@@ -2733,7 +2733,7 @@ Deseja salvar as alterações?</translation>
         <translation>Linha de status</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>&amp;File</source>
         <translation>&amp;Arquivo</translation>
     </message>
@@ -2849,7 +2849,7 @@ Deseja salvar as alterações?</translation>
         <translation>Importar os canais de %1 para a imagem?</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>Save File As..</source>
         <translation>Salvar arquivo como..</translation>
     </message>
@@ -2880,6 +2880,11 @@ Deseja salvar as alterações?</translation>
 Do you want to replace it?</source>
         <translation>%1 já existe.<byte value="xd"/>
 Deseja substituí-lo?</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Saved to %1.</source>
+        <translation>Salvo em %1.</translation>
     </message>
 </context>
 <context>
