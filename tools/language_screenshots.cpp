@@ -1,6 +1,8 @@
 // Takes the guide's screenshots of the window in German and in Japanese: the main window with
-// an image open and the read's instructions, in each language (its own and Qt's translations).
+// an image open, the read's instructions and the channel check's findings, in each language (its
+// own and Qt's translations).
 //   de120_language_screenshots IMAGE OUT_DIR
+#include "check/check_window.h"
 #include "editor/grid_view.h"
 #include "screenshot_support.h"
 #include "shell/main_window.h"
@@ -61,6 +63,15 @@ int main(int argc, char* argv[]) {
             box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
             ok &= de120::shots::Save(
                 box, out.filePath(QStringLiteral("read-instructions-%1.png").arg(lang)));
+            box.close();
+
+            // The check's findings, worded by the core in the language.
+            de120::shots::PlantMistakes(window.document());
+            de120::CheckWindow check(window.workspace());
+            check.setAttribute(Qt::WA_DeleteOnClose, false);
+            ok &= de120::shots::Save(
+                check, out.filePath(QStringLiteral("check-channels-%1.png").arg(lang)));
+            check.close();
         }
         QCoreApplication::removeTranslator(&qt);
         QCoreApplication::removeTranslator(&own);

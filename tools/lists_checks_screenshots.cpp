@@ -4,9 +4,7 @@
 #include "bandmap/band_map_widget.h"
 #include "check/check_window.h"
 #include "check/write_preview_commands.h"
-#include "image/channel_codec.h"
 #include "screenshot_support.h"
-#include "settings/limit_search.h"
 #include "shell/main_window.h"
 #include "shell/view_menu.h"
 #include "tables/table_import_dialog.h"
@@ -67,19 +65,7 @@ int main(int argc, char* argv[]) {
         de120::MainWindow window(ui, files, settings);
         window.openFile(folder.filePath(QStringLiteral("radio.120")));
         de120::Workspace& workspace = window.workspace();
-        // A few mistakes to find: an airband channel as NFM, a tag the receiver cannot show.
-        window.document().edit("Plant", [](de120::Image& im) {
-            de120::SetMode(im, 1, 0, "NFM");
-            de120::SetMemTag(im, 0, 6, "cb#1");
-            // Search bands: the airband, the 2 m band, marine VHF.
-            const char* limits[][2] = {{"118", "137"}, {"144", "146"}, {"156", "162.025"}};
-            for (int r = 0; r < 3; ++r) {
-                de120::WriteLimitFreq(im, de120::LimitOffset(de120::LimitLeftIndex(r)),
-                                      limits[r][0]);
-                de120::WriteLimitFreq(im, de120::LimitOffset(de120::LimitRightIndex(r)),
-                                      limits[r][1]);
-            }
-        });
+        de120::shots::PlantMistakes(window.document());
         if (!dark) {
             de120::TableImportDialog dialog(workspace);
             dialog.openFile(folder.filePath(QStringLiteral("county.csv")));

@@ -1,7 +1,10 @@
-// What the screenshot tools share: settings kept in memory, and a window saved as a PNG once it
-// is on the screen.
+// What the screenshot tools share: settings kept in memory, a few mistakes for the channel check
+// to find, and a window saved as a PNG once it is on the screen.
 #pragma once
 
+#include "document/document.h"
+#include "image/channel_codec.h"
+#include "settings/limit_search.h"
 #include "workspace/settings_store.h"
 
 #include <QMap>
@@ -25,6 +28,20 @@ class ScratchSettings : public SettingsStore {
     void set(const QString& key, const QString& value) override { values[key] = value; }
     QMap<QString, QString> values;
 };
+
+// A few mistakes for the check to find: an airband channel as NFM, a tag the receiver cannot
+// show, and search bands over the airband, the 2 m band and marine VHF.
+inline void PlantMistakes(Document& document) {
+    document.edit("Plant", [](Image& im) {
+        SetMode(im, 1, 0, "NFM");
+        SetMemTag(im, 0, 6, "cb#1");
+        const char* limits[][2] = {{"118", "137"}, {"144", "146"}, {"156", "162.025"}};
+        for (int r = 0; r < 3; ++r) {
+            WriteLimitFreq(im, LimitOffset(LimitLeftIndex(r)), limits[r][0]);
+            WriteLimitFreq(im, LimitOffset(LimitRightIndex(r)), limits[r][1]);
+        }
+    });
+}
 
 // Shows w, waits until it is drawn and saves it to path; says which file it wrote.
 inline bool Save(QWidget& w, const QString& path) {
