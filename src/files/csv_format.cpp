@@ -174,51 +174,67 @@ std::size_t SkipPlainBytes(const char* data, std::size_t i, std::size_t size) {
 
 } // namespace
 
+namespace {
+
+// Scans the line that starts at pos for its first five commas (as offsets in the line) and its
+// end: the offset of the CR or LF that ends it, or size.
+std::size_t ScanLine(const char* data, std::size_t pos, std::size_t size, std::size_t* commas,
+                     std::size_t& commaCount) {
+    commaCount = 0;
+    std::size_t end = pos;
+    for (; end < size; ++end) {
+        end = SkipPlainBytes(data, end, size);
+        if (end >= size) break;
+        const char c = data[end];
+        if (c == ',') {
+            if (commaCount < 5) commas[commaCount++] = end - pos;
+        } else {
+            break; // CR or LF
+        }
+    }
+    return end;
+}
+
+} // namespace
+
 void ParseCsvLines(std::string_view text, CsvList& list) {
-    // A row's last line wins: the views of each row's latest line are kept and made into
-    // channels once, at the end, in the order the rows first appear.
-    std::array<LineView, kGridRows> latest{};
+    // A row's last line wins: each row's latest usable line is kept and made into a channel once,
+    // at the end, in the order the rows first appear.
+    std::array<std::string_view, kGridRows> latest{};
     std::array<int, kGridRows> lines{};
     std::vector<int> order;
     const char* const data = text.data();
     const std::size_t size = text.size();
     std::size_t pos = 0;
+    std::size_t commas[5];
+    std::size_t commaCount = 0;
+    LineView view;
     while (pos < size) {
         // One pass over the line: its first five commas and its end.
-        std::size_t commas[5];
-        std::size_t commaCount = 0;
-        std::size_t end = pos;
-        for (; end < size; ++end) {
-            end = SkipPlainBytes(data, end, size);
-            if (end >= size) break;
-            const char c = data[end];
-            if (c == ',') {
-                if (commaCount < 5) commas[commaCount++] = end - pos;
-            } else if (c == '\r' || c == '\n') {
-                break;
-            }
-        }
+        const std::size_t end = ScanLine(data, pos, size, commas, commaCount);
         const std::string_view line(data + pos, end - pos);
         if (end >= size)
             pos = size;
         else
             pos = end + (data[end] == '\r' && end + 1 < size && data[end + 1] == '\n' ? 2 : 1);
-        LineView view;
         if (!ParseFields(line, commas, commaCount, view)) {
             ++list.skipped;
             continue;
         }
-        if (lines[static_cast<std::size_t>(view.row)]++ == 0) order.push_back(view.row);
-        latest[static_cast<std::size_t>(view.row)] = view;
+        const auto row = static_cast<std::size_t>(view.row);
+        if (lines[row]++ == 0) order.push_back(view.row);
+        latest[row] = line; // the line alone: copying its fields for every line costs more
     }
     CsvChannel ch;
     for (const int row : order) {
-        const LineView& v = latest[static_cast<std::size_t>(row)];
+        const std::string_view line = latest[static_cast<std::size_t>(row)];
+        ScanLine(line.data(), 0, line.size(), commas, commaCount);
+        ParseFields(line, commas, commaCount, view);
         ch.row = row;
-        ch.freq.assign(v.freq);
-        ch.mode.assign(v.mode);
-        ch.pref = v.pref ? "On" : "Off";
-        ch.tag.assign(v.tag);
+        ch.freq.assign(view.freq);
+        ch.mode.assign(view.mode);
+        ch.pref = view.pref ? "On" : "Off";
+        ch.tag.assign(view.tag);
         list.keep(ch);
         list.imported += lines[static_cast<std::size_t>(row)] - 1;
     }
@@ -676,6 +692,34 @@ Result<CsvList> ReadCsvListFile(const std::string& path, int firstRow) {
     CsvList list = StreamCsvList(source, firstRow);
     if (source.failed()) return Error{57, "Device I/O error: " + path};
     return list;
+}
+
+std::optional<bool> CsvFileIsUtf8(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return std::nullopt;
+    FileSource source(f);
+    std::vector<char> buffer(kCsvChunkBytes);
+    std::size_t carried = 0;
+    bool first = true;
+    for (;;) {
+        const std::size_t n = source.read(buffer.data() + carried, buffer.size() - carried);
+        if (source.failed()) return std::nullopt;
+        std::string_view piece(buffer.data(), carried + n);
+        if (first) {
+            if (piece.size() < kUtf8Bom.size() && n > 0) {
+                carried = piece.size(); // too short yet to tell a byte-order mark
+                continue;
+            }
+            first = false;
+            if (piece.starts_with(kUtf8Bom)) piece.remove_prefix(kUtf8Bom.size());
+        }
+        std::size_t complete = 0;
+        bool beyondAscii = false;
+        if (!CompleteUtf8(piece, complete, beyondAscii)) return false;
+        if (n == 0) return complete == piece.size(); // a sequence cut by the end is not UTF-8
+        carried = piece.size() - complete;
+        std::memmove(buffer.data(), piece.data() + complete, carried);
+    }
 }
 
 void MergeCsvList(GridData& grid, const CsvList& list) {
