@@ -118,6 +118,8 @@ struct ResolvedPath {
     std::string folder;
     std::string name;
     struct stat folderStat {};
+    bool exists = false; // the name is there (and is no link)
+    struct stat fileStat {};
 };
 
 std::string ParentOf(const std::string& path) {
@@ -206,6 +208,8 @@ Status ResolvePath(const std::string& requested, bool sharedFolderRule, Resolved
             out.folder = current.empty() ? "/" : current;
             out.name = part;
             out.folderStat = currentStat;
+            out.exists = true;
+            out.fileStat = st;
             return Status();
         }
         if (!S_ISDIR(st.st_mode)) return Error{kErrPathNotFound, "Path not found: " + requested};
@@ -397,12 +401,10 @@ FilePlace PlaceOf(const std::string& path) {
     place.folderDevice = resolved.folderStat.st_dev;
     place.folderInode = resolved.folderStat.st_ino;
     place.name = resolved.name;
-    struct stat st {};
-    if (::stat((resolved.folder + "/" + resolved.name).c_str(), &st) == 0) {
-        place.exists = true;
-        place.fileDevice = st.st_dev;
-        place.fileInode = st.st_ino;
-    }
+    // The resolution looked at the name itself already: no link, so the file there.
+    place.exists = resolved.exists;
+    place.fileDevice = resolved.fileStat.st_dev;
+    place.fileInode = resolved.fileStat.st_ino;
     return place;
 }
 
