@@ -7,6 +7,7 @@
 #include "image/number_value.h"
 
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -153,46 +154,45 @@ bool ParseFields(std::string_view line, const std::size_t* commas, std::size_t c
     return true;
 }
 
-// The first byte at or after i that is a comma, CR or LF, eight bytes at a time where it can
-// (a zero byte of x ^ c marks where c is).
-std::size_t SkipPlainBytes(const char* data, std::size_t i, std::size_t size) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
-    const auto hasByte = [](std::uint64_t x, unsigned char c) {
-        const std::uint64_t v = x ^ (kOnes * c);
-        return (v - kOnes) & ~v & kHighs;
-    };
-    while (i + 8 <= size) {
-        std::uint64_t x;
-        std::memcpy(&x, data + i, 8);
-        if (hasByte(x, ',') | hasByte(x, '\r') | hasByte(x, '\n')) break;
-        i += 8;
-    }
-    while (i < size && data[i] != ',' && data[i] != '\r' && data[i] != '\n')
-        ++i;
-    return i;
-}
-
 } // namespace
 
 namespace {
 
 // Scans the line that starts at pos for its first five commas (as offsets in the line) and its
-// end: the offset of the CR or LF that ends it, or size.
+// end: the offset of the CR or LF that ends it, or size. Eight bytes at a time where it can: a
+// mask marks each comma, CR and LF among them, taken in order.
 std::size_t ScanLine(const char* data, std::size_t pos, std::size_t size, std::size_t* commas,
                      std::size_t& commaCount) {
     commaCount = 0;
-    std::size_t end = pos;
-    for (; end < size; ++end) {
-        end = SkipPlainBytes(data, end, size);
-        if (end >= size) break;
-        const char c = data[end];
-        if (c == ',') {
-            if (commaCount < 5) commas[commaCount++] = end - pos;
-        } else {
-            break; // CR or LF
+    std::size_t i = pos;
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t kOnes = 0x0101010101010101ull, kLows = 0x7F7F7F7F7F7F7F7Full;
+        // The high bit of each byte of x that is not c.
+        const auto other = [](std::uint64_t x, unsigned char c) {
+            const std::uint64_t v = x ^ (kOnes * c);
+            return ((v & kLows) + kLows) | v;
+        };
+        for (; i + 8 <= size; i += 8) {
+            std::uint64_t x;
+            std::memcpy(&x, data + i, 8);
+            const std::uint64_t others = other(x, ',') & other(x, '\r') & other(x, '\n');
+            std::uint64_t stops = ~(others | kLows);
+            for (; stops != 0; stops &= stops - 1) {
+                const std::size_t at = i + static_cast<std::size_t>(std::countr_zero(stops) / 8);
+                if (data[at] != ',') return at;
+                if (commaCount < 5) commas[commaCount++] = at - pos;
+            }
         }
     }
-    return end;
+    for (; i < size; ++i) {
+        const char c = data[i];
+        if (c == ',') {
+            if (commaCount < 5) commas[commaCount++] = i - pos;
+        } else if (c == '\r' || c == '\n') {
+            return i;
+        }
+    }
+    return size;
 }
 
 } // namespace
