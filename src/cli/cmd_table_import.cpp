@@ -14,8 +14,8 @@
 #include "tables/import_plan.h"
 
 #include <filesystem>
-#include <optional>
 #include <iostream>
+#include <optional>
 
 namespace de120::cli {
 

@@ -207,7 +207,7 @@ std::optional<std::string> DecodedUtf8Start(std::string_view head, bool whole) {
     for (std::size_t back = 1; !whole && back <= 3 && back <= head.size(); ++back) {
         const auto b = static_cast<unsigned char>(head[head.size() - back]);
         if ((b & 0xC0) == 0x80) continue; // a continuation byte: look further back
-        const std::size_t length = b < 0x80            ? 1
+        const std::size_t length = b < 0x80             ? 1
                                    : (b & 0xE0) == 0xC0 ? 2
                                    : (b & 0xF0) == 0xE0 ? 3
                                    : (b & 0xF8) == 0xF0 ? 4

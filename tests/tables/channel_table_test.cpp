@@ -1,7 +1,7 @@
 #include "check/check_fixture.h"
+#include "files/csv_format.h"
 #include "tables/channel_table.h"
 #include "tables/import_plan.h"
-#include "files/csv_format.h"
 
 #include <algorithm>
 #include <optional>
