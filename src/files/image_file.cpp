@@ -16,9 +16,8 @@ std::string TemporaryName() {
     static constexpr char kLetters[] = "0123456789abcdefghijklmnopqrstuvwxyz";
     static constexpr std::uint64_t kCount = sizeof kLetters - 1;
     static_assert(kTemporaryRandomLength <= 12, "36^12 letters fit in 64 random bits");
-    // One source of random numbers per thread, set up once: setting one up and every number
-    // drawn from it cost a hardware instruction that is slow on some machines, so a name takes
-    // the 64 bits it needs in two draws.
+    // One source of random numbers per thread, set up once (setting one up is slow), and the 64
+    // bits a name needs in two draws (on some machines each draw is slow too).
     thread_local std::random_device rd;
     std::uint64_t bits = (std::uint64_t{rd()} << 32) | rd();
     std::string name = kTemporaryPrefix;
