@@ -16,6 +16,10 @@
 #include <fstream>
 #include <optional>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace fs = std::filesystem;
 
 namespace de120 {
@@ -159,12 +163,27 @@ bool ParseFields(std::string_view line, const std::size_t* commas, std::size_t c
 namespace {
 
 // Scans the line that starts at pos for its first five commas (as offsets in the line) and its
-// end: the offset of the CR or LF that ends it, or size. Eight bytes at a time where it can: a
-// mask marks each comma, CR and LF among them, taken in order.
+// end: the offset of the CR or LF that ends it, or size. Sixteen or eight bytes at a time where
+// it can: a mask marks each comma, CR and LF among them, taken in order.
 std::size_t ScanLine(const char* data, std::size_t pos, std::size_t size, std::size_t* commas,
                      std::size_t& commaCount) {
     commaCount = 0;
     std::size_t i = pos;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time: one bit of a mask for each.
+    const __m128i comma = _mm_set1_epi8(','), cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+    for (; i + 16 <= size; i += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        const __m128i ends = _mm_or_si128(_mm_cmpeq_epi8(x, cr), _mm_cmpeq_epi8(x, lf));
+        auto stops =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(x, comma), ends)));
+        for (; stops != 0; stops &= stops - 1) {
+            const std::size_t at = i + static_cast<std::size_t>(std::countr_zero(stops));
+            if (data[at] != ',') return at;
+            if (commaCount < 5) commas[commaCount++] = at - pos;
+        }
+    }
+#endif
     if constexpr (std::endian::native == std::endian::little) {
         constexpr std::uint64_t kOnes = 0x0101010101010101ull, kLows = 0x7F7F7F7F7F7F7F7Full;
         // The high bit of each byte of x that is not c.
