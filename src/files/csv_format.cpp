@@ -75,21 +75,23 @@ std::size_t Utf8Sequence(std::string_view s, std::size_t i, char32_t& cp) {
 bool PlainDecimalValue(std::string_view text, double& value) {
     static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    // The digits before the point, then those after it; the count is checked once at the end
+    // (digits beyond 19 wrap around, but such a text is refused then anyway).
     std::uint64_t digits = 0;
-    int count = 0, decimals = 0;
-    bool point = false;
-    for (const char c : text) {
-        if (c >= '0' && c <= '9') {
-            if (++count > 15) return false;
-            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-            decimals += point ? 1 : 0;
-        } else if (c == '.' && !point) {
-            point = true;
-        } else {
-            return false;
-        }
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    const auto isDigit = [&](std::size_t k) { return text[k] >= '0' && text[k] <= '9'; };
+    for (; i < n && isDigit(i); ++i)
+        digits = digits * 10 + static_cast<std::uint64_t>(text[i] - '0');
+    const std::size_t whole = i;
+    std::size_t decimals = 0;
+    if (i < n && text[i] == '.') {
+        for (++i; i < n && isDigit(i); ++i)
+            digits = digits * 10 + static_cast<std::uint64_t>(text[i] - '0');
+        decimals = i - whole - 1;
     }
-    if (count == 0) return false;
+    const std::size_t count = whole + decimals;
+    if (i != n || count == 0 || count > 15) return false;
     value = static_cast<double>(digits) / kPowers[decimals];
     return true;
 }
