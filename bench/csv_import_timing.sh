@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Times de120 import of a large own-layout list beside its floor, `wc -l` on the same file, run
 # alternately, and reports both medians, the ratio (goal: within 10 x) and the import's peak
-# resident memory (goal: under 16 MB whatever the list's size).
+# resident memory (goal: under 16 MB whatever the list's size), and the machine's load.
 #   bench/csv_import_timing.sh [BUILD_DIR] [MEGABYTES] [RUNS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -45,6 +45,7 @@ peak=unknown
 if [ -x /usr/bin/time ]; then
   peak=$(/usr/bin/time -f %M "$de120" import tests/data/sample.120 "$work/list.csv" "$work/out.120" 2>&1 >/dev/null | tail -n 1)
 fi
+echo "load $(cut -d' ' -f1-3 /proc/loadavg) (1, 5, 15 minutes)"
 awk -v i="$import" -v w="$floor" -v mb="$megabytes" -v n="$runs" -v p="$peak" 'BEGIN {
   printf "de120 import of a %d MB list   %8.1f ms (median of %d), %.2f ms a MB\n", mb, i / 1000, n, i / 1000 / mb
   printf "wc -l of the same file         %8.1f ms\n", w / 1000

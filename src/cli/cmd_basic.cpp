@@ -40,8 +40,12 @@ class ResaveBatch {
         const Result<Image> mem = ResavedImage(image);
         if (!mem) return told(mem.error().text());
         const std::string out = AddExtensionIfNoDot(outName, ".120");
-        if (batch_.replaces(out)) flush();
-        if (auto r = batch_.add(*mem, out); !r) return told(r.error().text());
+        const Result<bool> added = batch_.addUnlessReplacing(*mem, out);
+        if (!added) return told(added.error().text());
+        if (!*added) {
+            flush();
+            if (auto r = batch_.add(*mem, out); !r) return told(r.error().text());
+        }
         pairs_.push_back({true, {}});
     }
 

@@ -15,6 +15,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
 namespace de120::cli {
 
@@ -66,17 +67,18 @@ int ParseArgs(const Args& all, TableImportArgs& out) {
     return out.paths.size() == 3 ? 0 : -1;
 }
 
-// The own layout: a header whose first field is Ch or Channel. Anything the table reader finds
-// no frequency column in stays with the own import as before.
-bool IsOtherTable(const std::string& text, const ChannelTable& table) {
-    if (DetectCsvLayout(text) == CsvLayout::Chirp) return false;
-    if (!table.header.empty()) {
-        std::string first;
-        for (char c : table.header.front())
-            if (c != ' ') first.push_back(static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c));
-        if (first == "ch" || first == "channel") return false;
+// Whether the list at path is another table, from its first records: up to a megabyte of its
+// start is looked at; nothing when that does not tell.
+std::optional<bool> OtherTableAtStart(const std::string& path) {
+    for (std::size_t limit = 64 * 1024; limit <= 1024 * 1024; limit *= 4) {
+        const Result<std::string> head = ReadFileBytes(path, limit);
+        if (!head) return std::nullopt;
+        const bool whole = head->size() < limit;
+        const std::optional<bool> other =
+            OtherTableFromHead(*head, whole, [&] { return CsvFileIsUtf8(path); });
+        if (other || whole) return other;
     }
-    return FindColumns(table.header).frequency >= 0;
+    return std::nullopt;
 }
 
 } // namespace
@@ -87,6 +89,13 @@ int RunTableImport(const Args& all, bool force, bool& handled) {
     if (ParseArgs(all, args) != 0) {
         handled = true;
         return kExitUsage;
+    }
+    // Without the options a list in the own or the CHIRP layout goes to the own import, which
+    // streams it, however large: its first records tell it, so the whole file is read here only
+    // for another table (or when its start does not tell).
+    if (!args.options) {
+        const std::optional<bool> other = OtherTableAtStart(args.paths[1]);
+        if (other && !*other) return kExitOk;
     }
     Result<std::string> read = ReadCsvFile(args.paths[1]);
     if (!read) {

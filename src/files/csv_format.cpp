@@ -7,6 +7,7 @@
 #include "image/number_value.h"
 
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -14,6 +15,10 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -70,21 +75,23 @@ std::size_t Utf8Sequence(std::string_view s, std::size_t i, char32_t& cp) {
 bool PlainDecimalValue(std::string_view text, double& value) {
     static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    // The digits before the point, then those after it; the count is checked once at the end
+    // (digits beyond 19 wrap around, but such a text is refused then anyway).
     std::uint64_t digits = 0;
-    int count = 0, decimals = 0;
-    bool point = false;
-    for (const char c : text) {
-        if (c >= '0' && c <= '9') {
-            if (++count > 15) return false;
-            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-            decimals += point ? 1 : 0;
-        } else if (c == '.' && !point) {
-            point = true;
-        } else {
-            return false;
-        }
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    const auto isDigit = [&](std::size_t k) { return text[k] >= '0' && text[k] <= '9'; };
+    for (; i < n && isDigit(i); ++i)
+        digits = digits * 10 + static_cast<std::uint64_t>(text[i] - '0');
+    const std::size_t whole = i;
+    std::size_t decimals = 0;
+    if (i < n && text[i] == '.') {
+        for (++i; i < n && isDigit(i); ++i)
+            digits = digits * 10 + static_cast<std::uint64_t>(text[i] - '0');
+        decimals = i - whole - 1;
     }
-    if (count == 0) return false;
+    const std::size_t count = whole + decimals;
+    if (i != n || count == 0 || count > 15) return false;
     value = static_cast<double>(digits) / kPowers[decimals];
     return true;
 }
@@ -153,72 +160,102 @@ bool ParseFields(std::string_view line, const std::size_t* commas, std::size_t c
     return true;
 }
 
-// The first byte at or after i that is a comma, CR or LF, eight bytes at a time where it can
-// (a zero byte of x ^ c marks where c is).
-std::size_t SkipPlainBytes(const char* data, std::size_t i, std::size_t size) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
-    const auto hasByte = [](std::uint64_t x, unsigned char c) {
-        const std::uint64_t v = x ^ (kOnes * c);
-        return (v - kOnes) & ~v & kHighs;
-    };
-    while (i + 8 <= size) {
-        std::uint64_t x;
-        std::memcpy(&x, data + i, 8);
-        if (hasByte(x, ',') | hasByte(x, '\r') | hasByte(x, '\n')) break;
-        i += 8;
+} // namespace
+
+namespace {
+
+// Scans the line that starts at pos for its first five commas (as offsets in the line) and its
+// end: the offset of the CR or LF that ends it, or size. Sixteen or eight bytes at a time where
+// it can: a mask marks each comma, CR and LF among them, taken in order.
+std::size_t ScanLine(const char* data, std::size_t pos, std::size_t size, std::size_t* commas,
+                     std::size_t& commaCount) {
+    commaCount = 0;
+    std::size_t i = pos;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time: one bit of a mask for each.
+    const __m128i comma = _mm_set1_epi8(','), cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+    for (; i + 16 <= size; i += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        const __m128i ends = _mm_or_si128(_mm_cmpeq_epi8(x, cr), _mm_cmpeq_epi8(x, lf));
+        auto stops =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(x, comma), ends)));
+        for (; stops != 0; stops &= stops - 1) {
+            const std::size_t at = i + static_cast<std::size_t>(std::countr_zero(stops));
+            if (data[at] != ',') return at;
+            if (commaCount < 5) commas[commaCount++] = at - pos;
+        }
     }
-    while (i < size && data[i] != ',' && data[i] != '\r' && data[i] != '\n')
-        ++i;
-    return i;
+#endif
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t kOnes = 0x0101010101010101ull, kLows = 0x7F7F7F7F7F7F7F7Full;
+        // The high bit of each byte of x that is not c.
+        const auto other = [](std::uint64_t x, unsigned char c) {
+            const std::uint64_t v = x ^ (kOnes * c);
+            return ((v & kLows) + kLows) | v;
+        };
+        for (; i + 8 <= size; i += 8) {
+            std::uint64_t x;
+            std::memcpy(&x, data + i, 8);
+            const std::uint64_t others = other(x, ',') & other(x, '\r') & other(x, '\n');
+            std::uint64_t stops = ~(others | kLows);
+            for (; stops != 0; stops &= stops - 1) {
+                const std::size_t at = i + static_cast<std::size_t>(std::countr_zero(stops) / 8);
+                if (data[at] != ',') return at;
+                if (commaCount < 5) commas[commaCount++] = at - pos;
+            }
+        }
+    }
+    for (; i < size; ++i) {
+        const char c = data[i];
+        if (c == ',') {
+            if (commaCount < 5) commas[commaCount++] = i - pos;
+        } else if (c == '\r' || c == '\n') {
+            return i;
+        }
+    }
+    return size;
 }
 
 } // namespace
 
 void ParseCsvLines(std::string_view text, CsvList& list) {
-    // A row's last line wins: the views of each row's latest line are kept and made into
-    // channels once, at the end, in the order the rows first appear.
-    std::array<LineView, kGridRows> latest{};
+    // A row's last line wins: each row's latest usable line is kept and made into a channel once,
+    // at the end, in the order the rows first appear.
+    std::array<std::string_view, kGridRows> latest{};
     std::array<int, kGridRows> lines{};
     std::vector<int> order;
     const char* const data = text.data();
     const std::size_t size = text.size();
     std::size_t pos = 0;
+    std::size_t commas[5];
+    std::size_t commaCount = 0;
+    LineView view;
     while (pos < size) {
         // One pass over the line: its first five commas and its end.
-        std::size_t commas[5];
-        std::size_t commaCount = 0;
-        std::size_t end = pos;
-        for (; end < size; ++end) {
-            end = SkipPlainBytes(data, end, size);
-            if (end >= size) break;
-            const char c = data[end];
-            if (c == ',') {
-                if (commaCount < 5) commas[commaCount++] = end - pos;
-            } else if (c == '\r' || c == '\n') {
-                break;
-            }
-        }
+        const std::size_t end = ScanLine(data, pos, size, commas, commaCount);
         const std::string_view line(data + pos, end - pos);
         if (end >= size)
             pos = size;
         else
             pos = end + (data[end] == '\r' && end + 1 < size && data[end + 1] == '\n' ? 2 : 1);
-        LineView view;
         if (!ParseFields(line, commas, commaCount, view)) {
             ++list.skipped;
             continue;
         }
-        if (lines[static_cast<std::size_t>(view.row)]++ == 0) order.push_back(view.row);
-        latest[static_cast<std::size_t>(view.row)] = view;
+        const auto row = static_cast<std::size_t>(view.row);
+        if (lines[row]++ == 0) order.push_back(view.row);
+        latest[row] = line; // the line alone: copying its fields for every line costs more
     }
     CsvChannel ch;
     for (const int row : order) {
-        const LineView& v = latest[static_cast<std::size_t>(row)];
+        const std::string_view line = latest[static_cast<std::size_t>(row)];
+        ScanLine(line.data(), 0, line.size(), commas, commaCount);
+        ParseFields(line, commas, commaCount, view);
         ch.row = row;
-        ch.freq.assign(v.freq);
-        ch.mode.assign(v.mode);
-        ch.pref = v.pref ? "On" : "Off";
-        ch.tag.assign(v.tag);
+        ch.freq.assign(view.freq);
+        ch.mode.assign(view.mode);
+        ch.pref = view.pref ? "On" : "Off";
+        ch.tag.assign(view.tag);
         list.keep(ch);
         list.imported += lines[static_cast<std::size_t>(row)] - 1;
     }
@@ -676,6 +713,34 @@ Result<CsvList> ReadCsvListFile(const std::string& path, int firstRow) {
     CsvList list = StreamCsvList(source, firstRow);
     if (source.failed()) return Error{57, "Device I/O error: " + path};
     return list;
+}
+
+std::optional<bool> CsvFileIsUtf8(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return std::nullopt;
+    FileSource source(f);
+    std::vector<char> buffer(kCsvChunkBytes);
+    std::size_t carried = 0;
+    bool first = true;
+    for (;;) {
+        const std::size_t n = source.read(buffer.data() + carried, buffer.size() - carried);
+        if (source.failed()) return std::nullopt;
+        std::string_view piece(buffer.data(), carried + n);
+        if (first) {
+            if (piece.size() < kUtf8Bom.size() && n > 0) {
+                carried = piece.size(); // too short yet to tell a byte-order mark
+                continue;
+            }
+            first = false;
+            if (piece.starts_with(kUtf8Bom)) piece.remove_prefix(kUtf8Bom.size());
+        }
+        std::size_t complete = 0;
+        bool beyondAscii = false;
+        if (!CompleteUtf8(piece, complete, beyondAscii)) return false;
+        if (n == 0) return complete == piece.size(); // a sequence cut by the end is not UTF-8
+        carried = piece.size() - complete;
+        std::memmove(buffer.data(), piece.data() + complete, carried);
+    }
 }
 
 void MergeCsvList(GridData& grid, const CsvList& list) {

@@ -13,6 +13,7 @@
 #include "grid/grid_data.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -99,6 +100,10 @@ CsvList StreamCsvList(CsvByteSource& source, int firstRow = 1, std::size_t chunk
 // The import file at path streamed so. A missing, unreadable or irregular file (a folder, a
 // FIFO, a device) fails with the program's error form.
 Result<CsvList> ReadCsvListFile(const std::string& path, int firstRow = 1);
+
+// Whether DecodeCsvText takes the bytes of the file at path as UTF-8, read a piece at a time;
+// nothing when the file cannot be read.
+std::optional<bool> CsvFileIsUtf8(const std::string& path);
 
 // Sets columns 1 to 4 of the named rows; nothing else of the grid changes.
 void MergeCsvList(GridData& grid, const CsvList& list);

@@ -3,6 +3,7 @@
 #include "files/image_file_platform.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <random>
 
 namespace de120 {
@@ -13,10 +14,15 @@ Error NotARegularFile(const std::string& path) {
 
 std::string TemporaryName() {
     static constexpr char kLetters[] = "0123456789abcdefghijklmnopqrstuvwxyz";
-    std::random_device rd;
+    static constexpr std::uint64_t kCount = sizeof kLetters - 1;
+    static_assert(kTemporaryRandomLength <= 12, "36^12 letters fit in 64 random bits");
+    // One source of random numbers per thread, set up once (setting one up is slow), and the 64
+    // bits a name needs in two draws (on some machines each draw is slow too).
+    thread_local std::random_device rd;
+    std::uint64_t bits = (std::uint64_t{rd()} << 32) | rd();
     std::string name = kTemporaryPrefix;
-    for (std::size_t i = 0; i < kTemporaryRandomLength; ++i)
-        name += kLetters[rd() % (sizeof kLetters - 1)];
+    for (std::size_t i = 0; i < kTemporaryRandomLength; ++i, bits /= kCount)
+        name += kLetters[bits % kCount];
     return name + kTemporarySuffix;
 }
 

@@ -63,6 +63,10 @@ class ImageFileBatch {
     // Prepares the write of mem to path. An error is the one WriteImageFile would give, and no
     // write is pending for it.
     Status add(const Image& mem, const std::string& path);
+    // add(), unless path names the file a pending write replaces (what replaces() tells): then
+    // nothing is added and the result is false, for a commit() before adding it. Where the
+    // platform allows, the path is looked up once for both.
+    Result<bool> addUnlessReplacing(const Image& mem, const std::string& path);
     // One outcome per successful add() since the last commit, in the same order.
     std::vector<Status> commit();
 

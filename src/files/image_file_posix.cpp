@@ -118,6 +118,8 @@ struct ResolvedPath {
     std::string folder;
     std::string name;
     struct stat folderStat {};
+    bool exists = false; // the name is there (and is no link)
+    struct stat fileStat {};
 };
 
 std::string ParentOf(const std::string& path) {
@@ -206,6 +208,8 @@ Status ResolvePath(const std::string& requested, bool sharedFolderRule, Resolved
             out.folder = current.empty() ? "/" : current;
             out.name = part;
             out.folderStat = currentStat;
+            out.exists = true;
+            out.fileStat = st;
             return Status();
         }
         if (!S_ISDIR(st.st_mode)) return Error{kErrPathNotFound, "Path not found: " + requested};
@@ -397,13 +401,26 @@ FilePlace PlaceOf(const std::string& path) {
     place.folderDevice = resolved.folderStat.st_dev;
     place.folderInode = resolved.folderStat.st_ino;
     place.name = resolved.name;
-    struct stat st {};
-    if (::stat((resolved.folder + "/" + resolved.name).c_str(), &st) == 0) {
-        place.exists = true;
-        place.fileDevice = st.st_dev;
-        place.fileInode = st.st_ino;
-    }
+    // The resolution looked at the name itself already: no link, so the file there.
+    place.exists = resolved.exists;
+    place.fileDevice = resolved.fileStat.st_dev;
+    place.fileInode = resolved.fileStat.st_ino;
     return place;
+}
+
+// True when a pending write replaces the file at place: the same name in the same folder, or the
+// same file under another name (a hard link, another spelling).
+bool PlaceReplaced(const std::vector<std::unique_ptr<PreparedWrite>>& pending,
+                   const FilePlace& place) {
+    for (const auto& w : pending) {
+        if (place.folderFound && place.folderDevice == w->folderDevice &&
+            place.folderInode == w->folderInode && place.name == w->name)
+            return true;
+        if (place.exists && w->existed && place.fileDevice == w->fileDevice &&
+            place.fileInode == w->fileInode)
+            return true;
+    }
+    return false;
 }
 
 // True when syncfs on a file of fd's file system puts every file of it on the disk and reports
@@ -434,9 +451,17 @@ bool SyncfsFlushes(int fd) {
 
 } // namespace
 
-Status PrepareWrite(const std::string& requested, const std::string& bytes, bool keepTail,
-                    const ReplacedFile* replaced, std::set<std::string>& cleaned,
-                    PreparedWrite& w) {
+namespace {
+
+// PrepareWrite; with waitFor, a write that replaces the file one of those replaces sets waits and
+// does nothing, so that it can wait until they are in place. The check uses the same look-up of
+// the path as the write.
+Status PrepareWriteUnlessReplacing(const std::string& requested, const std::string& bytes,
+                                   bool keepTail, const ReplacedFile* replaced,
+                                   std::set<std::string>& cleaned,
+                                   const std::vector<std::unique_ptr<PreparedWrite>>* waitFor,
+                                   bool& waits, PreparedWrite& w) {
+    waits = false;
     w.requested = requested;
     // Write through symbolic links to the file they name, so the links stay.
     ResolvedPath resolved;
@@ -454,6 +479,21 @@ Status PrepareWrite(const std::string& requested, const std::string& bytes, bool
     struct stat st {};
     const bool existing = ::fstatat(folder, name, &st, AT_SYMLINK_NOFOLLOW) == 0;
     if (existing && S_ISLNK(st.st_mode)) return ChangedMeanwhile(requested);
+    // Before anything that depends on the file there: a pending write may change it.
+    if (waitFor) {
+        FilePlace place;
+        place.folderFound = true;
+        place.folderDevice = folderStat.st_dev;
+        place.folderInode = folderStat.st_ino;
+        place.name = resolved.name;
+        place.exists = existing;
+        place.fileDevice = st.st_dev;
+        place.fileInode = st.st_ino;
+        if (PlaceReplaced(*waitFor, place)) {
+            waits = true;
+            return Status();
+        }
+    }
     if (existing && S_ISDIR(st.st_mode))
         return FileErrorFrom(std::make_error_code(std::errc::is_a_directory), requested);
     // A device node or a FIFO would be replaced by a regular file.
@@ -555,6 +595,16 @@ Status PrepareWrite(const std::string& requested, const std::string& bytes, bool
     return Status();
 }
 
+} // namespace
+
+Status PrepareWrite(const std::string& requested, const std::string& bytes, bool keepTail,
+                    const ReplacedFile* replaced, std::set<std::string>& cleaned,
+                    PreparedWrite& w) {
+    bool waits = false;
+    return PrepareWriteUnlessReplacing(requested, bytes, keepTail, replaced, cleaned, nullptr,
+                                       waits, w);
+}
+
 std::vector<Status> CommitWrites(std::vector<std::unique_ptr<PreparedWrite>>& pending) {
     const std::size_t n = pending.size();
     std::vector<Status> results(n);
@@ -592,24 +642,16 @@ std::vector<Status> CommitWrites(std::vector<std::unique_ptr<PreparedWrite>>& pe
 
 bool PendingReplaces(const std::vector<std::unique_ptr<PreparedWrite>>& pending,
                      const std::string& path) {
-    const FilePlace place = PlaceOf(path);
-    for (const auto& w : pending) {
-        if (place.folderFound && place.folderDevice == w->folderDevice &&
-            place.folderInode == w->folderInode && place.name == w->name)
-            return true;
-        if (place.exists && w->existed && place.fileDevice == w->fileDevice &&
-            place.fileInode == w->fileInode)
-            return true;
-    }
-    return false;
+    return !pending.empty() && PlaceReplaced(pending, PlaceOf(path));
 }
 
 bool PendingMayChange(const std::vector<std::unique_ptr<PreparedWrite>>& pending,
                       const std::string& path) {
-    if (PendingReplaces(pending, path)) return true;
+    if (pending.empty()) return false;
+    const FilePlace place = PlaceOf(path);
+    if (PlaceReplaced(pending, place)) return true;
     // A name not there yet may be one that a pending write brings under another spelling (a
     // file system that ignores case): only a folder without pending writes is sure.
-    const FilePlace place = PlaceOf(path);
     if (place.exists || !place.folderFound) return false;
     for (const auto& w : pending)
         if (place.folderDevice == w->folderDevice && place.folderInode == w->folderInode)
@@ -628,6 +670,19 @@ Status ImageFileBatch::addBytes(const std::string& path, const std::string& byte
     if (auto r = PrepareWrite(path, bytes, keepTail, replaced, cleaned_, *w); !r) return r;
     pending_.push_back(std::move(w));
     return Status();
+}
+
+Result<bool> ImageFileBatch::addUnlessReplacing(const Image& mem, const std::string& path) {
+    auto w = std::make_unique<PreparedWrite>();
+    bool waits = false;
+    // An existing longer file keeps its bytes from offset 7392 on.
+    if (auto r = PrepareWriteUnlessReplacing(path, ImageBytes(mem), true, nullptr, cleaned_,
+                                             &pending_, waits, *w);
+        !r)
+        return r.error();
+    if (waits) return false;
+    pending_.push_back(std::move(w));
+    return true;
 }
 
 void RemovePendingTemporaryFile() {

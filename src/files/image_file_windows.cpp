@@ -463,6 +463,12 @@ Status ImageFileBatch::addBytes(const std::string& path, const std::string& byte
     return Status();
 }
 
+Result<bool> ImageFileBatch::addUnlessReplacing(const Image& mem, const std::string& path) {
+    if (replaces(path)) return false;
+    if (auto r = add(mem, path); !r) return r.error();
+    return true;
+}
+
 void RemovePendingTemporaryFile() {
     ++removals;
     for (auto& slot : pendingTemps) {

@@ -18,7 +18,10 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
 // The first line without its line break and a UTF-8 byte order mark.
 std::string_view FirstLine(std::string_view head) {
     if (StartsWith(head, "\xEF\xBB\xBF")) head.remove_prefix(3);
-    return head.substr(0, head.find_first_of("\r\n"));
+    // A plain loop: find_first_of looks each byte up in the set of two with a call of its own.
+    const auto end =
+        std::find_if(head.begin(), head.end(), [](char c) { return c == '\r' || c == '\n'; });
+    return head.substr(0, static_cast<std::size_t>(end - head.begin()));
 }
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {

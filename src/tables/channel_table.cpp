@@ -2,9 +2,13 @@
 
 #include "check/band_plan.h"
 #include "check/channel_check.h"
+#include "files/chirp_csv.h"
+#include "files/csv_format.h"
+#include "grid/delimited_text.h"
 #include "image/freq_rules.h"
 #include "image/number_value.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace de120 {
@@ -164,6 +168,81 @@ ChannelTable ReadChannelTable(std::string_view text) {
         }
     }
     return table;
+}
+
+bool IsOtherTable(std::string_view text, const ChannelTable& table) {
+    if (DetectCsvLayout(text) == CsvLayout::Chirp) return false;
+    if (!table.header.empty()) {
+        std::string first;
+        for (char c : table.header.front())
+            if (c != ' ') first.push_back(Lower(c));
+        if (first == "ch" || first == "channel") return false;
+    }
+    return FindColumns(table.header).frequency >= 0;
+}
+
+namespace {
+
+// IsOtherTable of the text a file starts with, when the records that decide it are whole in it:
+// the first record as the CHIRP layout reads it, and the header line as ReadChannelTable reads
+// it (a row follows it, so a line end ended it).
+std::optional<bool> OtherTableFromStart(std::string_view text, bool whole) {
+    if (!whole) {
+        DelimitedReader reader(text, ',');
+        std::vector<std::string> fields;
+        // A second record: the first one ended at a line end before the text's end.
+        if (!reader.Next(fields) || !reader.Next(fields)) return std::nullopt;
+    }
+    const ChannelTable table = ReadChannelTable(text);
+    if (!whole && table.rows.empty()) return std::nullopt;
+    return IsOtherTable(text, table);
+}
+
+// The start of a file that DecodeCsvText takes as UTF-8, decoded so: the byte-order mark dropped,
+// each character its single-byte code or "?", a sequence cut by head's end left out (unless head
+// is the whole file). Nothing when a byte is not UTF-8: the file is then read as it stands.
+std::optional<std::string> DecodedUtf8Start(std::string_view head, bool whole) {
+    // The longest start of head that is whole sequences (a byte-order mark among them).
+    std::size_t cut = head.size();
+    for (std::size_t back = 1; !whole && back <= 3 && back <= head.size(); ++back) {
+        const auto b = static_cast<unsigned char>(head[head.size() - back]);
+        if ((b & 0xC0) == 0x80) continue; // a continuation byte: look further back
+        const std::size_t length = b < 0x80             ? 1
+                                   : (b & 0xE0) == 0xC0 ? 2
+                                   : (b & 0xF0) == 0xE0 ? 3
+                                   : (b & 0xF8) == 0xF0 ? 4
+                                                        : 0;
+        if (length > back) cut = head.size() - back;
+        break;
+    }
+    std::string text(head.substr(0, cut));
+    const std::string decoded = DecodeCsvText(text);
+    // DecodeCsvText returns a text that is not UTF-8 as it stands; one that is shrinks or stays.
+    if (decoded == text) {
+        for (const char c : text)
+            if (static_cast<unsigned char>(c) >= 0x80) return std::nullopt;
+    }
+    return decoded;
+}
+
+} // namespace
+
+std::optional<bool> OtherTableFromHead(std::string_view head, bool whole,
+                                       const std::function<std::optional<bool>()>& fileIsUtf8) {
+    const bool ascii = std::all_of(head.begin(), head.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    // ASCII reads the same as UTF-8 and as it stands.
+    const std::optional<bool> asItStands = OtherTableFromStart(head, whole);
+    if (ascii) return asItStands;
+    const std::optional<std::string> decoded = DecodedUtf8Start(head, whole);
+    if (!decoded) return asItStands; // not UTF-8: the file is read as it stands
+    const std::optional<bool> asUtf8 = OtherTableFromStart(*decoded, whole);
+    if (whole) return asUtf8;
+    if (asUtf8 == asItStands) return asUtf8;
+    // The rest of the file decides how it is read.
+    const std::optional<bool> utf8 = fileIsUtf8();
+    if (!utf8) return std::nullopt;
+    return *utf8 ? asUtf8 : asItStands;
 }
 
 TableColumns FindColumns(const std::vector<std::string>& header) {

@@ -4,6 +4,8 @@
 // receiver can store it, or says why it cannot.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +41,19 @@ ChannelTable ReadChannelTable(std::string_view text);
 // "Alpha", "Tag"; mode "Mode", "RX Mode"; pref "Pref", "Priority", "Skip" (where "P" marks a
 // preferential channel, as CHIRP writes it).
 TableColumns FindColumns(const std::vector<std::string>& header);
+
+// Whether the decoded text is a table de120 import reads as another table (neither the own
+// layout nor CHIRP's): its header is not CHIRP's, its first name is not Ch or Channel, and it
+// names a frequency column. table is ReadChannelTable(text).
+bool IsOtherTable(std::string_view text, const ChannelTable& table);
+
+// The same question for a file, from its first bytes head (whole: head is the whole file), as
+// IsOtherTable answers it for the whole file's decoded text: only the first records decide. How
+// the file is decoded may depend on every byte of it: when that matters, fileIsUtf8 is asked
+// whether DecodeCsvText takes the whole file as UTF-8 (nothing when it cannot tell). Nothing when
+// head does not hold the first records whole, or fileIsUtf8 could not tell.
+std::optional<bool> OtherTableFromHead(std::string_view head, bool whole,
+                                       const std::function<std::optional<bool>()>& fileIsUtf8);
 
 // The unit of a frequency column from its header: kHz or Hz when the header says so.
 FreqUnit HeaderUnit(std::string_view header);

@@ -136,6 +136,17 @@ TEST(CsvImport, ReadsUsableLinesAndSkipsTheRest) {
         {"7,339,NFM,,\"X\"", false},
         {"7,383.5,NFM,,\"X\"", false},
         {"7,870.00000,NFM,,\"X\"", false},
+        // The same for the ways a number may be written: a bare point, leading zeros, more
+        // digits than the quick reading takes, text after the number.
+        {"7,339.,NFM,,\"X\"", false},
+        {"7,.5,NFM,,\"X\"", true, 8, ".5", "NFM", "Off", "X"},
+        {"7,0338.9995,NFM,,\"X\"", false},
+        {"7,0338.9985,NFM,,\"X\"", true, 8, "0338.9985", "NFM", "Off", "X"},
+        {"7,0000000000000339,NFM,,\"X\"", false},
+        {"7,339.0000000000001,NFM,,\"X\"", false},
+        {"7,1.2.3,NFM,,\"X\"", true, 8, "1.2.3", "NFM", "Off", "X"},
+        {"7,339.5.1,NFM,,\"X\"", false},
+        {"7,339x,NFM,,\"X\"", false},
         // Lines the import cannot use.
         {"", false},
         {"7,146.5,NFM,p", false},

@@ -213,6 +213,10 @@ TEST(ImageFileBatch, TellsWhichPathsAPendingWriteConcerns) {
              "there.120", "hard.120", "sub/../there.120", "new.120", "./new.120"}) {
         EXPECT_TRUE(batch.replaces(dir.file(same))) << same;
         EXPECT_TRUE(batch.mayChange(dir.file(same))) << same;
+        // Left for after the commit: nothing added, nothing written.
+        const Result<bool> added = batch.addUnlessReplacing(Numbered(2), dir.file(same));
+        ASSERT_TRUE(added) << same;
+        EXPECT_FALSE(*added) << same;
     }
     EXPECT_FALSE(batch.replaces(dir.file("other.120")));
     EXPECT_FALSE(batch.mayChange(dir.file("other.120")));
@@ -220,6 +224,23 @@ TEST(ImageFileBatch, TellsWhichPathsAPendingWriteConcerns) {
     // A missing name in a folder with pending writes might be one of them under another spelling.
     EXPECT_TRUE(batch.mayChange(dir.file("missing.120")));
     EXPECT_FALSE(batch.mayChange(dir.file("sub/missing.120")));
-    batch.commit();
+    // Paths no pending write replaces are added at once.
+    for (const char* other : {"other.120", "missing.120"}) {
+        const Result<bool> added = batch.addUnlessReplacing(Numbered(3), dir.file(other));
+        ASSERT_TRUE(added) << other;
+        EXPECT_TRUE(*added) << other;
+    }
+    const Result<bool> refused = batch.addUnlessReplacing(Numbered(3), dir.file("sub"));
+    EXPECT_FALSE(refused);
+    const std::vector<Status> written = batch.commit();
+    ASSERT_EQ(written.size(), 4u);
+    for (const Status& r : written)
+        EXPECT_TRUE(r);
+    EXPECT_EQ(ReadBytes(dir.file("there.120")), ImageBytes(Numbered(1)));
+    EXPECT_EQ(ReadBytes(dir.file("other.120")), ImageBytes(Numbered(3)));
+    EXPECT_EQ(ReadBytes(dir.file("missing.120")), ImageBytes(Numbered(3)));
     EXPECT_FALSE(batch.replaces(dir.file("there.120")));
+    const Result<bool> after = batch.addUnlessReplacing(Numbered(2), dir.file("there.120"));
+    ASSERT_TRUE(after);
+    EXPECT_TRUE(*after);
 }

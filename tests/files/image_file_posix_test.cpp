@@ -315,3 +315,48 @@ TEST(WriteImageFile, RemovesTemporaryFilesThatEarlierVersionsLeftBehind) {
     for (const Case& c : cases)
         EXPECT_EQ(std::filesystem::exists(dir.file(c.name)), !c.removed) << c.name;
 }
+
+// A batch looks each path up again: a folder replaced by a link between two of its writes takes
+// the second write where the link now leads, and only under the shared-folder rule.
+TEST(ImageFileBatch, AFolderReplacedByALinkMeanwhileIsLookedUpAgain) {
+    {
+        TempDir dir;
+        std::filesystem::create_directories(dir.file("work"));
+        std::filesystem::create_directories(dir.file("elsewhere"));
+        ImageFileBatch batch;
+        ASSERT_TRUE(batch.add(Filled(0x11), dir.file("work/a.120")));
+        std::filesystem::rename(dir.file("work"), dir.file("moved"));
+        std::filesystem::create_directory_symlink(dir.file("elsewhere"), dir.file("work"));
+        ASSERT_TRUE(batch.add(Filled(0x22), dir.file("work/b.120")));
+        for (const Status& r : batch.commit())
+            EXPECT_TRUE(r);
+        // Each file in the folder it was prepared in; nothing in the folder moved away.
+        EXPECT_EQ(ReadBytes(dir.file("moved/a.120")), std::string(7392, '\x11'));
+        EXPECT_EQ(ReadBytes(dir.file("elsewhere/b.120")), std::string(7392, '\x22'));
+        EXPECT_EQ(FilesIn(dir.file("moved")), 1);
+    }
+    if (!RunningAsRoot()) GTEST_SKIP() << "needs root to give links other owners";
+    const uid_t folderOwner = 4242, stranger = 4343;
+    TempDir dir;
+    const std::string shared = SharedFolder(dir, "tmp", folderOwner);
+    std::filesystem::create_directories(shared + "/work");
+    const std::string home = dir.file("home");
+    std::filesystem::create_directories(home);
+    ImageFileBatch batch;
+    ASSERT_TRUE(batch.add(Filled(0x11), shared + "/work/a.120"));
+    // The user's folder moved away and a stranger's link put in its place.
+    std::filesystem::rename(shared + "/work", shared + "/moved");
+    std::filesystem::create_directory_symlink(home, shared + "/work");
+    ASSERT_EQ(::lchown((shared + "/work").c_str(), stranger, static_cast<gid_t>(-1)), 0);
+    const Status refused = batch.add(Filled(0x22), shared + "/work/b.120");
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().text(),
+              "Error 70: Permission denied: " + shared +
+                  "/work/b.120 is a link that another user made in a shared folder; it is not "
+                  "followed");
+    const std::vector<Status> written = batch.commit();
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_TRUE(written[0]);
+    EXPECT_EQ(ReadBytes(shared + "/moved/a.120"), std::string(7392, '\x11'));
+    EXPECT_EQ(FilesIn(home), 0); // nothing written through the stranger's link
+}

@@ -1,6 +1,12 @@
 #include "check/check_fixture.h"
+#include "files/csv_format.h"
 #include "tables/channel_table.h"
 #include "tables/import_plan.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -151,6 +157,83 @@ TEST(TableReader, QuotedLineBreaksBlankLinesAndLineNumbers) {
 TableReading Reading(const std::string& text) {
     const ChannelTable t = ReadChannelTable(text);
     return ReadTableChannels(t, FindColumns(t.header));
+}
+
+// The whole file's decoded text, as the table import reads it.
+bool OtherTableOfWhole(const std::string& bytes) {
+    const std::string text = DecodeCsvText(bytes);
+    return IsOtherTable(text, ReadChannelTable(text));
+}
+
+// What decides whether a list is another table lies in its first records; the decoding, which
+// the whole file decides, matters only where the header holds more than ASCII. Every start of
+// each file either tells the whole file's answer or nothing, and the whole file always tells it.
+TEST(TableReader, AFilesStartTellsWhetherItIsAnotherTable) {
+    const std::string nbsp = "\xC2\xA0", bom = "\xEF\xBB\xBF";
+    enum class Asks { Never, Sometimes, Either };
+    const struct {
+        const char* what;
+        std::string bytes;
+        Asks asks = Asks::Never; // the rest of the file looked at for some start of it
+    } files[] = {
+        {"own layout", "Ch,MHz,Mode,Pref,Label\r\n1,146.52000,NFM,p,\"CALL\"\r\n"},
+        {"own layout with a mark", bom + "Ch,MHz,Mode,Pref,Label\r\n1,146.52,NFM,,\"A\"\r\n"},
+        {"CHIRP layout", "Location,Name,Frequency,Duplex\n0,CALL,146.520000,\n1,B,147.0,\n"},
+        {"another table", "Frequency;Alpha Tag;Mode\n146,520;CALL;FM\n147,000;B;FM\n"},
+        {"another table, header alone", "Frequency,Name\r\n"},
+        {"blank lines first", "\r\n\r\nFrequency\tName\n146.52\tCALL\n"},
+        {"a quoted header over two lines", "\"Fre\nquency\",\"Na,me\"\n146.52,A\n1,2\n"},
+        {"a quoted name holding the whole header",
+         "\"Frequency\nName\",Mode\n146.52,FM\n147.0,FM\n"},
+        {"no frequency column", "Name,Mode\nA,FM\nB,AM\n"},
+        // The CHIRP reader, which splits at commas only, reads a quote over lines that the table
+        // reader takes as a plain character of a field.
+        {"a first record longer for the CHIRP reader",
+         "Freq;x,\"y\n146;A\n147;B\n\",Location,Frequency\n1;C\n"},
+        // Decoded, the no-break space is dropped around the name; as it stands, half of it stays.
+        {"UTF-8 throughout", "Frequency" + nbsp + ",Name\n146.52,Caf\xC3\xA9\n147.0,B\n",
+         Asks::Sometimes},
+        {"the same, a byte further on not UTF-8",
+         "Frequency" + nbsp + ",Name\n146.52,Caf\xC3\xA9\n147.0,B\xFF\n", Asks::Sometimes},
+        {"a mark, then not UTF-8 further on", bom + "Ch,MHz\n1,146.52\n2,147\xE9\n"},
+        {"a character cut by the start", "Frequency,N\xC3\xA9me\n146.52,A\n147.0,B\n",
+         Asks::Either},
+    };
+    for (const auto& file : files) {
+        const bool whole = OtherTableOfWhole(file.bytes);
+        const bool utf8 = DecodeCsvText(file.bytes) != file.bytes ||
+                          std::all_of(file.bytes.begin(), file.bytes.end(),
+                                      [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        int asked = 0;
+        for (std::size_t cut = 0; cut <= file.bytes.size(); ++cut) {
+            const bool all = cut == file.bytes.size();
+            const std::optional<bool> told =
+                OtherTableFromHead(std::string_view(file.bytes).substr(0, cut), all, [&] {
+                    ++asked;
+                    return std::optional<bool>(utf8);
+                });
+            if (all) {
+                ASSERT_TRUE(told.has_value()) << file.what;
+            }
+            if (told) {
+                EXPECT_EQ(*told, whole) << file.what << ", the first " << cut << " bytes";
+            }
+        }
+        // Only a header whose decoding changes the answer needs the rest of the file looked at.
+        if (file.asks == Asks::Never) {
+            EXPECT_EQ(asked, 0) << file.what;
+        } else if (file.asks == Asks::Sometimes) {
+            EXPECT_GT(asked, 0) << file.what;
+        }
+    }
+    // The two files that differ only after their header differ in the answer.
+    EXPECT_TRUE(OtherTableOfWhole(files[10].bytes));
+    EXPECT_FALSE(OtherTableOfWhole(files[11].bytes));
+    // And the CHIRP header further on makes that file no other table.
+    EXPECT_FALSE(OtherTableOfWhole(files[9].bytes));
+    // A file the question cannot be answered for (unreadable meanwhile) tells nothing.
+    EXPECT_FALSE(OtherTableFromHead(std::string_view(files[11].bytes).substr(0, 20), false,
+                                    [] { return std::optional<bool>(); }));
 }
 
 TEST(ImportPlan, FirstEmptyChannelAndSummary) {
