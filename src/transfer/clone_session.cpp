@@ -2,6 +2,10 @@
 
 #include "workspace/qt_text.h"
 
+#include <QFile>
+
+#include <cstdio>
+
 namespace de120 {
 
 namespace {
@@ -24,7 +28,12 @@ CloneSession::CloneSession(std::unique_ptr<CloneMachine> machine, std::unique_pt
     : QObject(parent), machine_(std::move(machine)), line_(std::move(line)) {
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
-    connect(&timer_, &QTimer::timeout, this, &CloneSession::pump);
+    tracePath_ = qEnvironmentVariable("DE120_TRANSFER_TRACE");
+    if (!tracePath_.isEmpty()) trace_.reserve(100'000);
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        trace('t', now(), 0);
+        pump();
+    });
     connect(line_.get(), &SerialLine::readyRead, this, &CloneSession::pump);
     connect(line_.get(), &SerialLine::lineFailed, this, [this](const Error& e) {
         if (finished_) return;
@@ -62,7 +71,9 @@ void CloneSession::cancel() {
 
 void CloneSession::pump() {
     if (finished_ || !started_) return;
+    trace('w', now(), 0);
     const QByteArray in = line_->takeAll();
+    if (!in.isEmpty()) trace('r', now(), in.size());
     if (!in.isEmpty())
         machine_->Feed(std::string_view(in.constData(), static_cast<std::size_t>(in.size())),
                        now());
@@ -70,7 +81,10 @@ void CloneSession::pump() {
     if (questionOpen_) return;
     machine_->Advance(now());
     const std::string out = machine_->TakeToSend();
-    if (!out.empty()) line_->send(QByteArray(out.data(), static_cast<qsizetype>(out.size())));
+    if (!out.empty()) {
+        line_->send(QByteArray(out.data(), static_cast<qsizetype>(out.size())));
+        trace('s', now(), static_cast<qint64>(out.size()));
+    }
     for (const auto& text : machine_->TakeStatusTexts())
         emit statusText(ToQt(text));
     for (const auto& text : machine_->TakeNotes())
@@ -128,7 +142,25 @@ void CloneSession::end() {
     if (machine_->phase() != TransferPhase::Cancelled) line_->drain();
     line_->close();
     endedAt_ = QDateTime::currentDateTime();
+    writeTrace();
     emit finished();
+}
+
+void CloneSession::trace(char kind, double atMs, qint64 n) {
+    if (!tracePath_.isEmpty()) trace_.push_back({atMs, kind, n});
+}
+
+void CloneSession::writeTrace() {
+    if (tracePath_.isEmpty()) return;
+    QFile file(tracePath_);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+    for (const TraceEvent& e : trace_) {
+        char line[64];
+        const int n = std::snprintf(line, sizeof line, "%.3f %c %lld\n", e.atMs, e.kind,
+                                    static_cast<long long>(e.bytes));
+        file.write(line, n);
+    }
+    trace_.clear();
 }
 
 } // namespace de120

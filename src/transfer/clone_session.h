@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <vector>
 
 namespace de120 {
 
@@ -60,6 +61,8 @@ class CloneSession : public QObject {
     void end();
     // Milliseconds since start(), with their fraction.
     double now() const { return static_cast<double>(clock_.nsecsElapsed()) / 1e6; }
+    void trace(char kind, double atMs, qint64 n);
+    void writeTrace();
 
     std::unique_ptr<CloneMachine> machine_;
     std::unique_ptr<SerialLine> line_;
@@ -70,6 +73,15 @@ class CloneSession : public QObject {
     qint64 elapsedMs_ = 0;
     bool started_ = false, questionOpen_ = false, finished_ = false;
     int lastPercent_ = -1;
+    // With DE120_TRANSFER_TRACE=FILE set, every wake-up, arrival and send of the exchange (when,
+    // what, how many bytes), written to FILE when the session ends: for timing the line.
+    struct TraceEvent {
+        double atMs;
+        char kind; // w: woken (t: by the timer), r: bytes received, s: bytes sent
+        qint64 bytes;
+    };
+    QString tracePath_;
+    std::vector<TraceEvent> trace_;
 };
 
 // The pacing and time limits the Transfer commands and the de120 tool use: the defaults,
