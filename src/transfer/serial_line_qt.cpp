@@ -210,7 +210,7 @@ QtSerialLine::QtSerialLine(QObject* parent) : SerialLine(parent) {
         case QSerialPort::ResourceError:
         case QSerialPort::ReadError:
         case QSerialPort::WriteError:
-        case QSerialPort::UnknownError:
+        case QSerialPort::UnknownError: {
             // A stale error while the line still carries bytes is no failure.
             if (!LineLost(port_)) {
                 port_.clearError();
@@ -219,10 +219,19 @@ QtSerialLine::QtSerialLine(QObject* parent) : SerialLine(parent) {
             // A lost device keeps reporting itself; its owner hears of it once.
             port_.clearError();
             if (std::exchange(failed_, true)) break;
-            emit lineFailed(MakeError(
+            const Error failure = MakeError(
                 kErrLine, QCoreApplication::translate("SerialLine", "The port %1 failed: %2")
-                              .arg(port_.portName(), port_.errorString())));
+                              .arg(port_.portName(), port_.errorString()));
+            // Found while takeAll() read the device: told from the event loop, not from inside
+            // the owner's call.
+            if (pulling_) {
+                QMetaObject::invokeMethod(
+                    this, [this, failure] { emit lineFailed(failure); }, Qt::QueuedConnection);
+                break;
+            }
+            emit lineFailed(failure);
             break;
+        }
         default: // a refused control-line or setting change is not a line failure
             break;
         }
@@ -303,7 +312,8 @@ QByteArray QtSerialLine::takeAll() {
         port_.waitForReadyRead(0);
         pulling_ = false;
     }
-    return port_.readAll();
+    // (A port that failed while it was read is closed by then.)
+    return port_.isOpen() ? port_.readAll() : QByteArray();
 }
 
 void QtSerialLine::send(const QByteArray& bytes) {
