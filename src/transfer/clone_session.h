@@ -1,6 +1,7 @@
 // Runs a clone read or write (clone_protocol.h) on a serial line, in the ordinary event loop:
 // bytes are fed as they arrive, a single-shot timer wakes the machine when its pause or time
-// limit ends (to a fraction of a millisecond: the fast read waits only a few). No nested event
+// limit ends (to a fraction of a millisecond: the fast read waits only a few; on Linux a
+// timerfd watched by the event loop, elsewhere a QTimer). No nested event
 // loops; the window stays responsive and a close can end the
 // session at any time. A question of the machine is a state of the session: it is announced by
 // question() from the event loop and waits for answer(), so that however the owner asks it (a
@@ -13,9 +14,11 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QObject>
+#include <QSocketNotifier>
 #include <QTimer>
 
 #include <memory>
+#include <vector>
 
 namespace de120 {
 
@@ -57,19 +60,35 @@ class CloneSession : public QObject {
   private:
     void pump();
     void schedule();
+    // The wake-up timer: armed to wake the machine waitMs from now, or stopped.
+    void armTimer(double waitMs);
+    void stopTimer();
     void end();
     // Milliseconds since start(), with their fraction.
     double now() const { return static_cast<double>(clock_.nsecsElapsed()) / 1e6; }
+    void trace(char kind, double atMs, qint64 n);
+    void writeTrace();
 
     std::unique_ptr<CloneMachine> machine_;
     std::unique_ptr<SerialLine> line_;
     QTimer timer_;
+    int timerFd_ = -1; // the timerfd on Linux, when one could be made; else timer_ is used
+    QSocketNotifier* timerNotifier_ = nullptr;
     QElapsedTimer clock_;
     QString device_;
     QDateTime startedAt_, endedAt_;
     qint64 elapsedMs_ = 0;
     bool started_ = false, questionOpen_ = false, finished_ = false;
     int lastPercent_ = -1;
+    // With DE120_TRANSFER_TRACE=FILE set, every wake-up, arrival and send of the exchange (when,
+    // what, how many bytes), written to FILE when the session ends: for timing the line.
+    struct TraceEvent {
+        double atMs;
+        char kind; // w: woken (t: by the timer), r: bytes received, s: bytes sent
+        qint64 bytes;
+    };
+    QString tracePath_;
+    std::vector<TraceEvent> trace_;
 };
 
 // The pacing and time limits the Transfer commands and the de120 tool use: the defaults,

@@ -113,6 +113,19 @@ bool LineLost(QSerialPort& port) {
 #endif
 }
 
+// Bytes the open port's device has received that the port has not read yet.
+int BytesWaitingInDevice(QSerialPort& port) {
+#ifndef _WIN32
+    int waiting = 0;
+    const int fd = static_cast<int>(port.handle());
+    if (fd < 0 || ::ioctl(fd, FIONREAD, &waiting) != 0) return 0;
+    return waiting;
+#else
+    Q_UNUSED(port);
+    return 0;
+#endif
+}
+
 // A path that exists but is a plain file or a folder, not a device.
 bool IsNotADevice(const QString& device) {
     const QFileInfo info(device); // through a symbolic link
@@ -187,7 +200,9 @@ Error OpenFailure(const QString& device, QSerialPort::SerialPortError error,
 
 QtSerialLine::QtSerialLine(QObject* parent) : SerialLine(parent) {
     port_.setParent(this);
-    connect(&port_, &QSerialPort::readyRead, this, &SerialLine::readyRead);
+    connect(&port_, &QSerialPort::readyRead, this, [this] {
+        if (!pulling_) emit readyRead();
+    });
     connect(&port_, &QSerialPort::bytesWritten, this, [this] { emit bytesWritten(); });
     connect(&port_, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError e) {
         if (opening_ || !port_.isOpen()) return;
@@ -195,7 +210,7 @@ QtSerialLine::QtSerialLine(QObject* parent) : SerialLine(parent) {
         case QSerialPort::ResourceError:
         case QSerialPort::ReadError:
         case QSerialPort::WriteError:
-        case QSerialPort::UnknownError:
+        case QSerialPort::UnknownError: {
             // A stale error while the line still carries bytes is no failure.
             if (!LineLost(port_)) {
                 port_.clearError();
@@ -204,10 +219,19 @@ QtSerialLine::QtSerialLine(QObject* parent) : SerialLine(parent) {
             // A lost device keeps reporting itself; its owner hears of it once.
             port_.clearError();
             if (std::exchange(failed_, true)) break;
-            emit lineFailed(MakeError(
+            const Error failure = MakeError(
                 kErrLine, QCoreApplication::translate("SerialLine", "The port %1 failed: %2")
-                              .arg(port_.portName(), port_.errorString())));
+                              .arg(port_.portName(), port_.errorString()));
+            // Found while takeAll() read the device: told from the event loop, not from inside
+            // the owner's call.
+            if (pulling_) {
+                QMetaObject::invokeMethod(
+                    this, [this, failure] { emit lineFailed(failure); }, Qt::QueuedConnection);
+                break;
+            }
+            emit lineFailed(failure);
             break;
+        }
         default: // a refused control-line or setting change is not a line failure
             break;
         }
@@ -279,11 +303,25 @@ void QtSerialLine::WaitUntilSent() {
 }
 
 QByteArray QtSerialLine::takeAll() {
+    if (!port_.isOpen()) return {};
+    // The port reads the device when the event loop gets to its notifier, which may come after
+    // a timer due in the same turn: bytes the device already holds are fetched now, so that
+    // what is taken is all that has come (readyRead is not announced again for them).
+    if (BytesWaitingInDevice(port_) > 0) {
+        pulling_ = true;
+        port_.waitForReadyRead(0);
+        pulling_ = false;
+    }
+    // (A port that failed while it was read is closed by then.)
     return port_.isOpen() ? port_.readAll() : QByteArray();
 }
 
 void QtSerialLine::send(const QByteArray& bytes) {
-    if (port_.isOpen()) port_.write(bytes);
+    if (!port_.isOpen()) return;
+    port_.write(bytes);
+    // Handed to the device now, not at the event loop's next turn: a request leaves the moment
+    // it is due.
+    port_.flush();
 }
 
 void QtSerialLine::drain() {

@@ -32,6 +32,7 @@ class QtSerialLine : public SerialLine {
     bool opening_ = false;
     bool failed_ = false; // lineFailed was emitted for this opening
     bool controlLines_ = false;
+    bool pulling_ = false; // takeAll() is fetching what the device holds
 };
 
 // The factory of lines on QSerialPort.

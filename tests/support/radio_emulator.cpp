@@ -116,7 +116,10 @@ void RadioEmulator::Flush(double nowMs) {
         for (std::size_t i = 0; i < due; ++i)
             chunk.push_back(outQueue_[i].second);
         const ssize_t n = ::write(master_, chunk.data(), chunk.size());
-        if (n > 0) outQueue_.erase(outQueue_.begin(), outQueue_.begin() + n);
+        if (n > 0) {
+            if (faults_.lineRate) NoteLateness(nowMs - outQueue_.front().first);
+            outQueue_.erase(outQueue_.begin(), outQueue_.begin() + n);
+        }
         return;
     }
     // The adapter: the first byte off the wire starts its timer; when it runs out, every byte
@@ -130,8 +133,13 @@ void RadioEmulator::Flush(double nowMs) {
     }
     outQueue_.erase(outQueue_.begin(), outQueue_.begin() + static_cast<std::ptrdiff_t>(off));
     if (hold_.empty() || nowMs < holdFlushAtMs_) return;
+    if (faults_.lineRate) NoteLateness(nowMs - holdFlushAtMs_);
     const ssize_t n = ::write(master_, hold_.data(), hold_.size());
     if (n > 0) hold_.erase(0, static_cast<std::size_t>(n));
+}
+
+void RadioEmulator::NoteLateness(double lateMs) {
+    if (lateMs > latestByteMs_) latestByteMs_ = lateMs;
 }
 
 void RadioEmulator::Answer(double nowMs) {

@@ -70,6 +70,9 @@ class RadioEmulator {
     // message or an answer) was still on the wire or about to be sent: on the single wire of
     // the clone cable they would have collided with it.
     int busyWireSends() const { return busyWireSends_; }
+    // How late the emulator itself was: the most milliseconds by which a byte was handed to the
+    // pseudo-terminal after its time on the wire had come (0 without --line-rate).
+    double latestByteMs() const { return latestByteMs_; }
     // 9600 baud, 8 data bits, 1 stop bit set on the port (a pseudo-terminal keeps no parity).
     bool lineSettingsSeen() const { return settingsSeen_; }
     // Milliseconds from the opening message (sent in Send mode, received in Receive mode) to
@@ -91,6 +94,7 @@ class RadioEmulator {
     void OnBytes(const std::string& bytes, double nowMs);
     void Queue(const std::string& bytes, double nowMs);
     void Flush(double nowMs);
+    void NoteLateness(double lateMs);
     void Answer(double nowMs);
     bool PortConfigured() const;
     double NowMs() const;
@@ -103,6 +107,7 @@ class RadioEmulator {
     std::thread thread_;
     std::atomic<bool> stop_{false}, finished_{false}, settingsSeen_{false};
     std::atomic<int> requests_{0}, busyWireSends_{0};
+    std::atomic<double> latestByteMs_{0};
     double messageOnWireUntilMs_ = -1; // when the last byte of it leaves
     std::string hold_;                 // bytes held for a burst
     double holdFlushAtMs_ = 0;

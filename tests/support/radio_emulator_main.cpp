@@ -91,6 +91,7 @@ int main(int argc, char** argv) {
     if (send) {
         std::cout << "requests: " << radio.requests() << '\n';
         std::cout << "sent on a busy wire: " << radio.busyWireSends() << '\n';
+        std::cout << "latest byte: " << radio.latestByteMs() << " ms after its time\n";
         return 0;
     }
     const auto report = radio.ParseWrite();

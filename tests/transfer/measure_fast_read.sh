@@ -8,6 +8,9 @@
 # lines that is (240 x 41 + 19) byte times, 11.297 s.
 #   goals: at most 1.07 x the minimum with steady delivery, at most 1.5 x with bursts; the lines
 #   with short answers have no goal (each short answer keeps the standard pause of 0.1 s)
+# Each line also says how late the emulator itself was at worst in handing a byte over (a pause
+# of the machine that even a real-time priority did not escape): the program sees such a pause
+# as a gap in the line and waits longer after each block from then on.
 # Each read must give the image byte for byte, with no request sent while an answer was on the
 # wire. Time: the emulator's, from its opening message to the program's last request. The
 # emulator stands for the wire, which never pauses: it runs at a real-time priority where the
@@ -36,8 +39,8 @@ if chrt -f 10 true 2>/dev/null; then
   [ "${PROGRAM_RT:-0}" = 1 ] && program=(chrt -f 5)
 fi
 
-# One fast read; prints the emulator's time in seconds, its request count and the wait after
-# each block the read used.
+# One fast read; prints the emulator's time in seconds, its request count, the wait after
+# each block the read used and how late the emulator was at worst.
 fast_read() { # emulator options...
   "${wire[@]}" "$bin/radio_emulator" send "$sample" --line-rate "$@" >"$work/emu.txt" &
   emu_pid=$!
@@ -55,7 +58,8 @@ fast_read() { # emulator options...
   fi
   echo "$(sed -n 's/^exchange: \(.*\) s$/\1/p' "$work/emu.txt") \
 $(sed -n 's/^requests: //p' "$work/emu.txt") \
-$(sed -n 's/^Fast read: .* (waits \([0-9.]*\) ms after each block.*/\1/p' "$work/read.out")"
+$(sed -n 's/^Fast read: .* (waits \([0-9.]*\) ms after each block.*/\1/p' "$work/read.out") \
+$(sed -n 's/^latest byte: \([0-9.e-]*\) ms.*/\1/p' "$work/emu.txt")"
 }
 
 report() { # name goal long-every emulator options...
@@ -70,8 +74,8 @@ report() { # name goal long-every emulator options...
     minimum = (8 + 240 * 41 + 19 * longs + 11 * shorts + 11) * byte
     ratio = $1 / minimum
     verdict = goal == "-" ? "no goal" : (ratio <= goal ? "within" : "OVER")
-    printf "%-28s %.3f s, waits %4s ms: %.3f x the wire minimum %.3f s (goal %s x) -> %s\n",
-           name, $1, $3, ratio, minimum, goal, verdict
+    printf "%-28s %.3f s, waits %4s ms: %.3f x the wire minimum %.3f s (goal %s x) -> %s;" \
+           " the emulator itself up to %.1f ms late\n", name, $1, $3, ratio, minimum, goal, verdict, $4
   }'
 }
 

@@ -44,6 +44,15 @@ bool WaitFor(const std::function<bool()>& done, int timeoutMs = 3000) {
     return done();
 }
 
+// Waits until done() holds or 3 s passed, without running the event loop; done() at the end.
+bool WaitWithoutEvents(const std::function<bool()>& done) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 3000)
+        QThread::msleep(1);
+    return done();
+}
+
 // Every byte value, in an order that is not their own, twice.
 QByteArray AllByteValues() {
     QByteArray bytes;
@@ -307,6 +316,28 @@ TYPED_TEST(SerialLineContract, ADrainedLineClosesWithEverythingSentAndThenIsQuie
     EXPECT_TRUE(WaitFor([&] { return this->cable.received() == request + request; }));
     this->cable.write(QByteArray("\x33", 1));
     EXPECT_EQ(this->takeUntil(1), QByteArray("\x33", 1));
+    EXPECT_TRUE(this->failures.isEmpty()) << ErrorText(this->failures.value(0)).toStdString();
+}
+
+// A request leaves when it is sent, and what has come is there when it is taken, whether or not
+// the owner's event loop ran in between: a fast read sends the moment the line is quiet.
+TYPED_TEST(SerialLineContract, SendsAndTakesWithoutWaitingForTheEventLoop) {
+    this->openLine();
+    const QByteArray request("\x03\x06\x09", 3);
+    this->line->send(request);
+    EXPECT_TRUE(WaitWithoutEvents([&] { return this->cable.received() == request; }))
+        << this->cable.received().toHex().toStdString();
+    const QByteArray answer("\x03\x06\x09\x03\x03", 5);
+    this->cable.write(answer);
+    QByteArray got;
+    EXPECT_TRUE(WaitWithoutEvents([&] {
+        got += this->line->takeAll();
+        return got.size() >= answer.size();
+    }));
+    EXPECT_EQ(got, answer);
+    // Bytes taken so are not handed over again once the event loop runs.
+    WaitFor([] { return false; }, 100);
+    EXPECT_TRUE(this->line->takeAll().isEmpty());
     EXPECT_TRUE(this->failures.isEmpty()) << ErrorText(this->failures.value(0)).toStdString();
 }
 
