@@ -85,7 +85,7 @@ int RunImport(const Args& given) {
     GridToImage(grid, mem, true);
     if (auto r = WriteImageFile(mem, out); !r) return Fail(r.error().text());
     std::cout << CsvImportSummary(list.imported, list.skipped,
-                                  std::filesystem::path(args[1]).filename().string())
+                                  PathText(NativePath(args[1]).filename()))
               << '\n';
     return kExitOk;
 }

@@ -128,7 +128,7 @@ int RunTableImport(const Args& all, bool force, bool& handled) {
     // Saved in normal form, as the window saves it and the other imports write it.
     if (auto r = WriteImageFile(ChannelsInNormalForm(mem), out); !r) return Fail(r.error().text());
     for (const std::string& line :
-         ImportSummaryLines(plan, std::filesystem::path(args.paths[1]).filename().string(), true))
+         ImportSummaryLines(plan, PathText(NativePath(args.paths[1]).filename()), true))
         std::cout << line << '\n';
     return kExitOk;
 }

@@ -119,7 +119,8 @@ void KeepReplacedFile(const std::string& path) {
 }
 
 bool FolderExists(const std::string& path) {
-    const auto parent = std::filesystem::path(path).parent_path();
+    // Through the file code's conversion: a UTF-8 name read in the Windows code page is not found.
+    const auto parent = NativePath(path).parent_path();
     std::error_code ec;
     return parent.empty() || std::filesystem::is_directory(parent, ec);
 }

@@ -105,7 +105,7 @@ std::vector<std::pair<BackupName, fs::path>> BackupsOfKind(const fs::path& folde
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code typeEc;
         if (!it->is_regular_file(typeEc)) continue;
-        auto name = ParseBackupName(it->path().filename().string());
+        auto name = ParseBackupName(PathText(it->path().filename()));
         if (name && name->kind == kind) found.emplace_back(std::move(*name), it->path());
     }
     std::sort(found.begin(), found.end(),
@@ -183,7 +183,7 @@ std::optional<std::string> FromHexText(std::string_view hex) {
 
 std::vector<WrittenBackup> ReadWrittenRecord(const fs::path& folder) {
     std::vector<WrittenBackup> written;
-    const Result<std::string> text = ReadFileBytes((folder / kWrittenRecord).string(), 16u << 20);
+    const Result<std::string> text = ReadFileBytes(PathText(folder / kWrittenRecord), 16u << 20);
     if (!text) return written;
     std::size_t pos = 0;
     while (pos < text->size()) {
@@ -211,9 +211,9 @@ void RecordWritten(const fs::path& folder, BackupKind kind, const std::string& f
     const std::string line = std::string(KindCode(kind)) + " " + std::to_string(bytes.size()) +
                              " " + ContentHash(bytes) + " " + HexText(fileName) + "\n";
     // The record names the user's backups: private to the user, as they are.
-    const std::string record = (folder / kWrittenRecord).string();
+    const std::string record = PathText(folder / kWrittenRecord);
     (void)CreateNewPrivateFile(record);
-    if (std::FILE* f = std::fopen(record.c_str(), "ab")) {
+    if (std::FILE* f = OpenFile(record, "ab")) {
         std::fwrite(line.data(), 1, line.size(), f);
         std::fclose(f);
     }
@@ -227,7 +227,7 @@ bool StillAsWritten(const fs::path& path, const WrittenBackup& w, bool checkCont
     if (ec || !fs::is_regular_file(status)) return false;
     if (fs::file_size(path, ec) != w.size || ec) return false;
     if (!checkContent) return true;
-    const Result<std::string> held = ReadFileBytes(path.string(), w.size + 1);
+    const Result<std::string> held = ReadFileBytes(PathText(path), w.size + 1);
     return held && held->size() == w.size && ContentHash(*held) == w.hash;
 }
 
@@ -241,7 +241,7 @@ std::vector<std::string> PruneWritten(const fs::path& folder, BackupKind kind, i
     std::vector<std::size_t> present; // of this kind, oldest first
     for (std::size_t i = 0; i < written.size(); ++i) {
         if (written[i].kind != KindCode(kind)) continue;
-        if (StillAsWritten(folder / written[i].fileName, written[i], false))
+        if (StillAsWritten(folder / NativePath(written[i].fileName), written[i], false))
             present.push_back(i);
         else
             forget[i] = true;
@@ -252,20 +252,20 @@ std::vector<std::string> PruneWritten(const fs::path& folder, BackupKind kind, i
     for (std::size_t k = 0; k < present.size() && excess > 0; ++k) {
         const WrittenBackup& w = written[present[k]];
         if (w.fileName == justWritten) continue;
-        const fs::path path = folder / w.fileName;
+        const fs::path path = folder / NativePath(w.fileName);
         // Changed since it was written, or replaced: no longer ours, so neither kept in the
         // record nor removed (and it no longer counts).
         forget[present[k]] = true;
         --excess;
         if (!StillAsWritten(path, w, true)) continue;
         std::error_code ec;
-        if (fs::remove(path, ec)) removed.push_back(path.string());
+        if (fs::remove(path, ec)) removed.push_back(PathText(path));
     }
     if (std::find(forget.begin(), forget.end(), true) == forget.end()) return removed;
     std::string text;
     for (std::size_t i = 0; i < written.size(); ++i)
         if (!forget[i]) text += written[i].line + "\n";
-    (void)WriteFileAtomically((folder / kWrittenRecord).string(), text);
+    (void)WriteFileAtomically(PathText(folder / kWrittenRecord), text);
     return removed;
 }
 
@@ -401,23 +401,24 @@ Result<BackupWritten> BackupStore::keep(BackupKind kind, const std::string& sour
 Result<std::vector<BackupEntry>> BackupStore::list() const {
     std::vector<BackupEntry> entries;
     std::error_code ec;
-    if (!fs::exists(folder_, ec)) return entries;
-    fs::directory_iterator it(folder_, ec);
+    const fs::path folder = NativePath(folder_);
+    if (!fs::exists(folder, ec)) return entries;
+    fs::directory_iterator it(folder, ec);
     if (ec) return FileErrorFrom(ec, folder_);
     Image image{};
     for (fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
         std::error_code typeEc;
         if (!it->is_regular_file(typeEc)) continue;
         BackupEntry e;
-        e.path = it->path().string();
-        e.fileName = it->path().filename().string();
+        e.path = PathText(it->path());
+        e.fileName = PathText(it->path().filename());
         // A write in progress (".name.tmpNNN") is no backup yet.
         if (e.fileName.starts_with('.')) continue;
         e.name = ParseBackupName(e.fileName);
         e.stamp = e.name ? e.name->stamp : ModificationStamp(e.path);
         // One read of the image's length tells an image (a regular file of at least 7392
         // bytes) and brings its channel records; no other look at the file.
-        if (std::FILE* in = std::fopen(e.path.c_str(), "rb")) {
+        if (std::FILE* in = OpenFile(e.path, "rb")) {
             std::setvbuf(in, nullptr, _IONBF, 0);
             if (std::fread(image.data(), 1, image.size(), in) == image.size()) {
                 e.isImage = true;

@@ -704,7 +704,7 @@ CsvList StreamCsvList(CsvByteSource& source, int firstRow, std::size_t chunk) {
 Result<CsvList> ReadCsvListFile(const std::string& path, int firstRow) {
     // The checks and messages of every read (no folder, FIFO or device), then the file itself.
     if (auto checked = ReadFileBytes(path, 0); !checked) return checked.error();
-    std::FILE* f = std::fopen(path.c_str(), "rb");
+    std::FILE* f = OpenFile(path, "rb");
     if (!f) {
         const std::error_code ec(errno ? errno : EACCES, std::generic_category());
         return FileErrorFrom(ec, path);
@@ -716,7 +716,7 @@ Result<CsvList> ReadCsvListFile(const std::string& path, int firstRow) {
 }
 
 std::optional<bool> CsvFileIsUtf8(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
+    std::FILE* f = OpenFile(path, "rb");
     if (!f) return std::nullopt;
     FileSource source(f);
     std::vector<char> buffer(kCsvChunkBytes);

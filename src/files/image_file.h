@@ -5,6 +5,7 @@
 #include "image/image.h"
 
 #include <cstddef>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -113,5 +114,9 @@ void RemovePendingTemporaryFile();
 // Paths in the core are UTF-8 text; these convert to and from the file system's own form.
 std::filesystem::path NativePath(const std::string& path);
 std::string PathText(const std::filesystem::path& path);
+
+// std::fopen for a UTF-8 path (on Windows through the wide-character call and the long-path
+// form: the narrow one reads the name in the system's code page).
+std::FILE* OpenFile(const std::string& path, const char* mode);
 
 } // namespace de120

@@ -737,4 +737,8 @@ std::string PathText(const std::filesystem::path& path) {
     return path.string();
 }
 
+std::FILE* OpenFile(const std::string& path, const char* mode) {
+    return std::fopen(path.c_str(), mode);
+}
+
 } // namespace de120

@@ -529,4 +529,8 @@ std::string PathText(const std::filesystem::path& path) {
     return Utf8(path.wstring());
 }
 
+std::FILE* OpenFile(const std::string& path, const char* mode) {
+    return ::_wfopen(ApiPath(path).c_str(), Wide(mode).c_str());
+}
+
 } // namespace de120

@@ -72,5 +72,27 @@ head -c 3000 /dev/zero >stale/.de120-0a1b2c3d.tmp
 wine "$de120" resave sample.120 stale/radio.120 >stale.log 2>&1
 check "the next save removes a temporary file left behind" [ "$(ls -A stale)" = radio.120 ]
 
+# A channel list named outside ASCII exported and imported again (the import reads its file
+# through the same wide-character calls as the rest).
+wine "$de120" export sample.120 "Liste 日本.csv" >export.log 2>&1
+check "export to a list named outside ASCII" [ -s "Liste 日本.csv" ]
+wine "$de120" import sample.120 "Liste 日本.csv" "Käfer import.120" >import.log 2>&1
+check "import from a list named outside ASCII" grep -qF "Liste 日本.csv" import.log
+check "the import saved its image" [ -s "Käfer import.120" ]
+
+# A backups folder and a backup named outside ASCII (a user's profile folder often is): de120
+# backups lists the backup by its whole path and knows its kind from its name. The setting goes
+# in through a registry file in UTF-16, whatever the terminal's encoding.
+backups_win='C:\Sicherungen 日本'
+backups="$WINEPREFIX/drive_c/Sicherungen 日本"
+mkdir -p "$backups"
+cp sample.120 "$backups/Käfer 日本 before save 2024-06-01 08-00-00.120"
+printf 'Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software\\DE120\\DE120\\Settings]\r\n"BackupFolder"="%s"\r\n' \
+  "${backups_win//\\/\\\\}" | iconv -f UTF-8 -t UTF-16 >backups.reg
+wine regedit /S backups.reg >regedit.log 2>&1
+wine "$de120" backups >backups.log 2>&1
+check "de120 backups lists a backup in a folder outside ASCII by its whole path" \
+  grep -qF 'before save  14  C:\Sicherungen 日本\Käfer 日本 before save 2024-06-01 08-00-00.120' backups.log
+
 echo "files under Wine: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]
