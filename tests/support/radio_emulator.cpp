@@ -15,6 +15,7 @@ namespace de120::test {
 namespace {
 
 constexpr double kByteMs = 11.0 * 1000.0 / 9600.0; // 11 bit times at 9600 baud
+constexpr double kPressAfterMs = 200; // from the port at the clone settings to [Mode] pressed
 const std::string kRequest = "\x03\x06\x09";
 const std::string kOpening("\x0C\x01\x41\x31\x38\x12\x00\xC9", 8);
 const std::string kClosing("\x0C\x02\x41\x31\x38\x00\x00\xB8", 8);
@@ -210,7 +211,16 @@ void RadioEmulator::Run() {
     char buf[4096];
     while (!stop_) {
         const double now = NowMs();
-        if (mode_ == Mode::Send && !openingSent_ && PortConfigured()) {
+        // The user presses [Mode] a moment after the program is listening, not while it is
+        // still opening the port: a port shows the clone settings as soon as it is open, before
+        // the program has dropped what the device held from before (which would take the
+        // opening message with it on a slow turn).
+        const bool configured = mode_ == Mode::Send && !openingSent_ && PortConfigured();
+        if (!configured)
+            configuredSinceMs_ = -1;
+        else if (configuredSinceMs_ < 0)
+            configuredSinceMs_ = now;
+        if (configured && now - configuredSinceMs_ >= kPressAfterMs) {
             settingsSeen_ = true;
             if (faults_.sendOpening) {
                 openingSent_ = true;

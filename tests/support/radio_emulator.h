@@ -112,6 +112,7 @@ class RadioEmulator {
     std::string hold_;                 // bytes held for a burst
     double holdFlushAtMs_ = 0;
     bool openingSent_ = false;
+    double configuredSinceMs_ = -1; // when the port was last seen at the clone settings
     std::string pendingRequest_;
     std::vector<std::pair<double, char>> outQueue_; // (time it is due, byte)
     double lineFreeAtMs_ = 0;
