@@ -269,9 +269,10 @@ TYPED_TEST(SerialLineContract, BytesArriveInOrderAndAreTakenOnce) {
     this->cable.write(bytes.left(3));
     this->cable.write(bytes.mid(3, 38));
     this->cable.write(bytes.mid(41));
-    EXPECT_EQ(this->takeUntil(bytes.size()), bytes);
-    // Announced, though the bytes may be there to take before the announcement is handled.
+    // Announced when nothing has taken them yet (bytes a take fetches from the device itself
+    // are not announced again: the taker has them).
     EXPECT_TRUE(WaitFor([&] { return this->readyReads >= 1; }));
+    EXPECT_EQ(this->takeUntil(bytes.size()), bytes);
     WaitFor([] { return false; }, 50);
     EXPECT_TRUE(this->line->takeAll().isEmpty());
     EXPECT_TRUE(this->failures.isEmpty()) << ErrorText(this->failures.value(0)).toStdString();
