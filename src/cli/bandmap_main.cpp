@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
         return cli::kExitUsage;
     }
     const Result<Image> opened = ReadImageFile(args[0]);
-    if (!opened) return cli::Fail(opened.error().text());
+    if (!opened) return cli::Fail(opened.error());
     // Fonts need a GUI application; headless unless told otherwise.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
@@ -39,7 +39,6 @@ int main(int argc, char** argv) {
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG")) return cli::Fail("cannot encode the PNG image");
-    if (auto r = WriteFileAtomically(args[1], png.toStdString()); !r)
-        return cli::Fail(r.error().text());
+    if (auto r = WriteFileAtomically(args[1], png.toStdString()); !r) return cli::Fail(r.error());
     return cli::kExitOk;
 }

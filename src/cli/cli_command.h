@@ -2,6 +2,8 @@
 // exit status: 0 success, 1 failure (message on stderr, no output file), 2 bad arguments.
 #pragma once
 
+#include "base/error.h"
+
 #include <string>
 #include <vector>
 
@@ -24,6 +26,11 @@ inline constexpr int kExitTrouble = 102;
 
 // Prints "de120: <message>" on stderr and returns kExitFailure.
 int Fail(const std::string& message);
+// An error's "Error N: description" in the terminal's language ("Fehler 53: Datei nicht
+// gefunden: radio.120" under LANG=de_DE.UTF-8), as the window words it.
+std::string ErrorMessage(const Error& error);
+// Fail(ErrorMessage(error)).
+int Fail(const Error& error);
 
 // The commands of this tool (one per file).
 int RunResave(const Args& args);

@@ -34,7 +34,7 @@ int RunBackups(const Args& args) {
     if (!args.empty()) return kExitUsage;
     const BackupStore store = CliBackupStore();
     const Result<std::vector<BackupEntry>> listed = store.list();
-    if (!listed) return Fail(listed.error().text());
+    if (!listed) return Fail(listed.error());
     for (const BackupEntry& e : *listed) {
         std::cout << ShownStamp(e.stamp) << "  " << (e.name ? BackupKindText(e.name->kind) : "-")
                   << "  "
@@ -52,12 +52,12 @@ int RunDiff(const Args& given) {
     // The first 7392 bytes of each file as stored, not re-encoded.
     const Result<Image> a = ReadImageFile(args[0]);
     if (!a) {
-        Fail(a.error().text());
+        Fail(a.error());
         return kExitTrouble;
     }
     const Result<Image> b = ReadImageFile(args[1]);
     if (!b) {
-        Fail(b.error().text());
+        Fail(b.error());
         return kExitTrouble;
     }
     const ImageDifferences differences = CompareImages(*a, *b);

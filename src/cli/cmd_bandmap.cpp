@@ -83,10 +83,10 @@ int RunBandMap(const Args& all) {
         return kExitUsage;
     }
     const Result<Image> opened = ReadImageFile(args[0]);
-    if (!opened) return Fail(opened.error().text());
+    if (!opened) return Fail(opened.error());
     const BandMapLayout layout = LayoutBandMap(*opened, kBandMapFileWidth, kBandMapFileHeight);
     const std::string svg = BandMapSvg(layout, dark ? DarkBandMapPalette() : LightBandMapPalette());
-    if (auto r = WriteFileAtomically(out, svg); !r) return Fail(r.error().text());
+    if (auto r = WriteFileAtomically(out, svg); !r) return Fail(r.error());
     return kExitOk;
 }
 

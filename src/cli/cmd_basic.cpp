@@ -24,9 +24,9 @@ Result<Image> ResavedImage(const std::string& image) {
 
 int ResaveOne(const std::string& image, const std::string& outName) {
     const Result<Image> mem = ResavedImage(image);
-    if (!mem) return Fail(mem.error().text());
+    if (!mem) return Fail(mem.error());
     const std::string out = AddExtensionIfNoDot(outName, ".120");
-    if (auto r = WriteImageFile(*mem, out); !r) return Fail(r.error().text());
+    if (auto r = WriteImageFile(*mem, out); !r) return Fail(r.error());
     return kExitOk;
 }
 
@@ -38,13 +38,13 @@ class ResaveBatch {
     void resave(const std::string& image, const std::string& outName) {
         if (batch_.full() || batch_.mayChange(image)) flush();
         const Result<Image> mem = ResavedImage(image);
-        if (!mem) return told(mem.error().text());
+        if (!mem) return told(mem.error());
         const std::string out = AddExtensionIfNoDot(outName, ".120");
         const Result<bool> added = batch_.addUnlessReplacing(*mem, out);
-        if (!added) return told(added.error().text());
+        if (!added) return told(added.error());
         if (!*added) {
             flush();
-            if (auto r = batch_.add(*mem, out); !r) return told(r.error().text());
+            if (auto r = batch_.add(*mem, out); !r) return told(r.error());
         }
         pairs_.push_back({true, {}});
     }
@@ -58,7 +58,7 @@ class ResaveBatch {
             std::string message = pair.message;
             if (pair.pending) {
                 const Status& r = written[next++];
-                if (!r) message = r.error().text();
+                if (!r) message = ErrorMessage(r.error());
             }
             if (!message.empty()) status_ = Fail(message);
         }
@@ -72,7 +72,8 @@ class ResaveBatch {
         std::string message; // its failure before the write
     };
 
-    void told(const std::string& message) { pairs_.push_back({false, message}); }
+    // In the terminal's language, as Fail words it.
+    void told(const Error& error) { pairs_.push_back({false, ErrorMessage(error)}); }
 
     ImageFileBatch batch_;
     std::vector<Pair> pairs_;

@@ -13,7 +13,7 @@ int RunCheck(const Args& args) {
     if (args.size() != 1) return kExitUsage;
     const Result<Image> opened = ReadImageFile(args[0]);
     if (!opened) {
-        Fail(opened.error().text());
+        Fail(opened.error());
         return kExitTrouble;
     }
     const std::vector<Finding> findings = CheckChannels(*opened);

@@ -17,7 +17,7 @@ namespace {
 bool OpenIntoGrid(const std::string& path, Image& mem, GridData& grid) {
     const Result<Image> opened = ReadImageFile(path);
     if (!opened) {
-        Fail(opened.error().text());
+        Fail(opened.error());
         return false;
     }
     mem = *opened;
@@ -58,7 +58,7 @@ int RunExport(const Args& all) {
     GridToImage(grid, mem, true);
     if (auto r = layout == CsvLayout::Chirp ? ExportChirpFile(grid, out) : ExportCsvFile(grid, out);
         !r)
-        return Fail(r.error().text());
+        return Fail(r.error());
     return kExitOk;
 }
 
@@ -76,14 +76,14 @@ int RunImport(const Args& given) {
     if (!OpenIntoGrid(args[0], mem, grid)) return kExitFailure;
     // Read a piece at a time, in the layout told by the header.
     const Result<CsvList> read = ReadCsvListFile(args[1]);
-    if (!read) return Fail(read.error().text());
+    if (!read) return Fail(read.error());
     const CsvList& list = *read;
     MergeCsvList(grid, list);
     GridToImage(grid, mem, true);
     ImageToGrid(grid, mem);
     // Then Save As OUT.
     GridToImage(grid, mem, true);
-    if (auto r = WriteImageFile(mem, out); !r) return Fail(r.error().text());
+    if (auto r = WriteImageFile(mem, out); !r) return Fail(r.error());
     std::cout << CsvImportSummary(list.imported, list.skipped,
                                   PathText(NativePath(args[1]).filename()))
               << '\n';

@@ -50,7 +50,7 @@ int PrintToPdf(const Args& args) {
     }
 
     const Result<Image> opened = ReadImageFile(args[0]);
-    if (!opened) return Fail(opened.error().text());
+    if (!opened) return Fail(opened.error());
     Image mem = *opened;
     GridData grid;
     ImageToGrid(grid, mem);

@@ -75,14 +75,14 @@ int RunSort(const Args& args) {
     if (!force && RefuseNotAnImage(files[0])) return kExitTrouble;
 
     const Result<Image> opened = ReadImageFile(files[0]);
-    if (!opened) return Fail(opened.error().text());
+    if (!opened) return Fail(opened.error());
     Image mem = *opened;
     GridData grid;
     ImageToGrid(grid, mem);
     SortRows(grid, rows, *key, descending);
     GridToImage(grid, mem, true);
     const std::string out = AddExtensionIfNoDot(files[1], ".120");
-    if (auto r = WriteImageFile(mem, out); !r) return Fail(r.error().text());
+    if (auto r = WriteImageFile(mem, out); !r) return Fail(r.error());
     return kExitOk;
 }
 

@@ -101,7 +101,7 @@ int RunTableImport(const Args& all, bool force, bool& handled) {
     if (!read) {
         if (!args.options) return kExitOk; // the own import tells it
         handled = true;
-        return Fail(read.error().text());
+        return Fail(read.error());
     }
     std::string text = std::move(read).value();
     DecodeCsvTextInPlace(text);
@@ -118,7 +118,7 @@ int RunTableImport(const Args& all, bool force, bool& handled) {
     handled = true;
     if (!force && RefuseNotAnImage(args.paths[0])) return kExitTrouble;
     const Result<Image> opened = ReadImageFile(args.paths[0]);
-    if (!opened) return Fail(opened.error().text());
+    if (!opened) return Fail(opened.error());
     Image mem = *opened;
     const TableReading reading = ReadTableChannels(table, FindColumns(table.header));
     const ImportPlan plan = PlanImport(mem, reading, args.import);
@@ -126,7 +126,7 @@ int RunTableImport(const Args& all, bool force, bool& handled) {
     const std::string out = AddExtensionIfNoDot(args.paths[2], ".120");
     if (ReplacesAnInput(out, {args.paths[0], args.paths[1]})) return kExitFailure;
     // Saved in normal form, as the window saves it and the other imports write it.
-    if (auto r = WriteImageFile(ChannelsInNormalForm(mem), out); !r) return Fail(r.error().text());
+    if (auto r = WriteImageFile(ChannelsInNormalForm(mem), out); !r) return Fail(r.error());
     for (const std::string& line :
          ImportSummaryLines(plan, PathText(NativePath(args.paths[1]).filename()), true))
         std::cout << line << '\n';

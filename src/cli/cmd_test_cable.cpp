@@ -32,7 +32,7 @@ int RunTestCable(const Args& args) {
     CloneSession session(std::move(check), MakeSerialLine());
     const Result<QList<Error>> opened = session.open(QFile::decodeName(device.c_str()));
     if (!opened) {
-        Fail(opened.error().text());
+        Fail(opened.error());
         for (const std::string& advice : OpenFailureAdvice(system, device, opened.error().number))
             std::cerr << advice << '\n';
         return kExitTrouble;
@@ -42,7 +42,7 @@ int RunTestCable(const Args& args) {
         std::cout << line << '\n';
     std::cout << std::flush;
     for (const Error& w : *opened)
-        std::cerr << "de120: " << w.text() << '\n';
+        std::cerr << "de120: " << ErrorMessage(w) << '\n';
     QObject::connect(&session, &CloneSession::finished, QCoreApplication::instance(),
                      &QCoreApplication::quit, Qt::QueuedConnection);
     session.start();

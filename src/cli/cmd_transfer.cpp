@@ -72,11 +72,11 @@ bool RunSession(CloneSession& session, const std::string& port) {
     const QString device = QFile::decodeName(PortDeviceName(port).c_str());
     const Result<QList<Error>> opened = session.open(device);
     if (!opened) {
-        Fail(opened.error().text());
+        Fail(opened.error());
         return false;
     }
     for (const Error& w : *opened)
-        std::cerr << "de120: " << w.text() << '\n';
+        std::cerr << "de120: " << ErrorMessage(w) << '\n';
 
     QObject::connect(&session, &CloneSession::statusText,
                      [](const QString& text) { std::cerr << FromQt(text) << std::endl; });
@@ -109,7 +109,7 @@ void KeepReplacedFile(const std::string& path) {
     if (!FileExists(path)) return;
     const Result<std::string> held = ReadFileBytes(path, 16u << 20);
     if (!held) {
-        std::cerr << "de120: Backup not written: " << held.error().text() << '\n';
+        std::cerr << "de120: Backup not written: " << ErrorMessage(held.error()) << '\n';
         return;
     }
     BackupStore store = CliBackupStore();
@@ -143,7 +143,7 @@ int RunRead(const Args& given) {
     if (args.size() != 2) return kExitUsage;
     const std::string out = AddExtensionIfNoDot(args[1], ".120");
     // Found out before the receiver is set up, not after a half-minute read.
-    if (!FolderExists(out)) return Fail(Error{kErrPathNotFound, "Path not found: " + out}.text());
+    if (!FolderExists(out)) return Fail(Error{kErrPathNotFound, "Path not found: " + out});
 
     std::cout << TransferTitle(TransferKind::Read, TerminalTranslator()) << '\n'
               << ReadInstructions(FrontEnd::Terminal, TerminalTranslator()) << std::flush;
@@ -163,7 +163,7 @@ int RunRead(const Args& given) {
         KeepCliBackup(BackupKind::Read, machine.staging());
         KeepReplacedFile(out);
     }
-    if (auto r = WriteImageFile(machine.staging(), out); !r) return Fail(r.error().text());
+    if (auto r = WriteImageFile(machine.staging(), out); !r) return Fail(r.error());
     std::cout << "Read " << kImageSize << " bytes from " << FromQt(session.device()) << " into "
               << out << " in " << session.elapsedMs() / 1000.0 << " s.\n";
     if (const std::string fast = FastReadSummary(machine, session.elapsedMs()); !fast.empty())
@@ -179,7 +179,7 @@ int RunWrite(const Args& given) {
     if (!force && RefuseNotAnImage(args[1])) return kExitTrouble;
     // The image in its normal form, as the window's write sends it after GridToImage.
     const Result<Image> opened = ReadImageFile(args[1]);
-    if (!opened) return Fail(opened.error().text());
+    if (!opened) return Fail(opened.error());
     const Image mem = ChannelsInNormalForm(*opened);
 
     std::cout << TransferTitle(TransferKind::Write, TerminalTranslator()) << '\n'
@@ -215,7 +215,7 @@ int RunVerify(const Args& given) {
     // What de120 write sends for IMAGE.
     const Result<Image> opened = ReadImageFile(args[1]);
     if (!opened) {
-        Fail(opened.error().text());
+        Fail(opened.error());
         return kExitTrouble;
     }
     const Image expected = ChannelsInNormalForm(*opened);

@@ -380,21 +380,26 @@ class TranslationsTest : public QObject {
         QTest::addColumn<QString>("lang");
         QTest::addColumn<QString>("firstLines");
         QTest::addColumn<QString>("help");
+        QTest::addColumn<QString>("error");
         QTest::newRow("C") << QStringLiteral("C")
                            << QStringLiteral("Read From VR-120\n1. Hold down [Func] + [Band]")
-                           << QStringLiteral("Usage: de120 COMMAND [ARGUMENTS]\n\nEdits VR-120");
+                           << QStringLiteral("Usage: de120 COMMAND [ARGUMENTS]\n\nEdits VR-120")
+                           << QStringLiteral("de120: Error 53: File not found: ");
         QTest::newRow("de") << QStringLiteral("de_DE.UTF-8")
                             << QStringLiteral("Vom VR-120 lesen\n1. Halten Sie am VR-120")
                             << QStringLiteral("Aufruf: de120 COMMAND [ARGUMENTS]\n\nBearbeitet "
-                                              "Klon-Speicherabbilder des VR-120");
+                                              "Klon-Speicherabbilder des VR-120")
+                            << QStringLiteral("de120: Fehler 53: Datei nicht gefunden: ");
         QTest::newRow("ja") << QStringLiteral("ja_JP.UTF-8")
                             << QStringLiteral("VR-120 から読み込み\n1. VR-120 の [Func]")
-                            << QStringLiteral("使い方: de120 COMMAND [ARGUMENTS]\n\nVR-120 の");
+                            << QStringLiteral("使い方: de120 COMMAND [ARGUMENTS]\n\nVR-120 の")
+                            << QStringLiteral("de120: エラー 53: ファイルが見つかりません: ");
     }
     void terminalFollowsLang() {
         QFETCH(QString, lang);
         QFETCH(QString, firstLines);
         QFETCH(QString, help);
+        QFETCH(QString, error);
         QTemporaryDir dir;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("LC_ALL"));
@@ -417,6 +422,15 @@ class TranslationsTest : public QObject {
                  QStringLiteral("Identical.\n"));
         const QString usage = run({QStringLiteral("--help")});
         QVERIFY2(usage.startsWith(help), qPrintable(usage));
+        // An error of a command, in the error form of the language.
+        QProcess missing;
+        missing.setProcessEnvironment(env);
+        missing.start(QStringLiteral(DE120_CLI),
+                      {QStringLiteral("export"), dir.filePath(QStringLiteral("missing.120")),
+                       dir.filePath(QStringLiteral("out.csv"))});
+        missing.waitForFinished(30000);
+        const QString told = QString::fromUtf8(missing.readAllStandardError());
+        QVERIFY2(told.startsWith(error), qPrintable(told));
         // The check's lines are read by scripts: English, as the core words them.
         Image mem = EmptyImage();
         SetChannel(mem, 1, "121.50000", "NFM", "TWR");
