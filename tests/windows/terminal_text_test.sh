@@ -60,7 +60,7 @@ check "no character lost to the code page" bash -c "! grep -q '?' read.out"
 
 wine "$de120" resave "$missing" out.120 >resave.out 2>resave.err
 check "a missing input fails" [ $? -eq 1 ]
-check "the path outside ASCII whole in the message" has resave.err "File not found: $missing"
+check "the path outside ASCII whole in the message, in Japanese" has resave.err "ファイルが見つかりません: $missing"
 
 # The same on a console: Wine makes the pseudo-terminal that script(1) gives it the program's
 # console, whose code page is the system's (1252) unless the program says otherwise. Not passing
@@ -77,7 +77,7 @@ if command -v script >/dev/null; then
     </dev/null
   shown console-resave.txt
   pending "the path outside ASCII on a console" has console-resave.txt.shown \
-    "File not found: $missing"
+    "ファイルが見つかりません: $missing"
 else
   echo "PENDING: the console case needs script(1) (bsdutils)"
 fi
