@@ -848,7 +848,7 @@ es sei denn, --force ist angegeben.</translation>
 <context>
     <name>CsvCommands</name>
     <message>
-        <location filename="../src/files/csv_commands.cpp" line="+23"/>
+        <location filename="../src/files/csv_commands.cpp" line="+24"/>
         <source>CSV Files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
@@ -863,7 +863,7 @@ es sei denn, --force ist angegeben.</translation>
         <translation>CSV importieren</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+36"/>
         <source>Save As...</source>
         <translation>Speichern unter...</translation>
     </message>
@@ -899,7 +899,7 @@ es sei denn, --force ist angegeben.</translation>
 <context>
     <name>CsvImport</name>
     <message numerus="yes">
-        <location filename="../src/files/csv_format.cpp" line="+712"/>
+        <location filename="../src/files/csv_format.cpp" line="+777"/>
         <source>Imported %n channels from %1; %2</source>
         <translation>
             <numerusform>%n Kanal aus %1 importiert; %2</numerusform>
@@ -1048,7 +1048,7 @@ es sei denn, --force ist angegeben.</translation>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="+114"/>
+        <location line="+118"/>
         <source>Cu&amp;t</source>
         <translation>&amp;Ausschneiden</translation>
     </message>
@@ -1122,7 +1122,7 @@ es sei denn, --force ist angegeben.</translation>
 <context>
     <name>GridHeaders</name>
     <message>
-        <location filename="../src/grid/grid_mapping.cpp" line="+13"/>
+        <location filename="../src/grid/grid_mapping.cpp" line="+15"/>
         <source>Tag</source>
         <translation>Name</translation>
     </message>
@@ -1674,7 +1674,7 @@ Möchten Sie sie öffnen?</translation>
         <translation>Geringe Latenz: %1 bietet sie nicht an (%2); die Bytes kommen an, wenn der Treiber sie weitergibt.</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+70"/>
         <source>You are not allowed to use %1. Add your user to the group &quot;%2&quot; that owns the device (for example: sudo usermod -aG %2 $USER), then log out and in again.</source>
         <translation>Sie dürfen %1 nicht verwenden. Fügen Sie Ihren Benutzer der Gruppe „%2“ hinzu, der das Gerät gehört (zum Beispiel: sudo usermod -aG %2 $USER), und melden Sie sich danach ab und wieder an.</translation>
     </message>
@@ -1724,13 +1724,13 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, ziehen Sie dann das Kabel ab und st
         <translation>%1 konnte nicht geöffnet werden: %2</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <location filename="../src/transfer/serial_line_win32.cpp" line="+229"/>
         <source>The port %1 failed: %2</source>
         <translation>Die Schnittstelle %1 ist ausgefallen: %2</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+41"/>
         <location filename="../src/transfer/serial_line_win32.cpp" line="-263"/>
         <source>Could not set %1 on %2: %3</source>
         <translation>%1 konnte auf %2 nicht eingestellt werden: %3</translation>
@@ -1877,7 +1877,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, ziehen Sie dann das Kabel ab und st
 <context>
     <name>TableImport</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="+34"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="+35"/>
         <source>left out</source>
         <translation>ausgelassen</translation>
     </message>
@@ -2084,7 +2084,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, ziehen Sie dann das Kabel ab und st
         <translation>, Dezimalkomma</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+76"/>
         <source>Import &amp;Channels...</source>
         <translation>&amp;Kanäle importieren...</translation>
     </message>
@@ -2393,7 +2393,7 @@ Das Speicherabbild erneut schreiben?</translation>
 <context>
     <name>UndoSteps</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="-313"/>
+        <location filename="../src/editor/grid_editing.cpp" line="-317"/>
         <source>Edit Tag</source>
         <translation>Name bearbeiten</translation>
     </message>
@@ -2637,9 +2637,19 @@ Dieses Speicherabbild zum VR-120 schreiben?</translation>
 <context>
     <name>de120::CellEditor</name>
     <message>
-        <location filename="../src/editor/cell_editor.cpp" line="+179"/>
+        <location filename="../src/editor/cell_editor.cpp" line="+195"/>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+86"/>
+        <source>%1 is more than a channel can hold: the cell keeps %2 MHz.</source>
+        <translation>%1 ist mehr, als ein Speicherkanal fassen kann: die Zelle behält %2 MHz.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>A frequency has at most %1 characters: the cell keeps %2 MHz.</source>
+        <translation>Eine Frequenz hat höchstens %1 Zeichen: die Zelle behält %2 MHz.</translation>
     </message>
 </context>
 <context>
@@ -2716,7 +2726,7 @@ Dieses Speicherabbild zum VR-120 schreiben?</translation>
 <context>
     <name>de120::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+47"/>
+        <location filename="../src/shell/main_window.cpp" line="+48"/>
         <source>The DE120 data has changed.<byte value="xd"/>
 Do you want to save the changes?</source>
         <translation>Die DE120-Daten wurden geändert.<byte value="xd"/>
@@ -2808,7 +2818,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Ü&amp;ber...</translation>
     </message>
     <message>
-        <location line="+205"/>
+        <location line="+222"/>
         <source>DE120 Norvane</source>
         <translation>DE120 Norvane</translation>
     </message>
@@ -2934,7 +2944,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>de120::TableImportDialog</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="-169"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="-173"/>
         <source>Channels to import</source>
         <translation>Zu importierende Kanäle</translation>
     </message>

@@ -848,7 +848,7 @@ a menos que se indique --force.</translation>
 <context>
     <name>CsvCommands</name>
     <message>
-        <location filename="../src/files/csv_commands.cpp" line="+23"/>
+        <location filename="../src/files/csv_commands.cpp" line="+24"/>
         <source>CSV Files (*.csv)</source>
         <translation>Archivos CSV (*.csv)</translation>
     </message>
@@ -863,7 +863,7 @@ a menos que se indique --force.</translation>
         <translation>Importar CSV</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+36"/>
         <source>Save As...</source>
         <translation>Guardar como...</translation>
     </message>
@@ -899,7 +899,7 @@ a menos que se indique --force.</translation>
 <context>
     <name>CsvImport</name>
     <message numerus="yes">
-        <location filename="../src/files/csv_format.cpp" line="+712"/>
+        <location filename="../src/files/csv_format.cpp" line="+777"/>
         <source>Imported %n channels from %1; %2</source>
         <translation>
             <numerusform>Se importó %n canal de %1; %2</numerusform>
@@ -1048,7 +1048,7 @@ a menos que se indique --force.</translation>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="+114"/>
+        <location line="+118"/>
         <source>Cu&amp;t</source>
         <translation>Cor&amp;tar</translation>
     </message>
@@ -1122,7 +1122,7 @@ a menos que se indique --force.</translation>
 <context>
     <name>GridHeaders</name>
     <message>
-        <location filename="../src/grid/grid_mapping.cpp" line="+13"/>
+        <location filename="../src/grid/grid_mapping.cpp" line="+15"/>
         <source>Tag</source>
         <translation>Nombre</translation>
     </message>
@@ -1674,7 +1674,7 @@ Do you want to open them?</source>
         <translation>Baja latencia: %1 no la ofrece (%2); los bytes llegan cuando su controlador los entrega.</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+70"/>
         <source>You are not allowed to use %1. Add your user to the group &quot;%2&quot; that owns the device (for example: sudo usermod -aG %2 $USER), then log out and in again.</source>
         <translation>No tiene permiso para usar %1. Añada su usuario al grupo «%2», propietario del dispositivo (por ejemplo: sudo usermod -aG %2 $USER), y luego cierre la sesión y vuelva a iniciarla.</translation>
     </message>
@@ -1724,13 +1724,13 @@ en /etc/udev/rules.d/60-vr120-cable.rules%5 y luego desconecte el cable y vuelva
         <translation>No se pudo abrir %1: %2</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <location filename="../src/transfer/serial_line_win32.cpp" line="+229"/>
         <source>The port %1 failed: %2</source>
         <translation>Fallo del puerto %1: %2</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+41"/>
         <location filename="../src/transfer/serial_line_win32.cpp" line="-263"/>
         <source>Could not set %1 on %2: %3</source>
         <translation>No se pudo configurar %1 en %2: %3</translation>
@@ -1877,7 +1877,7 @@ en /etc/udev/rules.d/60-vr120-cable.rules%5 y luego desconecte el cable y vuelva
 <context>
     <name>TableImport</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="+34"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="+35"/>
         <source>left out</source>
         <translation>no incluido</translation>
     </message>
@@ -2084,7 +2084,7 @@ en /etc/udev/rules.d/60-vr120-cable.rules%5 y luego desconecte el cable y vuelva
         <translation>, comas decimales</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+76"/>
         <source>Import &amp;Channels...</source>
         <translation>Imp&amp;ortar canales...</translation>
     </message>
@@ -2393,7 +2393,7 @@ Write the image again?</source>
 <context>
     <name>UndoSteps</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="-313"/>
+        <location filename="../src/editor/grid_editing.cpp" line="-317"/>
         <source>Edit Tag</source>
         <translation>Editar nombre</translation>
     </message>
@@ -2637,9 +2637,19 @@ Write this image to the VR-120?</source>
 <context>
     <name>de120::CellEditor</name>
     <message>
-        <location filename="../src/editor/cell_editor.cpp" line="+179"/>
+        <location filename="../src/editor/cell_editor.cpp" line="+195"/>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+86"/>
+        <source>%1 is more than a channel can hold: the cell keeps %2 MHz.</source>
+        <translation>%1 es más de lo que cabe en un canal: la celda conserva %2 MHz.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>A frequency has at most %1 characters: the cell keeps %2 MHz.</source>
+        <translation>Una frecuencia tiene como máximo %1 caracteres: la celda conserva %2 MHz.</translation>
     </message>
 </context>
 <context>
@@ -2716,7 +2726,7 @@ Write this image to the VR-120?</source>
 <context>
     <name>de120::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+47"/>
+        <location filename="../src/shell/main_window.cpp" line="+48"/>
         <source>The DE120 data has changed.<byte value="xd"/>
 Do you want to save the changes?</source>
         <translation>Los datos de DE120 han cambiado.<byte value="xd"/>
@@ -2808,7 +2818,7 @@ Do you want to save the changes?</source>
         <translation>&amp;Acerca de...</translation>
     </message>
     <message>
-        <location line="+205"/>
+        <location line="+222"/>
         <source>DE120 Norvane</source>
         <translation>DE120 Norvane</translation>
     </message>
@@ -2934,7 +2944,7 @@ Do you want to replace it?</source>
 <context>
     <name>de120::TableImportDialog</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="-169"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="-173"/>
         <source>Channels to import</source>
         <translation>Canales que importar</translation>
     </message>

@@ -848,7 +848,7 @@ sauf si --force est donné.</translation>
 <context>
     <name>CsvCommands</name>
     <message>
-        <location filename="../src/files/csv_commands.cpp" line="+23"/>
+        <location filename="../src/files/csv_commands.cpp" line="+24"/>
         <source>CSV Files (*.csv)</source>
         <translation>Fichiers CSV (*.csv)</translation>
     </message>
@@ -863,7 +863,7 @@ sauf si --force est donné.</translation>
         <translation>Importer un CSV</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+36"/>
         <source>Save As...</source>
         <translation>Enregistrer sous...</translation>
     </message>
@@ -899,7 +899,7 @@ sauf si --force est donné.</translation>
 <context>
     <name>CsvImport</name>
     <message numerus="yes">
-        <location filename="../src/files/csv_format.cpp" line="+712"/>
+        <location filename="../src/files/csv_format.cpp" line="+777"/>
         <source>Imported %n channels from %1; %2</source>
         <translation>
             <numerusform>%n canal importé depuis %1&#xa0;; %2</numerusform>
@@ -1048,7 +1048,7 @@ sauf si --force est donné.</translation>
         <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+114"/>
+        <location line="+118"/>
         <source>Cu&amp;t</source>
         <translation>Co&amp;uper</translation>
     </message>
@@ -1122,7 +1122,7 @@ sauf si --force est donné.</translation>
 <context>
     <name>GridHeaders</name>
     <message>
-        <location filename="../src/grid/grid_mapping.cpp" line="+13"/>
+        <location filename="../src/grid/grid_mapping.cpp" line="+15"/>
         <source>Tag</source>
         <translation>Nom</translation>
     </message>
@@ -1674,7 +1674,7 @@ Voulez-vous les ouvrir&#xa0;?</translation>
         <translation>Faible latence&#xa0;: %1 ne la propose pas (%2)&#xa0;; les octets arrivent quand son pilote les transmet.</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+70"/>
         <source>You are not allowed to use %1. Add your user to the group &quot;%2&quot; that owns the device (for example: sudo usermod -aG %2 $USER), then log out and in again.</source>
         <translation>Vous n&apos;êtes pas autorisé à utiliser %1. Ajoutez votre utilisateur au groupe «&#xa0;%2&#xa0;» propriétaire du périphérique (par exemple&#xa0;: sudo usermod -aG %2 $USER), puis fermez la session et rouvrez-la.</translation>
     </message>
@@ -1724,13 +1724,13 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
         <translation>Impossible d&apos;ouvrir %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <location filename="../src/transfer/serial_line_win32.cpp" line="+229"/>
         <source>The port %1 failed: %2</source>
         <translation>Défaillance du port %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+41"/>
         <location filename="../src/transfer/serial_line_win32.cpp" line="-263"/>
         <source>Could not set %1 on %2: %3</source>
         <translation>Impossible de configurer %1 sur %2&#xa0;: %3</translation>
@@ -1877,7 +1877,7 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
 <context>
     <name>TableImport</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="+34"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="+35"/>
         <source>left out</source>
         <translation>omis</translation>
     </message>
@@ -2084,7 +2084,7 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
         <translation>, virgule décimale</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+76"/>
         <source>Import &amp;Channels...</source>
         <translation>Importer des &amp;canaux...</translation>
     </message>
@@ -2393,7 +2393,7 @@ Write the image again?</source>
 <context>
     <name>UndoSteps</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="-313"/>
+        <location filename="../src/editor/grid_editing.cpp" line="-317"/>
         <source>Edit Tag</source>
         <translation>Modifier le nom</translation>
     </message>
@@ -2637,9 +2637,19 @@ Write this image to the VR-120?</source>
 <context>
     <name>de120::CellEditor</name>
     <message>
-        <location filename="../src/editor/cell_editor.cpp" line="+179"/>
+        <location filename="../src/editor/cell_editor.cpp" line="+195"/>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+86"/>
+        <source>%1 is more than a channel can hold: the cell keeps %2 MHz.</source>
+        <translation>%1 dépasse ce qu&apos;un canal peut contenir : la cellule garde %2 MHz.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>A frequency has at most %1 characters: the cell keeps %2 MHz.</source>
+        <translation>Une fréquence a au plus %1 caractères : la cellule garde %2 MHz.</translation>
     </message>
 </context>
 <context>
@@ -2716,7 +2726,7 @@ Write this image to the VR-120?</source>
 <context>
     <name>de120::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+47"/>
+        <location filename="../src/shell/main_window.cpp" line="+48"/>
         <source>The DE120 data has changed.<byte value="xd"/>
 Do you want to save the changes?</source>
         <translation>Les données DE120 ont été modifiées.<byte value="xd"/>
@@ -2808,7 +2818,7 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <translation>À &amp;propos...</translation>
     </message>
     <message>
-        <location line="+205"/>
+        <location line="+222"/>
         <source>DE120 Norvane</source>
         <translation>DE120 Norvane</translation>
     </message>
@@ -2934,7 +2944,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
 <context>
     <name>de120::TableImportDialog</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="-169"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="-173"/>
         <source>Channels to import</source>
         <translation>Canaux à importer</translation>
     </message>

@@ -848,7 +848,7 @@ tenzij --force is gegeven.</translation>
 <context>
     <name>CsvCommands</name>
     <message>
-        <location filename="../src/files/csv_commands.cpp" line="+23"/>
+        <location filename="../src/files/csv_commands.cpp" line="+24"/>
         <source>CSV Files (*.csv)</source>
         <translation>CSV-bestanden (*.csv)</translation>
     </message>
@@ -863,7 +863,7 @@ tenzij --force is gegeven.</translation>
         <translation>CSV importeren</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+36"/>
         <source>Save As...</source>
         <translation>Opslaan als...</translation>
     </message>
@@ -899,7 +899,7 @@ tenzij --force is gegeven.</translation>
 <context>
     <name>CsvImport</name>
     <message numerus="yes">
-        <location filename="../src/files/csv_format.cpp" line="+712"/>
+        <location filename="../src/files/csv_format.cpp" line="+777"/>
         <source>Imported %n channels from %1; %2</source>
         <translation>
             <numerusform>%n kanaal geïmporteerd uit %1; %2</numerusform>
@@ -1048,7 +1048,7 @@ tenzij --force is gegeven.</translation>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="+114"/>
+        <location line="+118"/>
         <source>Cu&amp;t</source>
         <translation>K&amp;nippen</translation>
     </message>
@@ -1122,7 +1122,7 @@ tenzij --force is gegeven.</translation>
 <context>
     <name>GridHeaders</name>
     <message>
-        <location filename="../src/grid/grid_mapping.cpp" line="+13"/>
+        <location filename="../src/grid/grid_mapping.cpp" line="+15"/>
         <source>Tag</source>
         <translation>Naam</translation>
     </message>
@@ -1674,7 +1674,7 @@ Wilt u ze openen?</translation>
         <translation>Lage latentie: %1 biedt dit niet (%2); de bytes komen aan wanneer het stuurprogramma ze doorgeeft.</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+70"/>
         <source>You are not allowed to use %1. Add your user to the group &quot;%2&quot; that owns the device (for example: sudo usermod -aG %2 $USER), then log out and in again.</source>
         <translation>U mag %1 niet gebruiken. Voeg uw gebruiker toe aan de groep &quot;%2&quot; die eigenaar is van het apparaat (bijvoorbeeld: sudo usermod -aG %2 $USER), en meld u daarna af en weer aan.</translation>
     </message>
@@ -1724,13 +1724,13 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, trek daarna de kabel los en steek h
         <translation>Kan %1 niet openen: %2</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <location filename="../src/transfer/serial_line_win32.cpp" line="+229"/>
         <source>The port %1 failed: %2</source>
         <translation>De poort %1 is uitgevallen: %2</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+41"/>
         <location filename="../src/transfer/serial_line_win32.cpp" line="-263"/>
         <source>Could not set %1 on %2: %3</source>
         <translation>Kan %1 niet instellen op %2: %3</translation>
@@ -1877,7 +1877,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, trek daarna de kabel los en steek h
 <context>
     <name>TableImport</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="+34"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="+35"/>
         <source>left out</source>
         <translation>weggelaten</translation>
     </message>
@@ -2084,7 +2084,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, trek daarna de kabel los en steek h
         <translation>, met decimale komma&apos;s</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+76"/>
         <source>Import &amp;Channels...</source>
         <translation>Kanalen i&amp;mporteren...</translation>
     </message>
@@ -2393,7 +2393,7 @@ Het geheugenimage opnieuw schrijven?</translation>
 <context>
     <name>UndoSteps</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="-313"/>
+        <location filename="../src/editor/grid_editing.cpp" line="-317"/>
         <source>Edit Tag</source>
         <translation>Naam bewerken</translation>
     </message>
@@ -2637,9 +2637,19 @@ Dit geheugenimage naar de VR-120 schrijven?</translation>
 <context>
     <name>de120::CellEditor</name>
     <message>
-        <location filename="../src/editor/cell_editor.cpp" line="+179"/>
+        <location filename="../src/editor/cell_editor.cpp" line="+195"/>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+86"/>
+        <source>%1 is more than a channel can hold: the cell keeps %2 MHz.</source>
+        <translation>%1 is meer dan een kanaal kan bevatten: de cel houdt %2 MHz.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>A frequency has at most %1 characters: the cell keeps %2 MHz.</source>
+        <translation>Een frequentie heeft hoogstens %1 tekens: de cel houdt %2 MHz.</translation>
     </message>
 </context>
 <context>
@@ -2716,7 +2726,7 @@ Dit geheugenimage naar de VR-120 schrijven?</translation>
 <context>
     <name>de120::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+47"/>
+        <location filename="../src/shell/main_window.cpp" line="+48"/>
         <source>The DE120 data has changed.<byte value="xd"/>
 Do you want to save the changes?</source>
         <translation>De DE120-gegevens zijn gewijzigd.<byte value="xd"/>
@@ -2808,7 +2818,7 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>&amp;Over...</translation>
     </message>
     <message>
-        <location line="+205"/>
+        <location line="+222"/>
         <source>DE120 Norvane</source>
         <translation>DE120 Norvane</translation>
     </message>
@@ -2934,7 +2944,7 @@ Wilt u het bestand vervangen?</translation>
 <context>
     <name>de120::TableImportDialog</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="-169"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="-173"/>
         <source>Channels to import</source>
         <translation>Te importeren kanalen</translation>
     </message>

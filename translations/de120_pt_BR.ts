@@ -848,7 +848,7 @@ a menos que --force seja informado.</translation>
 <context>
     <name>CsvCommands</name>
     <message>
-        <location filename="../src/files/csv_commands.cpp" line="+23"/>
+        <location filename="../src/files/csv_commands.cpp" line="+24"/>
         <source>CSV Files (*.csv)</source>
         <translation>Arquivos CSV (*.csv)</translation>
     </message>
@@ -863,7 +863,7 @@ a menos que --force seja informado.</translation>
         <translation>Importar CSV</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+36"/>
         <source>Save As...</source>
         <translation>Salvar como...</translation>
     </message>
@@ -899,7 +899,7 @@ a menos que --force seja informado.</translation>
 <context>
     <name>CsvImport</name>
     <message numerus="yes">
-        <location filename="../src/files/csv_format.cpp" line="+712"/>
+        <location filename="../src/files/csv_format.cpp" line="+777"/>
         <source>Imported %n channels from %1; %2</source>
         <translation>
             <numerusform>%n canal importado de %1; %2</numerusform>
@@ -1048,7 +1048,7 @@ a menos que --force seja informado.</translation>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="+114"/>
+        <location line="+118"/>
         <source>Cu&amp;t</source>
         <translation>Recor&amp;tar</translation>
     </message>
@@ -1122,7 +1122,7 @@ a menos que --force seja informado.</translation>
 <context>
     <name>GridHeaders</name>
     <message>
-        <location filename="../src/grid/grid_mapping.cpp" line="+13"/>
+        <location filename="../src/grid/grid_mapping.cpp" line="+15"/>
         <source>Tag</source>
         <translation>Nome</translation>
     </message>
@@ -1674,7 +1674,7 @@ Deseja abri-las?</translation>
         <translation>Baixa latência: %1 não oferece esse recurso (%2); os bytes chegam quando o driver os entrega.</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+70"/>
         <source>You are not allowed to use %1. Add your user to the group &quot;%2&quot; that owns the device (for example: sudo usermod -aG %2 $USER), then log out and in again.</source>
         <translation>Você não tem permissão para usar %1. Adicione seu usuário ao grupo &quot;%2&quot;, dono do dispositivo (por exemplo: sudo usermod -aG %2 $USER), e depois encerre a sessão e entre novamente.</translation>
     </message>
@@ -1724,13 +1724,13 @@ em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-
         <translation>Não foi possível abrir %1: %2</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <location filename="../src/transfer/serial_line_win32.cpp" line="+229"/>
         <source>The port %1 failed: %2</source>
         <translation>A porta %1 falhou: %2</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+41"/>
         <location filename="../src/transfer/serial_line_win32.cpp" line="-263"/>
         <source>Could not set %1 on %2: %3</source>
         <translation>Não foi possível definir %1 em %2: %3</translation>
@@ -1877,7 +1877,7 @@ em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-
 <context>
     <name>TableImport</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="+34"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="+35"/>
         <source>left out</source>
         <translation>omitido</translation>
     </message>
@@ -2084,7 +2084,7 @@ em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-
         <translation>, com vírgula decimal</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+76"/>
         <source>Import &amp;Channels...</source>
         <translation>Imp&amp;ortar canais...</translation>
     </message>
@@ -2393,7 +2393,7 @@ Gravar a imagem novamente?</translation>
 <context>
     <name>UndoSteps</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="-313"/>
+        <location filename="../src/editor/grid_editing.cpp" line="-317"/>
         <source>Edit Tag</source>
         <translation>Editar nome</translation>
     </message>
@@ -2637,9 +2637,19 @@ Gravar esta imagem no VR-120?</translation>
 <context>
     <name>de120::CellEditor</name>
     <message>
-        <location filename="../src/editor/cell_editor.cpp" line="+179"/>
+        <location filename="../src/editor/cell_editor.cpp" line="+195"/>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+86"/>
+        <source>%1 is more than a channel can hold: the cell keeps %2 MHz.</source>
+        <translation>%1 é mais do que um canal comporta: a célula mantém %2 MHz.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>A frequency has at most %1 characters: the cell keeps %2 MHz.</source>
+        <translation>Uma frequência tem no máximo %1 caracteres: a célula mantém %2 MHz.</translation>
     </message>
 </context>
 <context>
@@ -2716,7 +2726,7 @@ Gravar esta imagem no VR-120?</translation>
 <context>
     <name>de120::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+47"/>
+        <location filename="../src/shell/main_window.cpp" line="+48"/>
         <source>The DE120 data has changed.<byte value="xd"/>
 Do you want to save the changes?</source>
         <translation>Os dados do DE120 foram alterados.<byte value="xd"/>
@@ -2808,7 +2818,7 @@ Deseja salvar as alterações?</translation>
         <translation>&amp;Sobre...</translation>
     </message>
     <message>
-        <location line="+205"/>
+        <location line="+222"/>
         <source>DE120 Norvane</source>
         <translation>DE120 Norvane</translation>
     </message>
@@ -2934,7 +2944,7 @@ Deseja substituí-lo?</translation>
 <context>
     <name>de120::TableImportDialog</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="-169"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="-173"/>
         <source>Channels to import</source>
         <translation>Canais a importar</translation>
     </message>

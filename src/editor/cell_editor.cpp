@@ -50,17 +50,32 @@ GridTextBox::GridTextBox(QWidget* parent) : QLineEdit(parent) {
     setContextMenuPolicy(Qt::NoContextMenu);
 }
 
-void GridTextBox::TypeFiltered(const QString& text, int col) {
+QString GridTextBox::textKept() const {
+    QString kept = text();
+    if (hasSelectedText()) kept.remove(selectionStart(), selectedText().size());
+    return kept;
+}
+
+int GridTextBox::TypeFiltered(const QString& text, int col) {
     // A frequency typed or pasted with a decimal comma, as the user's language writes it.
-    const QString typedText = col == ColFreq && !this->text().contains(QLatin1Char('.'))
+    const QString typedText = col == ColFreq && !textKept().contains(QLatin1Char('.'))
                                   ? ToQt(WithDecimalPoint(FromQt(text)))
                                   : text;
+    int refused = 0;
     for (QChar ch : typedText) {
         const std::string typed = FromQt(QString(ch));
         if (typed.empty()) continue;
-        const char c = FilterKey(col, typed[0], FromQt(this->text()));
-        if (c != 0) insert(QString(QChar(static_cast<uchar>(c))));
+        // Checked against what stays of the text: a selection is replaced by what is typed.
+        const QString kept = textKept();
+        const char c = FilterKey(col, typed[0], FromQt(kept));
+        if (c == 0) continue;
+        if (maxLength() > 0 && kept.size() >= maxLength()) {
+            ++refused;
+            continue;
+        }
+        insert(QString(QChar(static_cast<uchar>(c))));
     }
+    return refused;
 }
 
 void GridTextBox::mouseReleaseEvent(QMouseEvent* event) {
@@ -141,6 +156,7 @@ CellEditor::CellEditor(QAbstractItemView* grid, GridData& data, Hooks hooks, QOb
 
     textBox->installEventFilter(this);
     listBox->installEventFilter(this);
+    listBox->view()->installEventFilter(this);
     connect(textBox, &QLineEdit::textChanged, this, &CellEditor::txtChanged);
     connect(listBox, &QComboBox::currentIndexChanged, this, &CellEditor::cboChanged);
 
@@ -193,6 +209,9 @@ void CellEditor::Open() {
         EditorLoading = true;
         textBox->setText(ToQt(data_.TextMatrix(row, col)));
         EditorLoading = false;
+        // The whole text chosen, as in a spreadsheet: what is typed replaces it, and Home, End
+        // or an arrow edits within it.
+        textBox->selectAll();
         textBox->setFocus(Qt::OtherFocusReason);
         return;
     }
@@ -233,7 +252,9 @@ bool CellEditor::openInView(QWidget* editor, int row, int col) {
 }
 
 void CellEditor::HideEditors() {
-    const bool hadFocus = textBox->hasFocus() || listBox->hasFocus();
+    // The window's focus, also while another window (the list's own drop-down) is active.
+    const QWidget* focus = grid_->window()->focusWidget();
+    const bool hadFocus = focus == textBox || focus == listBox;
     if (hadFocus) grid_->setFocus(Qt::OtherFocusReason); // not to the next button of the window
     if (!listBox->isHidden()) listBox->hidePopup();
     release(listBox);
@@ -256,6 +277,20 @@ void CellEditor::txtChanged(const QString& text) {
         textBox->setCursorPosition(box.caret);
         EditorLoading = false;
     }
+    if (editCol_ == ColFreq && FreqBeyondCell(FromQt(text)))
+        tell(tr("%1 is more than a channel can hold: the cell keeps %2 MHz.")
+                 .arg(text, ToQt(data_.TextMatrix(editRow_, editCol_))));
+}
+
+void CellEditor::TypeInto(const QString& text) {
+    if (textBox->TypeFiltered(text, editCol_) > 0 && editCol_ == ColFreq)
+        tell(tr("A frequency has at most %1 characters: the cell keeps %2 MHz.")
+                 .arg(TextMaxLength(ColFreq))
+                 .arg(ToQt(data_.TextMatrix(editRow_, editCol_))));
+}
+
+void CellEditor::tell(const QString& text) {
+    if (hooks_.tell) hooks_.tell(text);
 }
 
 void CellEditor::cboChanged(int index) {
@@ -282,10 +317,30 @@ bool CellEditor::eventFilter(QObject* watched, QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (watched == textBox) return textKey(key);
         if (watched == listBox) return listKey(key);
+        if (watched == listBox->view() &&
+            (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            // Enter in the open list chooses its item (the list's own handling, which follows);
+            // then the list closes as Enter on the closed list does.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (listBox->isHidden()) return;
+                    HideEditors();
+                    grid_->setFocus(Qt::OtherFocusReason);
+                },
+                Qt::QueuedConnection);
+            return false;
+        }
     } else if (event->type() == QEvent::FocusOut && (watched == textBox || watched == listBox)) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        // The list's own drop-down and a switch to another window do not end the editing.
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
+        // The list's own drop-down (its list view takes the focus inside it) and a switch to
+        // another window do not end the editing.
+        const QWidget* next = QApplication::focusWidget();
+        const bool intoTheList = next && watched == listBox &&
+                                 listBox->view()->window() != nullptr &&
+                                 listBox->view()->window()->isAncestorOf(next);
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason &&
+            !intoTheList) {
             auto* editor = static_cast<QWidget*>(watched);
             editor->hide();
             // The focus also leaves while the view itself gives the editor up (its current cell
@@ -327,6 +382,8 @@ bool CellEditor::textKey(QKeyEvent* key) {
     case Qt::Key_Left: {
         if (key->modifiers() != Qt::NoModifier && key->modifiers() != Qt::KeypadModifier)
             return false; // word and selection moves stay the box's own
+        // With text chosen, an arrow lets it go and leaves the caret at its end, to edit within.
+        if (textBox->hasSelectedText()) return false;
         const NavKey nav = key->key() == Qt::Key_Right ? NavKey::Right : NavKey::Left;
         const NavMove m = Navigate(nav, editRow_, editCol_, textBox->cursorPosition(),
                                    static_cast<int>(textBox->text().size()));
@@ -335,23 +392,35 @@ bool CellEditor::textKey(QKeyEvent* key) {
         return true;
     }
     case Qt::Key_Escape:
-        return true; // no handling: the cell keeps what was typed
+        // The cell keeps what was typed (every keystroke is already in it); the editor closes.
+        HideEditors();
+        return true;
     default:
         break;
     }
     if (IsUndoKey(key)) return true; // nothing to undo: the window's entry is disabled
     if (key->matches(QKeySequence::Paste)) {
-        textBox->TypeFiltered(QApplication::clipboard()->text(), editCol_);
+        TypeInto(QApplication::clipboard()->text());
         return true;
     }
     if (IsTypedCharacter(key)) {
-        textBox->TypeFiltered(key->text(), editCol_);
+        TypeInto(key->text());
         return true;
     }
     return false;
 }
 
 bool CellEditor::listKey(QKeyEvent* key) {
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        // The item shown is the cell's already: the list closes, the grid has the keyboard.
+        HideEditors();
+        return true;
+    default:
+        break;
+    }
     if (key->key() == Qt::Key_Tab) {
         const bool modified =
             key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);

@@ -1,6 +1,7 @@
 // The in-place editors of the channel grid: the text box (Tag, Freq; objectName "TxtGrid") and the
 // drop-down list (Mode, Pref; objectName "CboGrid"). Every keystroke or choice goes straight into
-// the grid cell; there is no commit or cancel. The rules (filters, write-back, navigation) are in
+// the grid cell; there is no commit or cancel: Escape closes the editor and the cell keeps what
+// was typed. The rules (filters, write-back, navigation) are in
 // cell_edit_rules.h; these widgets only translate their events.
 #pragma once
 
@@ -28,14 +29,19 @@ class GridTextBox : public QLineEdit {
     Q_OBJECT
   public:
     explicit GridTextBox(QWidget* parent);
-    // Inserts text as if typed, character by character through the filter of column col.
-    void TypeFiltered(const QString& text, int col);
+    // Inserts text as if typed, character by character through the filter of column col, in
+    // place of the chosen text; returns how many characters the length limit refused.
+    int TypeFiltered(const QString& text, int col);
     // The column whose filter composed text (an input method's) goes through.
     int FilterColumn = 0;
 
   protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+
+  private:
+    // The text without the chosen part, which typing replaces.
+    QString textKept() const;
 };
 
 // The item delegate of the edited columns (Tag and Freq with the text box, Mode and Pref with the
@@ -78,6 +84,8 @@ class CellEditor : public QObject {
         // Makes the editor's write-back, a change of the edited cell's row; without it the change
         // is made on the data directly.
         std::function<void(int row, const std::function<void(GridData&)>& change)> write;
+        // Tells the user what became of a typed text the cell could not take whole.
+        std::function<void(const QString& text)> tell;
     };
 
     // The editors are created hidden as children of the grid's viewport; on a grid view they
@@ -85,9 +93,12 @@ class CellEditor : public QObject {
     CellEditor(QAbstractItemView* grid, GridData& data, Hooks hooks, QObject* parent = nullptr);
 
     // Opens the editor that belongs to the grid's current cell (nothing on the header row, the
-    // number column or the hidden columns).
+    // number column or the hidden columns); the text box opens with its whole text chosen.
     void Open();
-    // Hides the list, then the text box; the cells already hold every change.
+    // Types text into the open text box as the keys would, and tells what the cell refused.
+    void TypeInto(const QString& text);
+    // Hides the list, then the text box; the cells already hold every change. Escape does this,
+    // and Enter on a list; the grid gets the keyboard back.
     void HideEditors();
     bool IsOpen() const;
     // The cell the open editor works on.
@@ -115,6 +126,7 @@ class CellEditor : public QObject {
     void write(const std::function<void(GridData&)>& change);
     bool textKey(QKeyEvent* key);
     bool listKey(QKeyEvent* key);
+    void tell(const QString& text);
     void navigate(NavKey key);
     void editorHidden();
     void startSession();

@@ -182,6 +182,10 @@ GridEditing::GridEditing(Workspace& workspace)
     hooks.write = [this](int row, const std::function<void(GridData&)>& change) {
         document_.editRows(EditName(Editor->EditCol()), {row, row}, change);
     };
+    hooks.tell = [this](const QString& text) {
+        workspace_.setStatus(text);
+        workspace_.announce(text);
+    };
     Editor = new CellEditor(view_, grid_, hooks, this);
     view_->setEditing(this);
 
@@ -676,8 +680,7 @@ bool GridEditing::gridKey(QKeyEvent* key) {
         if (EditorFor(grid_.Row, grid_.Col) == EditorKind::None) return true;
         Editor->Open();
         if (!Editor->textBox->isHidden()) {
-            Editor->textBox->selectAll();
-            Editor->textBox->TypeFiltered(text, grid_.Col);
+            Editor->TypeInto(text); // over the whole text, which the editor opens chosen
         } else if (!Editor->listBox->isHidden()) {
             QKeyEvent copy(QEvent::KeyPress, key->key(), key->modifiers(), text);
             QCoreApplication::sendEvent(Editor->listBox, &copy);

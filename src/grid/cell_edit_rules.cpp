@@ -1,6 +1,7 @@
 #include "grid/cell_edit_rules.h"
 
 #include "image/freq_rules.h"
+#include "image/number_value.h"
 
 #include <algorithm>
 
@@ -39,6 +40,16 @@ char FilterKey(int col, char c, std::string_view boxText) {
         return 0;
     }
     return 0;
+}
+
+bool FreqBeyondCell(std::string_view boxText) {
+    const auto point = boxText.find('.');
+    if (NumberValue(boxText.substr(0, point)) > kMaxWholeMHz) return true;
+    if (point == std::string_view::npos) return false;
+    std::string_view decimals = boxText.substr(point + 1);
+    decimals = decimals.substr(0, decimals.find('.'));
+    return decimals.size() > 5 &&
+           decimals.substr(5).find_first_not_of('0') != std::string_view::npos;
 }
 
 BoxText TextBoxChanged(GridData& grid, int row, int col, std::string t, int caret) {

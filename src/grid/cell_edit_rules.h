@@ -29,6 +29,10 @@ const std::vector<std::string>& ListItems(int col);
 // one "." (only while boxText holds none). Backspace is always let through by the caller.
 char FilterKey(int col, char c, std::string_view boxText);
 
+// True when a typed frequency text holds more than its cell keeps: a digit past the fifth decimal
+// that is not 0, or a whole MHz part above the receiver's highest.
+bool FreqBeyondCell(std::string_view boxText);
+
 // What the text box shows after a write-back, and where its caret goes.
 struct BoxText {
     std::string text;

@@ -1,5 +1,7 @@
 #include "grid/grid_mapping.h"
 
+#include <algorithm>
+
 #include "base/core_texts.h"
 #include "image/channel_codec.h"
 #include "image/number_value.h"
@@ -33,6 +35,14 @@ std::string RowLabel(int row) {
 
 bool RowInUse(const GridData& grid, int row) {
     return NumberValue(grid.TextMatrix(row, ColFreq)) != 0;
+}
+
+int FirstChangedRow(const GridData& before, const GridData& after) {
+    const int rows = std::min(before.Rows(), after.Rows());
+    for (int row = 1; row < rows; ++row)
+        for (int col = 1; col < kGridCols; ++col)
+            if (before.TextMatrix(row, col) != after.TextMatrix(row, col)) return row;
+    return 0;
 }
 
 void ResetGrid(GridData& grid) {

@@ -22,6 +22,9 @@ inline int RowMemnumber(int row) {
 // A channel is in use when its Freq cell has a non-zero number value.
 bool RowInUse(const GridData& grid, int row);
 
+// The first channel row (1..640) whose cells differ between two grids, 0 when none does.
+int FirstChangedRow(const GridData& before, const GridData& after);
+
 // Empties the grid and puts back the headers, row labels, widths, heights and alignments.
 void ResetGrid(GridData& grid);
 // Rebuilds the grid from the image.

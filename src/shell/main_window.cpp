@@ -18,6 +18,7 @@
 #include "workspace/workspace.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -370,7 +371,21 @@ QAction* MainWindow::addFeatureAction(MenuSlot slot, const QString& objectName, 
 void MainWindow::runCommand(const std::function<void()>& command) {
     clearFinalStatus();
     command();
+    returnFocusToGrid();
     scheduleModifiedCheck();
+}
+
+// After a command, its dialogs, an import or a transfer the keyboard is the grid's again, at its
+// current cell: a disabled grid (a transfer, nothing loaded) had passed the focus on to the next
+// button. The bar over the grid (the find bar), an open cell editor and another window (the
+// channel check) keep it.
+void MainWindow::returnFocusToGrid() {
+    if (!gridView_->isEnabled() || !gridView_->isVisible()) return;
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && focus->window() != this) return;
+    if (focus && (focus == gridView_ || gridView_->isAncestorOf(focus))) return;
+    if (focus && aboveGrid_ && aboveGrid_->isAncestorOf(focus)) return;
+    gridView_->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::scheduleModifiedCheck() {
@@ -446,7 +461,10 @@ bool MainWindow::event(QEvent* event) {
 // menus that do not need an image; with an image, everything; during a transfer, nothing.
 void MainWindow::applyMode() {
     const Mode m = mode();
+    const bool gridWasEnabled = gridView_->isEnabled();
     gridView_->setEnabled(m == Mode::Loaded);
+    // The grid usable again (an image loaded, a transfer over): the keyboard is its own again.
+    if (!gridWasEnabled && gridView_->isEnabled()) returnFocusToGrid();
     for (QMenu* menu : menus_)
         SetMenuEnabled(menu, m != Mode::Transferring && (menu != radioMenu_ || m != Mode::Empty));
     if (m == Mode::Transferring) return; // the entries keep their state inside closed menus

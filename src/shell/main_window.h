@@ -113,6 +113,7 @@ class MainWindow : public QMainWindow {
     QAction* addFeatureAction(MenuSlot slot, const QString& objectName, const QString& text,
                               Needs needs, std::function<void()> command);
     void runCommand(const std::function<void()>& command);
+    void returnFocusToGrid();
     void scheduleModifiedCheck();
     void updateModifiedMark();
     void setCaption(const QString& text);

@@ -1,5 +1,6 @@
 #include "tables/table_import_dialog.h"
 
+#include "editor/grid_view.h"
 #include "files/chirp_csv.h"
 #include "files/csv_commands.h"
 #include "files/csv_format.h"
@@ -364,8 +365,12 @@ QString TableImportDialog::summary() const {
 void TableImportDialog::accept() {
     if (plan_.channels.empty()) return;
     const ImportPlan plan = plan_;
+    const GridData before = workspace_.document().grid();
     workspace_.document().edit("Import " + FromQt(name_),
                                [&plan](Image& image) { ApplyImport(plan, image); });
+    // The grid shows the first channel the import wrote.
+    if (const int row = FirstChangedRow(before, workspace_.document().grid()))
+        workspace_.gridView().goToRow(row);
     QStringList lines;
     for (const std::string& line :
          ImportSummaryLines(plan, name_.toUtf8().toStdString(), true, QtTranslator()))

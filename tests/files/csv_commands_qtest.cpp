@@ -276,6 +276,24 @@ class CsvCommandsTest : public QObject {
 
     // Import Stock List: the list and bank chosen in the dialog, the question before
     // overwriting channels in use.
+    // An import shows its first channel, current, and leaves the keyboard with the grid, also
+    // when the focus was on a button beside it.
+    void anImportShowsItsFirstChannel() {
+        openSample();
+        form->resize(800, 600);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        GridView& view = form->gridView();
+        view.scrollToCell(600, 1);
+        Control<QPushButton>(*form, "Command1")->setFocus();
+        files.openAnswers.push_back(kData + QStringLiteral("/csv_other_program.csv"));
+        Action(*form, "mnuImport")->trigger();
+        QCOMPARE(form->document().grid().Row, 8);
+        const int y = view.rowViewportPosition(7);
+        QVERIFY2(y >= 0 && y < view.viewport()->height(), qPrintable(QString::number(y)));
+        QVERIFY(view.hasFocus());
+    }
+
     void stockListGoesIntoTheChosenBank() {
         openSample();
         QVERIFY(Action(*form, "mnuImportStock")->isEnabled());
@@ -298,6 +316,7 @@ class CsvCommandsTest : public QObject {
         QCOMPARE(Q(grid.TextMatrix(4 * 64 + 16, ColFreq)), QStringLiteral("446.19375"));
         QCOMPARE(StatusLine(*form),
                  QStringLiteral("Imported 16 channels from PMR446; 0 lines skipped."));
+        QCOMPARE(grid.Row, 4 * 64 + 1);
 
         // Again over it: asked, and No goes back to the dialog with the choices kept (then
         // cancelled there: nothing changed).

@@ -8,6 +8,7 @@
 #include "workspace/workspace.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
@@ -212,12 +213,129 @@ class GridEditingTest : public QObject {
         QCOMPARE(Cell(*form, 7, 2), QString("146.55000"));
     }
 
-    void escapeKeepsTheText() {
+    // Escape closes the editor: the cell keeps what was typed, the grid has the keyboard again
+    // and the typing is one undo step; on a list it closes the list.
+    void escapeClosesTheEditorKeepingTheText() {
+        fillRow(8, "OLD", "146.50000", "NFM", "Off");
         openAt(8, 1);
         QTest::keyClicks(txt(), "kept");
         QTest::keyClick(txt(), Qt::Key_Escape);
-        QVERIFY(!txt()->isHidden());
+        QVERIFY(txt()->isHidden());
+        QVERIFY(view->hasFocus());
         QCOMPARE(Cell(*form, 8, 1), QString("KEPT"));
+        QCOMPARE(grid().Row, 8);
+        QCOMPARE(grid().Col, 1);
+        QTest::keyClick(view, Qt::Key_Down); // the arrows move on the grid
+        QCOMPARE(grid().Row, 9);
+        QVERIFY(txt()->isHidden());
+        action("mnuUndo")->trigger();
+        QCOMPARE(Cell(*form, 8, 1), QString("OLD"));
+
+        openAt(8, 3);
+        QTest::keyClick(cbo(), Qt::Key_Down);
+        QTest::keyClick(cbo(), Qt::Key_Escape);
+        QVERIFY(cbo()->isHidden());
+        QVERIFY(view->hasFocus());
+        QCOMPARE(Cell(*form, 8, 3), QString("WFM"));
+    }
+
+    // Enter, F2 and a double-click open the text box with its whole text chosen: what is typed
+    // replaces it (a point too, though the old frequency had one).
+    void anOpenedEditorHasItsTextChosen_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("cell");
+        for (const char* how : {"enter", "f2", "double-click"}) {
+            QTest::addRow("%s tag", how) << how << 1 << "new"
+                                         << "NEW";
+            QTest::addRow("%s freq", how) << how << 2 << "145.5"
+                                          << "145.50000";
+        }
+    }
+    void anOpenedEditorHasItsTextChosen() {
+        QFETCH(QString, how);
+        QFETCH(int, col);
+        QFETCH(QString, typed);
+        QFETCH(QString, cell);
+        fillRow(14, "OLD", "162.40075", "NFM", "Off");
+        click(14, col);
+        if (how == "double-click")
+            doubleClick(14, col);
+        else
+            QTest::keyClick(view, how == "enter" ? Qt::Key_Return : Qt::Key_F2);
+        QVERIFY(!txt()->isHidden());
+        QCOMPARE(txt()->selectedText(), Cell(*form, 14, col));
+        QTest::keyClicks(txt(), typed);
+        QCOMPARE(Cell(*form, 14, col), cell);
+        QCOMPARE(txt()->text(), col == 1 ? cell : typed);
+    }
+
+    // Home, End and the arrows let the chosen text go, to edit within it.
+    void theKeysEditWithinTheChosenText() {
+        fillRow(14, "OLD", "", "", "");
+        openAt(14, 1);
+        QTest::keyClick(txt(), Qt::Key_End);
+        QTest::keyClicks(txt(), "s");
+        QCOMPARE(Cell(*form, 14, 1), QString("OLDS"));
+        openAt(14, 1);
+        QTest::keyClick(txt(), Qt::Key_Right); // to the end, in the same cell
+        QCOMPARE(grid().Col, 1);
+        QVERIFY(!txt()->hasSelectedText());
+        QTest::keyClicks(txt(), "x");
+        QCOMPARE(Cell(*form, 14, 1), QString("OLDSX"));
+        openAt(14, 1);
+        QTest::keyClick(txt(), Qt::Key_Home);
+        QTest::keyClicks(txt(), "a");
+        QCOMPARE(Cell(*form, 14, 1), QString("AOLDSX"));
+    }
+
+    // What a frequency cell cannot take is told in the status line: a sixth decimal, a
+    // frequency above the highest, a character past the length limit.
+    void aFrequencyTheCellCannotTakeIsTold() {
+        openAt(15, 2);
+        QTest::keyClicks(txt(), "162.40075");
+        QCOMPARE(StatusLine(*form), QString());
+        QTest::keyClicks(txt(), "1");
+        QCOMPARE(Cell(*form, 15, 2), QString("162.40075"));
+        QVERIFY2(StatusLine(*form).contains("162.400751") &&
+                     StatusLine(*form).contains("162.40075 MHz"),
+                 qPrintable(StatusLine(*form)));
+        QTest::keyClicks(txt(), "9"); // the eleventh character
+        QCOMPARE(txt()->text(), QString("162.400751"));
+        QVERIFY2(StatusLine(*form).contains("10"), qPrintable(StatusLine(*form)));
+
+        openAt(16, 2);
+        QTest::keyClicks(txt(), "1300");
+        QCOMPARE(Cell(*form, 16, 2), QString("1299.00000"));
+        QVERIFY2(StatusLine(*form).contains("1300"), qPrintable(StatusLine(*form)));
+        // A trailing zero past the fifth decimal changes nothing: nothing to tell.
+        openAt(17, 2);
+        QTest::keyClicks(txt(), "146.520000");
+        QCOMPARE(StatusLine(*form), QString());
+    }
+
+    // Enter on a list, closed or open, leaves the item chosen and closes the list.
+    void enterInAListChoosesAndCloses() {
+        fillRow(17, "", "146.50000", "NFM", "Off");
+
+        openAt(17, 4);
+        QVERIFY(!cbo()->isHidden());
+        cbo()->showPopup();
+        QTRY_VERIFY(cbo()->view()->isVisible());
+        QTest::keyClick(cbo()->view(), Qt::Key_Down);
+        QTest::keyClick(cbo()->view(), Qt::Key_Return);
+        QTRY_VERIFY(cbo()->isHidden());
+        QCOMPARE(Cell(*form, 17, 4), QString("On"));
+        // The window's focus (the offscreen platform leaves the closed list's window active).
+        QCOMPARE(form->focusWidget(), view);
+
+        openAt(17, 3);
+        QTest::keyClick(cbo(), Qt::Key_Down);
+        QTest::keyClick(cbo(), Qt::Key_Return);
+        QVERIFY(cbo()->isHidden());
+        QCOMPARE(form->focusWidget(), view);
+        QCOMPARE(Cell(*form, 17, 3), QString("WFM"));
     }
 
     void navigationKeys_data() {
@@ -254,6 +372,7 @@ class GridEditingTest : public QObject {
         if (toRow != row) fillRow(row, "FROM", "145.00000", "NFM", "Off");
         openAt(row, col);
         if (col <= 2 && key == Qt::Key_Left) txt()->setCursorPosition(0);
+        if (col <= 2 && key == Qt::Key_Right) txt()->end(false); // the chosen text let go
         QWidget* editor = col <= 2 ? static_cast<QWidget*>(txt()) : cbo();
         QTest::keyClick(editor, Qt::Key(key), Qt::KeyboardModifiers(mods));
         QCOMPARE(grid().Row, toRow);

@@ -159,6 +159,28 @@ class TransferGuiTest : public QObject {
         QVERIFY(log.contains(QStringLiteral("Complete.")));
     }
 
+    // The grid is disabled while a transfer runs (its keyboard focus goes on to a button); when
+    // the transfer is over the keyboard is the grid's again, at its current cell.
+    void theGridHasTheKeyboardAfterATransfer() {
+        makeWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        openSample();
+        GridView& grid = form->gridView();
+        QTRY_VERIFY(grid.hasFocus());
+        form->document().grid().SetCurrent(5, 2);
+        startRadio(RadioEmulator::Mode::Send, RadioMemory(OtherImage()));
+        ui.answer({MsgResult::Ok});
+        Action(*form, "mnuRead")->trigger();
+        QVERIFY(!grid.isEnabled());
+        QVERIFY(!grid.hasFocus());
+        waitForEnd();
+        QCOMPARE(StatusLine(*form), QStringLiteral("Read from VR-120 complete."));
+        QVERIFY(grid.hasFocus());
+        const int row = form->document().grid().Row;
+        QTest::keyClick(&grid, Qt::Key_Down);
+        QCOMPARE(form->document().grid().Row, row + 1);
+    }
+
     // A read gives an untitled image: Save asks for a name instead of writing over the file that
     // was open before the read.
     void readImageIsUntitled() {
