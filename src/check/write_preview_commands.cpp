@@ -5,6 +5,7 @@
 #include "files/backup_location.h"
 #include "files/image_file.h"
 #include "workspace/qt_text.h"
+#include "workspace/settings_keys.h"
 #include "workspace/workspace.h"
 
 #include <QCoreApplication>
@@ -16,12 +17,10 @@ namespace de120 {
 
 namespace {
 
-const QString kLastReadPortKey = QStringLiteral("LastReadPort");
-const QString kPortKey = QStringLiteral("CommPort");
 constexpr int kLinesShown = 20; // differences listed before "... and N more"
 
 QString CurrentPort(Workspace& workspace) {
-    return workspace.settings().get(kPortKey, QStringLiteral("1"));
+    return settings::kCommPort.read(workspace.settings());
 }
 
 void AddLines(QString& text, const std::vector<std::string>& lines) {
@@ -39,11 +38,11 @@ void AddLines(QString& text, const std::vector<std::string>& lines) {
 } // namespace
 
 void NoteReadForWritePreview(Workspace& workspace) {
-    workspace.settings().set(kLastReadPortKey, CurrentPort(workspace));
+    settings::kLastReadPort.write(workspace.settings(), CurrentPort(workspace));
 }
 
 std::optional<Image> ImageLastReadOnThisPort(Workspace& workspace) {
-    if (workspace.settings().get(kLastReadPortKey, QString()) != CurrentPort(workspace))
+    if (settings::kLastReadPort.read(workspace.settings()) != CurrentPort(workspace))
         return std::nullopt;
     const Result<std::vector<BackupEntry>> listed = MakeBackupStore(workspace.settings()).list();
     if (!listed) return std::nullopt;

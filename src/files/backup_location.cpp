@@ -1,6 +1,7 @@
 #include "files/backup_location.h"
 
 #include "workspace/qt_text.h"
+#include "workspace/settings_keys.h"
 #include "workspace/settings_store.h"
 
 #include <QCoreApplication>
@@ -21,17 +22,15 @@ LocalTime Now() {
 } // namespace
 
 QString BackupFolder(const SettingsStore& settings) {
-    const QString chosen = settings.get(QStringLiteral("BackupFolder"), QString()).trimmed();
+    const QString chosen = settings::kBackupFolder.read(settings).trimmed();
     if (!chosen.isEmpty()) return chosen;
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
            QStringLiteral("/backups");
 }
 
 BackupStore MakeBackupStore(const SettingsStore& settings) {
-    bool ok = false;
-    int keep = settings.get(QStringLiteral("BackupKeep"), QStringLiteral("100")).toInt(&ok);
-    if (!ok || keep < 0) keep = 100;
-    return BackupStore(PathToCore(BackupFolder(settings)), Now, keep);
+    return BackupStore(PathToCore(BackupFolder(settings)), Now,
+                       settings::kBackupKeep.read(settings));
 }
 
 } // namespace de120

@@ -2,6 +2,7 @@
 
 #include "editor/grid_view.h"
 #include "workspace/setting_values.h"
+#include "workspace/settings_keys.h"
 #include "workspace/translations.h"
 #include "workspace/workspace.h"
 
@@ -17,8 +18,6 @@ namespace de120 {
 
 namespace {
 
-constexpr FlagSetting kLocaleDecimalMark{"LocaleDecimalMark", false};
-
 QString LanguageEntryText(const QString& code) {
     // The languages are named in their own words, so that a user who cannot read the current
     // one still finds theirs; English is offered although it has no translation file.
@@ -28,7 +27,7 @@ QString LanguageEntryText(const QString& code) {
 } // namespace
 
 QChar FrequencyDecimalMark(const SettingsStore& settings) {
-    if (!kLocaleDecimalMark.read(settings)) return QLatin1Char('.');
+    if (!settings::kLocaleDecimalMark.read(settings)) return QLatin1Char('.');
     const QString mark = QLocale().decimalPoint();
     return mark.size() == 1 ? mark.front() : QLatin1Char('.');
 }
@@ -41,8 +40,7 @@ void InstallLanguageSettings(Workspace& workspace) {
     languages->setObjectName(QStringLiteral("mnuLanguage"));
     languages->menuAction()->setObjectName(QStringLiteral("mnuLanguageAction"));
 
-    const QString key = QString::fromLatin1(kLanguageKey);
-    const QString stored = workspace.settings().get(key, QString()).trimmed();
+    const QString stored = settings::kLanguage.read(workspace.settings()).trimmed();
     auto* group = new QActionGroup(languages);
     auto add = [&](const QString& code, const QString& text) {
         QAction* a = languages->addAction(text);
@@ -51,9 +49,9 @@ void InstallLanguageSettings(Workspace& workspace) {
         a->setCheckable(true);
         a->setChecked(code == stored);
         group->addAction(a);
-        QObject::connect(a, &QAction::triggered, &workspace, [&workspace, key, code] {
-            if (workspace.settings().get(key, QString()).trimmed() == code) return;
-            workspace.settings().set(key, code);
+        QObject::connect(a, &QAction::triggered, &workspace, [&workspace, code] {
+            if (settings::kLanguage.read(workspace.settings()).trimmed() == code) return;
+            settings::kLanguage.write(workspace.settings(), code);
             workspace.setStatus(QCoreApplication::translate(
                 "LanguageSettings", "The language changes when the program is started again."));
         });
@@ -97,11 +95,11 @@ void InstallLanguageSettings(Workspace& workspace) {
                                     "Show frequencies with the locale's &decimal mark"),
         Needs::Nothing, nullptr);
     mark->setCheckable(true);
-    mark->setChecked(kLocaleDecimalMark.read(workspace.settings()));
+    mark->setChecked(settings::kLocaleDecimalMark.read(workspace.settings()));
     workspace.gridView().gridModel()->setFrequencyDecimalMark(
         FrequencyDecimalMark(workspace.settings()));
     QObject::connect(mark, &QAction::toggled, &workspace, [&workspace](bool on) {
-        kLocaleDecimalMark.write(workspace.settings(), on);
+        settings::kLocaleDecimalMark.write(workspace.settings(), on);
         workspace.gridView().gridModel()->setFrequencyDecimalMark(
             FrequencyDecimalMark(workspace.settings()));
     });

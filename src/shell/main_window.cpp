@@ -50,8 +50,6 @@ QString ChangedPrompt() {
 
 // The window's settings. The status window is shown unless turned off; the window's place and
 // size are twips.
-constexpr FlagSetting kStatusWindowShown{"DebugWin", true};
-constexpr NumberSetting kWindowState{"WindowState"};
 
 QFont StatusFont() {
     QFont font(QStringLiteral("Fixedsys"));
@@ -66,10 +64,6 @@ QList<QKeySequence> StandardKeys(QKeySequence::StandardKey key, const QKeySequen
     QList<QKeySequence> keys = QKeySequence::keyBindings(key);
     if (keys.isEmpty()) keys.append(fallback);
     return keys;
-}
-
-QString RecentKey(int n) {
-    return QStringLiteral("RecentFile%1").arg(n);
 }
 
 // The local file of a drag with exactly one, or nothing.
@@ -401,19 +395,19 @@ void MainWindow::startUp() {
     statusWindow_->setReadOnly(true);
     applyMode();
     // 5. The status window follows "DebugWin" and is shown when it is on.
-    statusWindowAction_->setChecked(kStatusWindowShown.read(settings_));
+    statusWindowAction_->setChecked(settings::kDebugWin.read(settings_));
     statusWindow_->setVisible(statusWindowAction_->isChecked());
     // The layout's minimum (8 rows of the grid) holds before the stored size is applied.
     layout()->activate();
     // 6. Start folder.
-    startFolder_ = settings_.get(QStringLiteral("FilePath"), QString());
+    startFolder_ = settings::kFilePath.read(settings_);
     if (!startFolder_.isEmpty()) QDir::setCurrent(startFolder_); // a missing folder is skipped
     // 7, 8. Status line (how to begin); the document starts with the empty grid.
     statusLine_->setText(firstStartStatus());
     rebuildRecentMenu();
     setAcceptDrops(true);
     // 9. Window state.
-    if (auto state = kWindowState.read(settings_, 0)) {
+    if (auto state = settings::kWindowState.read(settings_)) {
         if (*state == 2)
             setWindowState(Qt::WindowMaximized);
         else if (*state == 1)
@@ -425,21 +419,25 @@ void MainWindow::startUp() {
     if (windowState() == Qt::WindowNoState) {
         QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
         const QRect desk = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
-        auto restore = [&](const char* key, double def, auto apply) {
-            if (auto v = NumberSetting{key}.read(settings_, def)) apply(*v);
+        auto restore = [&](const NumberSetting& setting, double def, auto apply) {
+            if (auto v = setting.read(settings_, def)) apply(*v);
         };
         // The size first, so that the default position centres the window by its real size.
         // The default height is 7050 twips, or more when 16 rows of the grid need more.
-        restore("Height", std::max(7050.0, twips(sizeHint().height())), [&](double v) {
-            if (px(v) > 0) resize(width(), px(v));
-        });
-        restore("Width", 9990, [&](double v) {
+        restore(settings::kWindowHeight,
+                std::max(settings::kWindowHeight.defaultValue, twips(sizeHint().height())),
+                [&](double v) {
+                    if (px(v) > 0) resize(width(), px(v));
+                });
+        restore(settings::kWindowWidth, settings::kWindowWidth.defaultValue, [&](double v) {
             if (px(v) > 0) resize(px(v), height());
         });
         // Positions are of the whole desktop; the defaults centre on the primary screen.
-        restore("Top", twips(desk.top()) + (twips(desk.height()) - twips(height())) / 2,
+        restore(settings::kWindowTop,
+                twips(desk.top()) + (twips(desk.height()) - twips(height())) / 2,
                 [&](double v) { move(x(), px(v)); });
-        restore("Left", twips(desk.left()) + (twips(desk.width()) - twips(width())) / 2,
+        restore(settings::kWindowLeft,
+                twips(desk.left()) + (twips(desk.width()) - twips(width())) / 2,
                 [&](double v) { move(px(v), y()); });
         // A position off every screen (a monitor since removed) is brought back on screen.
         const QPoint probe(x() + std::min(width(), 100) / 2, y() + 10);
@@ -599,7 +597,7 @@ void MainWindow::clearFinalStatus() {
 QStringList MainWindow::recentFiles() const {
     QStringList paths;
     for (int n = 1; n <= kRecentFilesKept; ++n) {
-        const QString p = settings_.get(RecentKey(n), QString());
+        const QString p = settings::kRecentFile.read(settings_, n);
         if (!p.isEmpty() && !paths.contains(p)) paths.append(p);
     }
     return paths;
@@ -607,7 +605,7 @@ QStringList MainWindow::recentFiles() const {
 
 void MainWindow::setRecentFiles(const QStringList& paths) {
     for (int n = 1; n <= kRecentFilesKept; ++n)
-        settings_.set(RecentKey(n), n <= paths.size() ? paths[n - 1] : QString());
+        settings::kRecentFile.write(settings_, n, n <= paths.size() ? paths[n - 1] : QString());
     rebuildRecentMenu();
 }
 
@@ -801,23 +799,23 @@ void MainWindow::clearLog() {
 
 void MainWindow::showStatusWindow(bool shown) {
     statusWindow_->setVisible(shown);
-    kStatusWindowShown.write(settings_, shown);
+    settings::kDebugWin.write(settings_, shown);
 }
 
 void MainWindow::writeWindowSettings() {
-    settings_.set(QStringLiteral("FilePath"), QDir::currentPath());
+    settings::kFilePath.write(settings_, QDir::currentPath());
     const Qt::WindowStates state = windowState();
     if (state & Qt::WindowMinimized) return;
     const bool maximised = state & (Qt::WindowMaximized | Qt::WindowFullScreen);
-    kWindowState.write(settings_, maximised ? 2 : 0);
+    settings::kWindowState.write(settings_, maximised ? 2 : 0);
     if (maximised) return;
-    auto store = [&](const char* key, int pixels) {
-        NumberSetting{key}.write(settings_, twips(pixels));
+    auto store = [&](const NumberSetting& setting, int pixels) {
+        setting.write(settings_, twips(pixels));
     };
-    store("Width", width());
-    store("Height", height());
-    store("Left", x());
-    store("Top", y());
+    store(settings::kWindowWidth, width());
+    store(settings::kWindowHeight, height());
+    store(settings::kWindowLeft, x());
+    store(settings::kWindowTop, y());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

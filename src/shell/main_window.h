@@ -6,6 +6,7 @@
 #include "base/result.h"
 #include "document/document.h"
 #include "workspace/file_chooser.h"
+#include "workspace/settings_keys.h"
 #include "workspace/settings_store.h"
 #include "workspace/ui.h"
 
@@ -61,7 +62,7 @@ class MainWindow : public QMainWindow {
     bool openFile(const QString& path);
     // File, Recent Files: the images last opened or saved, newest first (at most 8).
     QStringList recentFiles() const;
-    static constexpr int kRecentFilesKept = 8;
+    static constexpr int kRecentFilesKept = settings::kRecentFile.count;
     // The status line's text until something is loaded.
     static QString firstStartStatus();
     // File, Save: to the current file, or Save As when there is none.

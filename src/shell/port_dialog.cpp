@@ -4,6 +4,7 @@
 #include "transfer/serial_line.h"
 #include "transfer/transfer_port.h"
 #include "transfer/usb_adapter.h"
+#include "workspace/settings_keys.h"
 #include "workspace/twips.h"
 
 #include <QComboBox>
@@ -71,7 +72,7 @@ PortDialog::PortDialog(SettingsStore& settings, QWidget* parent,
     fillList(ports ? *ports : AvailableSystemPorts());
     connect(&poll_, &QTimer::timeout, this, &PortDialog::refreshPorts);
     if (!ports) setPortSource(AvailableSystemPorts);
-    const QString stored = settings_.get(QStringLiteral("CommPort"), QStringLiteral("1"));
+    const QString stored = settings::kCommPort.read(settings_);
     int at = portBox->findData(stored.trimmed());
     // A device stored by its path that is one of COM 1..12 opens on that entry.
     for (int n = 1; at < 0 && n <= 12; ++n)
@@ -79,7 +80,7 @@ PortDialog::PortDialog(SettingsStore& settings, QWidget* parent,
             at = n - 1;
     // The cable remembered with the port, come back under another name after a replug, is
     // what the transfers will open: the dialog opens on it.
-    const QString key = settings_.get(kCommPortAdapterKey, QString());
+    const QString key = settings::kCommPortAdapter.read(settings_);
     const QString storedDevice =
         QFile::decodeName(PortDeviceName(stored.trimmed().toStdString()).c_str());
     QString cableAt;
@@ -264,14 +265,14 @@ void PortDialog::acceptPort() {
                                   "the cable."));
         return;
     }
-    settings_.set(QStringLiteral("CommPort"), value);
+    settings::kCommPort.write(settings_, value);
     // The adapter behind the chosen port, so the transfers find it again under another name
     // after a replug; nothing for a port that is no known adapter.
     const QString device = QFile::decodeName(PortDeviceName(value.toStdString()).c_str());
     QString key;
     for (const SystemPort& p : listed_)
         if (p.location == device) key = p.adapterKey;
-    settings_.set(kCommPortAdapterKey, key);
+    settings::kCommPortAdapter.write(settings_, key);
     accept();
 }
 

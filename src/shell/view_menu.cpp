@@ -1,5 +1,6 @@
 #include "shell/view_menu.h"
 
+#include "workspace/settings_keys.h"
 #include "workspace/settings_store.h"
 #include "workspace/workspace.h"
 
@@ -15,8 +16,6 @@
 namespace de120 {
 
 namespace {
-
-const QString kSchemeKey = QStringLiteral("ColorScheme");
 
 // The style and palette the program started with, taken before the first change.
 struct SystemLook {
@@ -114,8 +113,7 @@ void InstallViewMenu(Workspace& workspace) {
     colours->setObjectName(QStringLiteral("mnuColours"));
     colours->menuAction()->setObjectName(QStringLiteral("mnuColoursAction"));
     auto* group = new QActionGroup(colours);
-    const ColourScheme stored =
-        ColourSchemeFrom(workspace.settings().get(kSchemeKey, QStringLiteral("System")));
+    const ColourScheme stored = ColourSchemeFrom(settings::kColorScheme.read(workspace.settings()));
     const std::pair<ColourScheme, const char*> entries[] = {
         {ColourScheme::Light, QT_TRANSLATE_NOOP("ViewMenu", "&Light")},
         {ColourScheme::Dark, QT_TRANSLATE_NOOP("ViewMenu", "&Dark")},
@@ -127,7 +125,7 @@ void InstallViewMenu(Workspace& workspace) {
         a->setChecked(scheme == stored);
         group->addAction(a);
         QObject::connect(a, &QAction::triggered, &workspace, [&workspace, scheme] {
-            workspace.settings().set(kSchemeKey, ColourSchemeName(scheme));
+            settings::kColorScheme.write(workspace.settings(), ColourSchemeName(scheme));
             ApplyColourScheme(scheme);
         });
     }

@@ -12,6 +12,7 @@
 #include "workspace/drawn_icons.h"
 #include "workspace/qt_text.h"
 #include "workspace/setting_values.h"
+#include "workspace/settings_keys.h"
 #include "workspace/workspace.h"
 
 #include <QAction>
@@ -63,13 +64,10 @@ QString TitleOf(TransferKind kind) {
 // Lines of differences a box lists before "... and N more".
 constexpr int kDifferencesShown = 20;
 
-constexpr FlagSetting kFastRead{"FastRead", false};
-
 // How an image just read is named in the title: "read from COM 5 at 14:02" ("COM n" for the
 // port numbers, else the device as set, "/dev/ttyUSB0").
 QString ReceivedImageName(Workspace& workspace, const QDateTime& ended) {
-    const QString port =
-        workspace.settings().get(QStringLiteral("CommPort"), QStringLiteral("1")).trimmed();
+    const QString port = settings::kCommPort.read(workspace.settings()).trimmed();
     bool number = false;
     const int n = port.toInt(&number);
     return QCoreApplication::translate("Transfer", "read from %1 at %2")
@@ -305,11 +303,11 @@ TransferCommands::TransferCommands(Workspace& workspace)
     fast->setCheckable(true);
     fast->setChecked(fastRead());
     connect(fast, &QAction::toggled, this,
-            [this](bool on) { kFastRead.write(workspace_.settings(), on); });
+            [this](bool on) { settings::kFastRead.write(workspace_.settings(), on); });
 }
 
 bool TransferCommands::fastRead() const {
-    return kFastRead.read(workspace_.settings());
+    return settings::kFastRead.read(workspace_.settings());
 }
 
 bool TransferCommands::running() const {

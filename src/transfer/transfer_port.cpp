@@ -2,6 +2,7 @@
 
 #include "transfer/serial_line.h"
 #include "transfer/usb_adapter.h"
+#include "workspace/settings_keys.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -11,9 +12,9 @@ namespace de120 {
 QString TransferDevice(const SettingsStore& settings, const std::vector<SystemSerialPort>& ports,
                        QString* moved) {
     if (moved) moved->clear();
-    const QString port = settings.get(QStringLiteral("CommPort"), QStringLiteral("1"));
+    const QString port = settings::kCommPort.read(settings);
     const QString device = QFile::decodeName(PortDeviceName(port.toStdString()).c_str());
-    const std::string key = settings.get(kCommPortAdapterKey, QString()).toStdString();
+    const std::string key = settings::kCommPortAdapter.read(settings).toStdString();
     if (key.empty()) return device;
     const auto found = FindAdapterPort(key, QFile::encodeName(device).toStdString(), ports);
     // Not plugged in at all: the stored port, whose failure to open tells the user.
@@ -27,7 +28,7 @@ QString TransferDevice(const SettingsStore& settings, const std::vector<SystemSe
 
 QString TransferDevice(const SettingsStore& settings, QString* moved) {
     // Without a remembered adapter the port list is not needed.
-    if (settings.get(kCommPortAdapterKey, QString()).isEmpty())
+    if (settings::kCommPortAdapter.read(settings).isEmpty())
         return TransferDevice(settings, {}, moved);
     return TransferDevice(settings, ListSystemSerialPorts(), moved);
 }

@@ -11,9 +11,6 @@
 
 namespace de120 {
 
-// The setting beside "CommPort" that remembers the adapter of the port chosen (AdapterKey).
-inline const QString kCommPortAdapterKey = QStringLiteral("CommPortAdapter");
-
 // The device named by "CommPort", unless the adapter remembered with it is now on another of
 // ports; *moved then tells where it went ("The cable ... is now on /dev/ttyUSB1."), else it
 // is cleared.

@@ -1,5 +1,6 @@
 #include "workspace/translations.h"
 
+#include "workspace/settings_keys.h"
 #include "workspace/settings_store.h"
 
 #include <QCoreApplication>
@@ -28,7 +29,7 @@ QStringList TranslatedLanguages() {
 }
 
 QLocale ChosenLocale(const SettingsStore& settings) {
-    const QString code = settings.get(QString::fromLatin1(kLanguageKey), QString()).trimmed();
+    const QString code = settings::kLanguage.read(settings).trimmed();
     return code.isEmpty() ? QLocale::system() : QLocale(code);
 }
 

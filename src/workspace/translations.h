@@ -15,10 +15,6 @@ namespace de120 {
 
 class SettingsStore;
 
-// The settings key of the chosen language: a language code ("de", "pt_BR", "en") or empty for
-// the system's language. Read once at start.
-inline constexpr const char* kLanguageKey = "Language";
-
 // The languages the program has translations for, as codes ("de", "ja", "pt_BR"), sorted.
 QStringList TranslatedLanguages();
 

@@ -39,8 +39,9 @@ class SettingValuesTest : public QObject {
 
     void numbers() {
         MemorySettingsStore store;
-        const NumberSetting width{"Width"};
-        QCOMPARE(width.read(store, 9990), std::optional<double>(9990));
+        const NumberSetting width{"Width", 9990};
+        QCOMPARE(width.read(store), std::optional<double>(9990));
+        QCOMPARE(width.read(store, 100), std::optional<double>(100)); // a default of the time
         for (auto [text, value] :
              {std::pair{"7050", 7050.0}, {" 9990.5", 9990.5}, {"-45", -45.0}}) {
             store.values["Width"] = text;
@@ -54,6 +55,36 @@ class SettingValuesTest : public QObject {
         QCOMPARE(store.values["Width"], QStringLiteral("9990"));
         width.write(store, -0.4);
         QCOMPARE(store.values["Width"], QStringLiteral("0"));
+    }
+
+    // A count such as the backups kept: the default for a missing key, text that is no whole
+    // number, or a number below zero.
+    void counts() {
+        MemorySettingsStore store;
+        const CountSetting keep{"Keep", 100};
+        QCOMPARE(keep.read(store), 100);
+        for (auto [text, value] :
+             {std::pair{"0", 0}, {"5", 5}, {"-1", 100}, {"abc", 100}, {"2.5", 100}, {"", 100}}) {
+            store.values["Keep"] = text;
+            QCOMPARE(keep.read(store), value);
+        }
+        keep.write(store, 7);
+        QCOMPARE(store.values["Keep"], QStringLiteral("7"));
+    }
+
+    void texts() {
+        MemorySettingsStore store;
+        const TextSetting port{"Port", "1"};
+        QCOMPARE(port.read(store), QStringLiteral("1"));
+        store.values["Port"] = "";
+        QCOMPARE(port.read(store), QString()); // stored empty is not missing
+        port.write(store, "/dev/ttyUSB0");
+        QCOMPARE(store.values["Port"], QStringLiteral("/dev/ttyUSB0"));
+        const NumberedTextSetting recent{"Recent", 8};
+        recent.write(store, 2, "b");
+        QCOMPARE(store.values["Recent2"], QStringLiteral("b"));
+        QCOMPARE(recent.read(store, 2), QStringLiteral("b"));
+        QCOMPARE(recent.read(store, 1), QString());
     }
 };
 
