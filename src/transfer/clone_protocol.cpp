@@ -58,6 +58,10 @@ constexpr CountedText kKeptSending = {
 
 } // namespace
 
+bool IsOneRepeatedByte(std::string_view bytes) {
+    return !bytes.empty() && bytes.find_first_not_of(bytes.front()) == std::string_view::npos;
+}
+
 bool IsReceiverMessage(std::string_view message) {
     if (message.size() != kOpeningMessageSize || message[0] != '\x0C' ||
         message.substr(2, 3) != "A18")
@@ -250,9 +254,10 @@ bool CloneReader::AwaitOpening(double nowMs) {
         wakeAt_ = lastByteAtMs_ + quietMs_;
         return false;
     }
-    // Whatever answers on the port (a line of zeros, a modem) must not pass for the receiver.
+    // The opening message is taken whole and not looked into; only a line that gives one byte
+    // over and over (a line of zeros, a port held at break) must not pass for the receiver.
     const std::string_view opening = Peek().substr(0, kOpeningMessageSize);
-    if (!IsReceiverMessage(opening)) {
+    if (IsOneRepeatedByte(opening)) {
         Stop(
             [bytes = HexBytes(opening)](const Translator& tr) {
                 return Say(tr, kContext,
@@ -264,6 +269,9 @@ bool CloneReader::AwaitOpening(double nowMs) {
                               "Check that the port is the one the clone cable is plugged into"));
         return false;
     }
+    if (!IsReceiverMessage(opening))
+        Note("The opening message was " + HexBytes(opening) +
+             ", not one laid out as the program's own; the read goes on.");
     // Anything after the opening message belongs to the first answer.
     Drop(kOpeningMessageSize);
     exchange_ = 1;
@@ -344,14 +352,6 @@ bool CloneReader::AwaitMore(double nowMs) {
 
 CloneMachine::Wording CloneReader::BlockProblem(std::string_view answer) const {
     const int due = exchange_ - 1;
-    if (answer.substr(3, 4) != kFrameHead)
-        return [due = std::to_string(due),
-                head = HexBytes(answer.substr(3, 4))](const Translator& tr) {
-            return Say(tr, kContext,
-                       QT_TRANSLATE_NOOP("CloneProtocol", "The answer for block %1 from the VR-120 "
-                                                          "began %2, not 03 03 00 00"),
-                       {due, head});
-        };
     const int number = static_cast<unsigned char>(answer[7]);
     if (number != due)
         return [sent = std::to_string(number), due = std::to_string(due)](const Translator& tr) {
@@ -379,6 +379,14 @@ bool CloneReader::TakeBlock(const std::string& answer, double nowMs) {
     if (Wording problem = BlockProblem(answer)) {
         Stop(std::move(problem), QT_TRANSLATE_NOOP("CloneProtocol", "Run the read again"));
         return false;
+    }
+    // The bytes before the block number are covered by the checksum but not examined: a head
+    // other than the usual one goes to the log (again only when it changes) and the read goes on.
+    if (const std::string_view head = std::string_view(answer).substr(3, 4);
+        head != kFrameHead && head != unusualHead_) {
+        unusualHead_ = head;
+        Note("Block " + std::to_string(exchange_ - 1) + " from the VR-120 began " + HexBytes(head) +
+             ", not 03 03 00 00 as usual; the read goes on.");
     }
     const int number = static_cast<unsigned char>(answer[7]);
     // Block n fills image bytes 32n..32n+31: blocks come in order, each once (checked above).

@@ -70,10 +70,12 @@ inline constexpr double kQuietMarginMs = 4;
 // gap makes G longer.
 inline constexpr int kQuietMeasureBlocks = 2;
 
-// The receiver's messages of 8 bytes (its opening message, the 8 bytes of a short answer) are
-// laid out as the program's: 0C, a kind, the characters A 1 8, two bytes, and the sum of the
-// first seven modulo 256. Whether message is one.
+// Whether message is laid out as the program's own messages of 8 bytes: 0C, a kind, the
+// characters A 1 8, two bytes, and the sum of the first seven modulo 256. The receiver's
+// messages look so, but the read does not rely on it: another layout is only logged.
 bool IsReceiverMessage(std::string_view message);
+// Whether bytes are one byte over and over (what a line of zeros or a port held at break gives).
+bool IsOneRepeatedByte(std::string_view bytes);
 
 enum class TransferPhase {
     Running,
@@ -163,9 +165,11 @@ class CloneMachine {
 
 // The clone read: the receiver sends its memory block by block, the program paces it. The image
 // is built in a staging buffer; the caller copies it into the program's image only when the
-// read is Done. Every answer is checked at either pace: the opening message must be the
-// receiver's, and each block answer must carry the frame head 03 03 00 00, the block due and,
-// for a block of the image, its checksum; anything else stops the read.
+// read is Done. Every block answer is checked at either pace: it must carry the block due and,
+// for a block of the image, its checksum; anything else stops the read. The opening message and
+// the bytes before the block number are not examined: an opening message or a frame head other
+// than the usual ones is written to the log with its bytes and the read goes on, except that an
+// opening message of one byte over and over (a dead line) stops it.
 class CloneReader : public CloneMachine {
   public:
     explicit CloneReader(TransferTiming timing = {}, ReadPacing pacing = ReadPacing::Standard);
@@ -237,7 +241,8 @@ class CloneReader : public CloneMachine {
     int exchange_ = 0;
     int shortAnswers_ = 0; // in a row, for the current block
     double startedAtMs_ = 0, waitSinceMs_ = 0, pauseEndMs_ = 0;
-    std::string answer_; // a block answer being completed
+    std::string answer_;      // a block answer being completed
+    std::string unusualHead_; // the last frame head other than 03 03 00 00 that was logged
 
     ReadPacing pacing_;
     bool fast_ = false;

@@ -20,10 +20,11 @@ const std::string kRequest = "\x03\x06\x09";
 const std::string kOpening("\x0C\x01\x41\x31\x38\x12\x00\xC9", 8);
 const std::string kClosing("\x0C\x02\x41\x31\x38\x00\x00\xB8", 8);
 const std::string kShort("\x0C\x03\x41\x31\x38\x00\x00\xB9", 8);
+const std::string kFrameHead("\x03\x03\x00\x00", 4);
 constexpr std::size_t kWriteBytes = 8 + 240 * 38 + 16;
 
-std::string Frame(int n, const std::string& data) {
-    std::string f{'\x03', '\x03', '\x00', '\x00', static_cast<char>(n)};
+std::string Frame(int n, const std::string& data, const std::string& head = kFrameHead) {
+    std::string f = head + static_cast<char>(n);
     f += data;
     unsigned sum = 0;
     for (unsigned char c : f)
@@ -157,7 +158,8 @@ void RadioEmulator::Answer(double nowMs) {
             Queue(kShort, nowMs);
         } else if (blockSent_ < kBlocks) {
             const int n = blockSent_++;
-            std::string f = Frame(n, memory_.substr(static_cast<std::size_t>(n) * 32, 32));
+            std::string f = Frame(n, memory_.substr(static_cast<std::size_t>(n) * 32, 32),
+                                  faults_.frameHead.empty() ? kFrameHead : faults_.frameHead);
             if (n == faults_.badChecksumBlock) f.back() = static_cast<char>(f.back() + 1);
             if (k == faults_.longAnswerAt ||
                 (faults_.longAnswerEvery > 0 && (n + 1) % faults_.longAnswerEvery == 0))
@@ -228,11 +230,20 @@ void RadioEmulator::Run() {
                     std::lock_guard lock(mutex_);
                     openingAtMs_ = now;
                 }
-                Queue(kOpening + faults_.afterOpening, now);
+                Queue((faults_.opening.empty() ? kOpening : faults_.opening) + faults_.afterOpening,
+                      now);
                 messageOnWireUntilMs_ = faults_.lineRate ? lineFreeAtMs_ : now;
             }
         }
         if (mode_ == Mode::Receive && !settingsSeen_ && PortConfigured()) settingsSeen_ = true;
+        if (faults_.keepsSending && outQueue_.size() < 64) {
+            // At the line's pace whatever the other faults say.
+            for (char c : std::string("$GPRMC,081836,A,3751.65,S,14507.36,E,000.0,360.0,130998,"
+                                      "011.3,E*62\r\n")) {
+                lineFreeAtMs_ = std::max(lineFreeAtMs_, now) + kByteMs;
+                outQueue_.emplace_back(lineFreeAtMs_, c);
+            }
+        }
         Answer(now);
         Flush(now);
         // Sleep until a byte is due or something arrives (at most 2 ms: the port settings are

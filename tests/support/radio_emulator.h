@@ -38,6 +38,13 @@ struct RadioFaults {
     // Delivery as behind a USB-serial adapter: bytes off the wire are held and handed over
     // together this many ms after the first of them came (its latency timer); 0: at once.
     int burstMs = 0;
+    // Another receiver's layout: the opening message it sends and the 4 bytes before each block
+    // number (covered by the checksum); empty: the usual 0C 01 41 31 38 12 00 C9 and 03 03 00 00.
+    std::string opening;
+    std::string frameHead;
+    // A device that sends all the time (a GPS receiver on the wrong port): a sentence after
+    // another at the line's pace, from the start, for ever.
+    bool keepsSending = false;
 };
 
 class RadioEmulator {

@@ -6,6 +6,8 @@
 //   radio_emulator receive [options]          the receiver takes a write
 // options: --line-rate  --no-echo  --short-at K  --long-at K  --bad-checksum N  --stall-at K
 //          --short-every K  --long-every K  --burst MS  --delay MS (before each answer)
+//          --opening HEX (8 bytes)  --frame-head HEX (4 bytes): another receiver's layout
+//          --keeps-sending (a device that sends all the time)
 //          --out FILE (receive: the image received)  --wait SECONDS (default 300)
 //
 // Prints the device to open on its first line, then a report when the exchange is over.
@@ -35,6 +37,8 @@ int main(int argc, char** argv) {
         auto next = [&]() -> int { return i + 1 < argc ? std::atoi(argv[++i]) : -1; };
         if (a == "--line-rate")
             faults.lineRate = true;
+        else if (a == "--keeps-sending")
+            faults.keepsSending = true;
         else if (a == "--no-echo")
             faults.echo = false;
         else if (a == "--short-at")
@@ -55,7 +59,13 @@ int main(int argc, char** argv) {
             faults.stallAt = next();
         else if (a == "--wait")
             waitSeconds = next();
-        else if (a == "--out" && i + 1 < argc)
+        else if ((a == "--opening" || a == "--frame-head") && i + 1 < argc) {
+            std::string bytes;
+            for (const char* h = argv[++i]; h[0] && h[1]; h += 2)
+                bytes.push_back(
+                    static_cast<char>(std::strtol(std::string(h, 2).c_str(), nullptr, 16)));
+            (a == "--opening" ? faults.opening : faults.frameHead) = bytes;
+        } else if (a == "--out" && i + 1 < argc)
             outPath = argv[++i];
         else if (send && memory.empty() && a[0] != '-') {
             std::ifstream in(a, std::ios::binary);

@@ -54,6 +54,7 @@ std::string NormalAnswer(int k) {
 struct ReadRun {
     CloneReader reader;
     std::vector<std::string> statuses;
+    std::vector<std::string> notes; // for the transfer log
     std::vector<double> requestTimes;
     std::vector<double> elevenBytesAt; // when each answer's 11th byte arrived
     double endMs = 0;
@@ -88,6 +89,8 @@ struct ReadRun {
                  std::multimap<double, std::string>& arrivals, double latencyMs) {
         for (auto& s : reader.TakeStatusTexts())
             statuses.push_back(s);
+        for (auto& n : reader.TakeNotes())
+            notes.push_back(n);
         const std::string sent = reader.TakeToSend();
         ASSERT_EQ(sent.size() % 3, 0u);
         for (std::size_t i = 0; i < sent.size(); i += 3) {
@@ -484,18 +487,13 @@ TEST(CloneReader, FailuresStopTheReadAndSayWhy) {
         {"a line of zeros", [&](int) { return zeros; },
          "What came on the port is not the VR-120's opening message (00 00 00 00 00 00 00 00)", 0,
          std::string(8, '\0')},
-        {"an opening message of another kind", NormalAnswer,
-         "not the VR-120's opening message (0C 01 41 31 38 12 00 C8)", 0,
-         Bytes({0x0C, 0x01, 0x41, 0x31, 0x38, 0x12, 0x00, 0xC8})},
+        {"a line held at ones", [&](int) { return std::string(38, '\xFF'); },
+         "What came on the port is not the VR-120's opening message (FF FF FF FF FF FF FF FF)", 0,
+         std::string(8, '\xFF')},
+        // Zeros once a real opening message came: block 0 passes (number 0, sum 0), block 1 is
+        // due and block 0 comes again.
         {"zeros after the opening message", [&](int) { return zeros; },
-         "The answer for block 0 from the VR-120 began 00 00 00 00, not 03 03 00 00", 1},
-        {"a frame head of another kind",
-         [](int k) {
-             std::string a = NormalAnswer(k);
-             if (k == 9) a[0] = '\x04';
-             return a;
-         },
-         "The answer for block 9 from the VR-120 began 04 03 00 00", 10},
+         "The VR-120 sent block 0 where block 1 was due", 2},
         // Block numbers set the place: a block out of turn is not stored anywhere.
         {"a block numbered 231 too early",
          [](int k) { return k == 3 ? RadioFrame(231, BlockData(3)) : NormalAnswer(k); },
@@ -524,6 +522,80 @@ TEST(CloneReader, FailuresStopTheReadAndSayWhy) {
     }
 }
 
+TEST(CloneReader, AnotherOpeningMessageOrFrameHeadIsLoggedAndTheReadGoesOn) {
+    // Bytes the read does not examine: the opening message and bytes 3 to 6 of an answer.
+    struct Case {
+        const char* name;
+        std::string opening;
+        std::function<std::string(int)> answer;
+        std::vector<std::string> notes;
+    };
+    // The receiver's frame with another head, its checksum over the head it sends.
+    const auto headed = [](int k, std::string head) {
+        if (k >= kCloneBlocks) return NormalAnswer(k);
+        std::string f = head + static_cast<char>(k) + BlockData(k);
+        unsigned sum = 0;
+        for (unsigned char c : f)
+            sum += c;
+        return f + static_cast<char>(sum & 0xFF);
+    };
+    const Case cases[] = {
+        {"another kind of opening message",
+         Bytes({0x0C, 0x01, 0x41, 0x31, 0x38, 0x12, 0x00, 0xC8}),
+         NormalAnswer,
+         {"The opening message was 0C 01 41 31 38 12 00 C8, not one laid out as the program's "
+          "own; the read goes on."}},
+        {"an opening message of another layout",
+         Bytes({0x55, 0x10, 0x20, 0x00, 0x00, 0x7F, 0, 0}),
+         NormalAnswer,
+         {"The opening message was 55 10 20 00 00 7F 00 00, not one laid out as the program's "
+          "own; the read goes on."}},
+        // Logged once, not for each of the 240 blocks.
+        {"another frame head throughout",
+         kOpening,
+         [&](int k) {
+             return headed(k, Bytes({0x03, 0x04, 0x00, 0x20}));
+         },
+         {"Block 0 from the VR-120 began 03 04 00 20, not 03 03 00 00 as usual; the read goes "
+          "on."}},
+        // Each change of head is logged.
+        {"another frame head for a few blocks",
+         kOpening,
+         [&](int k) {
+             return k >= 9 && k < 12 ? headed(k, Bytes({0x04, 0x03, 0x00, 0x00}))
+                    : k == 200       ? headed(k, Bytes({0x00, 0x00, 0x00, 0x00}))
+                                     : NormalAnswer(k);
+         },
+         {"Block 9 from the VR-120 began 04 03 00 00, not 03 03 00 00 as usual; the read goes on.",
+          "Block 200 from the VR-120 began 00 00 00 00, not 03 03 00 00 as usual; the read goes "
+          "on."}},
+        {"both",
+         Bytes({0x0C, 0x07, 0x42, 0x32, 0x39, 0x00, 0x00, 0x00}),
+         [&](int k) {
+             return headed(k, Bytes({0x13, 0x03, 0x01, 0x00}));
+         },
+         {"The opening message was 0C 07 42 32 39 00 00 00, not one laid out as the program's "
+          "own; the read goes on.",
+          "Block 0 from the VR-120 began 13 03 01 00, not 03 03 00 00 as usual; the read goes "
+          "on."}},
+    };
+    for (const auto& c : cases) {
+        ReadRun run;
+        run.Run(c.answer, c.opening);
+        ASSERT_EQ(run.reader.phase(), TransferPhase::Done)
+            << c.name << ": " << run.reader.message();
+        EXPECT_EQ(run.reader.staging(), ExpectedImage()) << c.name;
+        EXPECT_EQ(run.statuses, ReadStatuses()) << c.name;
+        EXPECT_EQ(run.requestTimes.size(), 242u) << c.name;
+        EXPECT_EQ(run.notes, c.notes) << c.name;
+    }
+    // The usual receiver leaves nothing in the log.
+    ReadRun usual;
+    usual.Run(NormalAnswer);
+    ASSERT_EQ(usual.reader.phase(), TransferPhase::Done);
+    EXPECT_TRUE(usual.notes.empty());
+}
+
 TEST(CloneReader, TheReceiversMessagesAreRecognised) {
     EXPECT_TRUE(IsReceiverMessage(kOpening));
     EXPECT_TRUE(IsReceiverMessage(kShort));
@@ -535,6 +607,12 @@ TEST(CloneReader, TheReceiversMessagesAreRecognised) {
     other[2] = 'B'; // another model
     other[7] = static_cast<char>(other[7] + 1);
     EXPECT_FALSE(IsReceiverMessage(other));
+    // A dead line's opening message.
+    EXPECT_TRUE(IsOneRepeatedByte(std::string(8, '\0')));
+    EXPECT_TRUE(IsOneRepeatedByte(std::string(8, '\x5A')));
+    EXPECT_FALSE(IsOneRepeatedByte(kOpening));
+    EXPECT_FALSE(IsOneRepeatedByte(std::string(7, '\0') + '\x01'));
+    EXPECT_FALSE(IsOneRepeatedByte(""));
 }
 
 TEST(CloneReader, BlocksFrom231AreDroppedUnchecked) {

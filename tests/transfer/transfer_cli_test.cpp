@@ -206,6 +206,27 @@ TEST(CliWrite, FullWriteSendsTheImageInFrames) {
     EXPECT_EQ(lines.back(), "Write To VR-120 complete.");
 }
 
+TEST(CliRead, AReceiverOfAnotherLayoutIsReadByteForByteAndLogged) {
+    // Another opening message and another frame head: bytes the read does not examine.
+    RadioFaults faults;
+    faults.opening = std::string("\x0C\x05\x42\x32\x30\x00\x01\x00", 8);
+    faults.frameHead = std::string("\x03\x04\x00\x20", 4);
+    TempDir dir;
+    RadioEmulator radio(RadioEmulator::Mode::Send, RadioMemory(), faults);
+    ASSERT_TRUE(radio.Start());
+    const ToolRun run = RunDe120(dir, {"read", radio.devicePath(), dir.file("other.120")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(ReadBytes(dir.file("other.120")), RadioMemory().substr(0, 7392));
+    EXPECT_EQ(radio.busyWireSends(), 0);
+    EXPECT_TRUE(Contains(run.err, "The opening message was 0C 05 42 32 30 00 01 00, not one "
+                                  "laid out as the program's own; the read goes on.\n"))
+        << run.err;
+    EXPECT_TRUE(Contains(run.err, "Block 0 from the VR-120 began 03 04 00 20, not 03 03 00 00 "
+                                  "as usual; the read goes on.\n"))
+        << run.err;
+    EXPECT_TRUE(Contains(run.err, "Read from VR-120 complete.\n")) << run.err;
+}
+
 TEST(CliRead, FailuresEndWithAMessageAndNoFile) {
     struct Case {
         const char* name;
