@@ -58,7 +58,9 @@ int RunTestCable(const Args& args) {
             system, device, static_cast<int>(QCoreApplication::applicationPid()));
         if (!others.empty()) std::cout << others << '\n';
     }
-    return machine.phase() == TransferPhase::Done ? kExitOk : kExitFailure;
+    if (machine.phase() == TransferPhase::Done) return kExitOk;
+    // Not a verdict on the cable: what is on this port is something else.
+    return machine.verdict() == CableVerdict::KeepsSending ? kExitTrouble : kExitFailure;
 }
 
 } // namespace de120::cli

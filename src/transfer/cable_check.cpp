@@ -46,6 +46,8 @@ std::string CableVerdictText(CableVerdict verdict, std::string_view sent, std::s
         return "The cable echoed the test, but " + std::to_string(echoed.size() - sent.size()) +
                " more bytes came that were not sent: the receiver may be sending (switch it off "
                "and on again), or the line picks up noise.";
+    case CableVerdict::KeepsSending:
+        return kCableKeepsSending;
     case CableVerdict::Pending:
         break;
     }
@@ -64,7 +66,9 @@ void CableCheck::Start(double nowMs) {
 }
 
 void CableCheck::Arrived(std::size_t, double, double) {
-    echoed_ += TakeAll();
+    const std::string got = TakeAll();
+    // What is kept stays bounded however long the line sends.
+    echoed_.append(got, 0, std::min(got.size(), timing_.byteLimit - echoed_.size()));
     percent_ =
         static_cast<int>(std::min<std::size_t>(100, echoed_.size() * 100 / kCablePattern.size()));
 }
@@ -74,21 +78,28 @@ void CableCheck::Advance(double nowMs) {
     const bool quiet = nowMs - lastByteAtMs_ >= timing_.quietMs;
     const bool whole = echoed_.size() >= kCablePattern.size();
     const bool timedOut = nowMs - sentAtMs_ >= timing_.echoTimeoutMs;
+    const double listenEndMs = sentAtMs_ + timing_.listenLimitMs;
     // Bytes still coming are waited for, also after the time limit: a verdict on half an echo
-    // would be wrong.
+    // would be wrong. But not for ever: a line that goes on past the listening time or the
+    // byte limit is not a cable's echo.
+    if (!echoed_.empty() && (echoed_.size() >= timing_.byteLimit || nowMs >= listenEndMs) &&
+        !quiet) {
+        Decide(CableVerdict::KeepsSending);
+        return;
+    }
     if (!echoed_.empty() && !quiet) {
-        wakeAt_ = lastByteAtMs_ + timing_.quietMs;
+        wakeAt_ = std::min(lastByteAtMs_ + timing_.quietMs, listenEndMs);
         return;
     }
     if (whole || timedOut) {
-        Decide();
+        Decide(JudgeEcho(kCablePattern, echoed_));
         return;
     }
     wakeAt_ = sentAtMs_ + timing_.echoTimeoutMs;
 }
 
-void CableCheck::Decide() {
-    verdict_ = JudgeEcho(kCablePattern, echoed_);
+void CableCheck::Decide(CableVerdict verdict) {
+    verdict_ = verdict;
     percent_ = 100;
     const std::string text = CableVerdictText(verdict_, kCablePattern, echoed_);
     if (verdict_ == CableVerdict::Works)

@@ -25,16 +25,24 @@ inline constexpr const char* kCableNoEcho =
 
 enum class CableVerdict {
     Pending,
-    Works,   // the pattern came back exactly
-    NoEcho,  // nothing came back
-    Partial, // the start of the pattern came back, the rest did not
-    Garbled, // bytes came back, but not those sent
-    Extra,   // the pattern came back, followed by bytes nobody sent
+    Works,        // the pattern came back exactly
+    NoEcho,       // nothing came back
+    Partial,      // the start of the pattern came back, the rest did not
+    Garbled,      // bytes came back, but not those sent
+    Extra,        // the pattern came back, followed by bytes nobody sent
+    KeepsSending, // bytes kept coming past the time or the amount the check listens for
 };
+
+inline constexpr const char* kCableKeepsSending =
+    "Something on this port keeps sending; it is not the clone cable or the receiver is sending.";
 
 struct CableCheckTiming {
     int echoTimeoutMs = 1000; // from the send to the end of the wait for the echo
     int quietMs = 100;        // the line's quiet time after the last byte before the verdict
+    // A line that never goes quiet (a GPS receiver on the wrong port) is listened to this long
+    // after the send, and for this many bytes at most, then judged as one that keeps sending.
+    int listenLimitMs = 3000;
+    std::size_t byteLimit = 4096;
 };
 
 class CableCheck : public CloneMachine {
@@ -44,14 +52,14 @@ class CableCheck : public CloneMachine {
     void Advance(double nowMs) override;
 
     CableVerdict verdict() const { return verdict_; }
-    // Every byte that came back, in order.
+    // Every byte that came back, in order (at most the byte limit).
     const std::string& echoed() const { return echoed_; }
 
   protected:
     void Arrived(std::size_t sizeBefore, double previousByteAtMs, double nowMs) override;
 
   private:
-    void Decide();
+    void Decide(CableVerdict verdict);
 
     CableCheckTiming timing_;
     double sentAtMs_ = 0;

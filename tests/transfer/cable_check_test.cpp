@@ -134,6 +134,50 @@ TEST(CableCheck, ExtraBytesAfterTheEchoAreTold) {
     EXPECT_EQ(check.phase(), TransferPhase::Failed);
 }
 
+TEST(CableCheck, ALineThatKeepsSendingIsJudgedWithinTheLimits) {
+    // A GPS receiver on the wrong port: a sentence every 50 ms, never quiet for 100 ms. The
+    // check ends at the listening time or the byte limit, whichever comes first, and keeps no
+    // more than the limit.
+    const std::string sentence = "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,,*47\r\n";
+    struct Case {
+        const char* name;
+        std::size_t chunk; // bytes every 50 ms
+        double endsByMs;
+    } cases[] = {
+        {"slow sentences: the time limit", sentence.size(), 3000},
+        {"a flood: the byte limit", 1000, 250},
+    };
+    for (const auto& c : cases) {
+        CableCheck check({1000, 100, 3000, 4096});
+        check.Start(0);
+        double t = 10;
+        for (; t < 60'000 && !check.finished(); t += 50) {
+            std::string chunk;
+            while (chunk.size() < c.chunk)
+                chunk += sentence;
+            check.Feed(chunk.substr(0, c.chunk), t);
+            check.Advance(t);
+            if (auto w = check.WakeAt(); w && *w < t + 50) check.Advance(*w);
+        }
+        ASSERT_TRUE(check.finished()) << c.name;
+        EXPECT_LE(t, c.endsByMs + 50) << c.name;
+        EXPECT_EQ(check.verdict(), CableVerdict::KeepsSending) << c.name;
+        EXPECT_EQ(check.phase(), TransferPhase::Failed) << c.name;
+        EXPECT_EQ(check.message(), kCableKeepsSending) << c.name;
+        EXPECT_LE(check.echoed().size(), 4096u) << c.name;
+    }
+    // Bytes that stop before the listening time are judged as before.
+    CableCheck check({1000, 100, 3000, 4096});
+    check.Start(0);
+    for (double t = 10; t < 2000; t += 50)
+        check.Feed("x", t);
+    check.Advance(2059);
+    EXPECT_FALSE(check.finished());
+    check.Advance(2060);
+    ASSERT_TRUE(check.finished());
+    EXPECT_EQ(check.verdict(), CableVerdict::Garbled);
+}
+
 // Driven by the clone session on the scripted line.
 bool WaitFor(const std::function<bool()>& done, int timeoutMs = 3000) {
     QElapsedTimer clock;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <fcntl.h>
 #include <functional>
 #include <memory>
@@ -25,7 +26,9 @@ namespace {
 class FarEnd {
   public:
     using Answer = std::function<std::string(const std::string& got)>;
-    explicit FarEnd(Answer answer) : answer_(std::move(answer)) {
+    // chatter: sent every 20 ms whatever comes (a device that keeps sending).
+    explicit FarEnd(Answer answer, std::string chatter = {})
+        : answer_(std::move(answer)), chatter_(std::move(chatter)) {
         master_ = ::posix_openpt(O_RDWR | O_NOCTTY);
         if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0) return;
         path_ = ::ptsname(master_);
@@ -45,6 +48,7 @@ class FarEnd {
         if (master_ >= 0) ::close(master_);
     }
     const std::string& path() const { return path_; }
+    std::size_t chatterSent() const { return chatterSent_; }
     std::string got() const {
         std::lock_guard<std::mutex> lock(mutex_);
         return got_;
@@ -53,8 +57,12 @@ class FarEnd {
   private:
     void Run() {
         while (!stop_) {
+            if (!chatter_.empty()) {
+                (void)::write(master_, chatter_.data(), chatter_.size());
+                chatterSent_ += chatter_.size();
+            }
             pollfd p{master_, POLLIN, 0};
-            if (::poll(&p, 1, 10) <= 0 || !(p.revents & POLLIN)) continue;
+            if (::poll(&p, 1, chatter_.empty() ? 10 : 20) <= 0 || !(p.revents & POLLIN)) continue;
             char buf[256];
             const ssize_t n = ::read(master_, buf, sizeof buf);
             if (n <= 0) continue;
@@ -68,6 +76,8 @@ class FarEnd {
         }
     }
     Answer answer_;
+    std::string chatter_;
+    std::atomic<std::size_t> chatterSent_{0};
     int master_ = -1, slave_ = -1;
     std::string path_;
     std::thread thread_;
@@ -136,6 +146,27 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   1, "What came back differs from what was sent"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CableCli, ALineThatKeepsSendingEndsWithinSecondsAsTrouble) {
+    // A GPS receiver on the wrong port: it keeps sending whatever the program does.
+    TempDir dir;
+    FarEnd far([](const std::string&) { return std::string(); },
+               "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n");
+    ASSERT_FALSE(far.path().empty());
+    const auto start = std::chrono::steady_clock::now();
+    const ToolRun run = RunDe120(dir, {"test-cable", far.path()});
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(run.status, 2) << run.out << run.err;
+    EXPECT_NE(run.out.find("Something on this port keeps sending; it is not the clone cable or "
+                           "the receiver is sending.\n"),
+              std::string::npos)
+        << run.out << run.err;
+    EXPECT_EQ(run.out.find("The cable works."), std::string::npos);
+    EXPECT_EQ(run.err.find("Usage"), std::string::npos) << run.err;
+    EXPECT_LT(seconds, 20) << "the check did not end within its listening time";
+    EXPECT_GT(far.chatterSent(), 0u);
+}
 
 TEST(CableCli, NoSuchPortIsTroubleNotAVerdict) {
     TempDir dir;

@@ -88,6 +88,7 @@ class WineTransfer : public ::testing::Test {
 struct ReadCase {
     const char* name;
     bool fast;
+    bool otherLayout = false; // another opening message and frame head, logged
 };
 
 class WineRead : public WineTransfer, public ::testing::WithParamInterface<ReadCase> {};
@@ -96,6 +97,10 @@ TEST_P(WineRead, GivesTheImageByteForByteAtTheLinesPace) {
     TempDir dir;
     RadioFaults faults;
     faults.lineRate = true;
+    if (GetParam().otherLayout) {
+        faults.opening = std::string("\x0C\x05\x42\x32\x30\x00\x01\x00", 8);
+        faults.frameHead = std::string("\x03\x04\x00\x20", 4);
+    }
     RadioEmulator radio(RadioEmulator::Mode::Send, RadioMemory(), faults);
     ASSERT_TRUE(radio.Start());
     MapCom5(radio);
@@ -110,6 +115,14 @@ TEST_P(WineRead, GivesTheImageByteForByteAtTheLinesPace) {
     EXPECT_EQ(radio.busyWireSends(), 0);
     EXPECT_TRUE(Contains(run.err, "Read from VR-120 complete.")) << run.err;
     EXPECT_FALSE(Contains(run.err, "standard pace")) << run.err;
+    if (GetParam().otherLayout) {
+        EXPECT_TRUE(Contains(run.err, "The opening message was 0C 05 42 32 30 00 01 00, not one "
+                                      "laid out as the program's own; the read goes on."))
+            << run.err;
+        EXPECT_TRUE(Contains(run.err, "Block 0 from the VR-120 began 03 04 00 20, not 03 03 00 "
+                                      "00 as usual; the read goes on."))
+            << run.err;
+    }
     // Figures for the record (not a pass mark): the exchange as the receiver saw it.
     const double seconds = radio.exchangeMs() / 1000.0;
     std::printf("  %s read under Wine: %.2f s from the opening message to the last request, "
@@ -120,7 +133,8 @@ TEST_P(WineRead, GivesTheImageByteForByteAtTheLinesPace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Paces, WineRead,
-                         ::testing::Values(ReadCase{"Standard", false}, ReadCase{"Fast", true}),
+                         ::testing::Values(ReadCase{"Standard", false}, ReadCase{"Fast", true},
+                                           ReadCase{"OtherLayout", false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WineTransfer, WriteSendsTheFramesTheLinuxToolSends) {
@@ -207,6 +221,18 @@ TEST_F(WineTransfer, TestCableSaysWhatTheCableDid) {
         EXPECT_TRUE(Contains(run.out, echo ? "The cable works." : "Nothing came back.")) << run.out;
         EXPECT_EQ(radio.received().size(), 16u);
     }
+    // A device on the port that keeps sending: trouble (status 2) within the listening time.
+    TempDir dir;
+    RadioFaults faults;
+    faults.keepsSending = true;
+    RadioEmulator radio(RadioEmulator::Mode::Receive, {}, faults);
+    ASSERT_TRUE(radio.Start());
+    MapCom5(radio);
+    const ToolRun run = RunWine(dir, {"test-cable", "COM5"});
+    EXPECT_EQ(run.status, 2) << run.err << run.out;
+    EXPECT_TRUE(Contains(run.out, "Something on this port keeps sending; it is not the clone "
+                                  "cable or the receiver is sending."))
+        << run.out << run.err;
 }
 
 } // namespace
