@@ -711,11 +711,6 @@ es sei denn, --force ist angegeben.</translation>
         <translation>bei Block %1 von %2</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>The answer for block %1 from the VR-120 began %2, not 03 03 00 00</source>
-        <translation>Die Antwort des VR-120 für Block %1 begann mit %2, nicht 03 03 00 00</translation>
-    </message>
-    <message>
         <location line="+8"/>
         <source>The VR-120 sent block %1 where block %2 was due</source>
         <translation>Der VR-120 sandte Block %1, fällig war Block %2</translation>

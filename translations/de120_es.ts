@@ -711,11 +711,6 @@ a menos que se indique --force.</translation>
         <translation>en el bloque %1 de %2</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>The answer for block %1 from the VR-120 began %2, not 03 03 00 00</source>
-        <translation>La respuesta del VR-120 para el bloque %1 empezaba por %2, no por 03 03 00 00</translation>
-    </message>
-    <message>
         <location line="+8"/>
         <source>The VR-120 sent block %1 where block %2 was due</source>
         <translation>El VR-120 envió el bloque %1 cuando tocaba el bloque %2</translation>

@@ -711,11 +711,6 @@ sauf si --force est donné.</translation>
         <translation>au bloc %1 sur %2</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>The answer for block %1 from the VR-120 began %2, not 03 03 00 00</source>
-        <translation>La réponse du VR-120 pour le bloc %1 commençait par %2, et non 03 03 00 00</translation>
-    </message>
-    <message>
         <location line="+8"/>
         <source>The VR-120 sent block %1 where block %2 was due</source>
         <translation>Le VR-120 a envoyé le bloc %1 alors que le bloc %2 était attendu</translation>

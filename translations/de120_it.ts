@@ -711,11 +711,6 @@ se non si indica --force.</translation>
         <translation>al blocco %1 di %2</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>The answer for block %1 from the VR-120 began %2, not 03 03 00 00</source>
-        <translation>La risposta del VR-120 per il blocco %1 iniziava con %2, non 03 03 00 00</translation>
-    </message>
-    <message>
         <location line="+8"/>
         <source>The VR-120 sent block %1 where block %2 was due</source>
         <translation>Il VR-120 ha inviato il blocco %1 quando era atteso il blocco %2</translation>

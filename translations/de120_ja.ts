@@ -704,11 +704,6 @@ unless --force is given.</source>
         <translation>ブロック %1/%2</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>The answer for block %1 from the VR-120 began %2, not 03 03 00 00</source>
-        <translation>VR-120 からのブロック %1 の応答が 03 03 00 00 ではなく %2 で始まりました</translation>
-    </message>
-    <message>
         <location line="+8"/>
         <source>The VR-120 sent block %1 where block %2 was due</source>
         <translation>VR-120 がブロック %2 の代わりにブロック %1 を送ってきました</translation>

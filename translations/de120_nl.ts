@@ -711,11 +711,6 @@ tenzij --force is gegeven.</translation>
         <translation>bij blok %1 van %2</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>The answer for block %1 from the VR-120 began %2, not 03 03 00 00</source>
-        <translation>Het antwoord van de VR-120 voor blok %1 begon met %2, niet 03 03 00 00</translation>
-    </message>
-    <message>
         <location line="+8"/>
         <source>The VR-120 sent block %1 where block %2 was due</source>
         <translation>De VR-120 stuurde blok %1 terwijl blok %2 aan de beurt was</translation>

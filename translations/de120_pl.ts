@@ -718,11 +718,6 @@ chyba że podano --force.</translation>
         <translation>przy bloku %1 z %2</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>The answer for block %1 from the VR-120 began %2, not 03 03 00 00</source>
-        <translation>Odpowiedź VR-120 dla bloku %1 zaczynała się od %2, a nie 03 03 00 00</translation>
-    </message>
-    <message>
         <location line="+8"/>
         <source>The VR-120 sent block %1 where block %2 was due</source>
         <translation>VR-120 wysłał blok %1, a oczekiwano bloku %2</translation>

@@ -711,11 +711,6 @@ a menos que --force seja informado.</translation>
         <translation>no bloco %1 de %2</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>The answer for block %1 from the VR-120 began %2, not 03 03 00 00</source>
-        <translation>A resposta do VR-120 para o bloco %1 começou com %2, não 03 03 00 00</translation>
-    </message>
-    <message>
         <location line="+8"/>
         <source>The VR-120 sent block %1 where block %2 was due</source>
         <translation>O VR-120 enviou o bloco %1 quando era esperado o bloco %2</translation>
