@@ -342,6 +342,16 @@ std::string BackupSourceOf(const std::string& path) {
     return stem.empty() ? PathText(native.filename()) : stem;
 }
 
+std::string BackupSourceInName(const std::string& source) {
+    if (source.size() <= kMaxBackupSourceLength) return source;
+    constexpr std::size_t kHashLength = 8;
+    std::size_t cut = kMaxBackupSourceLength - 1 - kHashLength;
+    // Back to the start of a character: continuation bytes are 10xxxxxx.
+    while (cut > 0 && (static_cast<unsigned char>(source[cut]) & 0xC0) == 0x80)
+        --cut;
+    return source.substr(0, cut) + "~" + ContentHash(source).substr(0, kHashLength);
+}
+
 int CountChannelsInUse(const std::string& bytes) {
     // From each record's bytes, without the frequency texts.
     std::uint8_t records[kRecordsLength] = {};
@@ -352,8 +362,10 @@ int CountChannelsInUse(const std::string& bytes) {
 BackupStore::BackupStore(std::string folder, BackupClock clock, int keep)
     : folder_(std::move(folder)), clock_(std::move(clock)), keep_(std::max(0, keep)) {}
 
-Result<BackupWritten> BackupStore::keep(BackupKind kind, const std::string& source,
+Result<BackupWritten> BackupStore::keep(BackupKind kind, const std::string& wholeSource,
                                         const std::string& bytes) {
+    // A long file name is shortened, so that its backup's name can always be made.
+    const std::string source = BackupSourceInName(wholeSource);
     const fs::path folder = NativePath(folder_);
     std::error_code ec = CreatePrivateFolders(folder);
     if (ec) return FileErrorFrom(ec, folder_);

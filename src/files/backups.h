@@ -7,6 +7,7 @@
 
 #include "base/result.h"
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -68,8 +69,9 @@ class BackupStore {
 
     // Writes bytes as a new backup (the folder created when missing), atomically, unless the
     // newest backup of the same kind and source holds the same bytes; then removes the oldest
-    // backups of that kind beyond the keep count. The error when the backup could not be written
-    // (a pruning failure is not an error: the backup is there).
+    // backups of that kind beyond the keep count. The source is named as BackupSourceInName
+    // gives it, so a long one still has a backup. The error when the backup could not be
+    // written (a pruning failure is not an error: the backup is there).
     Result<BackupWritten> keep(BackupKind kind, const std::string& source,
                                const std::string& bytes);
 
@@ -89,6 +91,14 @@ std::string BackupOutcomeText(const Result<BackupWritten>& kept);
 
 // The source of a "before save" backup of the file at path: its file name without the extension.
 std::string BackupSourceOf(const std::string& path);
+
+// The longest source a backup's name holds whole, in bytes: with the kind, the stamp, a copy
+// number and ".120" the name stays within the 255 that file systems allow.
+inline constexpr std::size_t kMaxBackupSourceLength = 200;
+// The source as a backup's name holds it: a longer one is cut (never inside a UTF-8 character)
+// and ends in "~" and 8 hex digits of a hash of the whole source, so that two long names that
+// begin alike still have backups of their own.
+std::string BackupSourceInName(const std::string& source);
 
 // Channels in use in an image, counted as the grid shows them, from its first 2560 bytes (the
 // channel records): bytes is at least that long.

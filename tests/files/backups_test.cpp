@@ -79,6 +79,26 @@ TEST(BackupNames, ParseWhatMakeWrites) {
     EXPECT_EQ(BackupSourceOf("/home/u/radio.club.120"), "radio.club");
 }
 
+TEST(BackupNames, SourceInNameKeepsShortOnesAndCutsLongOnesAtACharacter) {
+    const std::string limit(kMaxBackupSourceLength, 'a');
+    EXPECT_EQ(BackupSourceInName("radio"), "radio");
+    EXPECT_EQ(BackupSourceInName(limit), limit);
+    std::string multi;
+    while (multi.size() < 300)
+        multi += "\xE3\x81\x82"; // three bytes in UTF-8
+    for (const std::string& source : {limit + "b", multi}) {
+        const std::string shown = BackupSourceInName(source);
+        EXPECT_LE(shown.size(), kMaxBackupSourceLength);
+        const std::size_t tilde = shown.rfind('~');
+        ASSERT_NE(tilde, std::string::npos);
+        EXPECT_EQ(shown.size() - tilde, 9u);
+        EXPECT_EQ(source.compare(0, tilde, shown, 0, tilde), 0);
+        // The cut is at the start of a character.
+        EXPECT_NE(static_cast<unsigned char>(source[tilde]) & 0xC0, 0x80);
+    }
+    EXPECT_NE(BackupSourceInName(limit + "b"), BackupSourceInName(limit + "c"));
+}
+
 TEST(BackupStore, WritesTheBytesExactlyAndNumbersCopiesOfTheSameSecond) {
     TempDir dir;
     StepClock clock;
@@ -200,6 +220,36 @@ TEST(BackupStore, PrunesOnlyWhatItWroteOldestWrittenFirst) {
     EXPECT_TRUE(fs::is_symlink(folder / "VR-120 read 2019-01-01 00-00-00.120"));
     EXPECT_EQ(ReadBytes(dir.file("precious.key")), "secret");
     EXPECT_TRUE(fs::exists(fifth->path));
+}
+
+// A file name near the file system's limit still has its backup: the name keeps the start of the
+// source and a hash of the whole, within the limit, never cut inside a character.
+TEST(BackupStore, LongSourcesAreShortenedSoTheBackupIsMade) {
+    TempDir dir;
+    StepClock clock;
+    BackupStore store(dir.path().string(), clock.clock());
+    const std::string accented = "\xC3\xA9"; // two bytes in UTF-8
+    std::string longAccented;
+    while (longAccented.size() < 240)
+        longAccented += accented;
+    const std::string longPlain(250, 'r');
+    std::string longOther = longPlain;
+    longOther.back() = 's';
+    for (const std::string& source : {longPlain, longOther, longAccented}) {
+        SCOPED_TRACE(source.size());
+        const auto kept = store.keep(BackupKind::BeforeSave, source, Sample());
+        ASSERT_TRUE(kept) << kept.error().text();
+        const std::string name = fs::path(kept->path).filename().string();
+        EXPECT_LE(name.size(), 255u);
+        const auto parsed = ParseBackupName(name);
+        ASSERT_TRUE(parsed);
+        EXPECT_EQ(parsed->source.substr(0, 100), source.substr(0, 100));
+        EXPECT_EQ(ReadBytes(kept->path), Sample());
+        // The same long source again finds the newest backup of its own.
+        EXPECT_TRUE(store.keep(BackupKind::BeforeSave, source, Sample())->duplicate);
+    }
+    // Two names that differ only past the cut have backups of their own.
+    EXPECT_EQ(Names(dir.path()).size(), 3u);
 }
 
 TEST(BackupStore, AFolderThatCannotBeUsedIsAnError) {
