@@ -27,7 +27,7 @@
 <context>
     <name>Backups</name>
     <message>
-        <location filename="../src/files/backup_commands.cpp" line="+30"/>
+        <location filename="../src/files/backup_commands.cpp" line="+31"/>
         <source>&amp;Backups...</source>
         <translation>Si&amp;cherungen...</translation>
     </message>
@@ -37,9 +37,25 @@
         <translation>Kopie von </translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+35"/>
         <source>Backup not written: </source>
         <translation>Sicherung nicht geschrieben: </translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>No backup of %1 could be made:<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
+Do you want to replace it without a backup?</source>
+        <translation>Von %1 konnte keine Sicherung angelegt werden:<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
+Möchten Sie die Datei ohne Sicherung ersetzen?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Save</source>
+        <translation>Speichern</translation>
     </message>
     <message>
         <location filename="../src/files/backups_dialog.cpp" line="+66"/>
@@ -2854,7 +2870,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Die Kanäle aus %1 in das Speicherabbild importieren?</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+56"/>
         <source>Save File As..</source>
         <translation>Datei speichern unter..</translation>
     </message>
@@ -2887,7 +2903,7 @@ Do you want to replace it?</source>
 Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Saved to %1.</source>
         <translation>In %1 gespeichert.</translation>
     </message>

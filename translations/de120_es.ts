@@ -27,7 +27,7 @@
 <context>
     <name>Backups</name>
     <message>
-        <location filename="../src/files/backup_commands.cpp" line="+30"/>
+        <location filename="../src/files/backup_commands.cpp" line="+31"/>
         <source>&amp;Backups...</source>
         <translation>Copias de seg&amp;uridad...</translation>
     </message>
@@ -37,9 +37,25 @@
         <translation>copia de </translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+35"/>
         <source>Backup not written: </source>
         <translation>No se pudo escribir la copia de seguridad: </translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>No backup of %1 could be made:<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
+Do you want to replace it without a backup?</source>
+        <translation>No se pudo hacer una copia de seguridad de %1:<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
+¿Desea reemplazarlo sin copia de seguridad?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Save</source>
+        <translation>Guardar</translation>
     </message>
     <message>
         <location filename="../src/files/backups_dialog.cpp" line="+66"/>
@@ -2854,7 +2870,7 @@ Do you want to save the changes?</source>
         <translation>¿Importar los canales de %1 en la imagen de memoria?</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+56"/>
         <source>Save File As..</source>
         <translation>Guardar archivo como..</translation>
     </message>
@@ -2887,7 +2903,7 @@ Do you want to replace it?</source>
 ¿Desea reemplazarlo?</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Saved to %1.</source>
         <translation>Guardado en %1.</translation>
     </message>

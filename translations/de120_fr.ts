@@ -27,7 +27,7 @@
 <context>
     <name>Backups</name>
     <message>
-        <location filename="../src/files/backup_commands.cpp" line="+30"/>
+        <location filename="../src/files/backup_commands.cpp" line="+31"/>
         <source>&amp;Backups...</source>
         <translation>Sau&amp;vegardes...</translation>
     </message>
@@ -37,9 +37,25 @@
         <translation>copie de </translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+35"/>
         <source>Backup not written: </source>
         <translation>Sauvegarde non écrite&#xa0;: </translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>No backup of %1 could be made:<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
+Do you want to replace it without a backup?</source>
+        <translation>Aucune sauvegarde de %1 n&apos;a pu être faite :<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
+Voulez-vous le remplacer sans sauvegarde ?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <location filename="../src/files/backups_dialog.cpp" line="+66"/>
@@ -2854,7 +2870,7 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <translation>Importer les canaux de %1 dans l&apos;image mémoire&#xa0;?</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+56"/>
         <source>Save File As..</source>
         <translation>Enregistrer le fichier sous..</translation>
     </message>
@@ -2887,7 +2903,7 @@ Do you want to replace it?</source>
 Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Saved to %1.</source>
         <translation>Enregistré dans %1.</translation>
     </message>

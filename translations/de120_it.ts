@@ -27,7 +27,7 @@
 <context>
     <name>Backups</name>
     <message>
-        <location filename="../src/files/backup_commands.cpp" line="+30"/>
+        <location filename="../src/files/backup_commands.cpp" line="+31"/>
         <source>&amp;Backups...</source>
         <translation>&amp;Backup...</translation>
     </message>
@@ -37,9 +37,25 @@
         <translation>copia di </translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+35"/>
         <source>Backup not written: </source>
         <translation>Impossibile scrivere il backup: </translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>No backup of %1 could be made:<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
+Do you want to replace it without a backup?</source>
+        <translation>Impossibile creare un backup di %1:<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
+Sostituirlo senza backup?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Save</source>
+        <translation>Salva</translation>
     </message>
     <message>
         <location filename="../src/files/backups_dialog.cpp" line="+66"/>
@@ -2854,7 +2870,7 @@ Vuoi salvare le modifiche?</translation>
         <translation>Importare i canali di %1 nell&apos;immagine di memoria?</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+56"/>
         <source>Save File As..</source>
         <translation>Salva file con nome..</translation>
     </message>
@@ -2887,7 +2903,7 @@ Do you want to replace it?</source>
 Vuoi sostituirlo?</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Saved to %1.</source>
         <translation>Salvato in %1.</translation>
     </message>

@@ -27,7 +27,7 @@
 <context>
     <name>Backups</name>
     <message>
-        <location filename="../src/files/backup_commands.cpp" line="+30"/>
+        <location filename="../src/files/backup_commands.cpp" line="+31"/>
         <source>&amp;Backups...</source>
         <translation>バックアップ(&amp;B)...</translation>
     </message>
@@ -37,9 +37,25 @@
         <translation>コピー: </translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+35"/>
         <source>Backup not written: </source>
         <translation>バックアップを書き込めませんでした: </translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>No backup of %1 could be made:<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
+Do you want to replace it without a backup?</source>
+        <translation>%1 のバックアップを作成できませんでした:<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
+バックアップなしで置き換えますか?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Save</source>
+        <translation>保存</translation>
     </message>
     <message>
         <location filename="../src/files/backups_dialog.cpp" line="+66"/>
@@ -2817,7 +2833,7 @@ Do you want to save the changes?</source>
         <translation>%1 のチャンネルをイメージにインポートしますか?</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+56"/>
         <source>Save File As..</source>
         <translation>名前を付けて保存..</translation>
     </message>
@@ -2850,7 +2866,7 @@ Do you want to replace it?</source>
 置き換えますか?</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Saved to %1.</source>
         <translation>%1 に保存しました。</translation>
     </message>

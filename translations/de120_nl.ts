@@ -27,7 +27,7 @@
 <context>
     <name>Backups</name>
     <message>
-        <location filename="../src/files/backup_commands.cpp" line="+30"/>
+        <location filename="../src/files/backup_commands.cpp" line="+31"/>
         <source>&amp;Backups...</source>
         <translation>Reserve&amp;kopieën...</translation>
     </message>
@@ -37,9 +37,25 @@
         <translation>kopie van </translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+35"/>
         <source>Backup not written: </source>
         <translation>Reservekopie niet geschreven: </translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>No backup of %1 could be made:<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
+Do you want to replace it without a backup?</source>
+        <translation>Er kon geen reservekopie van %1 worden gemaakt:<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
+Wilt u het zonder reservekopie vervangen?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Save</source>
+        <translation>Opslaan</translation>
     </message>
     <message>
         <location filename="../src/files/backups_dialog.cpp" line="+66"/>
@@ -2854,7 +2870,7 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>De kanalen van %1 in het geheugenimage importeren?</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+56"/>
         <source>Save File As..</source>
         <translation>Bestand opslaan als..</translation>
     </message>
@@ -2887,7 +2903,7 @@ Do you want to replace it?</source>
 Wilt u het bestand vervangen?</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Saved to %1.</source>
         <translation>Opgeslagen in %1.</translation>
     </message>

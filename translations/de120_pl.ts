@@ -27,7 +27,7 @@
 <context>
     <name>Backups</name>
     <message>
-        <location filename="../src/files/backup_commands.cpp" line="+30"/>
+        <location filename="../src/files/backup_commands.cpp" line="+31"/>
         <source>&amp;Backups...</source>
         <translation>&amp;Kopie zapasowe...</translation>
     </message>
@@ -37,9 +37,25 @@
         <translation>kopia </translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+35"/>
         <source>Backup not written: </source>
         <translation>Kopia zapasowa nie została zapisana: </translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>No backup of %1 could be made:<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
+Do you want to replace it without a backup?</source>
+        <translation>Nie można utworzyć kopii zapasowej %1:<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
+Czy zastąpić plik bez kopii zapasowej?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Save</source>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <location filename="../src/files/backups_dialog.cpp" line="+66"/>
@@ -2891,7 +2907,7 @@ Czy chcesz zapisać zmiany?</translation>
         <translation>Zaimportować kanały z %1 do obrazu pamięci?</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+56"/>
         <source>Save File As..</source>
         <translation>Zapisz plik jako..</translation>
     </message>
@@ -2924,7 +2940,7 @@ Do you want to replace it?</source>
 Czy chcesz go zastąpić?</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Saved to %1.</source>
         <translation>Zapisano w pliku %1.</translation>
     </message>

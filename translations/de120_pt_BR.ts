@@ -27,7 +27,7 @@
 <context>
     <name>Backups</name>
     <message>
-        <location filename="../src/files/backup_commands.cpp" line="+30"/>
+        <location filename="../src/files/backup_commands.cpp" line="+31"/>
         <source>&amp;Backups...</source>
         <translation>Cópias de se&amp;gurança...</translation>
     </message>
@@ -37,9 +37,25 @@
         <translation>cópia de </translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+35"/>
         <source>Backup not written: </source>
         <translation>Cópia de segurança não gravada: </translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>No backup of %1 could be made:<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
+Do you want to replace it without a backup?</source>
+        <translation>Não foi possível fazer uma cópia de segurança de %1:<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
+Deseja substituí-lo sem cópia de segurança?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Save</source>
+        <translation>Salvar</translation>
     </message>
     <message>
         <location filename="../src/files/backups_dialog.cpp" line="+66"/>
@@ -2854,7 +2870,7 @@ Deseja salvar as alterações?</translation>
         <translation>Importar os canais de %1 para a imagem?</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+56"/>
         <source>Save File As..</source>
         <translation>Salvar arquivo como..</translation>
     </message>
@@ -2887,7 +2903,7 @@ Do you want to replace it?</source>
 Deseja substituí-lo?</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Saved to %1.</source>
         <translation>Salvo em %1.</translation>
     </message>

@@ -104,18 +104,28 @@ int FailWith(const TransferOutcome& outcome) {
 }
 
 // Before OUT is replaced, its bytes as a backup, as the window's Save keeps one (at most the
-// size a save keeps). Told, never a failure: the read has its own backup.
-void KeepReplacedFile(const std::string& path) {
-    if (!FileExists(path)) return;
-    const Result<std::string> held = ReadFileBytes(path, 16u << 20);
-    if (!held) {
-        std::cerr << "de120: Backup not written: " << ErrorMessage(held.error()) << '\n';
-        return;
-    }
-    BackupStore store = CliBackupStore();
-    const Result<BackupWritten> kept =
-        store.keep(BackupKind::BeforeSave, BackupSourceOf(path), *held);
-    (kept ? std::cout : std::cerr) << (kept ? "" : "de120: ") << BackupOutcomeText(kept) << '\n';
+// size a save keeps): read by the save itself, through the file it checked and opened, so a link
+// the save refuses to follow is not copied either. A backup that cannot be made calls the save
+// off; --no-backup replaces the file without one.
+ReplacedFile KeepingReplacedFile(const std::string& path) {
+    return {16u << 20, [path](const Result<std::string>& held) -> Status {
+                std::optional<Result<BackupWritten>> kept;
+                if (held) {
+                    BackupStore store = CliBackupStore();
+                    kept = store.keep(BackupKind::BeforeSave, BackupSourceOf(path), *held);
+                }
+                if (kept && *kept) {
+                    std::cout << PrintablePath(BackupOutcomeText(*kept)) << '\n';
+                    return Status();
+                }
+                std::cerr << "de120: Backup not written: "
+                          << PrintablePath(ErrorMessage(kept ? kept->error() : held.error()))
+                          << '\n';
+                return Error{kErrPathFileAccess,
+                             "Path/File access error: " + path +
+                                 " was not replaced, as no backup of it could be made "
+                                 "(--no-backup replaces it without one)"};
+            }};
 }
 
 bool FolderExists(const std::string& path) {
@@ -159,11 +169,10 @@ int RunRead(const Args& given) {
     // The image exactly as received: a raw backup of the receiver's memory, and the file OUT
     // replaces. The backups first: they must not depend on OUT being writable. Their failure
     // is only told.
-    if (backup) {
-        KeepCliBackup(BackupKind::Read, machine.staging());
-        KeepReplacedFile(out);
-    }
-    if (auto r = WriteImageFile(machine.staging(), out); !r) return Fail(r.error());
+    if (backup) KeepCliBackup(BackupKind::Read, machine.staging());
+    const Status saved = backup ? WriteImageFile(machine.staging(), out, KeepingReplacedFile(out))
+                                : WriteImageFile(machine.staging(), out);
+    if (!saved) return Fail(saved.error());
     std::cout << "Read " << kImageSize << " bytes from " << FromQt(session.device()) << " into "
               << out << " in " << session.elapsedMs() / 1000.0 << " s.\n";
     if (const std::string fast = FastReadSummary(machine, session.elapsedMs()); !fast.empty())

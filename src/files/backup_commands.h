@@ -30,8 +30,10 @@ std::optional<QString> BackupCopyName(SettingsStore& settings, const QString& pa
 bool InBackupFolder(SettingsStore& settings, const QString& path);
 
 // Saves image to path (WriteImageFile), keeping the bytes of the file it replaces as a backup
-// first. Nothing is kept when there is no file there yet or the save is refused.
-Status WriteImageFileKeepingBackup(Workspace& workspace, const Image& image,
-                                   const std::string& path);
+// first. Nothing is kept when there is no file there yet or the save is refused. When no backup
+// can be made, the user is asked whether to replace the file without one; nothing (no outcome
+// to show) when they say no and the file stays as it was.
+std::optional<Status> WriteImageFileKeepingBackup(Workspace& workspace, const Image& image,
+                                                  const std::string& path);
 
 } // namespace de120

@@ -34,9 +34,10 @@ Status WriteImageFile(const Image& mem, const std::string& path);
 // What a save is about to replace, handed over before it is replaced: the first bytes (at most
 // limit) of the existing file, read through the same checks and the same open file as the save
 // itself, or the error reading them. Not called when there is no file yet or the save is refused.
+// An error from keep calls the save off: it is the save's error, and nothing is written.
 struct ReplacedFile {
     std::size_t limit = 0;
-    std::function<void(const Result<std::string>& bytes)> keep;
+    std::function<Status(const Result<std::string>& bytes)> keep;
 };
 
 // WriteImageFile, handing the file it replaces to replaced first.

@@ -515,8 +515,10 @@ Status PrepareWriteUnlessReplacing(const std::string& requested, const std::stri
         if (::fstat(old.get(), &opened) != 0 || !S_ISREG(opened.st_mode) || !SameFile(opened, st))
             return ChangedMeanwhile(requested);
     }
-    if (old.valid() && replaced && replaced->keep)
-        replaced->keep(ReadStart(old.get(), replaced->limit, requested));
+    if (old.valid() && replaced && replaced->keep) {
+        if (auto kept = replaced->keep(ReadStart(old.get(), replaced->limit, requested)); !kept)
+            return kept;
+    }
 
     // Once per folder in a batch: a batch of many files in one folder reads it once.
     const std::string folderKey =

@@ -372,8 +372,10 @@ Status PrepareWrite(const std::string& requested, const std::string& bytes, bool
     w.target = target;
     w.existed = existing;
 
-    if (existing && replaced && replaced->keep)
-        replaced->keep(ReadStart(old.get(), replaced->limit, requested));
+    if (existing && replaced && replaced->keep) {
+        if (auto kept = replaced->keep(ReadStart(old.get(), replaced->limit, requested)); !kept)
+            return kept;
+    }
 
     // Once per folder in a batch: a batch of many files in one folder reads it once.
     std::wstring folderKey = folder;

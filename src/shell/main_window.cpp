@@ -693,7 +693,7 @@ Image MainWindow::imageToSave(const std::optional<Image>& image) {
     return document_.image();
 }
 
-Status MainWindow::writeImage(const Image& bytes, const std::string& path) {
+std::optional<Status> MainWindow::writeImage(const Image& bytes, const std::string& path) {
     return WriteImageFileKeepingBackup(*workspace_, bytes, path);
 }
 
@@ -725,8 +725,10 @@ MainWindow::SaveOutcome MainWindow::save(const std::optional<Image>& image,
         }
     }
     const Image bytes = imageToSave(image);
-    if (const Status written = writeImage(bytes, path); !written) {
-        ShowError(ui_, written.error());
+    const std::optional<Status> written = writeImage(bytes, path);
+    if (!written) return SaveOutcome::Cancelled;
+    if (!*written) {
+        ShowError(ui_, written->error());
         return SaveOutcome::Failed;
     }
     recordSaved(bytes);
@@ -762,8 +764,10 @@ MainWindow::SaveOutcome MainWindow::saveAs(const std::optional<Image>& image) {
             if (answer != MsgResult::Yes) return SaveOutcome::Cancelled;
         }
         const Image bytes = imageToSave(image);
-        if (const Status written = writeImage(bytes, name); !written) {
-            ShowError(ui_, written.error());
+        const std::optional<Status> written = writeImage(bytes, name);
+        if (!written) return SaveOutcome::Cancelled;
+        if (!*written) {
+            ShowError(ui_, written->error());
             return SaveOutcome::Failed;
         }
         // The image shown takes the name only when it is what was written: a read that ended

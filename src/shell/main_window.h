@@ -131,7 +131,8 @@ class MainWindow : public QMainWindow {
     SaveOutcome saveAs(const std::optional<Image>& image);
     Image imageToSave(const std::optional<Image>& image);
     // Every save writes through here: an existing file's bytes are kept as a backup first.
-    Status writeImage(const Image& bytes, const std::string& path);
+    // Nothing when the user called the save off (no backup could be made).
+    std::optional<Status> writeImage(const Image& bytes, const std::string& path);
     void recordSaved(const Image& image);
     // Says on the status line, and to a screen reader, that the image went into path.
     void reportSaved(const std::string& path);

@@ -125,6 +125,52 @@ class BackupBeforeSaveTest : public QObject {
     }
 #endif
 
+    void aLongNameStillHasItsBackup() {
+        const std::string longName = dir->file(std::string(240, 'n') + ".120");
+        WriteBytes(longName, Sample());
+        openSample();
+        files.saveAnswers.push_back(QString::fromStdString(longName));
+        ui.answer({MsgResult::Yes});
+        QCOMPARE(form->saveImageAs(), MainWindow::SaveOutcome::Saved);
+        const auto names = Files(backups());
+        QCOMPARE(names.size(), std::size_t(1));
+        QVERIFY(names[0].starts_with(std::string(100, 'n')));
+        QCOMPARE(ReadBytes(backups() + "/" + names[0]), Sample());
+    }
+
+    // No backup can be made (the folder would be inside a file): the user is asked, No keeps
+    // the file as it was, Yes replaces it without one.
+    void aSaveWithoutABackupIsAskedFirst() {
+        WriteBytes(dir->file("plain"), "x");
+        settings.values[QStringLiteral("BackupFolder")] =
+            QString::fromStdString(dir->file("plain"));
+        WriteBytes(dir->file("radio.120"), Sample());
+        openSample();
+        for (const MsgResult answer : {MsgResult::No, MsgResult::Yes}) {
+            files.saveAnswers.push_back(QString::fromStdString(dir->file("radio.120")));
+            ui.shown.clear();
+            ui.answer({MsgResult::Yes, answer}); // replace it; then without a backup?
+            const auto outcome = form->saveImageAs();
+            QCOMPARE(ui.shown.size(), std::size_t(2));
+            QVERIFY(ui.shown[1].text.startsWith(QStringLiteral("No backup of ")));
+            QVERIFY(ui.shown[1].text.contains(QStringLiteral("Error ")));
+            QCOMPARE(ui.shown[1].buttons, MsgButtons::YesNoDefaultNo);
+            if (answer == MsgResult::No) {
+                QCOMPARE(outcome, MainWindow::SaveOutcome::Cancelled);
+                QCOMPARE(ReadBytes(dir->file("radio.120")), Sample());
+                QVERIFY(form->document().modified());
+            } else {
+                QCOMPARE(outcome, MainWindow::SaveOutcome::Saved);
+                QVERIFY(ReadBytes(dir->file("radio.120")) != Sample());
+            }
+        }
+        // A new file replaces nothing: nothing to ask.
+        files.saveAnswers.push_back(QString::fromStdString(dir->file("new.120")));
+        ui.shown.clear();
+        QCOMPARE(form->saveImageAs(), MainWindow::SaveOutcome::Saved);
+        QVERIFY(ui.shown.empty());
+    }
+
     void aBackupHoldsTheWholeFileItReplaces() {
         std::string longer = Sample() + std::string(3000, '\x5A');
         WriteBytes(dir->file("long.bin"), longer);

@@ -227,9 +227,10 @@ TEST(WriteImageFile, HandsOverTheFileItReplacesBeforeReplacingIt) {
         std::string seen, onDiskThen;
         ReplacedFile replaced{c.limit, [&](const Result<std::string>& bytes) {
                                   ++calls;
-                                  ASSERT_TRUE(bytes) << bytes.error().text();
-                                  seen = *bytes;
+                                  EXPECT_TRUE(bytes) << bytes.error().text();
+                                  if (bytes) seen = *bytes;
                                   onDiskThen = ReadBytes(c.path);
+                                  return Status();
                               }};
         (void)WriteImageFile(Filled(0x55), c.path, replaced);
         EXPECT_EQ(calls, c.handed ? 1 : 0) << c.what;
@@ -242,8 +243,21 @@ TEST(WriteImageFile, HandsOverTheFileItReplacesBeforeReplacingIt) {
     WriteBytes(dir.file("ro.120"), old);
     fs::permissions(dir.file("ro.120"), fs::perms::owner_read);
     int calls = 0;
-    EXPECT_FALSE(
-        WriteImageFile(Filled(0x55), dir.file("ro.120"),
-                       ReplacedFile{1u << 20, [&](const Result<std::string>&) { ++calls; }}));
+    EXPECT_FALSE(WriteImageFile(Filled(0x55), dir.file("ro.120"),
+                                ReplacedFile{1u << 20, [&](const Result<std::string>&) {
+                                                 ++calls;
+                                                 return Status();
+                                             }}));
     EXPECT_EQ(calls, 0);
+    // What the file holds could not be kept: the save is called off with that error, and the
+    // file and its folder are as they were.
+    const Error notKept{kErrPermission, "Permission denied: the backups folder"};
+    const Status calledOff = WriteImageFile(
+        Filled(0x55), dir.file("old.120"),
+        ReplacedFile{1u << 20, [&](const Result<std::string>&) -> Status { return notKept; }});
+    ASSERT_FALSE(calledOff);
+    EXPECT_EQ(calledOff.error(), notKept);
+    EXPECT_EQ(ReadBytes(dir.file("old.120")), old);
+    for (const auto& e : fs::directory_iterator(dir.path()))
+        EXPECT_FALSE(e.path().filename().string().starts_with(".de120-")) << e.path();
 }

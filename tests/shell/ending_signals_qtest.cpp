@@ -106,6 +106,7 @@ class EndingSignalsTest : public QObject {
                                                              ::raise(SIGTERM);
                                                              visibleAfterTheSignal =
                                                                  app.shell.form->isVisible();
+                                                             return Status();
                                                          }});
         QVERIFY(saved);
         QVERIFY(visibleAfterTheSignal);

@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <sstream>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -140,6 +141,67 @@ TEST(CliRead, TheFileItReplacesIsKeptAsABackup) {
     ASSERT_FALSE(replaced.empty()) << run.out;
     EXPECT_EQ(ReadBytes(replaced), old);
     EXPECT_TRUE(Contains(run.out, "Backup: " + replaced + "\n")) << run.out;
+}
+
+// The backup of the file a read replaces: always made (a long name is shortened), through the
+// save's own checks (a planted link is neither followed nor copied), and the file is not
+// replaced when no backup of it can be made, unless --no-backup says so.
+TEST(CliRead, TheReplacedFilesBackupIsMadeOrTheFileStays) {
+    TempDir dir;
+    const std::string old = std::string(7392, '\x22');
+    const auto read = [&](std::vector<std::string> options, const std::string& out) {
+        RadioEmulator radio(RadioEmulator::Mode::Send, RadioMemory());
+        EXPECT_TRUE(radio.Start());
+        options.insert(options.begin(), {"read", "--fast"});
+        options.push_back(radio.devicePath());
+        options.push_back(out);
+        return RunDe120(dir, options);
+    };
+    const auto backupOf = [](const std::string& start) {
+        for (const std::string& b : Backups())
+            if (Contains(b, "/" + start)) return b;
+        return std::string();
+    };
+
+    // A name near the file system's limit.
+    const std::string longName = dir.file(std::string(240, 'n') + ".120");
+    WriteBytes(longName, old);
+    ToolRun run = read({}, longName);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string kept = backupOf(std::string(100, 'n'));
+    ASSERT_FALSE(kept.empty()) << run.out << run.err;
+    EXPECT_EQ(ReadBytes(kept), old);
+    EXPECT_EQ(ReadBytes(longName), RadioMemory().substr(0, 7392));
+
+    // No backup can be made (the backups folder would be inside a file): the file stays.
+    const std::string club = dir.file("club.120");
+    WriteBytes(club, old);
+    WriteBytes(dir.file("plain"), "x");
+    const std::string dataHome = ToolHome().file("data");
+    ::setenv("XDG_DATA_HOME", dir.file("plain").c_str(), 1);
+    run = read({}, club);
+    const ToolRun forced = read({"--no-backup"}, club);
+    ::setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+    EXPECT_EQ(run.status, 1) << run.out << run.err;
+    EXPECT_TRUE(Contains(run.err, "Backup not written: ")) << run.err;
+    EXPECT_TRUE(Contains(run.err, club + " was not replaced")) << run.err;
+    EXPECT_EQ(forced.status, 0) << forced.err;
+    EXPECT_EQ(ReadBytes(club), RadioMemory().substr(0, 7392));
+
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to give a link another owner";
+    // Another user plants share.120 -> the user's private file in a folder like /tmp: the save
+    // refuses it, and its backup copies nothing.
+    const std::string shared = dir.file("tmp");
+    std::filesystem::create_directory(shared);
+    ::chmod(shared.c_str(), 01777);
+    WriteBytes(dir.file("private.key"), "the user's private key");
+    const std::string link = shared + "/share.120";
+    std::filesystem::create_symlink(dir.file("private.key"), link);
+    ASSERT_EQ(::lchown(link.c_str(), 4343, static_cast<gid_t>(-1)), 0);
+    run = read({}, link);
+    EXPECT_EQ(run.status, 1) << run.out << run.err;
+    EXPECT_EQ(ReadBytes(dir.file("private.key")), "the user's private key");
+    EXPECT_TRUE(backupOf("share before save ").empty()) << run.out;
 }
 
 // de120 verify compares the receiver with what de120 write sends for the image.
