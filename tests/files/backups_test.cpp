@@ -1,6 +1,7 @@
 // The backup folder: names, copies in the same second, de-duplication against the newest
 // backup of the same kind and source, pruning per kind, and the list.
 #include "files/backups.h"
+#include "files/image_file.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -239,12 +240,14 @@ TEST(BackupStore, LongSourcesAreShortenedSoTheBackupIsMade) {
         SCOPED_TRACE(source.size());
         const auto kept = store.keep(BackupKind::BeforeSave, source, Sample());
         ASSERT_TRUE(kept) << kept.error().text();
-        const std::string name = fs::path(kept->path).filename().string();
+        const std::string name = PathText(NativePath(kept->path).filename());
         EXPECT_LE(name.size(), 255u);
         const auto parsed = ParseBackupName(name);
         ASSERT_TRUE(parsed);
         EXPECT_EQ(parsed->source.substr(0, 100), source.substr(0, 100));
-        EXPECT_EQ(ReadBytes(kept->path), Sample());
+        const Result<std::string> held = ReadFileBytes(kept->path, 1 << 20);
+        ASSERT_TRUE(held);
+        EXPECT_EQ(*held, Sample());
         // The same long source again finds the newest backup of its own.
         EXPECT_TRUE(store.keep(BackupKind::BeforeSave, source, Sample())->duplicate);
     }
