@@ -1208,8 +1208,18 @@ es sei denn, --force ist angegeben.</translation>
             <numerusform>%n Zeilen übersprungen: %1</numerusform>
         </translation>
     </message>
+    <message>
+        <location line="+108"/>
+        <source>Nothing imported from %1</source>
+        <translation>Nichts aus %1 importiert</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nothing to import from %1</source>
+        <translation>Nichts aus %1 zu importieren</translation>
+    </message>
     <message numerus="yes">
-        <location line="+109"/>
+        <location line="+4"/>
         <source>Imported %n channels from %1</source>
         <translation>
             <numerusform>%n Kanal aus %1 importiert</numerusform>
@@ -1256,12 +1266,22 @@ es sei denn, --force ist angegeben.</translation>
         <translation>digitale oder Einseitenband-Modi, die der VR-120 nicht empfangen kann</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
+        <source>The table has no lines under its header.</source>
+        <translation>Die Tabelle hat unter ihrer Kopfzeile keine Zeilen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>no frequency the VR-120 can tune</source>
         <translation>keine Frequenz, die der VR-120 einstellen kann</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
+        <source>no column of the table holds the frequency</source>
+        <translation>keine Spalte der Tabelle enthält die Frequenz</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>frequency already in a channel</source>
         <translation>Frequenz schon in einem Kanal</translation>
     </message>
@@ -1923,7 +1943,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, ziehen Sie dann das Kabel ab und st
         <translation>übersprungen: kein Kanal mehr frei</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+49"/>
         <source>On</source>
         <translation>Ein</translation>
     </message>

@@ -1208,8 +1208,18 @@ a menos que se indique --force.</translation>
             <numerusform>%n líneas omitidas: %1</numerusform>
         </translation>
     </message>
+    <message>
+        <location line="+108"/>
+        <source>Nothing imported from %1</source>
+        <translation>No se importó nada de %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nothing to import from %1</source>
+        <translation>Nada que importar de %1</translation>
+    </message>
     <message numerus="yes">
-        <location line="+109"/>
+        <location line="+4"/>
         <source>Imported %n channels from %1</source>
         <translation>
             <numerusform>Se importó %n canal de %1</numerusform>
@@ -1256,12 +1266,22 @@ a menos que se indique --force.</translation>
         <translation>modos digitales o de banda lateral única que el VR-120 no puede recibir</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
+        <source>The table has no lines under its header.</source>
+        <translation>La tabla no tiene líneas bajo su encabezado.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>no frequency the VR-120 can tune</source>
         <translation>ninguna frecuencia que el VR-120 pueda sintonizar</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
+        <source>no column of the table holds the frequency</source>
+        <translation>ninguna columna de la tabla contiene la frecuencia</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>frequency already in a channel</source>
         <translation>frecuencia ya presente en un canal</translation>
     </message>
@@ -1923,7 +1943,7 @@ en /etc/udev/rules.d/60-vr120-cable.rules%5 y luego desconecte el cable y vuelva
         <translation>omitido: no quedan canales libres</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+49"/>
         <source>On</source>
         <translation>Activado</translation>
     </message>

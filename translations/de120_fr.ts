@@ -1208,8 +1208,18 @@ sauf si --force est donné.</translation>
             <numerusform>%n lignes ignorées&#xa0;: %1</numerusform>
         </translation>
     </message>
+    <message>
+        <location line="+108"/>
+        <source>Nothing imported from %1</source>
+        <translation>Rien importé de %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nothing to import from %1</source>
+        <translation>Rien à importer de %1</translation>
+    </message>
     <message numerus="yes">
-        <location line="+109"/>
+        <location line="+4"/>
         <source>Imported %n channels from %1</source>
         <translation>
             <numerusform>%n canal importé depuis %1</numerusform>
@@ -1256,12 +1266,22 @@ sauf si --force est donné.</translation>
         <translation>modes numériques ou à bande latérale unique que le VR-120 ne peut pas recevoir</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
+        <source>The table has no lines under its header.</source>
+        <translation>Le tableau n’a aucune ligne sous son en-tête.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>no frequency the VR-120 can tune</source>
         <translation>aucune fréquence que le VR-120 peut accorder</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
+        <source>no column of the table holds the frequency</source>
+        <translation>aucune colonne du tableau ne contient la fréquence</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>frequency already in a channel</source>
         <translation>fréquence déjà dans un canal</translation>
     </message>
@@ -1923,7 +1943,7 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
         <translation>ignoré&#xa0;: plus aucun canal libre</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+49"/>
         <source>On</source>
         <translation>Activé</translation>
     </message>

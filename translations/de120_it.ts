@@ -1208,8 +1208,18 @@ se non si indica --force.</translation>
             <numerusform>%n righe saltate: %1</numerusform>
         </translation>
     </message>
+    <message>
+        <location line="+108"/>
+        <source>Nothing imported from %1</source>
+        <translation>Nulla importato da %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nothing to import from %1</source>
+        <translation>Nulla da importare da %1</translation>
+    </message>
     <message numerus="yes">
-        <location line="+109"/>
+        <location line="+4"/>
         <source>Imported %n channels from %1</source>
         <translation>
             <numerusform>Importato %n canale da %1</numerusform>
@@ -1256,12 +1266,22 @@ se non si indica --force.</translation>
         <translation>modi digitali o a banda laterale unica che il VR-120 non può ricevere</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
+        <source>The table has no lines under its header.</source>
+        <translation>La tabella non ha righe sotto l’intestazione.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>no frequency the VR-120 can tune</source>
         <translation>nessuna frequenza sintonizzabile dal VR-120</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
+        <source>no column of the table holds the frequency</source>
+        <translation>nessuna colonna della tabella contiene la frequenza</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>frequency already in a channel</source>
         <translation>frequenza già in un canale</translation>
     </message>
@@ -1923,7 +1943,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, poi scollega il cavo e ricollegalo.
         <translation>saltato: nessun canale libero</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+49"/>
         <source>On</source>
         <translation>Sì</translation>
     </message>

@@ -1191,8 +1191,18 @@ unless --force is given.</source>
             <numerusform>%n 行をスキップ: %1</numerusform>
         </translation>
     </message>
+    <message>
+        <location line="+108"/>
+        <source>Nothing imported from %1</source>
+        <translation>%1 から何もインポートしませんでした</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nothing to import from %1</source>
+        <translation>%1 からインポートするものはありません</translation>
+    </message>
     <message numerus="yes">
-        <location line="+109"/>
+        <location line="+4"/>
         <source>Imported %n channels from %1</source>
         <translation>
             <numerusform>%1 から %n チャンネルをインポートしました</numerusform>
@@ -1235,12 +1245,22 @@ unless --force is given.</source>
         <translation>VR-120 が受信できないデジタルまたは SSB のモードです</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
+        <source>The table has no lines under its header.</source>
+        <translation>表の見出しの下に行がありません。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>no frequency the VR-120 can tune</source>
         <translation>VR-120 で受信できる周波数がありません</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
+        <source>no column of the table holds the frequency</source>
+        <translation>周波数を含む列がありません</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>frequency already in a channel</source>
         <translation>周波数はすでにチャンネルにあります</translation>
     </message>
@@ -1894,7 +1914,7 @@ SUBSYSTEM==&quot;tty&quot;, ATTRS{idVendor}==&quot;%3&quot;, ATTRS{idProduct}==&
         <translation>スキップ: 空きチャンネルがありません</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+49"/>
         <source>On</source>
         <translation>オン</translation>
     </message>

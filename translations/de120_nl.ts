@@ -1208,8 +1208,18 @@ tenzij --force is gegeven.</translation>
             <numerusform>%n regels overgeslagen: %1</numerusform>
         </translation>
     </message>
+    <message>
+        <location line="+108"/>
+        <source>Nothing imported from %1</source>
+        <translation>Niets geïmporteerd uit %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nothing to import from %1</source>
+        <translation>Niets te importeren uit %1</translation>
+    </message>
     <message numerus="yes">
-        <location line="+109"/>
+        <location line="+4"/>
         <source>Imported %n channels from %1</source>
         <translation>
             <numerusform>%n kanaal geïmporteerd uit %1</numerusform>
@@ -1256,12 +1266,22 @@ tenzij --force is gegeven.</translation>
         <translation>digitale of enkelzijband-modi die de VR-120 niet kan ontvangen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
+        <source>The table has no lines under its header.</source>
+        <translation>De tabel heeft geen regels onder de kopregel.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>no frequency the VR-120 can tune</source>
         <translation>geen frequentie waarop de VR-120 kan afstemmen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
+        <source>no column of the table holds the frequency</source>
+        <translation>geen kolom van de tabel bevat de frequentie</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>frequency already in a channel</source>
         <translation>frequentie al in een kanaal</translation>
     </message>
@@ -1923,7 +1943,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, trek daarna de kabel los en steek h
         <translation>overgeslagen: geen kanaal meer vrij</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+49"/>
         <source>On</source>
         <translation>Aan</translation>
     </message>

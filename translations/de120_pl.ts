@@ -1225,8 +1225,18 @@ chyba że podano --force.</translation>
             <numerusform>Pominięto %n wierszy: %1</numerusform>
         </translation>
     </message>
+    <message>
+        <location line="+108"/>
+        <source>Nothing imported from %1</source>
+        <translation>Nic nie zaimportowano z %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nothing to import from %1</source>
+        <translation>Nic do zaimportowania z %1</translation>
+    </message>
     <message numerus="yes">
-        <location line="+109"/>
+        <location line="+4"/>
         <source>Imported %n channels from %1</source>
         <translation>
             <numerusform>Zaimportowano %n kanał z %1</numerusform>
@@ -1277,12 +1287,22 @@ chyba że podano --force.</translation>
         <translation>tryby cyfrowe lub jednowstęgowe, których VR-120 nie odbiera</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
+        <source>The table has no lines under its header.</source>
+        <translation>Tabela nie ma wierszy pod nagłówkiem.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>no frequency the VR-120 can tune</source>
         <translation>brak częstotliwości, którą VR-120 może dostroić</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
+        <source>no column of the table holds the frequency</source>
+        <translation>żadna kolumna tabeli nie zawiera częstotliwości</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>frequency already in a channel</source>
         <translation>częstotliwość jest już w kanale</translation>
     </message>
@@ -1952,7 +1972,7 @@ do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i
         <translation>pominięto: brak wolnego kanału</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+49"/>
         <source>On</source>
         <translation>Wł.</translation>
     </message>

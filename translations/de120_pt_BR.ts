@@ -1208,8 +1208,18 @@ a menos que --force seja informado.</translation>
             <numerusform>%n linhas ignoradas: %1</numerusform>
         </translation>
     </message>
+    <message>
+        <location line="+108"/>
+        <source>Nothing imported from %1</source>
+        <translation>Nada importado de %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nothing to import from %1</source>
+        <translation>Nada a importar de %1</translation>
+    </message>
     <message numerus="yes">
-        <location line="+109"/>
+        <location line="+4"/>
         <source>Imported %n channels from %1</source>
         <translation>
             <numerusform>%n canal importado de %1</numerusform>
@@ -1256,12 +1266,22 @@ a menos que --force seja informado.</translation>
         <translation>modos digitais ou de banda lateral única que o VR-120 não recebe</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
+        <source>The table has no lines under its header.</source>
+        <translation>A tabela não tem linhas abaixo do cabeçalho.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>no frequency the VR-120 can tune</source>
         <translation>nenhuma frequência que o VR-120 consiga sintonizar</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
+        <source>no column of the table holds the frequency</source>
+        <translation>nenhuma coluna da tabela contém a frequência</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>frequency already in a channel</source>
         <translation>frequência já presente em um canal</translation>
     </message>
@@ -1923,7 +1943,7 @@ em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-
         <translation>ignorado: nenhum canal livre</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+49"/>
         <source>On</source>
         <translation>Ligado</translation>
     </message>

@@ -122,13 +122,19 @@ int RunTableImport(const Args& all, bool force, bool& handled) {
     Image mem = *opened;
     const TableReading reading = ReadTableChannels(table, FindColumns(table.header));
     const ImportPlan plan = PlanImport(mem, reading, args.import);
+    const std::string name = PathText(NativePath(args.paths[1]).filename());
+    if (plan.channels.empty()) {
+        // Nothing to write: the lines say why, and no OUT is made.
+        for (const std::string& line : ImportSummaryLines(plan, name, true))
+            std::cerr << line << '\n';
+        return kExitFailure;
+    }
     ApplyImport(plan, mem);
     const std::string out = AddExtensionIfNoDot(args.paths[2], ".120");
     if (ReplacesAnInput(out, {args.paths[0], args.paths[1]})) return kExitFailure;
     // Saved in normal form, as the window saves it and the other imports write it.
     if (auto r = WriteImageFile(ChannelsInNormalForm(mem), out); !r) return Fail(r.error());
-    for (const std::string& line :
-         ImportSummaryLines(plan, PathText(NativePath(args.paths[1]).filename()), true))
+    for (const std::string& line : ImportSummaryLines(plan, name, true))
         std::cout << line << '\n';
     return kExitOk;
 }

@@ -170,15 +170,19 @@ ChannelTable ReadChannelTable(std::string_view text) {
     return table;
 }
 
+bool IsOwnLayoutHeader(const ChannelTable& table) {
+    // The own import splits at commas and reads channel, frequency and mode in this order.
+    if (table.separator != ',' || table.header.size() < 5) return false;
+    const std::string ch = HeaderKey(table.header[0]), freq = HeaderKey(table.header[1]);
+    return (ch == "ch" || ch == "channel") &&
+           (freq == "mhz" || freq == "frequency" || freq == "freq") &&
+           HeaderKey(table.header[2]) == "mode";
+}
+
 bool IsOtherTable(std::string_view text, const ChannelTable& table) {
+    if (table.header.empty()) return false; // nothing to map: the own import tells it
     if (DetectCsvLayout(text) == CsvLayout::Chirp) return false;
-    if (!table.header.empty()) {
-        std::string first;
-        for (char c : table.header.front())
-            if (c != ' ') first.push_back(Lower(c));
-        if (first == "ch" || first == "channel") return false;
-    }
-    return FindColumns(table.header).frequency >= 0;
+    return !IsOwnLayoutHeader(table);
 }
 
 namespace {
@@ -333,7 +337,9 @@ double TableFrequencyMHz(std::string_view field, bool decimalComma, FreqUnit uni
 
 TableReading ReadTableChannels(const ChannelTable& table, const TableColumns& columns) {
     TableReading reading;
-    if (columns.frequency >= 0 && columns.frequency < static_cast<int>(table.header.size()))
+    reading.frequencyColumn =
+        columns.frequency >= 0 && columns.frequency < static_cast<int>(table.header.size());
+    if (reading.frequencyColumn)
         reading.unit = HeaderUnit(table.header[static_cast<std::size_t>(columns.frequency)]);
     bool alphaTag = false;
     if (columns.tag >= 0 && columns.tag < static_cast<int>(table.header.size())) {

@@ -42,9 +42,16 @@ ChannelTable ReadChannelTable(std::string_view text);
 // preferential channel, as CHIRP writes it).
 TableColumns FindColumns(const std::vector<std::string>& header);
 
-// Whether the decoded text is a table de120 import reads as another table (neither the own
-// layout nor CHIRP's): its header is not CHIRP's, its first name is not Ch or Channel, and it
-// names a frequency column. table is ReadChannelTable(text).
+// Whether the header is the own layout's as the export writes it (Ch,MHz,Mode,Pref,Label) or as
+// other programs name the same columns: comma-separated, at least five columns, the first three
+// the channel ("Ch", "Channel"), its frequency ("MHz", "Frequency", "Freq") and "Mode" (ASCII case,
+// blanks and a bracketed unit ignored). A table whose columns are in any other order is another
+// table, whatever its first column is called.
+bool IsOwnLayoutHeader(const ChannelTable& table);
+
+// Whether the decoded text is a table read as another table through the column mapping: it has
+// a header, and that header is neither CHIRP's nor the own layout's. table is
+// ReadChannelTable(text).
 bool IsOtherTable(std::string_view text, const ChannelTable& table);
 
 // The same question for a file, from its first bytes head (whole: head is the whole file), as
@@ -79,6 +86,7 @@ struct TableChannel {
 
 struct TableReading {
     FreqUnit unit = FreqUnit::MHz;
+    bool frequencyColumn = false;       // the columns named one for the frequency
     std::vector<TableChannel> channels; // one per table row, usable or not
 };
 

@@ -47,6 +47,7 @@ ImportPlan PlanImport(const Image& mem, const TableReading& reading, const Impor
     std::vector<bool> taken(kChannels + 1, false); // rows the plan writes
     int next = plan.firstRow > 0 ? plan.firstRow : kChannels + 1;
     plan.notes.resize(reading.channels.size());
+    plan.frequencyColumn = reading.frequencyColumn;
     for (std::size_t i = 0; i < reading.channels.size(); ++i) {
         const TableChannel& ch = reading.channels[i];
         if (!options.chosen.empty() && (i >= options.chosen.size() || !options.chosen[i])) {
@@ -129,14 +130,19 @@ std::vector<std::string> ImportSummaryLines(const ImportPlan& plan, const std::s
     std::vector<std::string> lines;
     const int n = static_cast<int>(plan.channels.size());
     std::string first =
-        done ? SayCount(tr, kContext,
-                        {"Imported 1 channel from %1",
-                         QT_TRANSLATE_N_NOOP("ImportPlan", "Imported %n channels from %1")},
-                        n, {fileName})
-             : SayCount(tr, kContext,
-                        {"Will import 1 channel from %1",
-                         QT_TRANSLATE_N_NOOP("ImportPlan", "Will import %n channels from %1")},
-                        n, {fileName});
+        n == 0
+            ? (done ? Say(tr, kContext, QT_TRANSLATE_NOOP("ImportPlan", "Nothing imported from %1"),
+                          {fileName})
+                    : Say(tr, kContext,
+                          QT_TRANSLATE_NOOP("ImportPlan", "Nothing to import from %1"), {fileName}))
+        : done ? SayCount(tr, kContext,
+                          {"Imported 1 channel from %1",
+                           QT_TRANSLATE_N_NOOP("ImportPlan", "Imported %n channels from %1")},
+                          n, {fileName})
+               : SayCount(tr, kContext,
+                          {"Will import 1 channel from %1",
+                           QT_TRANSLATE_N_NOOP("ImportPlan", "Will import %n channels from %1")},
+                          n, {fileName});
     if (n > 0) {
         int low = kChannels, high = 1;
         for (const PlannedChannel& p : plan.channels) {
@@ -167,10 +173,17 @@ std::vector<std::string> ImportSummaryLines(const ImportPlan& plan, const std::s
             QT_TRANSLATE_NOOP("ImportPlan",
                               "digital or single-sideband modes the VR-120 cannot receive"),
             tr));
-    if (plan.skippedFrequency > 0)
+    if (plan.notes.empty())
         lines.push_back(
-            SkippedLines(plan.skippedFrequency,
-                         QT_TRANSLATE_NOOP("ImportPlan", "no frequency the VR-120 can tune"), tr));
+            Say(tr, kContext,
+                QT_TRANSLATE_NOOP("ImportPlan", "The table has no lines under its header.")));
+    if (plan.skippedFrequency > 0)
+        lines.push_back(SkippedLines(
+            plan.skippedFrequency,
+            plan.frequencyColumn
+                ? QT_TRANSLATE_NOOP("ImportPlan", "no frequency the VR-120 can tune")
+                : QT_TRANSLATE_NOOP("ImportPlan", "no column of the table holds the frequency"),
+            tr));
     if (plan.heldSkipped > 0)
         lines.push_back(
             SkippedLines(plan.heldSkipped,

@@ -47,6 +47,7 @@ struct ImportPlan {
     int skippedFrequency = 0;    // lines left out: no frequency, or one the VR-120 cannot tune
     int notChosen = 0;           // lines the user left out
     int noRoom = 0;              // lines past the last channel
+    bool frequencyColumn = true; // the table was read with a frequency column
     std::vector<LineNote> notes; // one per line of the reading
 };
 
@@ -63,6 +64,8 @@ std::vector<int> ApplyImport(const ImportPlan& plan, Image& mem);
 // "Imported 57 channels from list.csv into Bank 2 - 0 to Bank 2 - 56; 7 channels in use
 // replaced." then, one a line, what was left out:
 // "12 lines skipped: digital or single-sideband modes the VR-120 cannot receive".
+// When nothing is (to be) imported the first line says so ("Nothing imported from list.csv.")
+// and the lines after it say why.
 // Worded by translator (fileName in its encoding).
 std::vector<std::string> ImportSummaryLines(const ImportPlan& plan, const std::string& fileName,
                                             bool done, const Translator& translator = {});

@@ -54,13 +54,6 @@ QString FateText(const LineNote& note, const TableChannel& ch) {
     return {};
 }
 
-// The own layout: a header whose first field is Ch or Channel.
-bool IsOwnLayout(const ChannelTable& table) {
-    if (table.header.empty()) return false;
-    const QString first = ToQt(table.header.front()).remove(QLatin1Char(' ')).toLower();
-    return first == QLatin1String("ch") || first == QLatin1String("channel");
-}
-
 } // namespace
 
 void TableImportModel::setContent(const TableReading* reading, const ImportPlan* plan,
@@ -274,7 +267,7 @@ bool TableImportDialog::openFile(const QString& path) {
     std::string text = std::move(read).value();
     DecodeCsvTextInPlace(text);
     const ChannelTable table = ReadChannelTable(text);
-    if (DetectCsvLayout(text) == CsvLayout::Chirp || IsOwnLayout(table)) {
+    if (!table.header.empty() && !IsOtherTable(text, table)) {
         // The layouts with an import of their own keep it.
         reject();
         ImportCsvFile(workspace_, path);
@@ -301,10 +294,10 @@ void TableImportDialog::showText(const std::string& text, const QString& name) {
                       : table_.separator == ';' ? QT_TRANSLATE_NOOP("TableImport", "semicolons")
                                                 : QT_TRANSLATE_NOOP("TableImport", "commas");
     source_->setText(QCoreApplication::translate("TableImport", "%1: %2 lines, separated by %3%4.")
-                         .arg(name_)
-                         .arg(table_.rows.size())
-                         .arg(QCoreApplication::translate("TableImport", sep))
-                         .arg(table_.decimalComma
+                         // All at once: a name holding "%2" stays as it is.
+                         .arg(name_, QString::number(table_.rows.size()),
+                              QCoreApplication::translate("TableImport", sep),
+                              table_.decimalComma
                                   ? QCoreApplication::translate("TableImport", ", decimal commas")
                                   : QString()));
     chosen_.assign(table_.rows.size(), true);

@@ -1,4 +1,5 @@
 #include "check/check_fixture.h"
+#include "files/chirp_csv.h"
 #include "files/csv_format.h"
 #include "tables/channel_table.h"
 #include "tables/import_plan.h"
@@ -153,6 +154,44 @@ TEST(TableReader, QuotedLineBreaksBlankLinesAndLineNumbers) {
     EXPECT_EQ(tabs.rows[0], std::vector<std::string>({"", "146.52"}));
 }
 
+// Which import a table goes to, by its header alone: the own layout's columns in the own order,
+// CHIRP's, or else the mapping (whatever the first column is called).
+TEST(TableReader, OwnLayoutOnlyForItsOwnHeader) {
+    enum Route { Own, Chirp, Mapping };
+    const struct {
+        std::string header;
+        Route route;
+    } cases[] = {
+        {"Ch,MHz,Mode,Pref,Label", Own},
+        {" ch , mhz ,MODE, pref,label", Own},
+        {"\xEF\xBB\xBF"
+         "Ch,MHz,Mode,Pref,Label",
+         Own},
+        {"Channel,Frequency,Mode,Preferred,Name", Own}, // the same columns named so
+        {"Ch,MHz (MHz),Mode,Pref,Label,Comment", Own},
+        {"Location,Name,Frequency,Duplex,Offset,Mode", Chirp},
+        {"Channel;Name;Frequency;Mode;Comment", Mapping},
+        {"Channel,Name,Frequency,Mode,Comment", Mapping},
+        {"Ch,Name,Frequency,Mode,Comment", Mapping},
+        {"Ch;MHz;Mode;Pref;Label", Mapping}, // the own import splits at commas only
+        {"Ch,MHz,Mode", Mapping},
+        {"Channel\tFrequency\tMode\tPref\tName", Mapping},
+        {"Frequency,Name,Mode", Mapping},
+        {"Name,Comment", Mapping}, // no frequency column: the mapping says so
+    };
+    for (const auto& c : cases) {
+        const std::string text = c.header + "\r\n1,146.52,NFM,,A\r\n";
+        const ChannelTable table = ReadChannelTable(text);
+        const Route route = IsOtherTable(text, table)                   ? Mapping
+                            : DetectCsvLayout(text) == CsvLayout::Chirp ? Chirp
+                                                                        : Own;
+        EXPECT_EQ(route, c.route) << c.header;
+    }
+    // A text with no header at all is the own import's to tell.
+    EXPECT_FALSE(IsOtherTable("", ReadChannelTable("")));
+    EXPECT_FALSE(IsOtherTable("\r\n\r\n", ReadChannelTable("\r\n\r\n")));
+}
+
 // The import plan over a small image.
 TableReading Reading(const std::string& text) {
     const ChannelTable t = ReadChannelTable(text);
@@ -190,11 +229,14 @@ TEST(TableReader, AFilesStartTellsWhetherItIsAnotherTable) {
         // reader takes as a plain character of a field.
         {"a first record longer for the CHIRP reader",
          "Freq;x,\"y\n146;A\n147;B\n\",Location,Frequency\n1;C\n"},
-        // Decoded, the no-break space is dropped around the name; as it stands, half of it stays.
-        {"UTF-8 throughout", "Frequency" + nbsp + ",Name\n146.52,Caf\xC3\xA9\n147.0,B\n",
+        // Decoded, the no-break space is dropped around the name; as it stands, half of it stays
+        // and the header is not the own layout's.
+        {"UTF-8 throughout",
+         "Ch,MHz" + nbsp + ",Mode,Pref,Label\n1,146.52,NFM,,Caf\xC3\xA9\n2,147.0,NFM,,B\n",
          Asks::Sometimes},
         {"the same, a byte further on not UTF-8",
-         "Frequency" + nbsp + ",Name\n146.52,Caf\xC3\xA9\n147.0,B\xFF\n", Asks::Sometimes},
+         "Ch,MHz" + nbsp + ",Mode,Pref,Label\n1,146.52,NFM,,Caf\xC3\xA9\n2,147.0,NFM,,B\xFF\n",
+         Asks::Sometimes},
         {"a mark, then not UTF-8 further on", bom + "Ch,MHz\n1,146.52\n2,147\xE9\n"},
         {"a character cut by the start", "Frequency,N\xC3\xA9me\n146.52,A\n147.0,B\n",
          Asks::Either},
@@ -227,8 +269,8 @@ TEST(TableReader, AFilesStartTellsWhetherItIsAnotherTable) {
         }
     }
     // The two files that differ only after their header differ in the answer.
-    EXPECT_TRUE(OtherTableOfWhole(files[10].bytes));
-    EXPECT_FALSE(OtherTableOfWhole(files[11].bytes));
+    EXPECT_FALSE(OtherTableOfWhole(files[10].bytes));
+    EXPECT_TRUE(OtherTableOfWhole(files[11].bytes));
     // And the CHIRP header further on makes that file no other table.
     EXPECT_FALSE(OtherTableOfWhole(files[9].bytes));
     // A file the question cannot be answered for (unreadable meanwhile) tells nothing.
@@ -329,6 +371,39 @@ TEST(ImportPlan, FirstRowChosenLinesAndNoRoom) {
     const std::vector<std::string> lines = ImportSummaryLines(plan, "t.csv", true);
     EXPECT_EQ(lines[1], "1 line skipped: no channel left after Bank 9 - 63");
     EXPECT_EQ(lines[2], "1 line left out by choice");
+}
+
+// When nothing can be imported the lines say why, each reason counted.
+TEST(ImportPlan, NothingImportedSaysWhy) {
+    const Image mem = EmptyImage();
+    const struct {
+        const char* what;
+        std::string text;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"every line without a frequency",
+         "Channel;Name;Frequency;Mode;Comment\n1;A;;FM;x\n2;B;n/a;FM;y\n3;C;1300;FM;z\n",
+         {"Nothing to import from t.csv.", "3 lines skipped: no frequency the VR-120 can tune"}},
+        {"no frequency column",
+         "Name;Comment\nA;x\nB;y\n",
+         {"Nothing to import from t.csv.",
+          "2 lines skipped: no column of the table holds the frequency"}},
+        {"header alone",
+         "Frequency,Name\r\n",
+         {"Nothing to import from t.csv.", "The table has no lines under its header."}},
+        {"modes and frequencies",
+         "Frequency,Mode\n851.0125,P25\n870,FM\n",
+         {"Nothing to import from t.csv.",
+          "1 line skipped: digital or single-sideband modes the VR-120 cannot receive",
+          "1 line skipped: no frequency the VR-120 can tune"}},
+    };
+    for (const auto& c : cases) {
+        const ImportPlan plan = PlanImport(mem, Reading(c.text), {});
+        EXPECT_TRUE(plan.channels.empty()) << c.what;
+        EXPECT_EQ(ImportSummaryLines(plan, "t.csv", false), c.lines) << c.what;
+    }
+    const ImportPlan none = PlanImport(mem, Reading("Frequency\n\n"), {});
+    EXPECT_EQ(ImportSummaryLines(none, "t.csv", true).front(), "Nothing imported from t.csv.");
 }
 
 TEST(ImportPlan, FullImageHasNoRoom) {
