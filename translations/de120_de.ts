@@ -1209,7 +1209,17 @@ es sei denn, --force ist angegeben.</translation>
         </translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+18"/>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>, ...</source>
+        <translation>, ...</translation>
+    </message>
+    <message>
+        <location line="+121"/>
         <source>Nothing imported from %1</source>
         <translation>Nichts aus %1 importiert</translation>
     </message>
@@ -1219,7 +1229,7 @@ es sei denn, --force ist angegeben.</translation>
         <translation>Nichts aus %1 zu importieren</translation>
     </message>
     <message numerus="yes">
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Imported %n channels from %1</source>
         <translation>
             <numerusform>%n Kanal aus %1 importiert</numerusform>
@@ -1260,10 +1270,31 @@ es sei denn, --force ist angegeben.</translation>
             <numerusform>; %n belegte Kanäle werden ersetzt</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%n lines of mixed modes taken in their analog mode: %1</source>
+        <translation>
+            <numerusform>%n Zeile mit gemischten Modi in ihrem analogen Modus übernommen: %1</numerusform>
+            <numerusform>%n Zeilen mit gemischten Modi in ihrem analogen Modus übernommen: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <location line="+6"/>
-        <source>digital or single-sideband modes the VR-120 cannot receive</source>
-        <translation>digitale oder Einseitenband-Modi, die der VR-120 nicht empfangen kann</translation>
+        <source>%n lines without a mode take their band&apos;s mode</source>
+        <translation>
+            <numerusform>%n Zeile ohne Modus erhält den Modus ihres Bandes</numerusform>
+            <numerusform>%n Zeilen ohne Modus erhalten den Modus ihres Bandes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>modes the VR-120 cannot receive: %1</source>
+        <translation>Modi, die der VR-120 nicht empfangen kann: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>mode not known: %1</source>
+        <translation>Modus unbekannt: %1</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1913,6 +1944,11 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, ziehen Sie dann das Kabel ab und st
         <translation>ausgelassen</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>skipped: mode %1 not known</source>
+        <translation>übersprungen: Modus %1 unbekannt</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>skipped: %1 cannot be received</source>
         <translation>übersprungen: %1 kann nicht empfangen werden</translation>
@@ -1943,7 +1979,17 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, ziehen Sie dann das Kabel ab und st
         <translation>übersprungen: kein Kanal mehr frei</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+47"/>
+        <source>%1 (analog of %2)</source>
+        <translation>%1 (analog aus %2)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 (band&apos;s mode)</source>
+        <translation>%1 (Modus des Bandes)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>On</source>
         <translation>Ein</translation>
     </message>

@@ -1209,7 +1209,17 @@ a menos que se indique --force.</translation>
         </translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+18"/>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>, ...</source>
+        <translation>, ...</translation>
+    </message>
+    <message>
+        <location line="+121"/>
         <source>Nothing imported from %1</source>
         <translation>No se importó nada de %1</translation>
     </message>
@@ -1219,7 +1229,7 @@ a menos que se indique --force.</translation>
         <translation>Nada que importar de %1</translation>
     </message>
     <message numerus="yes">
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Imported %n channels from %1</source>
         <translation>
             <numerusform>Se importó %n canal de %1</numerusform>
@@ -1260,10 +1270,31 @@ a menos que se indique --force.</translation>
             <numerusform>; se sustituirán %n canales ocupados</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%n lines of mixed modes taken in their analog mode: %1</source>
+        <translation>
+            <numerusform>%n línea de modos mixtos tomada en su modo analógico: %1</numerusform>
+            <numerusform>%n líneas de modos mixtos tomadas en su modo analógico: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <location line="+6"/>
-        <source>digital or single-sideband modes the VR-120 cannot receive</source>
-        <translation>modos digitales o de banda lateral única que el VR-120 no puede recibir</translation>
+        <source>%n lines without a mode take their band&apos;s mode</source>
+        <translation>
+            <numerusform>%n línea sin modo toma el modo de su banda</numerusform>
+            <numerusform>%n líneas sin modo toman el modo de su banda</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>modes the VR-120 cannot receive: %1</source>
+        <translation>modos que el VR-120 no puede recibir: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>mode not known: %1</source>
+        <translation>modo desconocido: %1</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1913,6 +1944,11 @@ en /etc/udev/rules.d/60-vr120-cable.rules%5 y luego desconecte el cable y vuelva
         <translation>no incluido</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>skipped: mode %1 not known</source>
+        <translation>omitida: modo %1 desconocido</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>skipped: %1 cannot be received</source>
         <translation>omitido: el modo %1 no se puede recibir</translation>
@@ -1943,7 +1979,17 @@ en /etc/udev/rules.d/60-vr120-cable.rules%5 y luego desconecte el cable y vuelva
         <translation>omitido: no quedan canales libres</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+47"/>
+        <source>%1 (analog of %2)</source>
+        <translation>%1 (analógico de %2)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 (band&apos;s mode)</source>
+        <translation>%1 (modo de la banda)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>On</source>
         <translation>Activado</translation>
     </message>

@@ -1209,7 +1209,17 @@ sauf si --force est donné.</translation>
         </translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+18"/>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>, ...</source>
+        <translation>, ...</translation>
+    </message>
+    <message>
+        <location line="+121"/>
         <source>Nothing imported from %1</source>
         <translation>Rien importé de %1</translation>
     </message>
@@ -1219,7 +1229,7 @@ sauf si --force est donné.</translation>
         <translation>Rien à importer de %1</translation>
     </message>
     <message numerus="yes">
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Imported %n channels from %1</source>
         <translation>
             <numerusform>%n canal importé depuis %1</numerusform>
@@ -1260,10 +1270,31 @@ sauf si --force est donné.</translation>
             <numerusform>; %n canaux occupés seront remplacés</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%n lines of mixed modes taken in their analog mode: %1</source>
+        <translation>
+            <numerusform>%n ligne à modes mixtes reprise dans son mode analogique : %1</numerusform>
+            <numerusform>%n lignes à modes mixtes reprises dans leur mode analogique : %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <location line="+6"/>
-        <source>digital or single-sideband modes the VR-120 cannot receive</source>
-        <translation>modes numériques ou à bande latérale unique que le VR-120 ne peut pas recevoir</translation>
+        <source>%n lines without a mode take their band&apos;s mode</source>
+        <translation>
+            <numerusform>%n ligne sans mode prend le mode de sa bande</numerusform>
+            <numerusform>%n lignes sans mode prennent le mode de leur bande</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>modes the VR-120 cannot receive: %1</source>
+        <translation>modes que le VR-120 ne peut pas recevoir : %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>mode not known: %1</source>
+        <translation>mode inconnu : %1</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1913,6 +1944,11 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
         <translation>omis</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>skipped: mode %1 not known</source>
+        <translation>ignorée : mode %1 inconnu</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>skipped: %1 cannot be received</source>
         <translation>ignoré&#xa0;: le mode %1 ne peut pas être reçu</translation>
@@ -1943,7 +1979,17 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
         <translation>ignoré&#xa0;: plus aucun canal libre</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+47"/>
+        <source>%1 (analog of %2)</source>
+        <translation>%1 (analogique de %2)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 (band&apos;s mode)</source>
+        <translation>%1 (mode de la bande)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>On</source>
         <translation>Activé</translation>
     </message>

@@ -1209,7 +1209,17 @@ se non si indica --force.</translation>
         </translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+18"/>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>, ...</source>
+        <translation>, ...</translation>
+    </message>
+    <message>
+        <location line="+121"/>
         <source>Nothing imported from %1</source>
         <translation>Nulla importato da %1</translation>
     </message>
@@ -1219,7 +1229,7 @@ se non si indica --force.</translation>
         <translation>Nulla da importare da %1</translation>
     </message>
     <message numerus="yes">
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Imported %n channels from %1</source>
         <translation>
             <numerusform>Importato %n canale da %1</numerusform>
@@ -1260,10 +1270,31 @@ se non si indica --force.</translation>
             <numerusform>; verranno sostituiti %n canali occupati</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%n lines of mixed modes taken in their analog mode: %1</source>
+        <translation>
+            <numerusform>%n riga a modi misti presa nel suo modo analogico: %1</numerusform>
+            <numerusform>%n righe a modi misti prese nel loro modo analogico: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <location line="+6"/>
-        <source>digital or single-sideband modes the VR-120 cannot receive</source>
-        <translation>modi digitali o a banda laterale unica che il VR-120 non può ricevere</translation>
+        <source>%n lines without a mode take their band&apos;s mode</source>
+        <translation>
+            <numerusform>%n riga senza modo prende il modo della sua banda</numerusform>
+            <numerusform>%n righe senza modo prendono il modo della loro banda</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>modes the VR-120 cannot receive: %1</source>
+        <translation>modi che il VR-120 non può ricevere: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>mode not known: %1</source>
+        <translation>modo sconosciuto: %1</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1913,6 +1944,11 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, poi scollega il cavo e ricollegalo.
         <translation>escluso</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>skipped: mode %1 not known</source>
+        <translation>saltata: modo %1 sconosciuto</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>skipped: %1 cannot be received</source>
         <translation>saltato: modo %1 non ricevibile</translation>
@@ -1943,7 +1979,17 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, poi scollega il cavo e ricollegalo.
         <translation>saltato: nessun canale libero</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+47"/>
+        <source>%1 (analog of %2)</source>
+        <translation>%1 (analogico di %2)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 (band&apos;s mode)</source>
+        <translation>%1 (modo della banda)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>On</source>
         <translation>Sì</translation>
     </message>

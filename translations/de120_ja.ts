@@ -1192,7 +1192,17 @@ unless --force is given.</source>
         </translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+18"/>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>, ...</source>
+        <translation> など</translation>
+    </message>
+    <message>
+        <location line="+121"/>
         <source>Nothing imported from %1</source>
         <translation>%1 から何もインポートしませんでした</translation>
     </message>
@@ -1202,7 +1212,7 @@ unless --force is given.</source>
         <translation>%1 からインポートするものはありません</translation>
     </message>
     <message numerus="yes">
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Imported %n channels from %1</source>
         <translation>
             <numerusform>%1 から %n チャンネルをインポートしました</numerusform>
@@ -1239,10 +1249,29 @@ unless --force is given.</source>
             <numerusform>。使用中のチャンネル %n 件を置き換えます</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%n lines of mixed modes taken in their analog mode: %1</source>
+        <translation>
+            <numerusform>混在モードの %n 行をアナログモードで取り込み: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <location line="+6"/>
-        <source>digital or single-sideband modes the VR-120 cannot receive</source>
-        <translation>VR-120 が受信できないデジタルまたは SSB のモードです</translation>
+        <source>%n lines without a mode take their band&apos;s mode</source>
+        <translation>
+            <numerusform>モードのない %n 行はバンドのモードを使用</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>modes the VR-120 cannot receive: %1</source>
+        <translation>VR-120 で受信できないモード: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>mode not known: %1</source>
+        <translation>不明なモード: %1</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1884,6 +1913,11 @@ SUBSYSTEM==&quot;tty&quot;, ATTRS{idVendor}==&quot;%3&quot;, ATTRS{idProduct}==&
         <translation>除外</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>skipped: mode %1 not known</source>
+        <translation>スキップ: モード %1 は不明</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>skipped: %1 cannot be received</source>
         <translation>スキップ: %1 は受信できません</translation>
@@ -1914,7 +1948,17 @@ SUBSYSTEM==&quot;tty&quot;, ATTRS{idVendor}==&quot;%3&quot;, ATTRS{idProduct}==&
         <translation>スキップ: 空きチャンネルがありません</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+47"/>
+        <source>%1 (analog of %2)</source>
+        <translation>%1 (%2 のアナログ)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 (band&apos;s mode)</source>
+        <translation>%1 (バンドのモード)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>On</source>
         <translation>オン</translation>
     </message>

@@ -1209,7 +1209,17 @@ tenzij --force is gegeven.</translation>
         </translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+18"/>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>, ...</source>
+        <translation>, ...</translation>
+    </message>
+    <message>
+        <location line="+121"/>
         <source>Nothing imported from %1</source>
         <translation>Niets geïmporteerd uit %1</translation>
     </message>
@@ -1219,7 +1229,7 @@ tenzij --force is gegeven.</translation>
         <translation>Niets te importeren uit %1</translation>
     </message>
     <message numerus="yes">
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Imported %n channels from %1</source>
         <translation>
             <numerusform>%n kanaal geïmporteerd uit %1</numerusform>
@@ -1260,10 +1270,31 @@ tenzij --force is gegeven.</translation>
             <numerusform>; %n kanalen in gebruik worden vervangen</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%n lines of mixed modes taken in their analog mode: %1</source>
+        <translation>
+            <numerusform>%n regel met gemengde modi in de analoge modus overgenomen: %1</numerusform>
+            <numerusform>%n regels met gemengde modi in de analoge modus overgenomen: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <location line="+6"/>
-        <source>digital or single-sideband modes the VR-120 cannot receive</source>
-        <translation>digitale of enkelzijband-modi die de VR-120 niet kan ontvangen</translation>
+        <source>%n lines without a mode take their band&apos;s mode</source>
+        <translation>
+            <numerusform>%n regel zonder modus krijgt de modus van de band</numerusform>
+            <numerusform>%n regels zonder modus krijgen de modus van hun band</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>modes the VR-120 cannot receive: %1</source>
+        <translation>modi die de VR-120 niet kan ontvangen: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>mode not known: %1</source>
+        <translation>onbekende modus: %1</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1913,6 +1944,11 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, trek daarna de kabel los en steek h
         <translation>weggelaten</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>skipped: mode %1 not known</source>
+        <translation>overgeslagen: modus %1 onbekend</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>skipped: %1 cannot be received</source>
         <translation>overgeslagen: %1 kan niet worden ontvangen</translation>
@@ -1943,7 +1979,17 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, trek daarna de kabel los en steek h
         <translation>overgeslagen: geen kanaal meer vrij</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+47"/>
+        <source>%1 (analog of %2)</source>
+        <translation>%1 (analoog uit %2)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 (band&apos;s mode)</source>
+        <translation>%1 (modus van de band)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>On</source>
         <translation>Aan</translation>
     </message>

@@ -1226,7 +1226,17 @@ chyba że podano --force.</translation>
         </translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+18"/>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>, ...</source>
+        <translation>, ...</translation>
+    </message>
+    <message>
+        <location line="+121"/>
         <source>Nothing imported from %1</source>
         <translation>Nic nie zaimportowano z %1</translation>
     </message>
@@ -1236,7 +1246,7 @@ chyba że podano --force.</translation>
         <translation>Nic do zaimportowania z %1</translation>
     </message>
     <message numerus="yes">
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Imported %n channels from %1</source>
         <translation>
             <numerusform>Zaimportowano %n kanał z %1</numerusform>
@@ -1281,10 +1291,33 @@ chyba że podano --force.</translation>
             <numerusform>; zostanie zastąpionych %n zajętych kanałów</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%n lines of mixed modes taken in their analog mode: %1</source>
+        <translation>
+            <numerusform>%n wiersz z mieszanymi emisjami przyjęty w emisji analogowej: %1</numerusform>
+            <numerusform>%n wiersze z mieszanymi emisjami przyjęte w emisji analogowej: %1</numerusform>
+            <numerusform>%n wierszy z mieszanymi emisjami przyjętych w emisji analogowej: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <location line="+6"/>
-        <source>digital or single-sideband modes the VR-120 cannot receive</source>
-        <translation>tryby cyfrowe lub jednowstęgowe, których VR-120 nie odbiera</translation>
+        <source>%n lines without a mode take their band&apos;s mode</source>
+        <translation>
+            <numerusform>%n wiersz bez emisji dostaje emisję swojego pasma</numerusform>
+            <numerusform>%n wiersze bez emisji dostają emisję swojego pasma</numerusform>
+            <numerusform>%n wierszy bez emisji dostaje emisję swojego pasma</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>modes the VR-120 cannot receive: %1</source>
+        <translation>emisje, których VR-120 nie odbiera: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>mode not known: %1</source>
+        <translation>nieznana emisja: %1</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1942,6 +1975,11 @@ do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i
         <translation>pominięte</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>skipped: mode %1 not known</source>
+        <translation>pominięto: nieznana emisja %1</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>skipped: %1 cannot be received</source>
         <translation>pominięto: nie można odbierać emisji %1</translation>
@@ -1972,7 +2010,17 @@ do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i
         <translation>pominięto: brak wolnego kanału</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+47"/>
+        <source>%1 (analog of %2)</source>
+        <translation>%1 (analogowa z %2)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 (band&apos;s mode)</source>
+        <translation>%1 (emisja pasma)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>On</source>
         <translation>Wł.</translation>
     </message>

@@ -1209,7 +1209,17 @@ a menos que --force seja informado.</translation>
         </translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+18"/>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>, ...</source>
+        <translation>, ...</translation>
+    </message>
+    <message>
+        <location line="+121"/>
         <source>Nothing imported from %1</source>
         <translation>Nada importado de %1</translation>
     </message>
@@ -1219,7 +1229,7 @@ a menos que --force seja informado.</translation>
         <translation>Nada a importar de %1</translation>
     </message>
     <message numerus="yes">
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Imported %n channels from %1</source>
         <translation>
             <numerusform>%n canal importado de %1</numerusform>
@@ -1260,10 +1270,31 @@ a menos que --force seja informado.</translation>
             <numerusform>; %n canais em uso serão substituídos</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%n lines of mixed modes taken in their analog mode: %1</source>
+        <translation>
+            <numerusform>%n linha de modos mistos tomada em seu modo analógico: %1</numerusform>
+            <numerusform>%n linhas de modos mistos tomadas em seu modo analógico: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <location line="+6"/>
-        <source>digital or single-sideband modes the VR-120 cannot receive</source>
-        <translation>modos digitais ou de banda lateral única que o VR-120 não recebe</translation>
+        <source>%n lines without a mode take their band&apos;s mode</source>
+        <translation>
+            <numerusform>%n linha sem modo recebe o modo de sua faixa</numerusform>
+            <numerusform>%n linhas sem modo recebem o modo de sua faixa</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>modes the VR-120 cannot receive: %1</source>
+        <translation>modos que o VR-120 não pode receber: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>mode not known: %1</source>
+        <translation>modo desconhecido: %1</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1913,6 +1944,11 @@ em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-
         <translation>omitido</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>skipped: mode %1 not known</source>
+        <translation>ignorada: modo %1 desconhecido</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>skipped: %1 cannot be received</source>
         <translation>ignorado: o modo %1 não pode ser recebido</translation>
@@ -1943,7 +1979,17 @@ em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-
         <translation>ignorado: nenhum canal livre</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+47"/>
+        <source>%1 (analog of %2)</source>
+        <translation>%1 (analógico de %2)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 (band&apos;s mode)</source>
+        <translation>%1 (modo da faixa)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>On</source>
         <translation>Ligado</translation>
     </message>

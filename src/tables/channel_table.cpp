@@ -255,9 +255,10 @@ TableColumns FindColumns(const std::vector<std::string>& header) {
         keys.push_back(HeaderKey(name));
     TableColumns c;
     c.frequency =
-        FindColumn(keys, {"frequency", "freq", "rxfreq", "output", "receive", "frequencyoutput"});
-    c.tag = FindColumn(keys, {"alphatag", "name", "label", "alpha", "tag"});
-    c.mode = FindColumn(keys, {"mode", "rxmode"});
+        FindColumn(keys, {"frequency", "freq", "rxfreq", "output", "receive", "frequencyoutput",
+                          "outputfreq", "outputfrequency", "downlink", "rxfrequency"});
+    c.tag = FindColumn(keys, {"alphatag", "name", "label", "alpha", "call", "callsign", "tag"});
+    c.mode = FindColumn(keys, {"mode", "rxmode", "modes"});
     c.pref = FindColumn(keys, {"pref", "priority", "skip"});
     return c;
 }
@@ -272,17 +273,98 @@ FreqUnit HeaderUnit(std::string_view header) {
     return FreqUnit::MHz;
 }
 
-std::string MapTableMode(std::string_view mode) {
+namespace {
+
+// A mode word as compared: lower case, without blanks, hyphens, underscores, points and brackets.
+std::string ModeKey(std::string_view word) {
     std::string key;
-    for (char c : mode)
-        if (!Blank(c)) key.push_back(Lower(c));
-    for (std::string_view m : {"fm", "nfm", "fmn", "nbfm"})
+    for (char c : word)
+        if (!Blank(c) && c != '\xA0' && c != '-' && c != '_' && c != '.' && c != '(' && c != ')')
+            key.push_back(Lower(c));
+    return key;
+}
+
+// The receiver's mode for one mode word, empty when it is none of them.
+std::string AnalogMode(std::string_view key) {
+    for (std::string_view m : {"fm", "nfm", "fmn", "nbfm", "fmnb", "fmnarrow", "narrowfm", "analog",
+                               "analogue", "fmanalog", "analogfm", "fmanalogue", "analoguefm"})
         if (key == m) return "NFM";
-    for (std::string_view m : {"wfm", "fmw", "bfm", "wbfm"})
+    for (std::string_view m :
+         {"wfm", "fmw", "bfm", "wbfm", "fmwb", "fmwide", "widefm", "broadcastfm", "fmbroadcast"})
         if (key == m) return "WFM";
-    for (std::string_view m : {"am", "amn", "amw"})
+    for (std::string_view m : {"am", "amn", "amw", "amnarrow", "amwide"})
         if (key == m) return "AM";
     return {};
+}
+
+bool NoModeWord(std::string_view key) {
+    for (std::string_view m : {"", "n/a", "na", "none", "?", "unknown", "default", "auto"})
+        if (key == m) return true;
+    return false;
+}
+
+// Modes the receiver cannot receive: digital voice and data, single sideband, Morse; the names
+// of digital systems also with more after them ("P25 Phase II", "DMR Tier 2", "NXDN48").
+bool UnreceivableWord(std::string_view key) {
+    for (std::string_view m :
+         {"cw", "usb", "lsb", "ssb", "dsb", "apco25", "fusion", "systemfusion", "m17", "dv",
+          "digital", "dig", "pocsag", "edacs", "provoice", "trunked", "data", "packet", "rtty"})
+        if (key == m) return true;
+    for (std::string_view m : {"p25", "dmr", "nxdn", "dstar", "tetra", "dpmr", "ysf", "c4fm"})
+        if (key.starts_with(m)) return true;
+    return false;
+}
+
+} // namespace
+
+TableMode ReadTableMode(std::string_view text) {
+    TableMode result;
+    const std::string whole = ModeKey(text);
+    if (NoModeWord(whole)) {
+        result.kind = TableMode::None;
+        return result;
+    }
+    if (std::string mode = AnalogMode(whole); !mode.empty()) {
+        result.mode = std::move(mode);
+        return result;
+    }
+    if (UnreceivableWord(whole)) {
+        result.kind = TableMode::Unreceivable;
+        return result;
+    }
+    // Several modes ("FM DMR", "FM/D-STAR", "Analog/P25"): the first analog one, when every word
+    // is a mode.
+    std::string analog;
+    bool digital = false;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t j = i;
+        while (j < text.size() && std::string_view(" \t/,;+&|").find(text[j]) == std::string::npos)
+            ++j;
+        const std::string key = ModeKey(text.substr(i, j - i));
+        i = j + 1;
+        if (key.empty()) continue;
+        if (std::string mode = AnalogMode(key); !mode.empty()) {
+            if (analog.empty()) analog = std::move(mode);
+        } else if (UnreceivableWord(key)) {
+            digital = true;
+        } else if (key != "and" && key != "or") {
+            result.kind = TableMode::Unknown;
+            return result;
+        }
+    }
+    if (!analog.empty()) {
+        result.kind = digital ? TableMode::Mixed : TableMode::Known;
+        result.mode = std::move(analog);
+    } else {
+        result.kind = digital ? TableMode::Unreceivable : TableMode::Unknown;
+    }
+    return result;
+}
+
+std::string MapTableMode(std::string_view mode) {
+    const TableMode m = ReadTableMode(mode);
+    return m.kind == TableMode::Known || m.kind == TableMode::Mixed ? m.mode : std::string();
 }
 
 std::string TableTag(std::string_view text, bool alphaTag) {
@@ -339,6 +421,7 @@ TableReading ReadTableChannels(const ChannelTable& table, const TableColumns& co
     TableReading reading;
     reading.frequencyColumn =
         columns.frequency >= 0 && columns.frequency < static_cast<int>(table.header.size());
+    reading.modeColumn = columns.mode >= 0 && columns.mode < static_cast<int>(table.header.size());
     if (reading.frequencyColumn)
         reading.unit = HeaderUnit(table.header[static_cast<std::size_t>(columns.frequency)]);
     bool alphaTag = false;
@@ -368,11 +451,15 @@ TableReading ReadTableChannels(const ChannelTable& table, const TableColumns& co
             if (NumberValue(ch.freq) == 0) {
                 // Below the receiver's steps (under 1 kHz): it would store an empty channel.
                 ch.outcome = LineOutcome::NoFrequency;
-            } else if (Trim(ch.sourceMode).empty()) {
-                ch.mode = std::string(ExpectedMode(NumberValue(ch.freq)));
             } else {
-                ch.mode = MapTableMode(ch.sourceMode);
-                if (ch.mode.empty()) ch.outcome = LineOutcome::UnsupportedMode;
+                const TableMode m = ReadTableMode(ch.sourceMode);
+                ch.modeSource = m.kind;
+                if (m.kind == TableMode::None)
+                    ch.mode = std::string(ExpectedMode(NumberValue(ch.freq)));
+                else
+                    ch.mode = m.mode;
+                if (m.kind == TableMode::Unreceivable) ch.outcome = LineOutcome::UnsupportedMode;
+                if (m.kind == TableMode::Unknown) ch.outcome = LineOutcome::UnknownMode;
             }
         }
         if (ch.outcome != LineOutcome::Usable) ch.freq.clear();

@@ -37,8 +37,9 @@ ChannelTable ReadChannelTable(std::string_view text);
 
 // The columns found by their header names (ASCII case and blanks ignored, a unit in brackets
 // too), each the first of its names found in this order: frequency "Frequency", "Freq",
-// "RX Freq", "Output", "Receive", "Frequency Output"; tag "Alpha Tag", "Name", "Label",
-// "Alpha", "Tag"; mode "Mode", "RX Mode"; pref "Pref", "Priority", "Skip" (where "P" marks a
+// "RX Freq", "Output", "Receive", "Frequency Output", "Output Freq", "Output Frequency",
+// "Downlink", "RX Frequency"; tag "Alpha Tag", "Name", "Label", "Alpha", "Call", "Callsign",
+// "Tag"; mode "Mode", "RX Mode", "Modes"; pref "Pref", "Priority", "Skip" (where "P" marks a
 // preferential channel, as CHIRP writes it).
 TableColumns FindColumns(const std::vector<std::string>& header);
 
@@ -68,11 +69,32 @@ FreqUnit HeaderUnit(std::string_view header);
 // How a line of the table becomes a channel, or why it does not.
 enum class LineOutcome {
     Usable,
-    NoFrequency,    // empty or not a number, or 0
-    OutOfRange,     // outside what the receiver tunes (above 1299.99975 MHz)
-    Blocked,        // inside a band the receiver cannot tune
-    UnsupportedMode // a digital or single-sideband mode (P25, DMR, USB, ...)
+    NoFrequency,     // empty or not a number, or 0
+    OutOfRange,      // outside what the receiver tunes (above 1299.99975 MHz)
+    Blocked,         // inside a band the receiver cannot tune
+    UnsupportedMode, // a digital or single-sideband mode (P25, DMR, USB, ...)
+    UnknownMode      // a mode word that names no mode known
 };
+
+// What a table's mode text says.
+struct TableMode {
+    enum Kind {
+        Known,        // one of the receiver's modes
+        Mixed,        // an analog mode among digital ones ("FM DMR"): the analog one
+        None,         // no mode ("", "N/A", "-"): the band's mode
+        Unreceivable, // only modes the receiver cannot receive
+        Unknown,      // a word that names no mode known
+    };
+    Kind kind = Known;
+    std::string mode; // "NFM", "WFM", "AM" for Known and Mixed
+};
+
+// The mode text of a table's line (case, blanks, hyphens and brackets aside): the FM words
+// (FM, NFM, FMN, NBFM, "FM Narrow", "Narrow FM", "Analog", "FM (analog)") -> NFM; WFM, FMW,
+// BFM, WBFM, "Wide FM" -> WFM; AM, AMN, AMW -> AM; "", "N/A", "-", "none" -> None; TETRA, CW,
+// USB, LSB, SSB, DMR, P25, NXDN, D-STAR, YSF and the other digital modes -> Unreceivable; several
+// mode words ("FM DMR", "FM/D-STAR", "Analog/P25") -> Mixed when one of them is analog.
+TableMode ReadTableMode(std::string_view text);
 
 struct TableChannel {
     LineOutcome outcome = LineOutcome::Usable;
@@ -80,13 +102,15 @@ struct TableChannel {
     std::string freq; // frequency text as the receiver stores it ("146.52000")
     std::string mode; // "NFM", "WFM", "AM"
     bool pref = false;
-    std::string tag;        // at most six characters the receiver shows
-    std::string sourceMode; // the mode as the table writes it
+    std::string tag;                               // at most six characters the receiver shows
+    std::string sourceMode;                        // the mode as the table writes it
+    TableMode::Kind modeSource = TableMode::Known; // Mixed: the analog part; None: the band's
 };
 
 struct TableReading {
     FreqUnit unit = FreqUnit::MHz;
     bool frequencyColumn = false;       // the columns named one for the frequency
+    bool modeColumn = false;            // and one for the mode
     std::vector<TableChannel> channels; // one per table row, usable or not
 };
 
@@ -94,8 +118,8 @@ struct TableReading {
 // A line without a mode takes the band plan's mode for its frequency.
 TableReading ReadTableChannels(const ChannelTable& table, const TableColumns& columns);
 
-// The receiver's mode for a table's mode text: FM, NFM, FMN, NBFM -> NFM; WFM, FMW, BFM, WBFM ->
-// WFM; AM, AMN, AMW -> AM (case and blanks ignored); empty for any other.
+// The receiver's mode for a table's mode text (ReadTableMode's, Known or Mixed); empty for any
+// other.
 std::string MapTableMode(std::string_view mode);
 
 // A tag as the receiver shows it: upper-cased, characters it cannot show dropped, cut to six.

@@ -26,6 +26,27 @@ std::string SkippedLines(int n, const char* reason, const Translator& tr,
         {Say(tr, kContext, reason, args)});
 }
 
+// Adds a mode as the table writes it to the names, once.
+void AddName(std::vector<std::string>& names, std::string_view text) {
+    std::string name(text);
+    while (!name.empty() && (name.back() == ' ' || name.back() == '\t'))
+        name.pop_back();
+    name.erase(0, name.find_first_not_of(" \t"));
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+}
+
+// The first few names, joined: "DMR, P25, NXDN, ...".
+std::string NameList(const std::vector<std::string>& names, const Translator& tr) {
+    constexpr std::size_t kShown = 5;
+    std::string list;
+    for (std::size_t i = 0; i < names.size() && i < kShown; ++i) {
+        if (i > 0) list += Say(tr, kContext, QT_TRANSLATE_NOOP("ImportPlan", ", "));
+        list += CoreText(tr, names[i]);
+    }
+    if (names.size() > kShown) list += Say(tr, kContext, QT_TRANSLATE_NOOP("ImportPlan", ", ..."));
+    return list;
+}
+
 } // namespace
 
 int FirstEmptyRow(const Image& mem) {
@@ -61,6 +82,12 @@ ImportPlan PlanImport(const Image& mem, const TableReading& reading, const Impor
         case LineOutcome::UnsupportedMode:
             ++plan.skippedModes;
             plan.notes[i].fate = LineFate::Mode;
+            AddName(plan.unreceivableModeNames, ch.sourceMode);
+            continue;
+        case LineOutcome::UnknownMode:
+            ++plan.unknownModes;
+            plan.notes[i].fate = LineFate::Mode;
+            AddName(plan.unknownModeNames, ch.sourceMode);
             continue;
         default:
             ++plan.skippedFrequency;
@@ -95,6 +122,12 @@ ImportPlan PlanImport(const Image& mem, const TableReading& reading, const Impor
                 }
             continue;
         }
+        if (ch.modeSource == TableMode::Mixed) {
+            ++plan.mixedModes;
+            AddName(plan.mixedModeNames, ch.sourceMode);
+        }
+        // Said when the table has modes: without a mode column every line takes its band's.
+        if (ch.modeSource == TableMode::None && reading.modeColumn) ++plan.bandModes;
         taken[static_cast<std::size_t>(row)] = true;
         PlannedChannel planned;
         planned.row = row;
@@ -167,12 +200,28 @@ std::vector<std::string> ImportSummaryLines(const ImportPlan& plan, const std::s
                         QT_TRANSLATE_N_NOOP("ImportPlan", "; %n channels in use will be replaced")},
                        plan.replaced);
     lines.push_back(first + Say(tr, "Sentences", "."));
+    if (plan.mixedModes > 0)
+        lines.push_back(
+            SayCount(tr, kContext,
+                     {"1 line of mixed modes taken in its analog mode: %1",
+                      QT_TRANSLATE_N_NOOP(
+                          "ImportPlan", "%n lines of mixed modes taken in their analog mode: %1")},
+                     plan.mixedModes, {NameList(plan.mixedModeNames, tr)}));
+    if (plan.bandModes > 0)
+        lines.push_back(SayCount(
+            tr, kContext,
+            {"1 line without a mode takes its band's mode",
+             QT_TRANSLATE_N_NOOP("ImportPlan", "%n lines without a mode take their band's mode")},
+            plan.bandModes));
     if (plan.skippedModes > 0)
-        lines.push_back(SkippedLines(
-            plan.skippedModes,
-            QT_TRANSLATE_NOOP("ImportPlan",
-                              "digital or single-sideband modes the VR-120 cannot receive"),
-            tr));
+        lines.push_back(
+            SkippedLines(plan.skippedModes,
+                         QT_TRANSLATE_NOOP("ImportPlan", "modes the VR-120 cannot receive: %1"), tr,
+                         {NameList(plan.unreceivableModeNames, tr)}));
+    if (plan.unknownModes > 0)
+        lines.push_back(SkippedLines(plan.unknownModes,
+                                     QT_TRANSLATE_NOOP("ImportPlan", "mode not known: %1"), tr,
+                                     {NameList(plan.unknownModeNames, tr)}));
     if (plan.notes.empty())
         lines.push_back(
             Say(tr, kContext,

@@ -48,6 +48,12 @@ struct ImportPlan {
     int notChosen = 0;           // lines the user left out
     int noRoom = 0;              // lines past the last channel
     bool frequencyColumn = true; // the table was read with a frequency column
+    int unknownModes = 0;        // lines left out: a mode word not known
+    int mixedModes = 0;          // placed lines of mixed modes, taken in their analog mode
+    int bandModes = 0;           // placed lines with an empty mode, given their band's
+    // The modes as the table writes them, each once, in the order first met: those that cannot
+    // be received, those not known, and the mixed ones taken.
+    std::vector<std::string> unreceivableModeNames, unknownModeNames, mixedModeNames;
     std::vector<LineNote> notes; // one per line of the reading
 };
 
@@ -63,7 +69,7 @@ std::vector<int> ApplyImport(const ImportPlan& plan, Image& mem);
 // What the plan does, as the dialog and de120 say it:
 // "Imported 57 channels from list.csv into Bank 2 - 0 to Bank 2 - 56; 7 channels in use
 // replaced." then, one a line, what was left out:
-// "12 lines skipped: digital or single-sideband modes the VR-120 cannot receive".
+// "12 lines skipped: modes the VR-120 cannot receive: DMR, P25".
 // When nothing is (to be) imported the first line says so ("Nothing imported from list.csv.")
 // and the lines after it say why.
 // Worded by translator (fileName in its encoding).

@@ -34,6 +34,9 @@ QString FateText(const LineNote& note, const TableChannel& ch) {
     case LineFate::NotChosen:
         return QCoreApplication::translate("TableImport", "left out");
     case LineFate::Mode:
+        if (ch.outcome == LineOutcome::UnknownMode)
+            return QCoreApplication::translate("TableImport", "skipped: mode %1 not known")
+                .arg(ToQt(ch.sourceMode));
         return QCoreApplication::translate("TableImport", "skipped: %1 cannot be received")
             .arg(ToQt(ch.sourceMode));
     case LineFate::Frequency:
@@ -94,7 +97,14 @@ QVariant TableImportModel::data(const QModelIndex& index, int role) const {
     case Freq:
         return ToQt(ch.freq);
     case Mode:
-        return ToQt(ch.mode.empty() ? ch.sourceMode : ch.mode);
+        if (ch.mode.empty()) return ToQt(ch.sourceMode);
+        if (ch.modeSource == TableMode::Mixed)
+            return QCoreApplication::translate("TableImport", "%1 (analog of %2)")
+                .arg(ToQt(ch.mode), ToQt(ch.sourceMode));
+        if (ch.modeSource == TableMode::None)
+            return QCoreApplication::translate("TableImport", "%1 (band's mode)")
+                .arg(ToQt(ch.mode));
+        return ToQt(ch.mode);
     case Tag:
         return ToQt(ch.tag);
     case Pref:

@@ -76,8 +76,8 @@ class ListsChecksWindowTest : public QObject {
         QCOMPARE(
             dialog.summary(),
             QStringLiteral("Will import 2 channels from rr.csv into Bank 0 - 7 to Bank 0 - 8.\n"
-                           "1 line skipped: digital or single-sideband modes the VR-120 "
-                           "cannot receive\n1 line skipped: frequency already in a channel"));
+                           "1 line skipped: modes the VR-120 cannot receive: P25\n"
+                           "1 line skipped: frequency already in a channel"));
         // Untick the EMS line, start at Bank 0 - 5 (in use): the dialog says what is replaced.
         auto* model = dialog.findChild<QTableView*>("ImportPreview")->model();
         QVERIFY(model->setData(model->index(3, TableImportModel::Tick), Qt::Unchecked,

@@ -17,7 +17,7 @@ printf '%s\r\n' \
 out=$("$de120" import "$data/sample.120" "$work/rr.csv" "$work/rr")
 check "table import exit" [ $? -eq 0 ]
 check "table import summary" [ "$out" = "Imported 2 channels from rr.csv into Bank 0 - 7 to Bank 0 - 8.
-1 line skipped: digital or single-sideband modes the VR-120 cannot receive
+1 line skipped: modes the VR-120 cannot receive: P25
 1 line skipped: frequency already in a channel" ]
 "$de120" export "$work/rr.120" "$work/rr-list.csv"
 check "imported channels" grep -q '^7,154.43000,NFM,,"COFIRE"' "$work/rr-list.csv"

@@ -55,7 +55,15 @@ const TableCase kTables[] = {
     {"repeaterbook_tabs",
      "Output Freq\tInput Freq\tOffset\tTone\tCall\tMode\tName\r\n"
      "146.94\t146.34\t-\t100.0\tW1ABC\tFM\tHilltop rpt\r\n",
-     LineOutcome::NoFrequency, "", "", "HILLTO", false}, // "Output Freq" is none of the names
+     LineOutcome::Usable, "146.94000", "NFM", "HILLTO", false},
+    {"repeaterbook_csv",
+     "State,County,Location,Call,Output Freq,Input Freq,Offset,Uplink Tone,Downlink Tone,Use,"
+     "Status,Modes,Lat,Long\r\n"
+     "Colorado,Boulder,Nederland,W0ABC,447.5750,442.5750,-5 MHz,100.0,,OPEN,On-Air,FM DMR,"
+     "39.96,-105.51\r\n",
+     LineOutcome::Usable, "447.57500", "NFM", "W0ABC", false},
+    {"downlink", "Downlink,Name\n137.1,NOAA\n", LineOutcome::Usable, "137.10000", "NFM", "NOAA",
+     false},
     {"case_and_spaces", "  FREQ ,mode,  name  \n  446.00625 , nfm , pmr one \n",
      LineOutcome::Usable, "446.00625", "NFM", "PMR ON", false},
     {"rx_freq_and_label", "Label,RX Freq,RX Mode,Priority\n\"Tower, north\",118.1,AM,yes\n",
@@ -86,6 +94,8 @@ const TableCase kTables[] = {
     {"bfm", "Frequency,Mode\n98.5,BFM\n", LineOutcome::Usable, "98.50000", "WFM", "", false},
     {"amn", "Frequency,Mode\n121.5,AMN\n", LineOutcome::Usable, "121.50000", "AM", "", false},
     {"p25_skipped", "Frequency,Mode\n851.0125,P25\n", LineOutcome::UnsupportedMode, "", "", "",
+     false},
+    {"unknown_word", "Frequency,Mode\n851.0125,Wobble\n", LineOutcome::UnknownMode, "", "", "",
      false},
     {"usb_skipped", "Frequency,Mode\n14.2,USB\n", LineOutcome::UnsupportedMode, "", "", "", false},
     {"no_mode_takes_band_plan", "Frequency,Name\n121.5,GUARD\n", LineOutcome::Usable, "121.50000",
@@ -152,6 +162,57 @@ TEST(TableReader, QuotedLineBreaksBlankLinesAndLineNumbers) {
     EXPECT_EQ(tabs.header, std::vector<std::string>({"", "Frequency"}));
     ASSERT_EQ(tabs.rows.size(), 1u);
     EXPECT_EQ(tabs.rows[0], std::vector<std::string>({"", "146.52"}));
+}
+
+// The mode words of the tables people export.
+TEST(TableReader, ModeWords) {
+    const struct {
+        const char* text;
+        TableMode::Kind kind;
+        const char* mode;
+    } cases[] = {
+        {"FM", TableMode::Known, "NFM"},
+        {"FM Narrow", TableMode::Known, "NFM"},
+        {"FM-N", TableMode::Known, "NFM"},
+        {"Narrow FM", TableMode::Known, "NFM"},
+        {" NFM  ", TableMode::Known, "NFM"},
+        {"Analog", TableMode::Known, "NFM"},
+        {"FM (analog)", TableMode::Known, "NFM"},
+        {"FMN", TableMode::Known, "NFM"},
+        {"Wide FM", TableMode::Known, "WFM"},
+        {"WBFM", TableMode::Known, "WFM"},
+        {"am", TableMode::Known, "AM"},
+        {"", TableMode::None, ""},
+        {"N/A", TableMode::None, ""},
+        {"-", TableMode::None, ""},
+        {"FM DMR", TableMode::Mixed, "NFM"},
+        {"FM/D-STAR", TableMode::Mixed, "NFM"},
+        {"Analog/P25", TableMode::Mixed, "NFM"},
+        {"FM, YSF", TableMode::Mixed, "NFM"},
+        {"FM + FM", TableMode::Known, "NFM"},
+        {"TETRA", TableMode::Unreceivable, ""},
+        {"CW", TableMode::Unreceivable, ""},
+        {"USB", TableMode::Unreceivable, ""},
+        {"LSB", TableMode::Unreceivable, ""},
+        {"DMR", TableMode::Unreceivable, ""},
+        {"P25", TableMode::Unreceivable, ""},
+        {"P25 Phase II", TableMode::Unreceivable, ""},
+        {"NXDN", TableMode::Unreceivable, ""},
+        {"D-STAR", TableMode::Unreceivable, ""},
+        {"YSF", TableMode::Unreceivable, ""},
+        {"DMR/P25", TableMode::Unreceivable, ""},
+        {"Wobble", TableMode::Unknown, ""},
+        {"FM Wobble", TableMode::Unknown, ""},
+    };
+    for (const auto& c : cases) {
+        const TableMode m = ReadTableMode(c.text);
+        EXPECT_EQ(m.kind, c.kind) << '"' << c.text << '"';
+        EXPECT_EQ(m.mode, c.mode) << '"' << c.text << '"';
+        EXPECT_EQ(MapTableMode(c.text), c.kind == TableMode::Known || c.kind == TableMode::Mixed
+                                            ? std::string(c.mode)
+                                            : std::string())
+            << c.text;
+    }
 }
 
 // Which import a table goes to, by its header alone: the own layout's columns in the own order,
@@ -300,8 +361,7 @@ TEST(ImportPlan, FirstEmptyChannelAndSummary) {
               std::vector<std::string>(
                   {"Will import 2 channels from list.csv into Bank 0 - 2 to Bank 0 - 3; 1 "
                    "channel in use will be replaced.",
-                   "2 lines skipped: digital or single-sideband modes the VR-120 cannot "
-                   "receive"}));
+                   "2 lines skipped: modes the VR-120 cannot receive: P25, DMR"}));
     Image after = mem;
     EXPECT_EQ(ApplyImport(plan, after), std::vector<int>({3, 4}));
     EXPECT_EQ(GetMemFreq(after, 0, 2), "446.10000");
@@ -393,8 +453,7 @@ TEST(ImportPlan, NothingImportedSaysWhy) {
          {"Nothing to import from t.csv.", "The table has no lines under its header."}},
         {"modes and frequencies",
          "Frequency,Mode\n851.0125,P25\n870,FM\n",
-         {"Nothing to import from t.csv.",
-          "1 line skipped: digital or single-sideband modes the VR-120 cannot receive",
+         {"Nothing to import from t.csv.", "1 line skipped: modes the VR-120 cannot receive: P25",
           "1 line skipped: no frequency the VR-120 can tune"}},
     };
     for (const auto& c : cases) {
@@ -404,6 +463,33 @@ TEST(ImportPlan, NothingImportedSaysWhy) {
     }
     const ImportPlan none = PlanImport(mem, Reading("Frequency\n\n"), {});
     EXPECT_EQ(ImportSummaryLines(none, "t.csv", true).front(), "Nothing imported from t.csv.");
+}
+
+// A RepeaterBook export: the mixed-mode repeaters are taken in their analog mode, a repeater
+// with no analog mode is left out, each named in the plan.
+TEST(ImportPlan, MixedModesNoModesAndModesNamed) {
+    const Image mem = EmptyImage();
+    const ImportPlan plan = PlanImport(mem,
+                                       Reading("Output Freq,Call,Modes\n"
+                                               "147.06,W1A,FM DMR\n"
+                                               "147.09,W1B,FM/D-STAR\n"
+                                               "147.12,W1C,DMR\n"
+                                               "147.15,W1D,N/A\n"
+                                               "147.18,W1E,Wobble\n"
+                                               "147.21,W1F,FM DMR\n"
+                                               "147.24,W1G,YSF\n"),
+                                       {});
+    ASSERT_EQ(plan.channels.size(), 4u);
+    EXPECT_EQ(plan.channels[0].channel.mode, "NFM");
+    EXPECT_EQ(plan.channels[2].channel.mode, "NFM"); // the band's mode
+    EXPECT_EQ(plan.channels[2].channel.modeSource, TableMode::None);
+    EXPECT_EQ(ImportSummaryLines(plan, "rb.csv", false),
+              std::vector<std::string>(
+                  {"Will import 4 channels from rb.csv into Bank 0 - 0 to Bank 0 - 3.",
+                   "3 lines of mixed modes taken in their analog mode: FM DMR, FM/D-STAR",
+                   "1 line without a mode takes its band's mode",
+                   "2 lines skipped: modes the VR-120 cannot receive: DMR, YSF",
+                   "1 line skipped: mode not known: Wobble"}));
 }
 
 TEST(ImportPlan, FullImageHasNoRoom) {

@@ -35,7 +35,7 @@ done <<'CASES'
 club.csv|0|Imported 1 channel from club.csv into Bank 0 - 7.\n1 line skipped: no frequency the VR-120 can tune|7,145.61250,NFM,,"RELAIS"
 club2.csv|0|Imported 1 channel from club2.csv into Bank 0 - 7.|7,118.10000,AM,,"TOWER"
 nofreq.csv|1|Nothing imported from nofreq.csv.\n2 lines skipped: no column of the table holds the frequency|
-none.csv|1|Nothing imported from none.csv.\n1 line skipped: digital or single-sideband modes the VR-120 cannot receive\n1 line skipped: no frequency the VR-120 can tune|
+none.csv|1|Nothing imported from none.csv.\n1 line skipped: modes the VR-120 cannot receive: P25\n1 line skipped: no frequency the VR-120 can tune|
 club%2x%3.csv|0|Imported 1 channel from club%2x%3.csv into Bank 0 - 7.|7,162.55000,NFM,,"WX"
 CASES
 finish

@@ -59,9 +59,9 @@ class TableImportDialogTest : public QObject {
         QTest::newRow("own layout")
             << "own.csv" << QByteArray("Ch,MHz,Mode,Pref,Label\r\n7,146.5,NFM,,\"A\"\r\n") << false
             << "";
-        QTest::newRow("CHIRP")
-            << "chirp.csv" << QByteArray("Location,Name,Frequency,Mode\n7,A,146.5,FM\n") << false
-            << "";
+        QTest::newRow("CHIRP") << "chirp.csv"
+                               << QByteArray("Location,Name,Frequency,Mode\n7,A,146.5,FM\n")
+                               << false << "";
         QTest::newRow("nothing to import")
             << "none.csv" << QByteArray("Name,Comment\nA,x\nB,y\n") << true
             << "Nothing to import from none.csv.\n"
