@@ -362,8 +362,8 @@ void GridEditing::paste() {
         if (outcome != PasteOutcome::Declined && !lines.empty()) {
             const QString report = FromTranslated(
                 PasteReport(lines, targets, outcome == PasteOutcome::Pasted, QtTranslator()));
-            workspace_.setStatus(report);
             workspace_.appendLog(report);
+            workspace_.setStatus(report);
         }
         return;
     }

@@ -429,8 +429,11 @@ void MainWindow::startUp() {
                 [&](double v) {
                     if (px(v) > 0) resize(width(), px(v));
                 });
+        // Never wider than the screen (a width stored by a window a long text once widened).
         restore(settings::kWindowWidth, settings::kWindowWidth.defaultValue, [&](double v) {
-            if (px(v) > 0) resize(px(v), height());
+            if (px(v) > 0)
+                resize(screen ? std::min(px(v), screen->availableGeometry().width()) : px(v),
+                       height());
         });
         // Positions are of the whole desktop; the defaults centre on the primary screen.
         restore(settings::kWindowTop,
@@ -791,14 +794,18 @@ void MainWindow::reportSaved(const std::string& path) {
 
 void MainWindow::setStatus(const QString& text) {
     statusLine_->setText(text);
+    // A text the line shows cut is kept whole in the log (and in the line's tooltip).
+    if (statusLine_->elided() && text != lastLogged_) appendLog(text);
 }
 
 void MainWindow::appendLog(const QString& line) {
     statusWindow_->appendPlainText(line);
+    lastLogged_ = line;
 }
 
 void MainWindow::clearLog() {
     statusWindow_->clear();
+    lastLogged_.clear();
 }
 
 void MainWindow::showStatusWindow(bool shown) {
@@ -816,8 +823,11 @@ void MainWindow::writeWindowSettings() {
     auto store = [&](const NumberSetting& setting, int pixels) {
         setting.write(settings_, twips(pixels));
     };
-    store(settings::kWindowWidth, width());
-    store(settings::kWindowHeight, height());
+    // A window made wider or taller than its screen is not started so again.
+    QSize size = this->size();
+    if (const QScreen* s = screen()) size = size.boundedTo(s->availableGeometry().size());
+    store(settings::kWindowWidth, size.width());
+    store(settings::kWindowHeight, size.height());
     store(settings::kWindowLeft, x());
     store(settings::kWindowTop, y());
 }

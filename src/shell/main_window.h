@@ -28,6 +28,7 @@ class QTimer;
 namespace de120 {
 
 class Announcer;
+class StatusLineLabel;
 class GridView;
 enum class SidePlace;
 class Workspace;
@@ -171,9 +172,10 @@ class MainWindow : public QMainWindow {
     QVBoxLayout* sideColumn_ = nullptr;      // the side buttons
     QVBoxLayout* gridColumn_ = nullptr;      // a bar over the grid, the grid, the status window
     GridView* gridView_ = nullptr;           // MSFlexGrid1
+    QString lastLogged_;                     // the log's last line
     QWidget* aboveGrid_ = nullptr;           // a feature's bar over the grid (the find bar)
     QPlainTextEdit* statusWindow_ = nullptr; // Text1
-    QLabel* statusLine_ = nullptr;           // Label1
+    StatusLineLabel* statusLine_ = nullptr;  // Label1
     Announcer* announcer_ = nullptr;         // tells a screen reader a status once
     QTimer* modifiedCheck_ = nullptr;        // coalesces re-checks of the unsaved-changes mark
     std::vector<QMenu*> menus_;              // the top-level menus, in menu-bar order

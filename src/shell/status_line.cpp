@@ -2,6 +2,10 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QHelpEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QToolTip>
 
 namespace de120 {
 
@@ -39,6 +43,54 @@ void InstallStatusAccessibility() {
 
 StatusLineLabel::StatusLineLabel(QWidget* parent) : QLabel(parent) {
     InstallStatusAccessibility();
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+}
+
+QRect StatusLineLabel::textRect() const {
+    const int m = margin();
+    return contentsRect().adjusted(m, m, -m, -m);
+}
+
+bool StatusLineLabel::elided() const {
+    const QString line = text().section(QLatin1Char('\n'), 0, 0);
+    return line != text() || fontMetrics().horizontalAdvance(text()) > textRect().width();
+}
+
+// One line high, as wide as whatever room the window gives.
+QSize StatusLineLabel::sizeHint() const {
+    return minimumSizeHint();
+}
+
+QSize StatusLineLabel::minimumSizeHint() const {
+    const QMargins frame = contentsMargins();
+    return {frame.left() + frame.right() + 2 * margin(),
+            fontMetrics().height() + frame.top() + frame.bottom() + 2 * margin()};
+}
+
+void StatusLineLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    drawFrame(&painter);
+    const QRect r = textRect();
+    // The first line only, cut at the end with an ellipsis when it is wider than the line.
+    QString shown = text();
+    shown.replace(QLatin1String("\r\n"), QLatin1String(" "))
+        .replace(QLatin1Char('\n'), QLatin1Char(' '));
+    shown = fontMetrics().elidedText(shown, Qt::ElideRight, r.width());
+    style()->drawItemText(&painter, r, QStyle::visualAlignment(layoutDirection(), alignment()),
+                          palette(), isEnabled(), shown, foregroundRole());
+}
+
+bool StatusLineLabel::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        // The whole text where the line shows it cut; no tooltip otherwise.
+        auto* help = static_cast<QHelpEvent*>(event);
+        if (elided())
+            QToolTip::showText(help->globalPos(), text(), this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QLabel::event(event);
 }
 
 Announcer::Announcer(QWidget* parent) : QWidget(parent) {

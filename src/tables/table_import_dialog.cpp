@@ -378,7 +378,7 @@ void TableImportDialog::accept() {
     for (const std::string& line :
          ImportSummaryLines(plan, name_.toUtf8().toStdString(), true, QtTranslator()))
         lines << FromTranslated(line);
-    workspace_.setStatus(lines.join(QStringLiteral(" ")));
+    workspace_.setStatus(JoinSentences(lines)); // one sentence a line
     QDialog::accept();
 }
 

@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -17,6 +18,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTimer>
+#include <QToolTip>
 #include <QtTest>
 #include <filesystem>
 #include <functional>
@@ -80,6 +82,7 @@ class MainWindowTest : public QObject {
     void closeDuringAReadThatEndsMeanwhileSavesWhatWasAsked();
     void startUpSkipsBadSettings();
     void startUpBringsAnOffScreenWindowBack();
+    void noTextWidensTheWindow();
     void statusWindowToggleReturnsLayoutAndSetting();
     void aTransferTakesEveryMenuAndTheGridUntilItEnds();
 
@@ -1009,6 +1012,60 @@ void MainWindowTest::aTransferTakesEveryMenuAndTheGridUntilItEnds() {
     for (QMenu* m : {Menu(f, "mnuFile"), Menu(f, "mnuEdit"), Menu(f, "mnuOptions"),
                      Menu(f, "mnuDE120Settings"), Menu(f, "mnuTransfer"), Menu(f, "mnuHelp")})
         QVERIFY(m->menuAction()->isEnabled());
+}
+
+// A long status text and a long file name leave the window's size and least size as they were:
+// the status line shows the text cut, whole in its tooltip and in the log; the size stored and
+// restored is never wider than the screen.
+void MainWindowTest::noTextWidensTheWindow() {
+    TempDir dir;
+    Shell s;
+    MainWindow& f = s.make();
+    f.resize(800, 600);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    s.open(SamplePath());
+    QCoreApplication::processEvents();
+    const QSize size = f.size();
+    const int least = f.minimumSizeHint().width();
+    auto* line = Control<StatusLineLabel>(f, "Label1");
+
+    const QString longText =
+        QStringLiteral("Imported 120 channels from a table; ") + QString(300, QLatin1Char('x'));
+    f.setStatus(longText);
+    QCoreApplication::processEvents();
+    QCOMPARE(f.minimumSizeHint().width(), least);
+    QCOMPARE(f.size(), size);
+    QCOMPARE(line->text(), longText);
+    QVERIFY(line->elided());
+    QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), line->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(line, &help);
+    QCOMPARE(QToolTip::text(), longText);
+    QVERIFY(StatusLog(f).contains(longText));
+    f.setStatus(QStringLiteral("Short."));
+    QVERIFY(!line->elided());
+    QVERIFY(!StatusLog(f).contains(QStringLiteral("Short.")));
+
+    // A file name of 246 bytes: in the title and the status line, the window as it was.
+    const QString name = QString(242, QLatin1Char('n')) + QStringLiteral(".120");
+    s.files.saveAnswers.push_back(Q(dir.file(name.toStdString())));
+    QVERIFY(f.saveImageAs() == MainWindow::SaveOutcome::Saved);
+    QCoreApplication::processEvents();
+    QVERIFY(f.windowTitle().contains(name));
+    QCOMPARE(StatusLine(f), QStringLiteral("Saved to %1.").arg(name));
+    QCOMPARE(f.minimumSizeHint().width(), least);
+    QCOMPARE(f.size(), size);
+
+    // A window wider than its screen is stored, and started, no wider than the screen.
+    const int screenWidth = f.screen()->availableGeometry().width();
+    f.resize(screenWidth + 600, size.height());
+    QVERIFY(f.close());
+    const double stored = s.settings.values.value("Width").toDouble();
+    QVERIFY2(s.px(stored) <= screenWidth, qPrintable(QString::number(stored)));
+    QMap<QString, QString> wide = s.settings.values;
+    wide["Width"] = QString::number(qRound(PixelsToTwips(screenWidth + 600, f.logicalDpiY())));
+    Shell next(wide);
+    QVERIFY(next.make().width() <= screenWidth);
 }
 
 QTEST_MAIN(MainWindowTest)
