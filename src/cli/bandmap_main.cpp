@@ -2,18 +2,19 @@
 // with its own arguments ([--dark] IMAGE OUT.png); its messages and exit status are de120's.
 #include "cli/cli_command.h"
 #include "cli/command_line.h"
+#include "cli/helper_gui.h"
 
 #include "bandmap/band_map_painter.h"
 #include "files/image_file.h"
 
 #include <QBuffer>
-#include <QGuiApplication>
 
 #include <iostream>
 
 using namespace de120;
 
 int main(int argc, char** argv) {
+    cli::NoErrorBoxes();
     cli::UseUtf8Terminal();
     cli::Args args;
     bool dark = false;
@@ -29,10 +30,8 @@ int main(int argc, char** argv) {
     }
     const Result<Image> opened = ReadImageFile(args[0]);
     if (!opened) return cli::Fail(opened.error());
-    // Fonts need a GUI application; headless unless told otherwise.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    QGuiApplication app(qtArgc, argv);
+    // Fonts need a GUI application (without a window).
+    const std::unique_ptr<QGuiApplication> app = cli::StartHelperGui();
     const BandMapLayout layout = LayoutBandMap(*opened, kBandMapFileWidth, kBandMapFileHeight);
     const QImage image = RenderBandMap(layout, dark ? DarkBandMapPalette() : LightBandMapPalette());
     QByteArray png;

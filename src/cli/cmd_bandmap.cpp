@@ -60,7 +60,13 @@ int RunHelper(const Args& args) {
         return Fail("cannot run " + QDir::toNativeSeparators(helper).toUtf8().toStdString() + ": " +
                     process.errorString().toUtf8().toStdString());
     process.waitForFinished(-1);
-    if (process.exitStatus() != QProcess::NormalExit) return Fail("the band map helper crashed");
+    if (process.exitStatus() != QProcess::NormalExit)
+        return Fail(QDir::toNativeSeparators(helper).toUtf8().toStdString() +
+                    " ended abnormally (" +
+                    QStringLiteral("0x%1")
+                        .arg(static_cast<quint32>(process.exitCode()), 8, 16, QLatin1Char('0'))
+                        .toStdString() +
+                    ")");
     return process.exitCode();
 }
 

@@ -1,6 +1,7 @@
 // de120 print: the printed channel list of an image, as a PDF file. Runs in de120-print, the
 // helper that de120 starts for this command, so that only printing loads Qt Gui.
 #include "cli/cli_command.h"
+#include "cli/helper_gui.h"
 
 #include "files/image_file.h"
 #include "grid/grid_mapping.h"
@@ -10,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 
 #include <filesystem>
 #include <iostream>
@@ -55,12 +55,8 @@ int PrintToPdf(const Args& args) {
     GridData grid;
     ImageToGrid(grid, mem);
 
-    // Fonts and the PDF writer need a GUI application; headless unless told otherwise.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "de120";
-    static char* argv[] = {name, nullptr};
-    QGuiApplication app(argc, argv);
+    // Fonts and the PDF writer need a GUI application (without a window).
+    const std::unique_ptr<QGuiApplication> app = StartHelperGui();
 
     // The file name line gives the image's full path, as the window prints the file it opened.
     job.filePath = QDir::toNativeSeparators(

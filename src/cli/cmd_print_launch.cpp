@@ -111,7 +111,12 @@ int RunPrint(const Args& args) {
         return Fail("cannot run " + QDir::toNativeSeparators(helper).toStdString() + ": " +
                     process.errorString().toStdString());
     process.waitForFinished(-1);
-    if (process.exitStatus() != QProcess::NormalExit) return kExitFailure;
+    if (process.exitStatus() != QProcess::NormalExit)
+        return Fail(QDir::toNativeSeparators(helper).toStdString() + " ended abnormally (" +
+                    QStringLiteral("0x%1")
+                        .arg(static_cast<quint32>(process.exitCode()), 8, 16, QLatin1Char('0'))
+                        .toStdString() +
+                    ")");
     return process.exitCode();
 #endif
 }

@@ -22,4 +22,10 @@ void UseUtf8Terminal();
 // without the exit.
 void RestoreTerminal();
 
+// A command-line program never waits for a click: on Windows the system's boxes for a crash, a
+// DLL not found or a drive not ready are off for the program and for the helpers it starts
+// (they inherit it), and an abort writes its line to stderr without a box. Elsewhere nothing
+// to do.
+void NoErrorBoxes();
+
 } // namespace de120::cli

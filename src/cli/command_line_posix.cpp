@@ -11,4 +11,6 @@ std::vector<std::string> CommandLineArguments(int argc, char** argv, int first) 
 void UseUtf8Terminal() {}
 void RestoreTerminal() {}
 
+void NoErrorBoxes() {}
+
 } // namespace de120::cli

@@ -68,6 +68,11 @@ void UseUtf8Terminal() {
     std::atexit(FlushAndRestoreTerminal);
 }
 
+void NoErrorBoxes() {
+    ::SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX);
+    _set_error_mode(_OUT_TO_STDERR); // the runtime's abort and assertion lines
+}
+
 void RestoreTerminal() {
     if (const UINT own = gConsoleCodePage.exchange(0)) ::SetConsoleOutputCP(own);
 }

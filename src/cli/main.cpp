@@ -140,6 +140,7 @@ void PrintUsage(std::ostream& out) {
 
 int main(int argc, char** argv) {
     // UTF-8 out, also to a Windows console.
+    de120::cli::NoErrorBoxes();
     de120::cli::UseUtf8Terminal();
     // The messages in the language of LC_ALL / LC_MESSAGES / LANG, where translated; what
     // scripts read (diff and check lines, the backups list) stays English.

@@ -10,6 +10,7 @@ using namespace de120::cli;
 
 int main(int argc, char** argv) {
     // As in de120: UTF-8 out, and a signal in the middle of a save leaves no temporary file.
+    NoErrorBoxes();
     UseUtf8Terminal();
     RemoveTemporaryFilesOnEndingSignals();
     const Args args = CommandLineArguments(argc, argv, 1);
