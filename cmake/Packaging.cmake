@@ -56,10 +56,10 @@ install(FILES ${CMAKE_BINARY_DIR}/package-files/de120.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${CMAKE_BINARY_DIR}/package-files/changelog.gz ${DE120_DATA}/debian/copyright
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${DE120_PACKAGE_NAME})
-# The user guide and its pictures, which Help > User Guide shows.
-file(GLOB DE120_GUIDE_PICTURES ${PROJECT_SOURCE_DIR}/docs/*.png)
-install(FILES ${PROJECT_SOURCE_DIR}/docs/guide.md ${DE120_GUIDE_PICTURES}
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${DE120_PACKAGE_NAME})
+# The user guide, every language of it, and its pictures, which Help > User Guide shows.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${DE120_PACKAGE_NAME} FILES_MATCHING
+        PATTERN "guide*.md" PATTERN "*.png" PATTERN "*.jpg" PATTERN "*.svg" PATTERN "*.gif")
 
 # The Debian package.
 set(CPACK_GENERATOR DEB)
@@ -78,6 +78,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's own texts (standard buttons, key names) in the languages of the program's translations.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-translations-l10n)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

@@ -31,6 +31,7 @@ void NewImage(Workspace& workspace) {
 QStringList UserGuideCandidates(const QString& appDir) {
     const QDir dir(appDir);
     return {dir.absoluteFilePath(QStringLiteral("../share/doc/de120-norvane/") + kGuideName),
+            dir.absoluteFilePath(QStringLiteral("../docs/") + kGuideName), // Windows: beside bin
             dir.absoluteFilePath(QStringLiteral("docs/") + kGuideName),
             dir.absoluteFilePath(QStringLiteral("../../docs/") + kGuideName)};
 }

@@ -16,7 +16,8 @@ void InstallDesktopCommands(Workspace& workspace);
 void NewImage(Workspace& workspace);
 
 // Where the guide may be, for a program in appDir: installed beside the other documentation
-// (share/doc/de120-norvane), in a docs folder beside the program (Windows), or in the source
+// (share/doc/de120-norvane), in the docs folder beside the programs' folder bin (Windows: the
+// install folder's docs), in a docs folder beside the program, or in the source
 // folder's docs when run from the build folder.
 QStringList UserGuideCandidates(const QString& appDir);
 // The first candidate that exists; empty when none does.

@@ -43,9 +43,16 @@ QString InstallTranslations(QCoreApplication& app, const QLocale& locale) {
         return QStringLiteral("en");
     }
     app.installTranslator(own);
+    // Qt's own texts (standard buttons, key names): shipped beside the program on Windows
+    // (translations\ in its folder), Qt's translations folder elsewhere.
     auto* qt = new QTranslator(&app);
-    if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    bool found = false;
+    for (const QString& folder :
+         {QCoreApplication::applicationDirPath() + QStringLiteral("/translations"),
+          QLibraryInfo::path(QLibraryInfo::TranslationsPath)})
+        if ((found = qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), folder)))
+            break;
+    if (found)
         app.installTranslator(qt);
     else
         delete qt;

@@ -21,6 +21,7 @@ check "section hamradio" grep -qx hamradio "$work/section"
 dpkg-deb -f "$deb" Depends >"$work/depends"
 check "dependencies from dpkg-shlibdeps" grep -q 'libqt6widgets6' "$work/depends"
 check "the serial library is a dependency" grep -q 'libqt6serialport6' "$work/depends"
+check "Qt's own translations are a dependency" grep -q 'qt6-translations-l10n' "$work/depends"
 
 if command -v lintian >/dev/null; then
   lintian --no-tag-display-limit "$deb" >"$work/lintian" 2>&1
@@ -42,6 +43,16 @@ for f in usr/bin/DE120_Norvane usr/bin/de120 \
   usr/libexec/de120-norvane/de120-print; do
   check "holds /$f" test -s "$root/$f"
 done
+# Every language of the guide and every picture it shows, beside it where Help > User Guide
+# looks from /usr/bin.
+missing=""
+for guide in "$(dirname "$0")"/../../docs/guide*.md; do
+  [ -s "$root/usr/share/doc/de120-norvane/$(basename "$guide")" ] || missing+=" $(basename "$guide")"
+  for picture in $(grep -o '([^()]*\.png)' "$guide" | tr -d '()' | sort -u); do
+    [ -s "$root/usr/share/doc/de120-norvane/$picture" ] || missing+=" $picture"
+  done
+done
+check "the guides and their pictures are installed (missing:$missing)" test -z "$missing"
 for size in 16 22 24 32 48 64 128 256; do
   check "holds the ${size} px icon" test -s "$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
 done

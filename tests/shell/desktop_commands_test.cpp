@@ -95,7 +95,8 @@ void DesktopCommandsTest::userGuideIsFoundWhereItIsInstalled() {
     // Each place, on its own.
     for (const QString& relative :
          {QStringLiteral("usr/share/doc/de120-norvane/guide.md"),
-          QStringLiteral("usr/bin/docs/guide.md"), QStringLiteral("docs/guide.md")}) {
+          QStringLiteral("usr/docs/guide.md"), QStringLiteral("usr/bin/docs/guide.md"),
+          QStringLiteral("docs/guide.md")}) {
         QTemporaryDir dir;
         const QString app = dir.filePath(QStringLiteral("usr/bin"));
         QDir().mkpath(app);
