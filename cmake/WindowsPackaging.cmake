@@ -23,30 +23,38 @@ add_custom_command(OUTPUT ${DE120_ICON}
                    DEPENDS ${icon_pngs} ${icon_big} VERBATIM)
 add_custom_target(de120_windows_icon DEPENDS ${DE120_ICON})
 
-# de120_windows_resources(TARGET DESCRIPTION): the icon and the version resource on TARGET.exe.
-function(de120_windows_resources target description)
+# de120_windows_resources(TARGET LEVEL DESCRIPTION): the icon, the version resource and the
+# application manifest on TARGET.exe: Windows 10 and 11 as the systems it was made for, per-monitor
+# DPI awareness, long paths, and the execution LEVEL (asInvoker, or requireAdministrator).
+function(de120_windows_resources target level description)
   set(DE120_RC_NAME ${target})
   set(DE120_RC_DESCRIPTION ${description})
   set(DE120_RC_ICON ${DE120_ICON})
+  set(DE120_RC_LEVEL ${level})
+  set(DE120_RC_MANIFEST ${CMAKE_BINARY_DIR}/windows/${target}.manifest)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/windows/program.manifest.in ${DE120_RC_MANIFEST} @ONLY)
   set(rc ${CMAKE_BINARY_DIR}/windows/${target}.rc)
   configure_file(${PROJECT_SOURCE_DIR}/cmake/windows/program.rc.in ${rc} @ONLY)
   target_sources(${target} PRIVATE ${rc})
-  set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS ${DE120_ICON})
+  set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS "${DE120_ICON};${DE120_RC_MANIFEST}")
   add_dependencies(${target} de120_windows_icon)
 endfunction()
 
-# The programs shipped, with what each one is.
+# The programs shipped, all in bin\ where the Qt plugins are found (platforms\, styles\), with
+# the level each one runs at and what it is. Gantrel writes to the system folder.
 set(DE120_WINDOWS_PROGRAMS
-    "DE120_Norvane|DE120 Norvane, memory editor for the VR-120 receiver"
-    "de120|de120, the DE120 Norvane command-line tool"
-    "de120-print|de120-print, the page printer of de120 print"
-    "Gantrel|Gantrel, the component installer")
+    "DE120_Norvane|asInvoker|DE120 Norvane, memory editor for the VR-120 receiver"
+    "de120|asInvoker|de120, the DE120 Norvane command-line tool"
+    "de120-print|asInvoker|de120-print, the page printer of de120 print"
+    "de120-bandmap|asInvoker|de120-bandmap, the band map drawer of de120 bandmap"
+    "Gantrel|requireAdministrator|Gantrel, the component installer")
 set(shipped)
 foreach(entry ${DE120_WINDOWS_PROGRAMS})
   string(REPLACE "|" ";" entry "${entry}")
   list(GET entry 0 program)
-  list(GET entry 1 description)
-  de120_windows_resources(${program} "${description}")
+  list(GET entry 1 level)
+  list(GET entry 2 description)
+  de120_windows_resources(${program} ${level} "${description}")
   if(program IN_LIST left_out)
     message(STATUS "Windows: ${program}.exe is not built yet, so it is not in the installer")
   else()
@@ -78,7 +86,34 @@ foreach(file ${DE120_WINDOWS_RUNTIME})
   install(FILES ${copy} DESTINATION bin/${subfolder})
 endforeach()
 add_custom_target(de120_windows_runtime ALL DEPENDS ${runtime_copies})
-install(FILES ${PROJECT_SOURCE_DIR}/data/debian/copyright DESTINATION . RENAME copyright.txt)
+
+# Qt's own translations (the standard buttons, the key names, the file dialogs) for the languages
+# the programs are translated into, from Debian's qt6-translations-l10n: bin\translations\,
+# where the programs look first.
+set(DE120_QT_TRANSLATIONS /usr/share/qt6/translations
+    CACHE PATH "the folder of Qt's own translations (qtbase_LANG.qm)")
+file(GLOB own_translations RELATIVE ${PROJECT_SOURCE_DIR}/translations
+     ${PROJECT_SOURCE_DIR}/translations/de120_*.ts)
+foreach(ts ${own_translations})
+  string(REGEX REPLACE "^de120_(.*)\\.ts$" "\\1" lang ${ts})
+  set(qm ${DE120_QT_TRANSLATIONS}/qtbase_${lang}.qm)
+  if(NOT EXISTS ${qm})
+    message(FATAL_ERROR "Windows: no ${qm} (scripts/windows installs qt6-translations-l10n)")
+  endif()
+  install(FILES ${qm} DESTINATION bin/translations)
+endforeach()
+
+# The user guide, every language of it, with its pictures: docs\ beside bin\, where Help > User
+# Guide looks.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/ DESTINATION docs FILES_MATCHING
+        PATTERN "guide*.md" PATTERN "*.png" PATTERN "*.jpg" PATTERN "*.svg" PATTERN "*.gif")
+
+# The licence in plain words (the installer's licence page shows it), and the texts of the
+# licences of the parts made by others.
+set(DE120_LICENCE ${PROJECT_SOURCE_DIR}/data/windows/licence.txt)
+install(FILES ${DE120_LICENCE} DESTINATION .)
+install(FILES /usr/share/common-licenses/LGPL-3 DESTINATION licences RENAME LGPL-3.txt)
+install(FILES /usr/share/common-licenses/GPL-3 DESTINATION licences RENAME GPL-3.txt)
 
 set(CPACK_GENERATOR NSIS ZIP)
 set(CPACK_PACKAGE_NAME DE120_Norvane)
@@ -88,7 +123,7 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "memory editor for the VR-120 wide-band re
 set(CPACK_PACKAGE_FILE_NAME DE120_Norvane-${PROJECT_VERSION}-win64)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY "DE120 Norvane")
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY "DE120 Norvane")
-set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/data/debian/copyright)
+set(CPACK_RESOURCE_FILE_LICENSE ${DE120_LICENCE})
 set(CPACK_STRIP_FILES ON)
 # The Start-menu entries (the programs are in bin/, as CPack's NSIS script expects).
 set(CPACK_PACKAGE_EXECUTABLES "DE120_Norvane;DE120 Norvane;Gantrel;Gantrel")

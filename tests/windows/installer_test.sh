@@ -68,6 +68,16 @@ for exe in "$target"/bin/*.exe; do
     fail "$(basename "$exe") has no icon or no version resource ($types)"
   wrestool -x --raw --type=16 "$exe" | iconv -f UTF-16LE -t UTF-8 2>/dev/null | tr -d '\0' |
     grep -aq "ProductVersion.*$version" || fail "$(basename "$exe")'s version resource does not say $version"
+  # The application manifest (resource 1 of type 24): made for Windows 10 and 11, per-monitor DPI
+  # aware, long paths; Gantrel (it writes to the system folder) asks for the administrator.
+  manifest=$(wrestool -x --raw --type=24 --name=1 "$exe" 2>/dev/null)
+  level=asInvoker
+  [ "$(basename "$exe")" = Gantrel.exe ] && level=requireAdministrator
+  for part in '{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}' '>PerMonitorV2, PerMonitor<' \
+    '<longPathAware xmlns="http://schemas.microsoft.com/SMI/2016/WindowsSettings">true<' \
+    "<requestedExecutionLevel level=\"$level\""; do
+    [[ "$manifest" == *"$part"* ]] || fail "$(basename "$exe")'s manifest lacks $part"
+  done
 done
 
 menu="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/DE120 Norvane"
