@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <random>
+#include <utility>
 
 namespace de120 {
 
@@ -34,6 +35,39 @@ bool IsTemporaryName(const std::string& name) {
     return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()),
                        name.end() - static_cast<std::ptrdiff_t>(suffix.size()),
                        [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'); });
+}
+
+std::string TemporaryRecordText(unsigned long long folderDevice, unsigned long long folderInode,
+                                const std::string& folder) {
+    return std::to_string(folderDevice) + " " + std::to_string(folderInode) + "\n" + folder + "\n";
+}
+
+std::string TemporaryRecordInodeLine(unsigned long long fileInode) {
+    return std::to_string(fileInode) + "\n";
+}
+
+TemporaryRecord ParseTemporaryRecord(const std::string& text) {
+    TemporaryRecord record;
+    const std::size_t first = text.find('\n');
+    const std::size_t second = first == std::string::npos ? first : text.find('\n', first + 1);
+    const std::size_t third = second == std::string::npos ? second : text.find('\n', second + 1);
+    if (third == std::string::npos || third + 1 != text.size()) return record;
+    const auto number = [](const std::string& digits, unsigned long long& out) {
+        if (digits.empty() || digits.size() > 20 ||
+            !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return false;
+        out = std::stoull(digits);
+        return true;
+    };
+    const std::string head = text.substr(0, first);
+    const std::size_t space = head.find(' ');
+    if (space == std::string::npos || !number(head.substr(0, space), record.folderDevice) ||
+        !number(head.substr(space + 1), record.folderInode) ||
+        !number(text.substr(second + 1, third - second - 1), record.fileInode))
+        return record;
+    record.folder = text.substr(first + 1, second - first - 1);
+    record.complete = !record.folder.empty();
+    return record;
 }
 
 Result<Image> ReadImageFile(const std::string& path) {
@@ -81,6 +115,19 @@ Status WriteImageFile(const Image& mem, const std::string& path, const ReplacedF
 Status ImageFileBatch::add(const Image& mem, const std::string& path) {
     // An existing longer file keeps its bytes from offset 7392 on.
     return addBytes(path, ImageBytes(mem), true, nullptr);
+}
+
+Status ImageFileBatch::addBytes(const std::string& path, const std::string& bytes, bool keepTail,
+                                const ReplacedFile* replaced) {
+    if (!std::exchange(swept_, true)) RemoveRecordedStaleFiles();
+    if (auto r = AddWrite(pending_, path, bytes, keepTail, replaced, false); !r) return r.error();
+    return Status();
+}
+
+Result<bool> ImageFileBatch::addUnlessReplacing(const Image& mem, const std::string& path) {
+    if (!std::exchange(swept_, true)) RemoveRecordedStaleFiles();
+    // An existing longer file keeps its bytes from offset 7392 on.
+    return AddWrite(pending_, path, ImageBytes(mem), true, nullptr, true);
 }
 
 std::vector<Status> ImageFileBatch::commit() {

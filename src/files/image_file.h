@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -45,13 +44,15 @@ Status WriteImageFile(const Image& mem, const std::string& path, const ReplacedF
 
 struct PreparedWrite;
 
-// Several image writes sharing one flush to the disk. add() checks each write as WriteImageFile
-// does and writes its bytes to a temporary file beside the path; commit() puts every added file
-// on the disk at once (one syncfs per file system where that flushes and reports failures,
-// else an fsync of each file), then renames each into place in the order added. Each write
-// keeps WriteImageFile's promises and messages: nothing is renamed into place before its bytes
-// are on the disk, and a failure leaves neither a half-written file nor a temporary file.
-// Pending temporary files are removed by RemovePendingTemporaryFile() and by the destructor.
+// Several image writes committed together. add() checks each write as WriteImageFile does and
+// writes its bytes to a temporary file beside the path; commit() puts each added file on the
+// disk (a flush of that file alone, never of the whole file system), renames each into place in
+// the order added, then flushes each folder once, so the new names are on the disk too. Each
+// write keeps WriteImageFile's promises and messages: nothing is renamed into place before its
+// bytes are on the disk, and a failure leaves neither a half-written file nor a temporary file.
+// A write touches no file but its own: the temporary files that an ended program left behind
+// are found by their records, never by looking through the folder. Pending temporary files are
+// removed by RemovePendingTemporaryFile() and by the destructor.
 class ImageFileBatch {
   public:
     // Writes pending at once at most: each holds an open file.
@@ -89,7 +90,7 @@ class ImageFileBatch {
                     const ReplacedFile* replaced);
 
     std::vector<std::unique_ptr<PreparedWrite>> pending_;
-    std::set<std::string> cleaned_; // the folders looked through for temporary files left behind
+    bool swept_ = false; // the records of temporary files left behind were looked through
 };
 
 // True when the path names an existing file or folder.

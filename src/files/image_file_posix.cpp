@@ -1,6 +1,6 @@
 // Image files on POSIX systems: every step relative to an open folder, links followed one at a
-// time under the shared-folder rule, a temporary file locked while it is written, one syncfs for
-// a batch where that flushes.
+// time under the shared-folder rule, a temporary file recorded and locked while it is written,
+// each file and its folder flushed on their own.
 #include "files/file_error.h"
 #include "files/image_file_platform.h"
 
@@ -17,8 +17,7 @@
 #include <pthread.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/statfs.h>
-#include <sys/utsname.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -36,27 +35,7 @@ std::error_code LastErrorOr(std::errc fallback) {
     return errno ? LastError() : std::make_error_code(fallback);
 }
 
-// The temporary files being written, so that a signal handler can remove them: each slot holds
-// the full name of one (owned by the write, which clears the slot before freeing it) or null.
-constexpr std::size_t kPendingSlots = 2 * ImageFileBatch::kMaxPending;
-std::atomic<const char*> pendingTemps[kPendingSlots];
-
-// Takes a free slot for name; -1 when none is free.
-int MarkPending(const char* name) {
-    for (std::size_t i = 0; i < kPendingSlots; ++i) {
-        const char* expected = nullptr;
-        if (pendingTemps[i].compare_exchange_strong(expected, name)) return static_cast<int>(i);
-    }
-    return -1;
-}
-
-void ClearPending(int slot) {
-    if (slot >= 0) pendingTemps[slot] = nullptr;
-}
-
-// Counts the calls of RemovePendingTemporaryFile: a write prepared before one is not put in
-// place after it, even should its file still be there.
-std::atomic<unsigned> removals{0};
+PendingFiles<char> pendingFiles;
 
 // Holds back the signals that end a program (Ctrl+C, Ctrl+\, kill, a closed terminal) while a
 // temporary file is created and registered: a signal between the two would leave a file the
@@ -281,48 +260,89 @@ Result<std::string> ReadStart(int fd, std::size_t limit, const std::string& path
     return data;
 }
 
-// True when name is what earlier versions of the program named a temporary file: "." + the name
-// of a file in folder + ".tmp" + up to six digits.
-bool IsEarlierTemporaryName(int folder, const std::string& name) {
-    const std::size_t tmp = name.rfind(".tmp");
-    if (name.size() < 2 || name[0] != '.' || tmp == std::string::npos || tmp < 2) return false;
-    const std::string digits = name.substr(tmp + 4);
-    if (digits.empty() || digits.size() > 6 ||
-        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return false;
-    struct stat target {};
-    return ::fstatat(folder, name.substr(1, tmp - 1).c_str(), &target, AT_SYMLINK_NOFOLLOW) == 0;
+} // namespace
+
+namespace {
+
+// The folder of the records of temporary files, "$XDG_STATE_HOME/DE120/saving" (else
+// "~/.local/state/DE120/saving"), and the folder opened once; -1 when there is none the program
+// may use (no home; a folder that is not the user's own or that others may write): writes then
+// go on unrecorded.
+std::string RecordFolderPath() {
+    static const std::string path = []() -> std::string {
+        if (const char* state = std::getenv("XDG_STATE_HOME"); state && state[0] == '/')
+            return std::string(state) + "/DE120/saving";
+        if (const char* home = std::getenv("HOME"); home && home[0] == '/')
+            return std::string(home) + "/.local/state/DE120/saving";
+        return {};
+    }();
+    return path;
 }
 
-// Removes the temporary files of ours in folder that no write holds any more (a program ended
-// by a kill or a power cut left them): a write holds a lock on its file while it exists. Those
-// of earlier versions, which took no lock, go once they are a minute old.
-void RemoveStaleTemporaryFiles(int folder) {
-    const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (listing < 0) return;
-    DIR* dir = ::fdopendir(listing);
-    if (!dir) {
-        ::close(listing);
-        return;
-    }
-    const std::time_t aMinuteAgo = std::time(nullptr) - 60;
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string name = entry->d_name;
-        const bool ours = IsTemporaryName(name);
-        if (!ours && !IsEarlierTemporaryName(folder, name)) continue;
-        Descriptor fd(
-            ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+int RecordFolder() {
+    static const int folder = [] {
+        const std::string path = RecordFolderPath();
+        if (path.empty()) return -1;
+        // Each missing folder made the user's alone.
+        for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
+            const std::string part = path.substr(0, slash);
+            if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return -1;
+            if (slash == std::string::npos) break;
+        }
+        const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         struct stat st {};
-        if (!fd.valid() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) ||
-            st.st_uid != ::geteuid())
-            continue;
-        if (!ours && st.st_mtime > aMinuteAgo) continue;
-        if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) continue; // a write in progress
-        struct stat now {};
-        if (::fstatat(folder, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(st, now))
-            ::unlinkat(folder, name.c_str(), 0);
+        if (fd < 0) return -1;
+        if (::fstat(fd, &st) != 0 || st.st_uid != ::geteuid() || (st.st_mode & 022) != 0) {
+            ::close(fd);
+            return -1;
+        }
+        return fd;
+    }();
+    return folder;
+}
+
+// Writes text at the file's offset.
+bool WriteWhole(int fd, const std::string& text) {
+    for (std::size_t done = 0; done < text.size();) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
     }
-    ::closedir(dir);
+    return true;
+}
+
+// Flushes a file's bytes (and what is needed to read them back) to the disk.
+int FlushData(int fd) {
+#ifdef __linux__
+    return ::fdatasync(fd);
+#else
+    return ::fsync(fd);
+#endif
+}
+
+// Flushes each file on its own (FlushData), several at once: a file system joins the flushes that
+// wait together into one commit to the disk, so a batch costs far less than its files one after
+// another, and nothing but these files is flushed. The error of each, 0 when it is on the disk.
+std::vector<int> FlushEach(const std::vector<int>& fds) {
+    std::vector<int> errors(fds.size(), 0);
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t i; (i = next++) < fds.size();)
+            errors[i] = FlushData(fds[i]) == 0 ? 0 : (errno ? errno : EIO);
+    };
+    constexpr std::size_t kAtOnce = 32;
+    std::vector<std::thread> helpers;
+    {
+        // The helpers take no ending signal: those stay with the program's own thread.
+        const EndingSignalsHeld held;
+        for (std::size_t t = 1; t < std::min(fds.size(), kAtOnce); ++t)
+            helpers.emplace_back(work);
+    }
+    work();
+    for (std::thread& helper : helpers)
+        helper.join();
+    return errors;
 }
 
 } // namespace
@@ -331,12 +351,14 @@ void RemoveStaleTemporaryFiles(int folder) {
 struct PreparedWrite {
     std::string requested;
     Descriptor folder;
-    std::string tempName;         // in folder
+    std::string tempName;         // in folder, and its record's name in the record folder
     std::unique_ptr<char[]> temp; // its full name; its address is in a pending slot
     int fd = -1;
     int slot = -1;
-    unsigned removalsBefore = removals.load();
-    dev_t device = 0; // of the temporary file
+    Descriptor record; // open and locked while the write lasts; invalid: unrecorded
+    std::unique_ptr<char[]> recordPath; // its full name, in a pending slot too
+    int recordSlot = -1;
+    unsigned removalsBefore = pendingFiles.removals();
     // What the rename replaces: the folder's identity and the name in it, and the file there now.
     dev_t folderDevice = 0;
     ino_t folderInode = 0;
@@ -351,6 +373,14 @@ struct PreparedWrite {
     // A write neither installed nor discarded leaves nothing behind.
     ~PreparedWrite() { (void)discard({}); }
 
+    // The record goes once its temporary file is gone or in place.
+    void forgetRecord() {
+        if (record.valid()) ::unlinkat(RecordFolder(), tempName.c_str(), 0);
+        record.reset();
+        pendingFiles.clear(recordSlot);
+        recordPath.reset();
+    }
+
     // Removes and closes the temporary file; the error for err.
     Status discard(const std::error_code& err) {
         if (fd >= 0) {
@@ -358,24 +388,24 @@ struct PreparedWrite {
             ::close(fd);
         }
         fd = -1;
-        ClearPending(slot);
-        slot = -1;
+        pendingFiles.clear(slot);
         temp.reset();
+        forgetRecord();
         return err ? Status(FileErrorFrom(err, requested)) : Status();
     }
 
     // Renames the temporary file, whose bytes are on the disk, into place. It stays open (and
-    // locked) until then, so no other program takes it for one left behind.
+    // locked) until then.
     Status install() {
-        if (removals.load() != removalsBefore)
+        if (pendingFiles.removals() != removalsBefore)
             return discard(std::make_error_code(std::errc::interrupted));
         if (::renameat(folder.get(), tempName.c_str(), folder.get(), name.c_str()) != 0)
             return discard(LastError());
         ::close(fd);
         fd = -1;
-        ClearPending(slot);
-        slot = -1;
+        pendingFiles.clear(slot);
         temp.reset();
+        forgetRecord();
         return Status();
     }
 };
@@ -423,49 +453,96 @@ bool PlaceReplaced(const std::vector<std::unique_ptr<PreparedWrite>>& pending,
     return false;
 }
 
-// True when syncfs on a file of fd's file system puts every file of it on the disk and reports
-// a failure to write any of them back: local disk file systems, on a kernel that reports
-// write-back failures through syncfs (5.8 on). Elsewhere each file is flushed on its own.
-bool SyncfsFlushes(int fd) {
-    static const bool reports = [] {
-        struct utsname u {};
-        if (::uname(&u) != 0) return false;
-        int major = 0, minor = 0;
-        if (std::sscanf(u.release, "%d.%d", &major, &minor) != 2) return false;
-        return major > 5 || (major == 5 && minor >= 8);
-    }();
-    if (!reports) return false;
-    struct statfs fs {};
-    if (::fstatfs(fd, &fs) != 0) return false;
-    switch (static_cast<unsigned long>(fs.f_type)) {
-    case 0xEF53UL:     // ext2, ext3, ext4
-    case 0x58465342UL: // xfs
-    case 0x9123683EUL: // btrfs
-    case 0xF2F52010UL: // f2fs
-    case 0x01021994UL: // tmpfs
-        return true;
-    default:
-        return false;
+// Creates the record of the temporary file name for the write (no record when there is no
+// record folder); false when that name is recorded already.
+bool CreateRecord(PreparedWrite& w, const std::string& name, const struct stat& folderStat,
+                  const std::string& folderPath) {
+    const int records = RecordFolder();
+    if (records < 0) return true;
+    Descriptor record(
+        ::openat(records, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!record.valid()) return errno != EEXIST; // another trouble: the write goes on unrecorded
+    // Held while the write lasts: a record that no one holds is one that an ended program left.
+    while (::flock(record.get(), LOCK_EX) != 0 && errno == EINTR) {
     }
+    if (!WriteWhole(record.get(),
+                    TemporaryRecordText(static_cast<unsigned long long>(folderStat.st_dev),
+                                        static_cast<unsigned long long>(folderStat.st_ino),
+                                        folderPath))) {
+        ::unlinkat(records, name.c_str(), 0);
+        return true;
+    }
+    w.record = std::move(record);
+    w.recordPath = StableCopy(RecordFolderPath() + "/" + name);
+    w.recordSlot = pendingFiles.mark(w.recordPath.get());
+    return true;
+}
+
+// Removes the temporary file a record no write holds names, when it is still the file recorded:
+// in the recorded folder, a regular file of the user's with the recorded inode, held by no one.
+void RemoveRecordedFile(const TemporaryRecord& record, const std::string& name) {
+    const Descriptor folder(::open(record.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    struct stat folderStat {};
+    if (!folder.valid() || ::fstat(folder.get(), &folderStat) != 0 ||
+        static_cast<unsigned long long>(folderStat.st_dev) != record.folderDevice ||
+        static_cast<unsigned long long>(folderStat.st_ino) != record.folderInode)
+        return;
+    const Descriptor fd(
+        ::openat(folder.get(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat st {
+    }, now{};
+    if (!fd.valid() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        st.st_uid != ::geteuid() || static_cast<unsigned long long>(st.st_ino) != record.fileInode)
+        return;
+    if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) return;
+    if (::fstatat(folder.get(), name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(st, now))
+        ::unlinkat(folder.get(), name.c_str(), 0);
 }
 
 } // namespace
 
-namespace {
+void RemoveRecordedStaleFiles() {
+    const int records = RecordFolder();
+    if (records < 0) return;
+    const int listing = ::openat(records, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listing < 0) return;
+    DIR* dir = ::fdopendir(listing);
+    if (!dir) {
+        ::close(listing);
+        return;
+    }
+    const std::time_t aMinuteAgo = std::time(nullptr) - 60;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (!IsTemporaryName(name)) continue;
+        const Descriptor record(
+            ::openat(records, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat st {
+        }, now{};
+        if (!record.valid() || ::fstat(record.get(), &st) != 0 || !S_ISREG(st.st_mode) ||
+            st.st_uid != ::geteuid())
+            continue;
+        if (::flock(record.get(), LOCK_EX | LOCK_NB) != 0) continue; // its write goes on
+        const Result<std::string> text = ReadStart(record.get(), 1 << 14, name);
+        const TemporaryRecord recorded = ParseTemporaryRecord(text ? *text : std::string());
+        // One still being written by a write that has not locked it yet is left alone.
+        if (!recorded.complete && st.st_mtime > aMinuteAgo) continue;
+        if (recorded.complete) RemoveRecordedFile(recorded, name);
+        if (::fstatat(records, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(st, now))
+            ::unlinkat(records, name.c_str(), 0);
+    }
+    ::closedir(dir);
+}
 
-// PrepareWrite; with waitFor, a write that replaces the file one of those replaces sets waits and
-// does nothing, so that it can wait until they are in place. The check uses the same look-up of
-// the path as the write.
-Status PrepareWriteUnlessReplacing(const std::string& requested, const std::string& bytes,
-                                   bool keepTail, const ReplacedFile* replaced,
-                                   std::set<std::string>& cleaned,
-                                   const std::vector<std::unique_ptr<PreparedWrite>>* waitFor,
-                                   bool& waits, PreparedWrite& w) {
-    waits = false;
+Result<bool> AddWrite(std::vector<std::unique_ptr<PreparedWrite>>& pending,
+                      const std::string& requested, const std::string& bytes, bool keepTail,
+                      const ReplacedFile* replaced, bool waitForPending) {
+    auto prepared = std::make_unique<PreparedWrite>();
+    PreparedWrite& w = *prepared;
     w.requested = requested;
     // Write through symbolic links to the file they name, so the links stay.
     ResolvedPath resolved;
-    if (auto r = ResolvePath(requested, true, resolved); !r) return r;
+    if (auto r = ResolvePath(requested, true, resolved); !r) return r.error();
     // From here on everything is relative to the folder, opened once and checked to be the one
     // the links led to: a link put in place meanwhile is not followed.
     w.folder = Descriptor(::open(resolved.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -480,7 +557,7 @@ Status PrepareWriteUnlessReplacing(const std::string& requested, const std::stri
     const bool existing = ::fstatat(folder, name, &st, AT_SYMLINK_NOFOLLOW) == 0;
     if (existing && S_ISLNK(st.st_mode)) return ChangedMeanwhile(requested);
     // Before anything that depends on the file there: a pending write may change it.
-    if (waitFor) {
+    if (waitForPending) {
         FilePlace place;
         place.folderFound = true;
         place.folderDevice = folderStat.st_dev;
@@ -489,10 +566,7 @@ Status PrepareWriteUnlessReplacing(const std::string& requested, const std::stri
         place.exists = existing;
         place.fileDevice = st.st_dev;
         place.fileInode = st.st_ino;
-        if (PlaceReplaced(*waitFor, place)) {
-            waits = true;
-            return Status();
-        }
+        if (PlaceReplaced(pending, place)) return false;
     }
     if (existing && S_ISDIR(st.st_mode))
         return FileErrorFrom(std::make_error_code(std::errc::is_a_directory), requested);
@@ -517,51 +591,36 @@ Status PrepareWriteUnlessReplacing(const std::string& requested, const std::stri
     }
     if (old.valid() && replaced && replaced->keep) {
         if (auto kept = replaced->keep(ReadStart(old.get(), replaced->limit, requested)); !kept)
-            return kept;
+            return kept.error();
     }
-
-    // Once per folder in a batch: a batch of many files in one folder reads it once.
-    const std::string folderKey =
-        std::to_string(folderStat.st_dev) + ":" + std::to_string(folderStat.st_ino);
-    if (cleaned.insert(folderKey).second) RemoveStaleTemporaryFiles(folder);
 
     const std::string folderPrefix = resolved.folder == "/" ? "/" : resolved.folder + "/";
     for (int attempt = 0; w.fd < 0; ++attempt) {
         if (attempt == 16) return Error{kErrPathFileAccess, "Path/File access error: " + requested};
         const std::string tempName = TemporaryName();
-        const std::string full = folderPrefix + tempName;
-        auto fullName = std::make_unique<char[]>(full.size() + 1);
-        std::copy(full.begin(), full.end(), fullName.get());
-        fullName[full.size()] = '\0';
-        int fd = -1;
-        {
-            const EndingSignalsHeld held;
-            // Never wider than the file it replaces, not even for a moment.
-            fd = ::openat(folder, tempName.c_str(),
-                          O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                          existing ? 0600 : 0666);
-            if (fd < 0 && errno == EEXIST) continue;
-            if (fd < 0) return FileErrorFrom(LastError(), requested);
-            w.fd = fd;
-            w.tempName = tempName;
-            w.temp = std::move(fullName);
-            w.slot = MarkPending(w.temp.get());
+        const EndingSignalsHeld held;
+        // The record first, so that no temporary file is ever there unrecorded.
+        if (!CreateRecord(w, tempName, folderStat, resolved.folder)) continue;
+        w.tempName = tempName;
+        // Never wider than the file it replaces, not even for a moment.
+        const int fd =
+            ::openat(folder, tempName.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                     existing ? 0600 : 0666);
+        if (fd < 0) {
+            const std::error_code err = LastError();
+            w.forgetRecord();
+            if (err == std::errc::file_exists) continue;
+            return FileErrorFrom(err, requested);
         }
-        // Locked while it exists; a save elsewhere that took it for one left behind and removed
-        // it before the lock was taken makes this one start again under a new name.
-        struct stat mine {
-        }, there{};
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &mine) != 0 ||
-            ::fstatat(folder, tempName.c_str(), &there, AT_SYMLINK_NOFOLLOW) != 0 ||
-            !SameFile(mine, there)) {
-            ::close(w.fd);
-            w.fd = -1;
-            ClearPending(w.slot);
-            w.slot = -1;
-            w.temp.reset();
-            continue;
-        }
-        w.device = mine.st_dev;
+        w.fd = fd;
+        w.temp = StableCopy(folderPrefix + tempName);
+        w.slot = pendingFiles.mark(w.temp.get());
+        // Locked while it is written, as its record is; the record names it by its inode.
+        (void)::flock(fd, LOCK_EX | LOCK_NB);
+        struct stat mine {};
+        if (w.record.valid() && ::fstat(fd, &mine) == 0)
+            (void)WriteWhole(w.record.get(), TemporaryRecordInodeLine(
+                                                 static_cast<unsigned long long>(mine.st_ino)));
     }
 
     std::size_t written = 0;
@@ -569,13 +628,14 @@ Status PrepareWriteUnlessReplacing(const std::string& requested, const std::stri
         ssize_t n = ::write(w.fd, bytes.data() + written, bytes.size() - written);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0)
-            return w.discard(n < 0 ? LastError()
-                                   : std::make_error_code(std::errc::no_space_on_device));
+            return w
+                .discard(n < 0 ? LastError() : std::make_error_code(std::errc::no_space_on_device))
+                .error();
         written += static_cast<std::size_t>(n);
     }
     if (old.valid() && keepTail) {
         if (auto err = CopyTail(old.get(), w.fd, static_cast<off_t>(bytes.size())))
-            return w.discard(err);
+            return w.discard(err).error();
     }
     if (existing) {
         // The replaced file's owner and group where the program may set them (root saving a
@@ -594,49 +654,44 @@ Status PrepareWriteUnlessReplacing(const std::string& requested, const std::stri
     w.existed = existing;
     w.fileDevice = existing ? st.st_dev : 0;
     w.fileInode = existing ? st.st_ino : 0;
-    return Status();
-}
-
-} // namespace
-
-Status PrepareWrite(const std::string& requested, const std::string& bytes, bool keepTail,
-                    const ReplacedFile* replaced, std::set<std::string>& cleaned,
-                    PreparedWrite& w) {
-    bool waits = false;
-    return PrepareWriteUnlessReplacing(requested, bytes, keepTail, replaced, cleaned, nullptr,
-                                       waits, w);
+    pending.push_back(std::move(prepared));
+    return true;
 }
 
 std::vector<Status> CommitWrites(std::vector<std::unique_ptr<PreparedWrite>>& pending) {
     const std::size_t n = pending.size();
     std::vector<Status> results(n);
-    std::vector<bool> onDisk(n, false), tried(n, false);
-    // One syncfs per file system that supports it and holds more than one of the files; should
-    // it fail, each of its files is flushed on its own below, so the failure is told for the
-    // files it hit. A lone file is flushed on its own: syncfs would flush everything else too.
-    for (std::size_t i = 0; i < n; ++i) {
-        if (tried[i]) continue;
-        const auto sameDevice = [&](std::size_t j) {
-            return pending[j]->device == pending[i]->device;
-        };
-        std::size_t count = 0;
-        for (std::size_t j = i; j < n; ++j)
-            count += sameDevice(j) ? 1 : 0;
-        const bool synced =
-            count > 1 && SyncfsFlushes(pending[i]->fd) && ::syncfs(pending[i]->fd) == 0;
-        for (std::size_t j = i; j < n; ++j) {
-            if (!sameDevice(j)) continue;
-            tried[j] = true;
-            onDisk[j] = synced;
-        }
-    }
-    // Then every write in the order added: renamed only once its bytes are on the disk.
+    std::vector<int> fds(n);
+    for (std::size_t i = 0; i < n; ++i)
+        fds[i] = pending[i]->fd;
+    const std::vector<int> flushErrors = FlushEach(fds);
+    // Every write in the order added: renamed only once its bytes are on the disk.
+    std::vector<std::pair<dev_t, ino_t>> folders;
+    std::vector<int> folderFds;
     for (std::size_t i = 0; i < n; ++i) {
         PreparedWrite& w = *pending[i];
-        if (!onDisk[i] && ::fsync(w.fd) != 0)
-            results[i] = w.discard(LastError());
-        else
-            results[i] = w.install();
+        if (flushErrors[i] != 0) {
+            results[i] = w.discard({flushErrors[i], std::generic_category()});
+            continue;
+        }
+        const std::pair<dev_t, ino_t> id{w.folderDevice, w.folderInode};
+        if (std::find(folders.begin(), folders.end(), id) == folders.end()) {
+            folders.push_back(id);
+            folderFds.push_back(::dup(w.folder.get()));
+        }
+        results[i] = w.install();
+    }
+    // Then each folder once, so that the new names are on the disk too; a folder that cannot
+    // be flushed fails each write into it.
+    for (std::size_t f = 0; f < folders.size(); ++f) {
+        const bool flushed = folderFds[f] >= 0 && ::fsync(folderFds[f]) == 0;
+        const std::error_code err = flushed ? std::error_code() : LastErrorOr(std::errc::io_error);
+        if (folderFds[f] >= 0) ::close(folderFds[f]);
+        if (flushed) continue;
+        for (std::size_t i = 0; i < n; ++i)
+            if (results[i] && pending[i]->folderDevice == folders[f].first &&
+                pending[i]->folderInode == folders[f].second)
+                results[i] = FileErrorFrom(err, pending[i]->requested);
     }
     pending.clear();
     return results;
@@ -666,33 +721,8 @@ ImageFileBatch::ImageFileBatch() = default;
 // Writes still pending remove their temporary files.
 ImageFileBatch::~ImageFileBatch() = default;
 
-Status ImageFileBatch::addBytes(const std::string& path, const std::string& bytes, bool keepTail,
-                                const ReplacedFile* replaced) {
-    auto w = std::make_unique<PreparedWrite>();
-    if (auto r = PrepareWrite(path, bytes, keepTail, replaced, cleaned_, *w); !r) return r;
-    pending_.push_back(std::move(w));
-    return Status();
-}
-
-Result<bool> ImageFileBatch::addUnlessReplacing(const Image& mem, const std::string& path) {
-    auto w = std::make_unique<PreparedWrite>();
-    bool waits = false;
-    // An existing longer file keeps its bytes from offset 7392 on.
-    if (auto r = PrepareWriteUnlessReplacing(path, ImageBytes(mem), true, nullptr, cleaned_,
-                                             &pending_, waits, *w);
-        !r)
-        return r.error();
-    if (waits) return false;
-    pending_.push_back(std::move(w));
-    return true;
-}
-
 void RemovePendingTemporaryFile() {
-    ++removals;
-    for (auto& slot : pendingTemps) {
-        const char* name = slot.load();
-        if (name) ::unlink(name);
-    }
+    pendingFiles.removeAll([](const char* name) { ::unlink(name); });
 }
 
 Result<std::string> ReadFileBytes(const std::string& path, std::size_t limit) {

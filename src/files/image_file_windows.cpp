@@ -1,7 +1,8 @@
 // Image files on Windows: the wide-character calls on full paths ("\\?\" once a path is longer
 // than the classic limit), pipes and devices refused by their file type, the temporary file
-// flushed with FlushFileBuffers and put in place with ReplaceFileW (which keeps the replaced
-// file's attributes and security) or MoveFileExW, each file of a batch flushed on its own.
+// recorded, flushed with FlushFileBuffers (its handle's flush, never a whole volume's) and put in
+// place with ReplaceFileW (which keeps the replaced file's attributes and security) or
+// MoveFileExW, each file of a batch flushed on its own.
 #include "files/file_error.h"
 #include "files/image_file_platform.h"
 
@@ -122,26 +123,7 @@ class Handle {
     HANDLE h_ = INVALID_HANDLE_VALUE;
 };
 
-// The temporary files being written, so that a console event handler can remove them: each
-// slot holds the full name of one (owned by the write, which clears the slot first) or null.
-constexpr std::size_t kPendingSlots = 2 * ImageFileBatch::kMaxPending;
-std::atomic<const wchar_t*> pendingTemps[kPendingSlots];
-
-int MarkPending(const wchar_t* name) {
-    for (std::size_t i = 0; i < kPendingSlots; ++i) {
-        const wchar_t* expected = nullptr;
-        if (pendingTemps[i].compare_exchange_strong(expected, name)) return static_cast<int>(i);
-    }
-    return -1;
-}
-
-void ClearPending(int slot) {
-    if (slot >= 0) pendingTemps[slot] = nullptr;
-}
-
-// Counts the calls of RemovePendingTemporaryFile: a write prepared before one is not put in
-// place after it, even should its file still be there.
-std::atomic<unsigned> removals{0};
+PendingFiles<wchar_t> pendingFiles;
 
 bool ReadAt(HANDLE h, std::uint64_t at, char* buffer, DWORD want, DWORD& got) {
     OVERLAPPED where{};
@@ -203,29 +185,6 @@ std::error_code CopyTail(HANDLE source, HANDLE dest, std::uint64_t from) {
     return {};
 }
 
-// Removes the temporary files of ours in folder that no write holds open any more (a program
-// ended by the task manager or a power cut left them): a write keeps its file open, so opening
-// one without sharing fails while it is written.
-void RemoveStaleTemporaryFiles(const std::wstring& folder) {
-    WIN32_FIND_DATAW found{};
-    const std::wstring pattern =
-        folder + L"\\" + Wide(kTemporaryPrefix) + L"*" + Wide(kTemporarySuffix);
-    HANDLE search = ::FindFirstFileW(pattern.c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return;
-    do {
-        if (found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))
-            continue;
-        if (!IsTemporaryName(Utf8(found.cFileName))) continue;
-        const std::wstring path = folder + L"\\" + found.cFileName;
-        // Deleted as this handle closes, if no one else has it open.
-        const HANDLE h =
-            ::CreateFileW(path.c_str(), DELETE, 0, nullptr, OPEN_EXISTING,
-                          FILE_FLAG_DELETE_ON_CLOSE | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-        if (h != INVALID_HANDLE_VALUE) ::CloseHandle(h);
-    } while (::FindNextFileW(search, &found));
-    ::FindClose(search);
-}
-
 // A file's identity: its volume and its index there.
 struct FileId {
     bool known = false;
@@ -269,7 +228,105 @@ std::wstring FinalPathOf(HANDLE h, const std::wstring& fallback) {
     return path;
 }
 
+unsigned long long IndexOf(const FileId& id) {
+    return (static_cast<unsigned long long>(id.high) << 32) | id.low;
+}
+
+// The folder of the records of temporary files, "%LOCALAPPDATA%\\DE120\\saving" (made when
+// missing; the user's own by its security settings, as the application data folder is); empty
+// when there is none: writes then go on unrecorded.
+const std::wstring& RecordFolder() {
+    static const std::wstring folder = []() -> std::wstring {
+        const DWORD n = ::GetEnvironmentVariableW(L"LOCALAPPDATA", nullptr, 0);
+        if (n == 0) return {};
+        std::wstring base(n, L'\0');
+        const DWORD got = ::GetEnvironmentVariableW(L"LOCALAPPDATA", base.data(), n);
+        if (got == 0 || got >= n) return {};
+        base.resize(got);
+        std::wstring path = base + L"\\DE120";
+        ::CreateDirectoryW(path.c_str(), nullptr);
+        path += L"\\saving";
+        ::CreateDirectoryW(path.c_str(), nullptr);
+        const DWORD attributes = ::GetFileAttributesW(path.c_str());
+        if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY) ||
+            (attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+            return {};
+        return path;
+    }();
+    return folder;
+}
+
+bool WriteText(HANDLE h, const std::string& text) {
+    DWORD done = 0;
+    return ::WriteFile(h, text.data(), static_cast<DWORD>(text.size()), &done, nullptr) &&
+           done == text.size();
+}
+
+// Marks an open file (opened with DELETE access) to be removed as its last handle closes.
+bool RemoveOnClose(HANDLE h) {
+    FILE_DISPOSITION_INFO disposition{};
+    disposition.DeleteFile = TRUE;
+    return ::SetFileInformationByHandle(h, FileDispositionInfo, &disposition, sizeof disposition) !=
+           0;
+}
+
+// Removes the temporary file a record no write holds names, when it is still the file recorded:
+// in the recorded folder, with the recorded index, open in no other program.
+void RemoveRecordedFile(const TemporaryRecord& record, const std::wstring& name) {
+    const std::wstring folder = Wide(record.folder);
+    const FileId folderId = IdOfPath(folder);
+    if (!folderId.known || folderId.volume != record.folderDevice ||
+        IndexOf(folderId) != record.folderInode)
+        return;
+    Handle file(::CreateFileW((folder + L"\\" + name).c_str(), GENERIC_READ | DELETE, 0, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    if (!file.valid()) return;
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!::GetFileInformationByHandle(file.get(), &info) ||
+        (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)))
+        return;
+    const FileId id = IdOf(file.get());
+    if (id.volume != record.folderDevice || IndexOf(id) != record.fileInode) return;
+    (void)RemoveOnClose(file.get());
+}
+
 } // namespace
+
+void RemoveRecordedStaleFiles() {
+    const std::wstring& records = RecordFolder();
+    if (records.empty()) return;
+    WIN32_FIND_DATAW found{};
+    const std::wstring pattern =
+        records + L"\\" + Wide(kTemporaryPrefix) + L"*" + Wide(kTemporarySuffix);
+    HANDLE search = ::FindFirstFileW(pattern.c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return;
+    const ULONGLONG aMinuteAgo = [] {
+        FILETIME now{};
+        ::GetSystemTimeAsFileTime(&now);
+        return ((static_cast<ULONGLONG>(now.dwHighDateTime) << 32) | now.dwLowDateTime) -
+               60ULL * 10000000ULL;
+    }();
+    do {
+        if (found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))
+            continue;
+        const std::wstring name = found.cFileName;
+        if (!IsTemporaryName(Utf8(name))) continue;
+        // A write keeps its record open without sharing reads: open, it is no longer held.
+        Handle record(::CreateFileW((records + L"\\" + name).c_str(), GENERIC_READ | DELETE, 0,
+                                    nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+        if (!record.valid()) continue;
+        const Result<std::string> text = ReadStart(record.get(), 1 << 14, Utf8(name));
+        const TemporaryRecord recorded = ParseTemporaryRecord(text ? *text : std::string());
+        const ULONGLONG written =
+            (static_cast<ULONGLONG>(found.ftLastWriteTime.dwHighDateTime) << 32) |
+            found.ftLastWriteTime.dwLowDateTime;
+        // One still being written by a write that has not opened it for good yet is left alone.
+        if (!recorded.complete && written > aMinuteAgo) continue;
+        if (recorded.complete) RemoveRecordedFile(recorded, name);
+        (void)RemoveOnClose(record.get());
+    } while (::FindNextFileW(search, &found));
+    ::FindClose(search);
+}
 
 // One atomic write on its way: checked, its temporary file written but not yet flushed or renamed.
 struct PreparedWrite {
@@ -278,7 +335,10 @@ struct PreparedWrite {
     std::unique_ptr<wchar_t[]> temp; // its address is in a pending slot while the file exists
     Handle file;
     int slot = -1;
-    unsigned removalsBefore = removals.load();
+    Handle record;                         // open while the write lasts; invalid: unrecorded
+    std::unique_ptr<wchar_t[]> recordPath; // in a pending slot too
+    int recordSlot = -1;
+    unsigned removalsBefore = pendingFiles.removals();
     bool existed = false;
     FileId replacedId;
 
@@ -287,22 +347,32 @@ struct PreparedWrite {
     PreparedWrite& operator=(const PreparedWrite&) = delete;
     ~PreparedWrite() { (void)discard({}); }
 
+    // The record goes once its temporary file is gone or in place.
+    void forgetRecord() {
+        if (record.valid()) {
+            (void)RemoveOnClose(record.get());
+            record.reset();
+        }
+        pendingFiles.clear(recordSlot);
+        recordPath.reset();
+    }
+
     Status discard(const std::error_code& err) {
         if (file.valid()) {
             // Opened with delete sharing: removed now, or as the handle closes.
             ::DeleteFileW(temp.get());
             file.reset();
         }
-        ClearPending(slot);
-        slot = -1;
+        pendingFiles.clear(slot);
         temp.reset();
+        forgetRecord();
         return err ? Status(FileErrorFrom(err, requested)) : Status();
     }
 
     // Puts the temporary file, whose bytes are on the disk, in place. It stays open until then,
     // so no other program takes it for one left behind.
     Status install() {
-        if (removals.load() != removalsBefore)
+        if (pendingFiles.removals() != removalsBefore)
             return discard(std::make_error_code(std::errc::interrupted));
         bool done = false;
         if (existed)
@@ -317,16 +387,63 @@ struct PreparedWrite {
             return discard(err);
         }
         file.reset();
-        ClearPending(slot);
-        slot = -1;
+        pendingFiles.clear(slot);
         temp.reset();
+        forgetRecord();
         return Status();
     }
 };
 
-Status PrepareWrite(const std::string& requested, const std::string& bytes, bool keepTail,
-                    const ReplacedFile* replaced, std::set<std::string>& cleaned,
-                    PreparedWrite& w) {
+namespace {
+
+// True when a pending write replaces the file at target (a full path, links followed), whose
+// identity is id when it exists: the same path, the same file, or the same name in the same
+// folder by another spelling.
+bool ReplacedByPending(const std::vector<std::unique_ptr<PreparedWrite>>& pending,
+                       const std::wstring& target, const FileId& id) {
+    for (const auto& w : pending) {
+        if (SamePathText(target, w->target) || (w->existed && id == w->replacedId)) return true;
+        if (SamePathText(NameOf(target), NameOf(w->target)) &&
+            IdOfPath(FolderOf(target)) == IdOfPath(FolderOf(w->target)))
+            return true;
+    }
+    return false;
+}
+
+// Creates the record of the temporary file name for the write, in folder (identity folderId);
+// false when that name is recorded already. No record folder, or another trouble: unrecorded.
+bool CreateRecord(PreparedWrite& w, const std::wstring& name, const std::wstring& folder,
+                  const FileId& folderId) {
+    const std::wstring& records = RecordFolder();
+    if (records.empty() || !folderId.known) return true;
+    const std::wstring path = records + L"\\" + name;
+    // No sharing but deletion while the write lasts: a record that can be opened is one that
+    // an ended program left.
+    Handle record(::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE,
+                                FILE_SHARE_DELETE, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+                                nullptr));
+    if (!record.valid()) {
+        const DWORD code = ::GetLastError();
+        return code != ERROR_FILE_EXISTS && code != ERROR_ALREADY_EXISTS;
+    }
+    if (!WriteText(record.get(),
+                   TemporaryRecordText(folderId.volume, IndexOf(folderId), Utf8(folder)))) {
+        (void)RemoveOnClose(record.get());
+        return true;
+    }
+    w.record = std::move(record);
+    w.recordPath = StableCopy(path);
+    w.recordSlot = pendingFiles.mark(w.recordPath.get());
+    return true;
+}
+
+} // namespace
+
+Result<bool> AddWrite(std::vector<std::unique_ptr<PreparedWrite>>& pending,
+                      const std::string& requested, const std::string& bytes, bool keepTail,
+                      const ReplacedFile* replaced, bool waitForPending) {
+    auto prepared = std::make_unique<PreparedWrite>();
+    PreparedWrite& w = *prepared;
     w.requested = requested;
     if (requested.empty() || requested.find('\0') != std::string::npos)
         return FileErrorFrom(std::make_error_code(std::errc::no_such_file_or_directory), requested);
@@ -369,26 +486,23 @@ Status PrepareWrite(const std::string& requested, const std::string& bytes, bool
     if (folderAttributes == INVALID_FILE_ATTRIBUTES ||
         !(folderAttributes & FILE_ATTRIBUTE_DIRECTORY))
         return Error{kErrPathNotFound, "Path not found: " + requested};
+    // Before anything that depends on the file there: a pending write may change it.
+    if (waitForPending && ReplacedByPending(pending, target, w.replacedId)) return false;
     w.target = target;
     w.existed = existing;
 
     if (existing && replaced && replaced->keep) {
         if (auto kept = replaced->keep(ReadStart(old.get(), replaced->limit, requested)); !kept)
-            return kept;
+            return kept.error();
     }
 
-    // Once per folder in a batch: a batch of many files in one folder reads it once.
-    std::wstring folderKey = folder;
-    if (!folderKey.empty())
-        ::CharLowerBuffW(folderKey.data(), static_cast<DWORD>(folderKey.size()));
-    if (cleaned.insert(Utf8(folderKey)).second) RemoveStaleTemporaryFiles(folder);
-
+    const FileId folderId = IdOfPath(folder);
     for (int attempt = 0; !w.file.valid(); ++attempt) {
         if (attempt == 16) return Error{kErrPathFileAccess, "Path/File access error: " + requested};
-        const std::wstring temp = folder + L"\\" + Wide(TemporaryName());
-        auto name = std::make_unique<wchar_t[]>(temp.size() + 1);
-        std::copy(temp.begin(), temp.end(), name.get());
-        name[temp.size()] = L'\0';
+        const std::wstring tempName = Wide(TemporaryName());
+        // The record first, so that no temporary file is ever there unrecorded.
+        if (!CreateRecord(w, tempName, folder, folderId)) continue;
+        auto name = StableCopy(folder + L"\\" + tempName);
         // Delete sharing only: the console event handler may remove it, and the rename may
         // move it, while it is open; nothing else opens it.
         HANDLE h =
@@ -396,19 +510,26 @@ Status PrepareWrite(const std::string& requested, const std::string& bytes, bool
                           nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (h == INVALID_HANDLE_VALUE) {
             const DWORD code = ::GetLastError();
+            w.forgetRecord();
             if (code == ERROR_FILE_EXISTS || code == ERROR_ALREADY_EXISTS) continue;
             return FileErrorFrom(ErrorFrom(code), requested);
         }
         w.file = Handle(h);
         w.temp = std::move(name);
-        w.slot = MarkPending(w.temp.get());
+        w.slot = pendingFiles.mark(w.temp.get());
+        // The record names the file by its index.
+        if (w.record.valid())
+            (void)WriteText(w.record.get(), TemporaryRecordInodeLine(IndexOf(IdOf(h))));
     }
 
-    if (auto err = WriteAll(w.file.get(), 0, bytes.data(), bytes.size())) return w.discard(err);
+    if (auto err = WriteAll(w.file.get(), 0, bytes.data(), bytes.size()))
+        return w.discard(err).error();
     if (existing && keepTail) {
-        if (auto err = CopyTail(old.get(), w.file.get(), bytes.size())) return w.discard(err);
+        if (auto err = CopyTail(old.get(), w.file.get(), bytes.size()))
+            return w.discard(err).error();
     }
-    return Status();
+    pending.push_back(std::move(prepared));
+    return true;
 }
 
 std::vector<Status> CommitWrites(std::vector<std::unique_ptr<PreparedWrite>>& pending) {
@@ -428,15 +549,7 @@ std::vector<Status> CommitWrites(std::vector<std::unique_ptr<PreparedWrite>>& pe
 bool PendingReplaces(const std::vector<std::unique_ptr<PreparedWrite>>& pending,
                      const std::string& path) {
     const std::wstring full = ApiPath(path);
-    const FileId id = IdOfPath(full);
-    for (const auto& w : pending) {
-        if (SamePathText(full, w->target) || (w->existed && id == w->replacedId)) return true;
-        // The same name by another spelling ("\\?\" or not).
-        if (SamePathText(NameOf(full), NameOf(w->target)) &&
-            IdOfPath(FolderOf(full)) == IdOfPath(FolderOf(w->target)))
-            return true;
-    }
-    return false;
+    return ReplacedByPending(pending, full, IdOfPath(full));
 }
 
 bool PendingMayChange(const std::vector<std::unique_ptr<PreparedWrite>>& pending,
@@ -457,26 +570,8 @@ ImageFileBatch::ImageFileBatch() = default;
 // Writes still pending remove their temporary files.
 ImageFileBatch::~ImageFileBatch() = default;
 
-Status ImageFileBatch::addBytes(const std::string& path, const std::string& bytes, bool keepTail,
-                                const ReplacedFile* replaced) {
-    auto w = std::make_unique<PreparedWrite>();
-    if (auto r = PrepareWrite(path, bytes, keepTail, replaced, cleaned_, *w); !r) return r;
-    pending_.push_back(std::move(w));
-    return Status();
-}
-
-Result<bool> ImageFileBatch::addUnlessReplacing(const Image& mem, const std::string& path) {
-    if (replaces(path)) return false;
-    if (auto r = add(mem, path); !r) return r.error();
-    return true;
-}
-
 void RemovePendingTemporaryFile() {
-    ++removals;
-    for (auto& slot : pendingTemps) {
-        const wchar_t* name = slot.load();
-        if (name) ::DeleteFileW(name);
-    }
+    pendingFiles.removeAll([](const wchar_t* name) { ::DeleteFileW(name); });
 }
 
 Result<std::string> ReadFileBytes(const std::string& path, std::size_t limit) {

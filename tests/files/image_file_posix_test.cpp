@@ -10,6 +10,7 @@
 #include <mutex>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -290,30 +291,70 @@ TEST(WriteImageFile, KeepsTheReplacedFilesOwnerGroupAndPermissions) {
     }
 }
 
-TEST(WriteImageFile, RemovesTemporaryFilesThatEarlierVersionsLeftBehind) {
-    // Earlier versions named them "." + the file's name + ".tmp" + digits and took no lock:
-    // those a minute old go, beside a file of that name; a fresh one may be a save under way.
+// The records of temporary files go into a folder of this test process.
+const TempDir& StateHome() {
+    static TempDir home;
+    static const bool set = ::setenv("XDG_STATE_HOME", home.path().c_str(), 1) == 0;
+    (void)set;
+    return home;
+}
+const bool kStateHomeSet = (StateHome(), true);
+
+std::vector<std::string> TemporaryFilesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(folder, ec))
+        if (e.path().filename().string().starts_with(".de120-"))
+            names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A program ended in the middle of its writes (killed, or the power cut) leaves temporary files
+// and their records. The next save, in any folder, removes what those records name, when it is
+// still the file recorded, and the records; nothing of a write under way, nothing else.
+TEST(WriteImageFile, RemovesWhatTheRecordsOfAnEndedProgramName) {
     TempDir dir;
-    WriteBytes(dir.file("radio.120"), Pattern(7392, 1));
-    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(5);
-    struct Case {
-        const char* name;
-        bool aged;
-        bool removed;
-    } cases[] = {
-        {".radio.120.tmp123456", true, true},   {".radio.120.tmp7", true, true},
-        {".radio.120.tmp654321", false, false}, // fresh
-        {".other.120.tmp123456", true, false},  // no other.120 here
-        {".radio.120.tmp1234567", true, false}, // seven digits
-        {".radio.120.tmpx", true, false},
-    };
-    for (const Case& c : cases) {
-        WriteBytes(dir.file(c.name), "left");
-        if (c.aged) std::filesystem::last_write_time(dir.file(c.name), old);
+    std::filesystem::create_directories(dir.file("a"));
+    std::filesystem::create_directories(dir.file("b"));
+    const std::string records = StateHome().file("DE120/saving");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ImageFileBatch batch;
+        const bool added = batch.add(Filled(1), dir.file("a/one.120")) &&
+                           batch.add(Filled(2), dir.file("a/two.120")) &&
+                           batch.add(Filled(3), dir.file("b/three.120"));
+        ::_exit(added ? 0 : 1); // ended before its commit: nothing removed
     }
-    ASSERT_TRUE(WriteImageFile(Filled(0x42), dir.file("new.120")));
-    for (const Case& c : cases)
-        EXPECT_EQ(std::filesystem::exists(dir.file(c.name)), !c.removed) << c.name;
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const std::vector<std::string> leftInA = TemporaryFilesIn(dir.file("a"));
+    const std::vector<std::string> leftInB = TemporaryFilesIn(dir.file("b"));
+    ASSERT_EQ(leftInA.size(), 2u);
+    ASSERT_EQ(leftInB.size(), 1u);
+    for (const auto& name : {leftInA[0], leftInA[1], leftInB[0]})
+        EXPECT_TRUE(std::filesystem::exists(records + "/" + name)) << name;
+    // Since then the user has put a file of their own under one of those names.
+    WriteBytes(dir.file("b/mine"), "the user's own file");
+    std::filesystem::rename(dir.file("b/mine"), dir.file("b/" + leftInB[0]));
+    // A write of this program under way in a.
+    ImageFileBatch underWay;
+    ASSERT_TRUE(underWay.add(Filled(4), dir.file("a/four.120")));
+    std::vector<std::string> ofUnderWay;
+    for (const std::string& name : TemporaryFilesIn(dir.file("a")))
+        if (name != leftInA[0] && name != leftInA[1]) ofUnderWay.push_back(name);
+    ASSERT_EQ(ofUnderWay.size(), 1u);
+
+    ASSERT_TRUE(WriteImageFile(Filled(5), dir.file("elsewhere.120")));
+    EXPECT_EQ(TemporaryFilesIn(dir.file("a")), ofUnderWay);
+    EXPECT_EQ(ReadBytes(dir.file("b/" + leftInB[0])), "the user's own file");
+    EXPECT_EQ(TemporaryFilesIn(records), ofUnderWay);
+    ASSERT_TRUE(underWay.commit().front());
+    EXPECT_TRUE(TemporaryFilesIn(dir.file("a")).empty());
+    EXPECT_TRUE(TemporaryFilesIn(records).empty());
+    EXPECT_EQ(ReadBytes(dir.file("a/four.120")), std::string(7392, '\x04'));
 }
 
 // A batch looks each path up again: a folder replaced by a link between two of its writes takes

@@ -3,6 +3,7 @@
 #include "files/image_file.h"
 #include "support/temp_dir.h"
 
+#include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -170,34 +171,33 @@ TEST(WriteImageFile, SavesNamesTheFileSystemFindsHard) {
         EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
 }
 
-TEST(WriteImageFile, RemovesTemporaryFilesLeftBehindButNotOnesInUse) {
+// A save touches no file but its own temporary file: none of the user's, whatever its name or
+// age, not even one of the program's own form that no record names, and not another write's.
+TEST(WriteImageFile, TouchesNoFileButItsOwn) {
     TempDir dir;
-    // Left by a save that was killed: ours by their form, no program holds them.
-    WriteBytes(dir.file(".de120-0a1b2c3d.tmp"), std::string(5000, 'x'));
-    // Not ours, or not of the form: they stay.
-    const char* const others[] = {".de120-ABCDEFGH.tmp", ".de120-0a1b2c3.tmp", "de120-0a1b2c3d.tmp",
-                                  ".radio.120.tmp123456", ".de120-0a1b2c3d.tmp~"};
-    for (const char* name : others)
-        WriteBytes(dir.file(name), "keep");
-    // A write of this program under way in the same folder: its temporary file is in use.
+    WriteBytes(dir.file("notes"), "the user's notes");
+    const char* const others[] = {
+        ".de120-0a1b2c3d.tmp", // of the program's form, but no record names it
+        ".notes.tmp1",         // the form earlier versions used, beside notes
+        ".radio.120.tmp123456", ".de120-ABCDEFGH.tmp",
+        "de120-0a1b2c3d.tmp",   ".de120-0a1b2c3d.tmp~"};
+    const auto aged = fs::file_time_type::clock::now() - std::chrono::minutes(2);
+    for (const char* name : others) {
+        WriteBytes(dir.file(name), "mine");
+        fs::last_write_time(dir.path() / name, aged);
+    }
+    // A write of this program under way in the same folder.
     ImageFileBatch pending;
     ASSERT_TRUE(pending.add(Filled(0x21), dir.file("pending.120")));
-    std::vector<std::string> inUse;
-    for (const std::string& name : Names(dir.path()))
-        if (name.starts_with(".de120-") && name.ends_with(".tmp") && name.size() == 19 &&
-            name != ".de120-0a1b2c3d.tmp" && name != ".de120-zzzzzzzz.tmp" &&
-            name != ".de120-ABCDEFGH.tmp")
-            inUse.push_back(name);
-    ASSERT_EQ(inUse.size(), 1u);
-    // Left behind while that write was under way: the next save there removes it too.
-    WriteBytes(dir.file(".de120-zzzzzzzz.tmp"), "");
+    const std::vector<std::string> before = Names(dir.path());
 
     ASSERT_TRUE(WriteImageFile(Filled(0x42), dir.file("radio.120")));
-    std::vector<std::string> expected(std::begin(others), std::end(others));
-    expected.push_back(inUse.front());
+    std::vector<std::string> expected = before;
     expected.push_back("radio.120");
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(Names(dir.path()), expected);
+    for (const char* name : others)
+        EXPECT_EQ(ReadBytes(dir.file(name)), "mine") << name;
 
     const std::vector<Status> done = pending.commit();
     ASSERT_EQ(done.size(), 1u);

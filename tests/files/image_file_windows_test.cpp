@@ -81,3 +81,64 @@ TEST(WindowsImageFiles, AReadOnlyFileStaysAsItWas) {
     ::SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_NORMAL);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
+
+namespace {
+
+std::wstring Wide(const std::string& text) {
+    return std::filesystem::path(text).wstring();
+}
+
+// The record folder, where the test makes the records an ended program would have left.
+std::wstring RecordFolder() {
+    wchar_t base[MAX_PATH] = {};
+    const DWORD n = ::GetEnvironmentVariableW(L"LOCALAPPDATA", base, MAX_PATH);
+    return n > 0 && n < MAX_PATH ? std::wstring(base) + L"\\DE120\\saving" : std::wstring();
+}
+
+// The volume and index of a file or folder.
+std::pair<unsigned long long, unsigned long long> IdOf(const std::wstring& path) {
+    const HANDLE h = ::CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                   OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool known = h != INVALID_HANDLE_VALUE && ::GetFileInformationByHandle(h, &info);
+    if (h != INVALID_HANDLE_VALUE) ::CloseHandle(h);
+    if (!known) return {0, 0};
+    return {info.dwVolumeSerialNumber,
+            (static_cast<unsigned long long>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+}
+
+} // namespace
+
+// A temporary file that an ended program's record names goes at the next save, with its record;
+// one whose record another file has replaced, or that a record no longer names, stays.
+TEST(WindowsImageFiles, RemovesWhatTheRecordsOfAnEndedProgramName) {
+    TempDir dir;
+    const std::wstring records = RecordFolder();
+    ASSERT_FALSE(records.empty());
+    // A save makes the record folder.
+    ASSERT_TRUE(WriteImageFile(Filled(1), dir.file("first.120")));
+    ASSERT_TRUE(std::filesystem::is_directory(records));
+    const std::wstring folder = Wide(dir.path().string());
+    const auto folderId = IdOf(folder);
+    struct Left {
+        const char* name;
+        bool recordedAsIs; // the record names this very file
+        bool removed;
+    } left[] = {{".de120-left0001.tmp", true, true},
+                {".de120-left0002.tmp", false, false},
+                {".de120-left0003.tmp", true, true}};
+    for (const Left& l : left) {
+        WriteBytes(dir.file(l.name), "left behind");
+        const auto id = IdOf(Wide(dir.file(l.name)));
+        const std::string text = std::to_string(folderId.first) + " " +
+                                 std::to_string(folderId.second) + "\n" + dir.path().string() +
+                                 "\n" + std::to_string(l.recordedAsIs ? id.second : id.second + 1) +
+                                 "\n";
+        WriteBytes(std::filesystem::path(records + L"\\" + Wide(l.name)).string(), text);
+    }
+    ASSERT_TRUE(WriteImageFile(Filled(2), dir.file("second.120")));
+    for (const Left& l : left) {
+        EXPECT_EQ(std::filesystem::exists(dir.file(l.name)), !l.removed) << l.name;
+        EXPECT_FALSE(std::filesystem::exists(records + L"\\" + Wide(l.name))) << l.name;
+    }
+}

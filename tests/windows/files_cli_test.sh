@@ -66,11 +66,15 @@ sleep 0.5
 check "Ctrl+C leaves no temporary file" [ "$(ls -A ctrlc)" = long.bin ]
 check "Ctrl+C leaves the file as it was" [ "$(head -c 16 ctrlc/long.bin)" = 0123456789abcdef ]
 
-# A temporary file of ours that nothing holds (as a save ended outright leaves it).
+# A file of the temporary files' form that no record names, and one of the form earlier
+# versions used: a save touches neither (files_windows_tests removes what a record names).
 mkdir stale
 head -c 3000 /dev/zero >stale/.de120-0a1b2c3d.tmp
+echo mine >stale/.notes.tmp1
+touch -d '2 minutes ago' stale/.de120-0a1b2c3d.tmp stale/.notes.tmp1
 wine "$de120" resave sample.120 stale/radio.120 >stale.log 2>&1
-check "the next save removes a temporary file left behind" [ "$(ls -A stale)" = radio.120 ]
+check "a save touches no file but its own" \
+  [ "$(ls -A stale | tr '\n' ' ')" = ".de120-0a1b2c3d.tmp .notes.tmp1 radio.120 " ]
 
 # A channel list named outside ASCII exported and imported again (the import reads its file
 # through the same wide-character calls as the rest).
