@@ -707,7 +707,7 @@ a menos que se indique --force.</translation>
         </translation>
     </message>
     <message>
-        <location line="+202"/>
+        <location line="+207"/>
         <source>What came on the port is not the VR-120&apos;s opening message (%1)</source>
         <translation>Lo que llegó por el puerto no es el mensaje de apertura del VR-120 (%1)</translation>
     </message>
@@ -717,7 +717,7 @@ a menos que se indique --force.</translation>
         <translation>Compruebe que el puerto es aquel en el que está conectado el cable de clonación</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+77"/>
         <source>after the last block</source>
         <translation>después del último bloque</translation>
     </message>
@@ -727,7 +727,7 @@ a menos que se indique --force.</translation>
         <translation>en el bloque %1 de %2</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+13"/>
         <source>The VR-120 sent block %1 where block %2 was due</source>
         <translation>El VR-120 envió el bloque %1 cuando tocaba el bloque %2</translation>
     </message>
@@ -874,7 +874,7 @@ a menos que se indique --force.</translation>
         <translation>Importar CSV</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+35"/>
         <source>Save As...</source>
         <translation>Guardar como...</translation>
     </message>
@@ -1201,7 +1201,7 @@ a menos que se indique --force.</translation>
 <context>
     <name>ImportPlan</name>
     <message numerus="yes">
-        <location filename="../src/tables/import_plan.cpp" line="+25"/>
+        <location filename="../src/tables/import_plan.cpp" line="+26"/>
         <source>%n lines skipped: %1</source>
         <translation>
             <numerusform>%n línea omitida: %1</numerusform>
@@ -1219,7 +1219,7 @@ a menos que se indique --force.</translation>
         <translation>, ...</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+167"/>
         <source>Nothing imported from %1</source>
         <translation>No se importó nada de %1</translation>
     </message>
@@ -1279,7 +1279,7 @@ a menos que se indique --force.</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+6"/>
+        <location line="+7"/>
         <source>%n lines without a mode take their band&apos;s mode</source>
         <translation>
             <numerusform>%n línea sin modo toma el modo de su banda</numerusform>
@@ -1329,16 +1329,21 @@ a menos que se indique --force.</translation>
             <numerusform>%n líneas no incluidas por elección</numerusform>
         </translation>
     </message>
+    <message>
+        <location line="+5"/>
+        <source>Text read as %1.</source>
+        <translation>Texto leído como %1.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageSettings</name>
     <message>
-        <location filename="../src/shell/language_settings.cpp" line="+40"/>
+        <location filename="../src/shell/language_settings.cpp" line="+39"/>
         <source>&amp;Language</source>
         <translation>&amp;Idioma</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>The language changes when the program is started again.</source>
         <translation>El idioma cambiará la próxima vez que se inicie el programa.</translation>
     </message>
@@ -1447,7 +1452,7 @@ a menos que se indique --force.</translation>
 <context>
     <name>PortDialog</name>
     <message>
-        <location filename="../src/shell/port_dialog.cpp" line="+47"/>
+        <location filename="../src/shell/port_dialog.cpp" line="+48"/>
         <source>%1 is a folder, not a serial port.</source>
         <translation>%1 es una carpeta, no un puerto serie.</translation>
     </message>
@@ -1939,7 +1944,7 @@ en /etc/udev/rules.d/60-vr120-cable.rules%5 y luego desconecte el cable y vuelva
 <context>
     <name>TableImport</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="+35"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="+36"/>
         <source>left out</source>
         <translation>no incluido</translation>
     </message>
@@ -1979,7 +1984,7 @@ en /etc/udev/rules.d/60-vr120-cable.rules%5 y luego desconecte el cable y vuelva
         <translation>omitido: no quedan canales libres</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+53"/>
         <source>%1 (analog of %2)</source>
         <translation>%1 (analógico de %2)</translation>
     </message>
@@ -1989,7 +1994,7 @@ en /etc/udev/rules.d/60-vr120-cable.rules%5 y luego desconecte el cable y vuelva
         <translation>%1 (modo de la banda)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>On</source>
         <translation>Activado</translation>
     </message>
@@ -2034,7 +2039,7 @@ en /etc/udev/rules.d/60-vr120-cable.rules%5 y luego desconecte el cable y vuelva
         <translation>Canal</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+41"/>
         <location line="+102"/>
         <source>Import Channels</source>
         <translation>Importar canales</translation>
@@ -2111,12 +2116,12 @@ en /etc/udev/rules.d/60-vr120-cable.rules%5 y luego desconecte el cable y vuelva
     </message>
     <message>
         <location line="+27"/>
-        <location line="+72"/>
+        <location line="+79"/>
         <source>(none)</source>
         <translation>(ninguna)</translation>
     </message>
     <message>
-        <location line="-64"/>
+        <location line="-71"/>
         <source>Channel Tables (*.csv *.tsv *.txt)</source>
         <translation>Tablas de canales (*.csv *.tsv *.txt)</translation>
     </message>
@@ -2126,17 +2131,17 @@ en /etc/udev/rules.d/60-vr120-cable.rules%5 y luego desconecte el cable y vuelva
         <translation>Todos los archivos (*.*)</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>The clipboard holds no text.</source>
         <translation>El portapapeles no contiene texto.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>the pasted table</source>
         <translation>la tabla pegada</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>tabs</source>
         <translation>tabuladores</translation>
     </message>
@@ -2161,7 +2166,7 @@ en /etc/udev/rules.d/60-vr120-cable.rules%5 y luego desconecte el cable y vuelva
         <translation>, comas decimales</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+78"/>
         <source>Import &amp;Channels...</source>
         <translation>Imp&amp;ortar canales...</translation>
     </message>
@@ -2169,7 +2174,7 @@ en /etc/udev/rules.d/60-vr120-cable.rules%5 y luego desconecte el cable y vuelva
 <context>
     <name>Transfer</name>
     <message>
-        <location filename="../src/transfer/transfer_commands.cpp" line="+75"/>
+        <location filename="../src/transfer/transfer_commands.cpp" line="+73"/>
         <source>read from %1 at %2</source>
         <translation>leída de %1 a las %2</translation>
     </message>
@@ -2279,7 +2284,7 @@ Write the image again?</source>
         <translation>Verificación del VR-120: se encontraron diferencias.</translation>
     </message>
     <message>
-        <location filename="../src/transfer/transfer_port.cpp" line="+23"/>
+        <location filename="../src/transfer/transfer_port.cpp" line="+24"/>
         <source>The cable chosen as %1 is now on %2.</source>
         <translation>El cable elegido como %1 está ahora en %2.</translation>
     </message>
@@ -2310,7 +2315,7 @@ Write the image again?</source>
         <translation>Pulse [Scan] en el VR-120. La pantalla debe mostrar R.</translation>
     </message>
     <message>
-        <location filename="../src/transfer/transfer_commands.cpp" line="-66"/>
+        <location filename="../src/transfer/transfer_commands.cpp" line="-63"/>
         <source>Listening...</source>
         <translation>Esperando datos...</translation>
     </message>
@@ -2598,12 +2603,12 @@ Write the image again?</source>
 <context>
     <name>ViewMenu</name>
     <message>
-        <location filename="../src/shell/view_menu.cpp" line="+113"/>
+        <location filename="../src/shell/view_menu.cpp" line="+112"/>
         <source>&amp;Colours</source>
         <translation>&amp;Colores</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>&amp;Light</source>
         <translation>C&amp;laro</translation>
     </message>
@@ -2621,7 +2626,7 @@ Write the image again?</source>
 <context>
     <name>WritePreview</name>
     <message numerus="yes">
-        <location filename="../src/check/write_preview_commands.cpp" line="+32"/>
+        <location filename="../src/check/write_preview_commands.cpp" line="+31"/>
         <source>... and %n more<byte value="xd"/>
 </source>
         <translation>
@@ -2810,7 +2815,7 @@ Do you want to save the changes?</source>
 ¿Desea guardar los cambios?</translation>
     </message>
     <message>
-        <location line="+170"/>
+        <location line="+164"/>
         <source>Log</source>
         <translation>Registro</translation>
     </message>
@@ -2895,7 +2900,7 @@ Do you want to save the changes?</source>
         <translation>&amp;Acerca de...</translation>
     </message>
     <message>
-        <location line="+222"/>
+        <location line="+226"/>
         <source>DE120 Norvane</source>
         <translation>DE120 Norvane</translation>
     </message>
@@ -3021,7 +3026,7 @@ Do you want to replace it?</source>
 <context>
     <name>de120::TableImportDialog</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="-173"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="-182"/>
         <source>Channels to import</source>
         <translation>Canales que importar</translation>
     </message>

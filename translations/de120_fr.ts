@@ -707,7 +707,7 @@ sauf si --force est donné.</translation>
         </translation>
     </message>
     <message>
-        <location line="+202"/>
+        <location line="+207"/>
         <source>What came on the port is not the VR-120&apos;s opening message (%1)</source>
         <translation>Ce qui est arrivé sur le port n&apos;est pas le message d&apos;ouverture du VR-120 (%1)</translation>
     </message>
@@ -717,7 +717,7 @@ sauf si --force est donné.</translation>
         <translation>Vérifiez que le port est bien celui où le câble de clonage est branché</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+77"/>
         <source>after the last block</source>
         <translation>après le dernier bloc</translation>
     </message>
@@ -727,7 +727,7 @@ sauf si --force est donné.</translation>
         <translation>au bloc %1 sur %2</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+13"/>
         <source>The VR-120 sent block %1 where block %2 was due</source>
         <translation>Le VR-120 a envoyé le bloc %1 alors que le bloc %2 était attendu</translation>
     </message>
@@ -874,7 +874,7 @@ sauf si --force est donné.</translation>
         <translation>Importer un CSV</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+35"/>
         <source>Save As...</source>
         <translation>Enregistrer sous...</translation>
     </message>
@@ -1201,7 +1201,7 @@ sauf si --force est donné.</translation>
 <context>
     <name>ImportPlan</name>
     <message numerus="yes">
-        <location filename="../src/tables/import_plan.cpp" line="+25"/>
+        <location filename="../src/tables/import_plan.cpp" line="+26"/>
         <source>%n lines skipped: %1</source>
         <translation>
             <numerusform>%n ligne ignorée&#xa0;: %1</numerusform>
@@ -1219,7 +1219,7 @@ sauf si --force est donné.</translation>
         <translation>, ...</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+167"/>
         <source>Nothing imported from %1</source>
         <translation>Rien importé de %1</translation>
     </message>
@@ -1279,7 +1279,7 @@ sauf si --force est donné.</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+6"/>
+        <location line="+7"/>
         <source>%n lines without a mode take their band&apos;s mode</source>
         <translation>
             <numerusform>%n ligne sans mode prend le mode de sa bande</numerusform>
@@ -1329,16 +1329,21 @@ sauf si --force est donné.</translation>
             <numerusform>%n lignes omises par choix</numerusform>
         </translation>
     </message>
+    <message>
+        <location line="+5"/>
+        <source>Text read as %1.</source>
+        <translation>Texte lu en %1.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageSettings</name>
     <message>
-        <location filename="../src/shell/language_settings.cpp" line="+40"/>
+        <location filename="../src/shell/language_settings.cpp" line="+39"/>
         <source>&amp;Language</source>
         <translation>&amp;Langue</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>The language changes when the program is started again.</source>
         <translation>La langue change au prochain démarrage du programme.</translation>
     </message>
@@ -1447,7 +1452,7 @@ sauf si --force est donné.</translation>
 <context>
     <name>PortDialog</name>
     <message>
-        <location filename="../src/shell/port_dialog.cpp" line="+47"/>
+        <location filename="../src/shell/port_dialog.cpp" line="+48"/>
         <source>%1 is a folder, not a serial port.</source>
         <translation>%1 est un dossier, pas un port série.</translation>
     </message>
@@ -1939,7 +1944,7 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
 <context>
     <name>TableImport</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="+35"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="+36"/>
         <source>left out</source>
         <translation>omis</translation>
     </message>
@@ -1979,7 +1984,7 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
         <translation>ignoré&#xa0;: plus aucun canal libre</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+53"/>
         <source>%1 (analog of %2)</source>
         <translation>%1 (analogique de %2)</translation>
     </message>
@@ -1989,7 +1994,7 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
         <translation>%1 (mode de la bande)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>On</source>
         <translation>Activé</translation>
     </message>
@@ -2034,7 +2039,7 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
         <translation>Canal</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+41"/>
         <location line="+102"/>
         <source>Import Channels</source>
         <translation>Importer des canaux</translation>
@@ -2111,12 +2116,12 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
     </message>
     <message>
         <location line="+27"/>
-        <location line="+72"/>
+        <location line="+79"/>
         <source>(none)</source>
         <translation>(aucune)</translation>
     </message>
     <message>
-        <location line="-64"/>
+        <location line="-71"/>
         <source>Channel Tables (*.csv *.tsv *.txt)</source>
         <translation>Tableaux de canaux (*.csv *.tsv *.txt)</translation>
     </message>
@@ -2126,17 +2131,17 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
         <translation>Tous les fichiers (*.*)</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>The clipboard holds no text.</source>
         <translation>Le presse-papiers ne contient pas de texte.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>the pasted table</source>
         <translation>le tableau collé</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>tabs</source>
         <translation>tabulations</translation>
     </message>
@@ -2161,7 +2166,7 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
         <translation>, virgule décimale</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+78"/>
         <source>Import &amp;Channels...</source>
         <translation>Importer des &amp;canaux...</translation>
     </message>
@@ -2169,7 +2174,7 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
 <context>
     <name>Transfer</name>
     <message>
-        <location filename="../src/transfer/transfer_commands.cpp" line="+75"/>
+        <location filename="../src/transfer/transfer_commands.cpp" line="+73"/>
         <source>read from %1 at %2</source>
         <translation>lue depuis %1 à %2</translation>
     </message>
@@ -2279,7 +2284,7 @@ Write the image again?</source>
         <translation>Vérification du VR-120&#xa0;: différences trouvées.</translation>
     </message>
     <message>
-        <location filename="../src/transfer/transfer_port.cpp" line="+23"/>
+        <location filename="../src/transfer/transfer_port.cpp" line="+24"/>
         <source>The cable chosen as %1 is now on %2.</source>
         <translation>Le câble choisi comme %1 est maintenant sur %2.</translation>
     </message>
@@ -2310,7 +2315,7 @@ Write the image again?</source>
         <translation>Appuyez sur [Scan] sur le VR-120. L&apos;écran doit afficher R.</translation>
     </message>
     <message>
-        <location filename="../src/transfer/transfer_commands.cpp" line="-66"/>
+        <location filename="../src/transfer/transfer_commands.cpp" line="-63"/>
         <source>Listening...</source>
         <translation>En attente des données...</translation>
     </message>
@@ -2598,12 +2603,12 @@ Write the image again?</source>
 <context>
     <name>ViewMenu</name>
     <message>
-        <location filename="../src/shell/view_menu.cpp" line="+113"/>
+        <location filename="../src/shell/view_menu.cpp" line="+112"/>
         <source>&amp;Colours</source>
         <translation>&amp;Couleurs</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>&amp;Light</source>
         <translation>&amp;Clair</translation>
     </message>
@@ -2621,7 +2626,7 @@ Write the image again?</source>
 <context>
     <name>WritePreview</name>
     <message numerus="yes">
-        <location filename="../src/check/write_preview_commands.cpp" line="+32"/>
+        <location filename="../src/check/write_preview_commands.cpp" line="+31"/>
         <source>... and %n more<byte value="xd"/>
 </source>
         <translation>
@@ -2810,7 +2815,7 @@ Do you want to save the changes?</source>
 Voulez-vous enregistrer les modifications&#xa0;?</translation>
     </message>
     <message>
-        <location line="+170"/>
+        <location line="+164"/>
         <source>Log</source>
         <translation>Journal</translation>
     </message>
@@ -2895,7 +2900,7 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <translation>À &amp;propos...</translation>
     </message>
     <message>
-        <location line="+222"/>
+        <location line="+226"/>
         <source>DE120 Norvane</source>
         <translation>DE120 Norvane</translation>
     </message>
@@ -3021,7 +3026,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
 <context>
     <name>de120::TableImportDialog</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="-173"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="-182"/>
         <source>Channels to import</source>
         <translation>Canaux à importer</translation>
     </message>

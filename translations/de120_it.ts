@@ -707,7 +707,7 @@ se non si indica --force.</translation>
         </translation>
     </message>
     <message>
-        <location line="+202"/>
+        <location line="+207"/>
         <source>What came on the port is not the VR-120&apos;s opening message (%1)</source>
         <translation>Ciò che è arrivato sulla porta non è il messaggio di apertura del VR-120 (%1)</translation>
     </message>
@@ -717,7 +717,7 @@ se non si indica --force.</translation>
         <translation>Controlla che la porta sia quella a cui è collegato il cavo di clonazione</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+77"/>
         <source>after the last block</source>
         <translation>dopo l&apos;ultimo blocco</translation>
     </message>
@@ -727,7 +727,7 @@ se non si indica --force.</translation>
         <translation>al blocco %1 di %2</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+13"/>
         <source>The VR-120 sent block %1 where block %2 was due</source>
         <translation>Il VR-120 ha inviato il blocco %1 quando era atteso il blocco %2</translation>
     </message>
@@ -874,7 +874,7 @@ se non si indica --force.</translation>
         <translation>Importa CSV</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+35"/>
         <source>Save As...</source>
         <translation>Salva con nome...</translation>
     </message>
@@ -1201,7 +1201,7 @@ se non si indica --force.</translation>
 <context>
     <name>ImportPlan</name>
     <message numerus="yes">
-        <location filename="../src/tables/import_plan.cpp" line="+25"/>
+        <location filename="../src/tables/import_plan.cpp" line="+26"/>
         <source>%n lines skipped: %1</source>
         <translation>
             <numerusform>%n riga saltata: %1</numerusform>
@@ -1219,7 +1219,7 @@ se non si indica --force.</translation>
         <translation>, ...</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+167"/>
         <source>Nothing imported from %1</source>
         <translation>Nulla importato da %1</translation>
     </message>
@@ -1279,7 +1279,7 @@ se non si indica --force.</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+6"/>
+        <location line="+7"/>
         <source>%n lines without a mode take their band&apos;s mode</source>
         <translation>
             <numerusform>%n riga senza modo prende il modo della sua banda</numerusform>
@@ -1329,16 +1329,21 @@ se non si indica --force.</translation>
             <numerusform>%n righe escluse per scelta</numerusform>
         </translation>
     </message>
+    <message>
+        <location line="+5"/>
+        <source>Text read as %1.</source>
+        <translation>Testo letto come %1.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageSettings</name>
     <message>
-        <location filename="../src/shell/language_settings.cpp" line="+40"/>
+        <location filename="../src/shell/language_settings.cpp" line="+39"/>
         <source>&amp;Language</source>
         <translation>&amp;Lingua</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>The language changes when the program is started again.</source>
         <translation>La lingua cambia al prossimo avvio del programma.</translation>
     </message>
@@ -1447,7 +1452,7 @@ se non si indica --force.</translation>
 <context>
     <name>PortDialog</name>
     <message>
-        <location filename="../src/shell/port_dialog.cpp" line="+47"/>
+        <location filename="../src/shell/port_dialog.cpp" line="+48"/>
         <source>%1 is a folder, not a serial port.</source>
         <translation>%1 è una cartella, non una porta seriale.</translation>
     </message>
@@ -1939,7 +1944,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, poi scollega il cavo e ricollegalo.
 <context>
     <name>TableImport</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="+35"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="+36"/>
         <source>left out</source>
         <translation>escluso</translation>
     </message>
@@ -1979,7 +1984,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, poi scollega il cavo e ricollegalo.
         <translation>saltato: nessun canale libero</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+53"/>
         <source>%1 (analog of %2)</source>
         <translation>%1 (analogico di %2)</translation>
     </message>
@@ -1989,7 +1994,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, poi scollega il cavo e ricollegalo.
         <translation>%1 (modo della banda)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>On</source>
         <translation>Sì</translation>
     </message>
@@ -2034,7 +2039,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, poi scollega il cavo e ricollegalo.
         <translation>Canale</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+41"/>
         <location line="+102"/>
         <source>Import Channels</source>
         <translation>Importa canali</translation>
@@ -2111,12 +2116,12 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, poi scollega il cavo e ricollegalo.
     </message>
     <message>
         <location line="+27"/>
-        <location line="+72"/>
+        <location line="+79"/>
         <source>(none)</source>
         <translation>(nessuna)</translation>
     </message>
     <message>
-        <location line="-64"/>
+        <location line="-71"/>
         <source>Channel Tables (*.csv *.tsv *.txt)</source>
         <translation>Tabelle di canali (*.csv *.tsv *.txt)</translation>
     </message>
@@ -2126,17 +2131,17 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, poi scollega il cavo e ricollegalo.
         <translation>Tutti i file (*.*)</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>The clipboard holds no text.</source>
         <translation>Gli appunti non contengono testo.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>the pasted table</source>
         <translation>la tabella incollata</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>tabs</source>
         <translation>tabulazioni</translation>
     </message>
@@ -2161,7 +2166,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, poi scollega il cavo e ricollegalo.
         <translation>, virgola decimale</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+78"/>
         <source>Import &amp;Channels...</source>
         <translation>Importa &amp;canali...</translation>
     </message>
@@ -2169,7 +2174,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, poi scollega il cavo e ricollegalo.
 <context>
     <name>Transfer</name>
     <message>
-        <location filename="../src/transfer/transfer_commands.cpp" line="+75"/>
+        <location filename="../src/transfer/transfer_commands.cpp" line="+73"/>
         <source>read from %1 at %2</source>
         <translation>letta da %1 alle %2</translation>
     </message>
@@ -2279,7 +2284,7 @@ Scrivere di nuovo l&apos;immagine di memoria?</translation>
         <translation>Verifica VR-120: trovate differenze.</translation>
     </message>
     <message>
-        <location filename="../src/transfer/transfer_port.cpp" line="+23"/>
+        <location filename="../src/transfer/transfer_port.cpp" line="+24"/>
         <source>The cable chosen as %1 is now on %2.</source>
         <translation>Il cavo scelto come %1 è ora su %2.</translation>
     </message>
@@ -2310,7 +2315,7 @@ Scrivere di nuovo l&apos;immagine di memoria?</translation>
         <translation>Premi [Scan] sul VR-120. Il display deve mostrare R.</translation>
     </message>
     <message>
-        <location filename="../src/transfer/transfer_commands.cpp" line="-66"/>
+        <location filename="../src/transfer/transfer_commands.cpp" line="-63"/>
         <source>Listening...</source>
         <translation>In attesa dei dati...</translation>
     </message>
@@ -2598,12 +2603,12 @@ Scrivere di nuovo l&apos;immagine di memoria?</translation>
 <context>
     <name>ViewMenu</name>
     <message>
-        <location filename="../src/shell/view_menu.cpp" line="+113"/>
+        <location filename="../src/shell/view_menu.cpp" line="+112"/>
         <source>&amp;Colours</source>
         <translation>&amp;Colori</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>&amp;Light</source>
         <translation>C&amp;hiaro</translation>
     </message>
@@ -2621,7 +2626,7 @@ Scrivere di nuovo l&apos;immagine di memoria?</translation>
 <context>
     <name>WritePreview</name>
     <message numerus="yes">
-        <location filename="../src/check/write_preview_commands.cpp" line="+32"/>
+        <location filename="../src/check/write_preview_commands.cpp" line="+31"/>
         <source>... and %n more<byte value="xd"/>
 </source>
         <translation>
@@ -2810,7 +2815,7 @@ Do you want to save the changes?</source>
 Vuoi salvare le modifiche?</translation>
     </message>
     <message>
-        <location line="+170"/>
+        <location line="+164"/>
         <source>Log</source>
         <translation>Registro</translation>
     </message>
@@ -2895,7 +2900,7 @@ Vuoi salvare le modifiche?</translation>
         <translation>&amp;Informazioni...</translation>
     </message>
     <message>
-        <location line="+222"/>
+        <location line="+226"/>
         <source>DE120 Norvane</source>
         <translation>DE120 Norvane</translation>
     </message>
@@ -3021,7 +3026,7 @@ Vuoi sostituirlo?</translation>
 <context>
     <name>de120::TableImportDialog</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="-173"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="-182"/>
         <source>Channels to import</source>
         <translation>Canali da importare</translation>
     </message>

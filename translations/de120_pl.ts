@@ -714,7 +714,7 @@ chyba że podano --force.</translation>
         </translation>
     </message>
     <message>
-        <location line="+202"/>
+        <location line="+207"/>
         <source>What came on the port is not the VR-120&apos;s opening message (%1)</source>
         <translation>To, co przyszło na port, nie jest komunikatem otwierającym VR-120 (%1)</translation>
     </message>
@@ -724,7 +724,7 @@ chyba że podano --force.</translation>
         <translation>Sprawdź, czy to port, do którego podłączono kabel klonowania</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+77"/>
         <source>after the last block</source>
         <translation>po ostatnim bloku</translation>
     </message>
@@ -734,7 +734,7 @@ chyba że podano --force.</translation>
         <translation>przy bloku %1 z %2</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+13"/>
         <source>The VR-120 sent block %1 where block %2 was due</source>
         <translation>VR-120 wysłał blok %1, a oczekiwano bloku %2</translation>
     </message>
@@ -886,7 +886,7 @@ chyba że podano --force.</translation>
         <translation>Import CSV</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+35"/>
         <source>Save As...</source>
         <translation>Zapisz jako...</translation>
     </message>
@@ -1217,7 +1217,7 @@ chyba że podano --force.</translation>
 <context>
     <name>ImportPlan</name>
     <message numerus="yes">
-        <location filename="../src/tables/import_plan.cpp" line="+25"/>
+        <location filename="../src/tables/import_plan.cpp" line="+26"/>
         <source>%n lines skipped: %1</source>
         <translation>
             <numerusform>Pominięto %n wiersz: %1</numerusform>
@@ -1236,7 +1236,7 @@ chyba że podano --force.</translation>
         <translation>, ...</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+167"/>
         <source>Nothing imported from %1</source>
         <translation>Nic nie zaimportowano z %1</translation>
     </message>
@@ -1301,7 +1301,7 @@ chyba że podano --force.</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+6"/>
+        <location line="+7"/>
         <source>%n lines without a mode take their band&apos;s mode</source>
         <translation>
             <numerusform>%n wiersz bez emisji dostaje emisję swojego pasma</numerusform>
@@ -1353,16 +1353,21 @@ chyba że podano --force.</translation>
             <numerusform>Pominięto z wyboru %n wierszy</numerusform>
         </translation>
     </message>
+    <message>
+        <location line="+5"/>
+        <source>Text read as %1.</source>
+        <translation>Tekst odczytany jako %1.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageSettings</name>
     <message>
-        <location filename="../src/shell/language_settings.cpp" line="+40"/>
+        <location filename="../src/shell/language_settings.cpp" line="+39"/>
         <source>&amp;Language</source>
         <translation>&amp;Język</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>The language changes when the program is started again.</source>
         <translation>Język zmieni się przy następnym uruchomieniu programu.</translation>
     </message>
@@ -1475,7 +1480,7 @@ chyba że podano --force.</translation>
 <context>
     <name>PortDialog</name>
     <message>
-        <location filename="../src/shell/port_dialog.cpp" line="+47"/>
+        <location filename="../src/shell/port_dialog.cpp" line="+48"/>
         <source>%1 is a folder, not a serial port.</source>
         <translation>%1 jest folderem, a nie portem szeregowym.</translation>
     </message>
@@ -1970,7 +1975,7 @@ do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i
 <context>
     <name>TableImport</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="+35"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="+36"/>
         <source>left out</source>
         <translation>pominięte</translation>
     </message>
@@ -2010,7 +2015,7 @@ do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i
         <translation>pominięto: brak wolnego kanału</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+53"/>
         <source>%1 (analog of %2)</source>
         <translation>%1 (analogowa z %2)</translation>
     </message>
@@ -2020,7 +2025,7 @@ do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i
         <translation>%1 (emisja pasma)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>On</source>
         <translation>Wł.</translation>
     </message>
@@ -2065,7 +2070,7 @@ do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i
         <translation>Kanał</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+41"/>
         <location line="+102"/>
         <source>Import Channels</source>
         <translation>Import kanałów</translation>
@@ -2142,12 +2147,12 @@ do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i
     </message>
     <message>
         <location line="+27"/>
-        <location line="+72"/>
+        <location line="+79"/>
         <source>(none)</source>
         <translation>(brak)</translation>
     </message>
     <message>
-        <location line="-64"/>
+        <location line="-71"/>
         <source>Channel Tables (*.csv *.tsv *.txt)</source>
         <translation>Tabele kanałów (*.csv *.tsv *.txt)</translation>
     </message>
@@ -2157,17 +2162,17 @@ do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i
         <translation>Wszystkie pliki (*.*)</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>The clipboard holds no text.</source>
         <translation>Schowek nie zawiera tekstu.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>the pasted table</source>
         <translation>wklejona tabela</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>tabs</source>
         <translation>tabulator</translation>
     </message>
@@ -2192,7 +2197,7 @@ do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i
         <translation>, przecinek dziesiętny</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+78"/>
         <source>Import &amp;Channels...</source>
         <translation>I&amp;mportuj kanały...</translation>
     </message>
@@ -2200,7 +2205,7 @@ do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i
 <context>
     <name>Transfer</name>
     <message>
-        <location filename="../src/transfer/transfer_commands.cpp" line="+75"/>
+        <location filename="../src/transfer/transfer_commands.cpp" line="+73"/>
         <source>read from %1 at %2</source>
         <translation>odczytano z %1 o %2</translation>
     </message>
@@ -2312,7 +2317,7 @@ Zapisać obraz pamięci ponownie?</translation>
         <translation>Weryfikacja VR-120: znaleziono różnice.</translation>
     </message>
     <message>
-        <location filename="../src/transfer/transfer_port.cpp" line="+23"/>
+        <location filename="../src/transfer/transfer_port.cpp" line="+24"/>
         <source>The cable chosen as %1 is now on %2.</source>
         <translation>Kabel wybrany jako %1 jest teraz podłączony do %2.</translation>
     </message>
@@ -2343,7 +2348,7 @@ Zapisać obraz pamięci ponownie?</translation>
         <translation>Naciśnij [Scan] na VR-120. Na wyświetlaczu powinien pojawić się napis R.</translation>
     </message>
     <message>
-        <location filename="../src/transfer/transfer_commands.cpp" line="-66"/>
+        <location filename="../src/transfer/transfer_commands.cpp" line="-63"/>
         <source>Listening...</source>
         <translation>Oczekiwanie na dane...</translation>
     </message>
@@ -2631,12 +2636,12 @@ Zapisać obraz pamięci ponownie?</translation>
 <context>
     <name>ViewMenu</name>
     <message>
-        <location filename="../src/shell/view_menu.cpp" line="+113"/>
+        <location filename="../src/shell/view_menu.cpp" line="+112"/>
         <source>&amp;Colours</source>
         <translation>&amp;Kolory</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>&amp;Light</source>
         <translation>&amp;Jasne</translation>
     </message>
@@ -2654,7 +2659,7 @@ Zapisać obraz pamięci ponownie?</translation>
 <context>
     <name>WritePreview</name>
     <message numerus="yes">
-        <location filename="../src/check/write_preview_commands.cpp" line="+32"/>
+        <location filename="../src/check/write_preview_commands.cpp" line="+31"/>
         <source>... and %n more<byte value="xd"/>
 </source>
         <translation>
@@ -2849,7 +2854,7 @@ Do you want to save the changes?</source>
 Czy chcesz zapisać zmiany?</translation>
     </message>
     <message>
-        <location line="+170"/>
+        <location line="+164"/>
         <source>Log</source>
         <translation>Dziennik</translation>
     </message>
@@ -2934,7 +2939,7 @@ Czy chcesz zapisać zmiany?</translation>
         <translation>&amp;O programie...</translation>
     </message>
     <message>
-        <location line="+222"/>
+        <location line="+226"/>
         <source>DE120 Norvane</source>
         <translation>DE120 Norvane</translation>
     </message>
@@ -3060,7 +3065,7 @@ Czy chcesz go zastąpić?</translation>
 <context>
     <name>de120::TableImportDialog</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="-173"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="-182"/>
         <source>Channels to import</source>
         <translation>Kanały do importu</translation>
     </message>

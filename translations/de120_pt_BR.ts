@@ -707,7 +707,7 @@ a menos que --force seja informado.</translation>
         </translation>
     </message>
     <message>
-        <location line="+202"/>
+        <location line="+207"/>
         <source>What came on the port is not the VR-120&apos;s opening message (%1)</source>
         <translation>O que chegou na porta não é a mensagem de abertura do VR-120 (%1)</translation>
     </message>
@@ -717,7 +717,7 @@ a menos que --force seja informado.</translation>
         <translation>Verifique se a porta é aquela em que o cabo de clonagem está ligado</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+77"/>
         <source>after the last block</source>
         <translation>depois do último bloco</translation>
     </message>
@@ -727,7 +727,7 @@ a menos que --force seja informado.</translation>
         <translation>no bloco %1 de %2</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+13"/>
         <source>The VR-120 sent block %1 where block %2 was due</source>
         <translation>O VR-120 enviou o bloco %1 quando era esperado o bloco %2</translation>
     </message>
@@ -874,7 +874,7 @@ a menos que --force seja informado.</translation>
         <translation>Importar CSV</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+35"/>
         <source>Save As...</source>
         <translation>Salvar como...</translation>
     </message>
@@ -1201,7 +1201,7 @@ a menos que --force seja informado.</translation>
 <context>
     <name>ImportPlan</name>
     <message numerus="yes">
-        <location filename="../src/tables/import_plan.cpp" line="+25"/>
+        <location filename="../src/tables/import_plan.cpp" line="+26"/>
         <source>%n lines skipped: %1</source>
         <translation>
             <numerusform>%n linha ignorada: %1</numerusform>
@@ -1219,7 +1219,7 @@ a menos que --force seja informado.</translation>
         <translation>, ...</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+167"/>
         <source>Nothing imported from %1</source>
         <translation>Nada importado de %1</translation>
     </message>
@@ -1279,7 +1279,7 @@ a menos que --force seja informado.</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+6"/>
+        <location line="+7"/>
         <source>%n lines without a mode take their band&apos;s mode</source>
         <translation>
             <numerusform>%n linha sem modo recebe o modo de sua faixa</numerusform>
@@ -1329,16 +1329,21 @@ a menos que --force seja informado.</translation>
             <numerusform>%n linhas omitidas por escolha</numerusform>
         </translation>
     </message>
+    <message>
+        <location line="+5"/>
+        <source>Text read as %1.</source>
+        <translation>Texto lido como %1.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageSettings</name>
     <message>
-        <location filename="../src/shell/language_settings.cpp" line="+40"/>
+        <location filename="../src/shell/language_settings.cpp" line="+39"/>
         <source>&amp;Language</source>
         <translation>&amp;Idioma</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>The language changes when the program is started again.</source>
         <translation>O idioma será alterado na próxima vez que o programa for iniciado.</translation>
     </message>
@@ -1447,7 +1452,7 @@ a menos que --force seja informado.</translation>
 <context>
     <name>PortDialog</name>
     <message>
-        <location filename="../src/shell/port_dialog.cpp" line="+47"/>
+        <location filename="../src/shell/port_dialog.cpp" line="+48"/>
         <source>%1 is a folder, not a serial port.</source>
         <translation>%1 é uma pasta, não uma porta serial.</translation>
     </message>
@@ -1939,7 +1944,7 @@ em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-
 <context>
     <name>TableImport</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="+35"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="+36"/>
         <source>left out</source>
         <translation>omitido</translation>
     </message>
@@ -1979,7 +1984,7 @@ em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-
         <translation>ignorado: nenhum canal livre</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+53"/>
         <source>%1 (analog of %2)</source>
         <translation>%1 (analógico de %2)</translation>
     </message>
@@ -1989,7 +1994,7 @@ em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-
         <translation>%1 (modo da faixa)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>On</source>
         <translation>Ligado</translation>
     </message>
@@ -2034,7 +2039,7 @@ em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-
         <translation>Canal</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+41"/>
         <location line="+102"/>
         <source>Import Channels</source>
         <translation>Importar canais</translation>
@@ -2111,12 +2116,12 @@ em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-
     </message>
     <message>
         <location line="+27"/>
-        <location line="+72"/>
+        <location line="+79"/>
         <source>(none)</source>
         <translation>(nenhuma)</translation>
     </message>
     <message>
-        <location line="-64"/>
+        <location line="-71"/>
         <source>Channel Tables (*.csv *.tsv *.txt)</source>
         <translation>Tabelas de canais (*.csv *.tsv *.txt)</translation>
     </message>
@@ -2126,17 +2131,17 @@ em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-
         <translation>Todos os arquivos (*.*)</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>The clipboard holds no text.</source>
         <translation>A área de transferência não contém texto.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>the pasted table</source>
         <translation>a tabela colada</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>tabs</source>
         <translation>tabulações</translation>
     </message>
@@ -2161,7 +2166,7 @@ em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-
         <translation>, com vírgula decimal</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+78"/>
         <source>Import &amp;Channels...</source>
         <translation>Imp&amp;ortar canais...</translation>
     </message>
@@ -2169,7 +2174,7 @@ em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-
 <context>
     <name>Transfer</name>
     <message>
-        <location filename="../src/transfer/transfer_commands.cpp" line="+75"/>
+        <location filename="../src/transfer/transfer_commands.cpp" line="+73"/>
         <source>read from %1 at %2</source>
         <translation>lido de %1 às %2</translation>
     </message>
@@ -2279,7 +2284,7 @@ Gravar a imagem novamente?</translation>
         <translation>Verificar VR-120: diferenças encontradas.</translation>
     </message>
     <message>
-        <location filename="../src/transfer/transfer_port.cpp" line="+23"/>
+        <location filename="../src/transfer/transfer_port.cpp" line="+24"/>
         <source>The cable chosen as %1 is now on %2.</source>
         <translation>O cabo escolhido como %1 agora está em %2.</translation>
     </message>
@@ -2310,7 +2315,7 @@ Gravar a imagem novamente?</translation>
         <translation>Pressione [Scan] no VR-120. O visor deve mostrar R.</translation>
     </message>
     <message>
-        <location filename="../src/transfer/transfer_commands.cpp" line="-66"/>
+        <location filename="../src/transfer/transfer_commands.cpp" line="-63"/>
         <source>Listening...</source>
         <translation>Aguardando dados...</translation>
     </message>
@@ -2598,12 +2603,12 @@ Gravar a imagem novamente?</translation>
 <context>
     <name>ViewMenu</name>
     <message>
-        <location filename="../src/shell/view_menu.cpp" line="+113"/>
+        <location filename="../src/shell/view_menu.cpp" line="+112"/>
         <source>&amp;Colours</source>
         <translation>&amp;Cores</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>&amp;Light</source>
         <translation>C&amp;laro</translation>
     </message>
@@ -2621,7 +2626,7 @@ Gravar a imagem novamente?</translation>
 <context>
     <name>WritePreview</name>
     <message numerus="yes">
-        <location filename="../src/check/write_preview_commands.cpp" line="+32"/>
+        <location filename="../src/check/write_preview_commands.cpp" line="+31"/>
         <source>... and %n more<byte value="xd"/>
 </source>
         <translation>
@@ -2810,7 +2815,7 @@ Do you want to save the changes?</source>
 Deseja salvar as alterações?</translation>
     </message>
     <message>
-        <location line="+170"/>
+        <location line="+164"/>
         <source>Log</source>
         <translation>Registro</translation>
     </message>
@@ -2895,7 +2900,7 @@ Deseja salvar as alterações?</translation>
         <translation>&amp;Sobre...</translation>
     </message>
     <message>
-        <location line="+222"/>
+        <location line="+226"/>
         <source>DE120 Norvane</source>
         <translation>DE120 Norvane</translation>
     </message>
@@ -3021,7 +3026,7 @@ Deseja substituí-lo?</translation>
 <context>
     <name>de120::TableImportDialog</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="-173"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="-182"/>
         <source>Channels to import</source>
         <translation>Canais a importar</translation>
     </message>

@@ -103,9 +103,11 @@ int RunTableImport(const Args& all, bool force, bool& handled) {
         handled = true;
         return Fail(read.error());
     }
-    std::string text = std::move(read).value();
-    DecodeCsvTextInPlace(text);
-    const ChannelTable table = ReadChannelTable(text);
+    const TableEncoding encoding = TableEncodingOfBytes(*read);
+    const std::string text = DecodeTableBytes(*read, encoding);
+    read = std::string(); // the bytes are not needed once decoded
+    ChannelTable table = ReadChannelTable(text);
+    table.encoding = encoding;
     if (!IsOtherTable(text, table)) {
         if (args.options) {
             handled = true;

@@ -367,28 +367,127 @@ std::string MapTableMode(std::string_view mode) {
     return m.kind == TableMode::Known || m.kind == TableMode::Mixed ? m.mode : std::string();
 }
 
-std::string TableTag(std::string_view text, bool alphaTag) {
-    std::string upper;
-    for (char c : text)
-        upper.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
+namespace {
+
+bool Vowel(char c) {
+    return c == 'A' || c == 'E' || c == 'I' || c == 'O' || c == 'U';
+}
+bool Letter(char c) {
+    return c >= 'A' && c <= 'Z';
+}
+bool Digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The letters a tag can show, upper case, transliterated, one blank between words; other scripts
+// noted.
+std::string TagText(std::string_view text, bool& otherScript) {
+    otherScript = false;
     std::string shown;
-    for (char c : upper)
-        if (ShowableTagCharacter(c) && !(c == ' ' && shown.empty())) shown.push_back(c);
-    while (!shown.empty() && shown.back() == ' ')
-        shown.pop_back();
-    if (alphaTag && shown.size() > 6) {
-        // A database's alpha tag is a short name already: its words run together keep more of
-        // it than a cut after the sixth character.
-        std::string letters;
-        for (char c : shown)
-            if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) letters.push_back(c);
-        return letters.substr(0, 6);
+    for (char c : text) {
+        if (c == kOtherScript) otherScript = true;
+        const bool gap = c == kOtherScript || c == ' ' || c == '\t' || c == '_' || c == '\xA0';
+        if (gap) {
+            if (!shown.empty() && shown.back() != ' ') shown.push_back(' ');
+            continue;
+        }
+        for (char t : TagLetters(c))
+            if (ShowableTagCharacter(t) && t != ' ') shown.push_back(t);
     }
-    shown.resize(std::min<std::size_t>(shown.size(), 6));
     while (!shown.empty() && shown.back() == ' ')
         shown.pop_back();
     return shown;
 }
+
+} // namespace
+
+std::string FitTag(std::string text) {
+    if (text.size() <= 6) return text;
+    // Words run together, the first letter of each kept from here on.
+    std::string joined;
+    std::vector<bool> starts;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == ' ') continue;
+        joined.push_back(text[i]);
+        starts.push_back(i == 0 || text[i - 1] == ' ');
+    }
+    if (joined.size() <= 6) return joined;
+    // Then the signs between them.
+    std::string letters;
+    std::vector<bool> letterStarts;
+    bool nextStarts = false;
+    for (std::size_t i = 0; i < joined.size(); ++i) {
+        if (!Letter(joined[i]) && !Digit(joined[i])) {
+            nextStarts = true;
+            continue;
+        }
+        letters.push_back(joined[i]);
+        letterStarts.push_back(starts[i] || nextStarts);
+        nextStarts = false;
+    }
+    if (letters.size() <= 6) return letters;
+    // Then vowels, from the end, none that starts a word: when that makes it fit.
+    std::size_t vowels = 0;
+    for (std::size_t i = 0; i < letters.size(); ++i)
+        if (Vowel(letters[i]) && !letterStarts[i]) ++vowels;
+    if (letters.size() - vowels > 6) {
+        // It would not: the start kept whole instead, with a number that ends the name.
+        std::size_t digits = 0;
+        while (digits < letters.size() && Digit(letters[letters.size() - 1 - digits]))
+            ++digits;
+        if (digits > 0 && digits <= 3 && digits < letters.size())
+            return letters.substr(0, 6 - digits) + letters.substr(letters.size() - digits);
+        return letters.substr(0, 6);
+    }
+    for (std::size_t i = letters.size(); i-- > 0 && letters.size() > 6;) {
+        if (Vowel(letters[i]) && !letterStarts[i]) {
+            letters.erase(i, 1);
+            letterStarts.erase(letterStarts.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+    return letters;
+}
+
+std::string TableTag(std::string_view text) {
+    bool otherScript = false;
+    return FitTag(TagText(text, otherScript));
+}
+
+namespace {
+
+// The tag of a name, or nothing when the name is written in another script (or holds no letter
+// the receiver shows).
+std::optional<std::string> LatinTag(std::string_view text) {
+    bool otherScript = false;
+    std::string shown = TagText(text, otherScript);
+    if (otherScript || shown.empty()) return std::nullopt;
+    return FitTag(std::move(shown));
+}
+
+// A frequency as a tag: "146.52000" -> "146.52", "1296.50000" -> "1296.5".
+std::string FrequencyTag(std::string freq) {
+    if (freq.find('.') != std::string::npos)
+        while (!freq.empty() && (freq.back() == '0' || freq.back() == '.')) {
+            const bool point = freq.back() == '.';
+            freq.pop_back();
+            if (point) break;
+        }
+    freq.resize(std::min<std::size_t>(freq.size(), 6));
+    if (!freq.empty() && freq.back() == '.') freq.pop_back();
+    return freq;
+}
+
+// Columns whose text may stand for a name in Latin letters, beside the tag column.
+bool NameColumn(const std::string& key) {
+    for (std::string_view name : {"alphatag", "name", "label", "alpha", "call", "callsign", "tag",
+                                  "location", "nearestcity", "city", "description", "comment"})
+        if (key == name) return true;
+    for (std::string_view part : {"latin", "english", "romaji", "romanized", "roman"})
+        if (key.find(part) != std::string::npos) return true;
+    return false;
+}
+
+} // namespace
 
 double TableFrequencyMHz(std::string_view field, bool decimalComma, FreqUnit unit) {
     std::string text;
@@ -421,14 +520,15 @@ TableReading ReadTableChannels(const ChannelTable& table, const TableColumns& co
     TableReading reading;
     reading.frequencyColumn =
         columns.frequency >= 0 && columns.frequency < static_cast<int>(table.header.size());
+    reading.encoding = table.encoding;
     reading.modeColumn = columns.mode >= 0 && columns.mode < static_cast<int>(table.header.size());
     if (reading.frequencyColumn)
         reading.unit = HeaderUnit(table.header[static_cast<std::size_t>(columns.frequency)]);
-    bool alphaTag = false;
-    if (columns.tag >= 0 && columns.tag < static_cast<int>(table.header.size())) {
-        const std::string key = HeaderKey(table.header[static_cast<std::size_t>(columns.tag)]);
-        alphaTag = key == "alphatag" || key == "alpha";
-    }
+    // The columns a name in another script is looked for in, the tag column's first.
+    std::vector<int> nameColumns;
+    for (std::size_t k = 0; k < table.header.size(); ++k)
+        if (static_cast<int>(k) != columns.tag && NameColumn(HeaderKey(table.header[k])))
+            nameColumns.push_back(static_cast<int>(k));
     reading.channels.reserve(table.rows.size());
     for (std::size_t i = 0; i < table.rows.size(); ++i) {
         const std::vector<std::string>& row = table.rows[i];
@@ -437,7 +537,7 @@ TableReading ReadTableChannels(const ChannelTable& table, const TableColumns& co
         const double mhz =
             TableFrequencyMHz(Field(row, columns.frequency), table.decimalComma, reading.unit);
         ch.sourceMode = Field(row, columns.mode);
-        ch.tag = TableTag(Field(row, columns.tag), alphaTag);
+
         ch.pref = Truthy(Field(row, columns.pref));
         double lower = 0, upper = 0;
         if (!(mhz > 0) || !std::isfinite(mhz)) {
@@ -463,6 +563,19 @@ TableReading ReadTableChannels(const ChannelTable& table, const TableColumns& co
             }
         }
         if (ch.outcome != LineOutcome::Usable) ch.freq.clear();
+        // The tag: from the tag column; a name in another script from another column of the
+        // line in Latin letters, else the frequency.
+        const std::string& name = Field(row, columns.tag);
+        if (std::optional<std::string> tag = LatinTag(name)) {
+            ch.tag = std::move(*tag);
+        } else if (name.find(kOtherScript) != std::string::npos) {
+            for (int k : nameColumns)
+                if (std::optional<std::string> other = LatinTag(Field(row, k))) {
+                    ch.tag = std::move(*other);
+                    break;
+                }
+            if (ch.tag.empty()) ch.tag = FrequencyTag(ch.freq);
+        }
         reading.channels.push_back(std::move(ch));
     }
     return reading;

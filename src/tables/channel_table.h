@@ -4,6 +4,8 @@
 // receiver can store it, or says why it cannot.
 #pragma once
 
+#include "tables/table_text.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -26,8 +28,9 @@ struct ChannelTable {
     char separator = ',';      // ',', ';' or '\t': the first of them in the header line
     bool decimalComma = false; // numbers written 146,520 (a ';' table)
     std::vector<std::string> header;
-    std::vector<std::vector<std::string>> rows; // each data line's fields, blank lines dropped
-    std::vector<int> lineNumbers;               // each row's line in the text (the header is 1)
+    std::vector<std::vector<std::string>> rows;   // each data line's fields, blank lines dropped
+    std::vector<int> lineNumbers;                 // each row's line in the text (the header is 1)
+    TableEncoding encoding = TableEncoding::Text; // what the text was decoded from (the caller's)
 };
 
 // Reads decoded text. Fields may be double-quoted as RFC 4180 writes them (a quoted field may
@@ -109,22 +112,32 @@ struct TableChannel {
 
 struct TableReading {
     FreqUnit unit = FreqUnit::MHz;
-    bool frequencyColumn = false;       // the columns named one for the frequency
-    bool modeColumn = false;            // and one for the mode
-    std::vector<TableChannel> channels; // one per table row, usable or not
+    bool frequencyColumn = false;                 // the columns named one for the frequency
+    bool modeColumn = false;                      // and one for the mode
+    TableEncoding encoding = TableEncoding::Text; // the table's
+    std::vector<TableChannel> channels;           // one per table row, usable or not
 };
 
 // Every row of the table as a channel, with the given columns (FindColumns, or the user's).
-// A line without a mode takes the band plan's mode for its frequency.
+// A line without a mode takes the band plan's mode for its frequency. A tag whose name is
+// written in another script is made from the first other name column of the line in Latin
+// letters (Name, Alpha Tag, Call, Location, a column called English, Latin or Romaji, ...),
+// else from the frequency ("146.52").
 TableReading ReadTableChannels(const ChannelTable& table, const TableColumns& columns);
 
 // The receiver's mode for a table's mode text (ReadTableMode's, Known or Mixed); empty for any
 // other.
 std::string MapTableMode(std::string_view mode);
 
-// A tag as the receiver shows it: upper-cased, characters it cannot show dropped, cut to six.
-// From an alpha tag longer than that, its first six letters and digits.
-std::string TableTag(std::string_view text, bool alphaTag);
+// A tag as a user makes one from a name: upper case, the letters the receiver lacks written as
+// it can show them ("Überlingen" -> UBERLINGEN, "ß" -> SS, "é" -> E), other signs dropped; then,
+// only as far as needed to fit six characters, the blanks between words dropped, the signs
+// between them, then vowels from the end (never the first letter of a word) when that makes it
+// fit: "Relais Berg" -> RLSBRG, "Kanal 12" -> KANL12; else the start is kept, with a number that
+// ends the name: "Überlingen" -> UBERLI, "Fire Disp 12" -> FIRE12.
+std::string TableTag(std::string_view text);
+// The last steps alone, on text of the characters a tag shows.
+std::string FitTag(std::string text);
 
 // A frequency field in MHz as written in the table (decimal comma or point, thousands marks),
 // in the given unit; 0 when it holds no number.

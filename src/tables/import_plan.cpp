@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace de120 {
 
@@ -47,6 +48,44 @@ std::string NameList(const std::vector<std::string>& names, const Translator& tr
     return list;
 }
 
+// Made tags unique within the image: one that a channel the plan leaves, or an earlier channel
+// of the plan, holds gets a digit at its end. Then each placed line's note names its tag.
+void MakeTagsUnique(const Image& mem, const std::vector<bool>& taken,
+                    const std::vector<bool>& tagGiven, ImportPlan& plan) {
+    std::unordered_set<std::string> used;
+    for (int row = 1; row <= kChannels; ++row)
+        if (!taken[static_cast<std::size_t>(row)] && InUse(mem, row)) {
+            std::string tag = GetMemTag(mem, RowBank(row), RowMemnumber(row));
+            while (!tag.empty() && tag.back() == ' ')
+                tag.pop_back();
+            if (!tag.empty()) used.insert(std::move(tag));
+        }
+    for (std::size_t k = 0; k < plan.channels.size(); ++k) {
+        std::string& tag = plan.channels[k].channel.tag;
+        if (tag.empty()) continue;
+        if (!tagGiven[k] && used.count(tag) > 0) {
+            for (int n = 2; n < 100000; ++n) {
+                const std::string digits = std::to_string(n);
+                std::string base = tag.substr(0, 6 - std::min<std::size_t>(6, digits.size()));
+                while (!base.empty() && base.back() == ' ')
+                    base.pop_back();
+                if (used.count(base + digits) == 0) {
+                    tag = base + digits;
+                    break;
+                }
+            }
+        }
+        used.insert(tag);
+    }
+    std::unordered_map<int, const std::string*> rowTags;
+    for (const PlannedChannel& p : plan.channels)
+        rowTags[p.row] = &p.channel.tag;
+    for (LineNote& note : plan.notes)
+        if (note.fate == LineFate::Placed)
+            if (const auto found = rowTags.find(note.row); found != rowTags.end())
+                note.tag = *found->second;
+}
+
 } // namespace
 
 int FirstEmptyRow(const Image& mem) {
@@ -66,9 +105,11 @@ ImportPlan PlanImport(const Image& mem, const TableReading& reading, const Impor
         if (NumberValue(freq) != 0) held.emplace(std::move(freq), row);
     }
     std::vector<bool> taken(kChannels + 1, false); // rows the plan writes
+    std::vector<bool> tagGiven;                    // per planned channel: the user's tag
     int next = plan.firstRow > 0 ? plan.firstRow : kChannels + 1;
     plan.notes.resize(reading.channels.size());
     plan.frequencyColumn = reading.frequencyColumn;
+    plan.encoding = reading.encoding;
     for (std::size_t i = 0; i < reading.channels.size(); ++i) {
         const TableChannel& ch = reading.channels[i];
         if (!options.chosen.empty() && (i >= options.chosen.size() || !options.chosen[i])) {
@@ -113,11 +154,15 @@ ImportPlan PlanImport(const Image& mem, const TableReading& reading, const Impor
             row = next++;
         }
         plan.notes[i].row = row;
+        TableChannel placed = ch;
+        const bool given = i < options.tags.size() && options.tags[i].has_value();
+        if (given) placed.tag = *options.tags[i];
         // A later line for the same channel wins; the earlier one drops out of the plan.
         if (taken[static_cast<std::size_t>(row)]) {
-            for (PlannedChannel& p : plan.channels)
-                if (p.row == row) {
-                    p.channel = ch;
+            for (std::size_t k = 0; k < plan.channels.size(); ++k)
+                if (plan.channels[k].row == row) {
+                    plan.channels[k].channel = std::move(placed);
+                    tagGiven[k] = given;
                     break;
                 }
             continue;
@@ -131,13 +176,15 @@ ImportPlan PlanImport(const Image& mem, const TableReading& reading, const Impor
         taken[static_cast<std::size_t>(row)] = true;
         PlannedChannel planned;
         planned.row = row;
-        planned.channel = ch;
+        planned.channel = std::move(placed);
+        tagGiven.push_back(given);
         planned.replacesInUse = InUse(mem, row);
         if (planned.replacesInUse) ++plan.replaced;
         // Later lines of the table count as held too: Skip leaves out a repeat within the table.
         held.emplace(ch.freq, row);
         plan.channels.push_back(std::move(planned));
     }
+    MakeTagsUnique(mem, taken, tagGiven, plan);
     return plan;
 }
 
@@ -246,6 +293,11 @@ std::vector<std::string> ImportSummaryLines(const ImportPlan& plan, const std::s
                                  {"1 line left out by choice",
                                   QT_TRANSLATE_N_NOOP("ImportPlan", "%n lines left out by choice")},
                                  plan.notChosen));
+    // The encoding, when the file was not UTF-8.
+    if (plan.encoding == TableEncoding::Utf16LE || plan.encoding == TableEncoding::Utf16BE ||
+        plan.encoding == TableEncoding::Windows1252)
+        lines.push_back(Say(tr, kContext, QT_TRANSLATE_NOOP("ImportPlan", "Text read as %1."),
+                            {TableEncodingName(plan.encoding)}));
     return lines;
 }
 

@@ -7,6 +7,7 @@
 #include "image/image.h"
 #include "tables/channel_table.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ struct ImportOptions {
     int firstRow = 0; // grid row 1..640 of the first channel; 0: the first empty channel
     HeldFrequency held = HeldFrequency::Skip;
     std::vector<bool> chosen; // per table line; empty chooses every line
+    // Per table line, a tag the user gave instead of the made one (taken as it is); empty or
+    // shorter: the made tags.
+    std::vector<std::optional<std::string>> tags;
 };
 
 struct PlannedChannel {
@@ -35,7 +39,8 @@ struct PlannedChannel {
 enum class LineFate { Placed, NotChosen, Mode, Frequency, Duplicate, NoRoom };
 struct LineNote {
     LineFate fate = LineFate::Placed;
-    int row = 0; // the grid row, for a placed line
+    int row = 0;     // the grid row, for a placed line
+    std::string tag; // the tag it gets there
 };
 
 struct ImportPlan {
@@ -48,9 +53,10 @@ struct ImportPlan {
     int notChosen = 0;           // lines the user left out
     int noRoom = 0;              // lines past the last channel
     bool frequencyColumn = true; // the table was read with a frequency column
-    int unknownModes = 0;        // lines left out: a mode word not known
-    int mixedModes = 0;          // placed lines of mixed modes, taken in their analog mode
-    int bandModes = 0;           // placed lines with an empty mode, given their band's
+    TableEncoding encoding = TableEncoding::Text; // the table's
+    int unknownModes = 0;                         // lines left out: a mode word not known
+    int mixedModes = 0; // placed lines of mixed modes, taken in their analog mode
+    int bandModes = 0;  // placed lines with an empty mode, given their band's
     // The modes as the table writes them, each once, in the order first met: those that cannot
     // be received, those not known, and the mixed ones taken.
     std::vector<std::string> unreceivableModeNames, unknownModeNames, mixedModeNames;
@@ -60,6 +66,9 @@ struct ImportPlan {
 // The first channel not in use (grid row), or 0 when every channel is in use.
 int FirstEmptyRow(const Image& mem);
 
+// The plan for the table's lines in the image. A made tag that another channel of the image (one
+// the plan leaves) or an earlier line of the plan holds gets a digit at its end ("FIRE" ->
+// "FIRE2"); a tag the user gave is taken as it is.
 ImportPlan PlanImport(const Image& mem, const TableReading& reading, const ImportOptions& options);
 
 // Writes the plan's channels into the image (each channel written afresh: frequency, tag, mode,

@@ -1,5 +1,6 @@
 #include "tables/table_import_dialog.h"
 
+#include "check/channel_check.h"
 #include "editor/grid_view.h"
 #include "files/chirp_csv.h"
 #include "files/csv_commands.h"
@@ -60,11 +61,13 @@ QString FateText(const LineNote& note, const TableChannel& ch) {
 } // namespace
 
 void TableImportModel::setContent(const TableReading* reading, const ImportPlan* plan,
-                                  std::vector<bool>* chosen) {
+                                  std::vector<bool>* chosen,
+                                  std::vector<std::optional<std::string>>* tags) {
     beginResetModel();
     reading_ = reading;
     plan_ = plan;
     chosen_ = chosen;
+    tags_ = tags;
     endResetModel();
 }
 
@@ -90,6 +93,10 @@ QVariant TableImportModel::data(const QModelIndex& index, int role) const {
         const LineNote& note = plan_->notes[r];
         if (note.fate != LineFate::Placed) return QColor(Qt::gray);
     }
+    if (role == Qt::EditRole && index.column() == Tag) {
+        if (tags_ && r < tags_->size() && (*tags_)[r]) return ToQt(*(*tags_)[r]);
+        return ToQt(ch.tag);
+    }
     if (role != Qt::DisplayRole) return {};
     switch (index.column()) {
     case Line:
@@ -106,6 +113,10 @@ QVariant TableImportModel::data(const QModelIndex& index, int role) const {
                 .arg(ToQt(ch.mode));
         return ToQt(ch.mode);
     case Tag:
+        // The tag the plan gives the line (made unique, or the user's), else the made one.
+        if (plan_ && r < plan_->notes.size() && plan_->notes[r].fate == LineFate::Placed)
+            return ToQt(plan_->notes[r].tag);
+        if (tags_ && r < tags_->size() && (*tags_)[r]) return ToQt(*(*tags_)[r]);
         return ToQt(ch.tag);
     case Pref:
         return ch.pref ? QCoreApplication::translate("TableImport", "On")
@@ -141,10 +152,29 @@ QVariant TableImportModel::headerData(int section, Qt::Orientation orientation, 
 Qt::ItemFlags TableImportModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     if (index.column() == Tick) f |= Qt::ItemIsUserCheckable;
+    if (index.column() == Tag) f |= Qt::ItemIsEditable;
     return f;
 }
 
 bool TableImportModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role == Qt::EditRole && index.column() == Tag && tags_) {
+        const auto r = static_cast<std::size_t>(index.row());
+        if (r >= tags_->size()) return false;
+        // What the receiver can show of the typed text, at most six characters.
+        const QByteArray utf8 = value.toString().toUtf8();
+        std::string shown;
+        for (char c : DecodeTableBytes(
+                 std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
+                 TableEncoding::Utf8))
+            for (char t : TagLetters(c))
+                if (ShowableTagCharacter(t) && shown.size() < 6) shown.push_back(t);
+        while (!shown.empty() && shown.back() == ' ')
+            shown.pop_back();
+        (*tags_)[r] = std::move(shown);
+        emit dataChanged(index, index);
+        emit choiceChanged();
+        return true;
+    }
     if (role != Qt::CheckStateRole || index.column() != Tick || !chosen_) return false;
     (*chosen_)[static_cast<std::size_t>(index.row())] =
         value.value<Qt::CheckState>() == Qt::Checked;
@@ -274,8 +304,9 @@ bool TableImportDialog::openFile(const QString& path) {
         ShowError(workspace_.ui(), read.error());
         return false;
     }
-    std::string text = std::move(read).value();
-    DecodeCsvTextInPlace(text);
+    const TableEncoding encoding = TableEncodingOfBytes(*read);
+    const std::string text = DecodeTableBytes(*read, encoding);
+    read = std::string();
     const ChannelTable table = ReadChannelTable(text);
     if (!table.header.empty() && !IsOtherTable(text, table)) {
         // The layouts with an import of their own keep it.
@@ -283,7 +314,7 @@ bool TableImportDialog::openFile(const QString& path) {
         ImportCsvFile(workspace_, path);
         return false;
     }
-    showText(text, QFileInfo(path).fileName());
+    showText(text, QFileInfo(path).fileName(), encoding);
     return true;
 }
 
@@ -294,11 +325,18 @@ void TableImportDialog::paste() {
             QCoreApplication::translate("TableImport", "The clipboard holds no text."));
         return;
     }
-    showText(FromQt(text), QCoreApplication::translate("TableImport", "the pasted table"));
+    // Through UTF-8, so characters of other scripts are told as such.
+    const QByteArray utf8 = text.toUtf8();
+    showText(
+        DecodeTableBytes(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
+                         TableEncoding::Utf8),
+        QCoreApplication::translate("TableImport", "the pasted table"));
 }
 
-void TableImportDialog::showText(const std::string& text, const QString& name) {
+void TableImportDialog::showText(const std::string& text, const QString& name,
+                                 TableEncoding encoding) {
     table_ = ReadChannelTable(text);
+    table_.encoding = encoding;
     name_ = name;
     const char* sep = table_.separator == '\t'  ? QT_TRANSLATE_NOOP("TableImport", "tabs")
                       : table_.separator == ';' ? QT_TRANSLATE_NOOP("TableImport", "semicolons")
@@ -339,7 +377,8 @@ void TableImportDialog::reread() {
     columns.mode = modeColumn_->currentIndex() - 1;
     columns.pref = prefColumn_->currentIndex() - 1;
     reading_ = ReadTableChannels(table_, columns);
-    model_->setContent(&reading_, &plan_, &chosen_);
+    tags_.assign(reading_.channels.size(), std::nullopt); // the tags are made afresh
+    model_->setContent(&reading_, &plan_, &chosen_, &tags_);
     replan();
     preview_->resizeColumnsToContents();
 }
@@ -349,6 +388,7 @@ void TableImportDialog::replan() {
     options.firstRow = firstRow_->currentData().toInt();
     options.held = static_cast<HeldFrequency>(heldBox_->currentData().toInt());
     options.chosen = chosen_;
+    options.tags = tags_;
     Document& document = workspace_.document();
     plan_ = PlanImport(document.image(), reading_, options);
     model_->planChanged();

@@ -11,6 +11,7 @@
 #include <QAbstractTableModel>
 #include <QDialog>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,13 +24,16 @@ namespace de120 {
 
 class Workspace;
 
-// The preview's lines: a tick, the line number, what it becomes and where it goes.
+// The preview's lines: a tick, the line number, what it becomes and where it goes. The tag is
+// the one the plan makes, and can be typed over.
 class TableImportModel : public QAbstractTableModel {
     Q_OBJECT
   public:
     enum Column { Tick, Line, Freq, Mode, Tag, Pref, Goes, ColumnCount };
     using QAbstractTableModel::QAbstractTableModel;
-    void setContent(const TableReading* reading, const ImportPlan* plan, std::vector<bool>* chosen);
+    // tags: per line, the tag the user typed over the made one.
+    void setContent(const TableReading* reading, const ImportPlan* plan, std::vector<bool>* chosen,
+                    std::vector<std::optional<std::string>>* tags);
     void planChanged();
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -38,12 +42,13 @@ class TableImportModel : public QAbstractTableModel {
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
   signals:
-    void choiceChanged();
+    void choiceChanged(); // a tick or a tag
 
   private:
     const TableReading* reading_ = nullptr;
     const ImportPlan* plan_ = nullptr;
     std::vector<bool>* chosen_ = nullptr;
+    std::vector<std::optional<std::string>>* tags_ = nullptr;
 };
 
 class TableImportDialog : public QDialog {
@@ -54,8 +59,10 @@ class TableImportDialog : public QDialog {
     // Reads a table file. A file in the own or CHIRP layout is handed to that import and the
     // dialog closes; a file that cannot be read is reported. True when the table is shown.
     bool openFile(const QString& path);
-    // Shows pasted or other text as the table (name: what the summary calls it).
-    void showText(const std::string& text, const QString& name);
+    // Shows decoded text as the table (name: what the summary calls it; encoding: what the text
+    // was decoded from).
+    void showText(const std::string& text, const QString& name,
+                  TableEncoding encoding = TableEncoding::Text);
     // Takes the clipboard's text.
     void paste();
 
@@ -78,6 +85,7 @@ class TableImportDialog : public QDialog {
     TableReading reading_;
     ImportPlan plan_;
     std::vector<bool> chosen_;
+    std::vector<std::optional<std::string>> tags_;
     QString name_;
     bool filling_ = false;
 

@@ -94,7 +94,7 @@ class ListsChecksWindowTest : public QObject {
                  QStringLiteral("skipped: already in Bank 0 - 0"));
         dialog.findChild<QPushButton*>("ImportButton")->click();
         QCOMPARE(GetMemFreq(f.document().image(), 0, 5), std::string("154.43000"));
-        QCOMPARE(GetMemTag(f.document().image(), 0, 5), std::string("COFIRE"));
+        QCOMPARE(GetMemTag(f.document().image(), 0, 5), std::string("CFRDSP"));
         QCOMPARE(f.document().undoName(), std::string("Import rr.csv"));
         QTRY_VERIFY(f.windowTitle().startsWith(QLatin1Char('*'))); // counts as changed
         QVERIFY(StatusLine(f).startsWith(QStringLiteral("Imported 1 channel from rr.csv")));
@@ -120,7 +120,7 @@ class ListsChecksWindowTest : public QObject {
         Action(f, "mnuImportChannels")->trigger();
         QVERIFY(seen);
         QCOMPARE(GetMemFreq(f.document().image(), 0, 7), std::string("0.81000"));
-        QCOMPARE(GetMemTag(f.document().image(), 0, 7), std::string("RADIO"));
+        QCOMPARE(GetMemTag(f.document().image(), 0, 7), std::string("RADION"));
         QCOMPARE(GetMode(f.document().image(), 0, 7), std::string("AM"));
         QCOMPARE(f.document().undoName(), std::string("Import the pasted table"));
     }

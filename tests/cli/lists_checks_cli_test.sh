@@ -20,8 +20,8 @@ check "table import summary" [ "$out" = "Imported 2 channels from rr.csv into Ba
 1 line skipped: modes the VR-120 cannot receive: P25
 1 line skipped: frequency already in a channel" ]
 "$de120" export "$work/rr.120" "$work/rr-list.csv"
-check "imported channels" grep -q '^7,154.43000,NFM,,"COFIRE"' "$work/rr-list.csv"
-check "imported as stored" grep -q '^8,118.10000,NFM,,"TOWER"' "$work/rr-list.csv"
+check "imported channels" grep -q '^7,154.43000,NFM,,"CFRDSP"' "$work/rr-list.csv"
+check "imported as stored" grep -q '^8,118.10000,NFM,,"TOWER2"' "$work/rr-list.csv"
 
 # The check finds the airband channel stored as NFM; exit 1.
 out=$("$de120" check "$work/rr.120")
@@ -42,7 +42,7 @@ printf 'Name;Freq;Mode\nCALL;146,52;FM\nPMR 1;446,00625;NFM\n' >"$work/sheet.csv
 out=$("$de120" import "$data/sample.120" "$work/sheet.csv" "$work/keep.120" --first 322 --duplicates keep)
 check "first and keep" [ "$out" = "Imported 2 channels from sheet.csv into Bank 5 - 1 to Bank 5 - 2." ]
 "$de120" export "$work/keep.120" "$work/keep.csv"
-check "kept duplicate" grep -q '^501,146.52000,NFM,,"CALL"' "$work/keep.csv"
+check "kept duplicate" grep -q '^501,146.52000,NFM,,"CALL2"' "$work/keep.csv"
 out=$("$de120" import --duplicates replace "$data/sample.120" "$work/sheet.csv" "$work/repl.120")
 check "replace summary" [ "$out" = "Imported 2 channels from sheet.csv into Bank 0 - 0 to Bank 0 - 1; 2 channels in use were replaced." ]
 "$de120" export "$work/repl.120" "$work/repl.csv"

@@ -3,6 +3,7 @@
 #include "files/csv_format.h"
 #include "tables/channel_table.h"
 #include "tables/import_plan.h"
+#include "tables/table_text.h"
 
 #include <algorithm>
 #include <optional>
@@ -30,6 +31,12 @@ void PrintTo(const TableCase& c, std::ostream* os) {
     *os << c.name;
 }
 
+// The import plan over a small image.
+TableReading Reading(const std::string& text) {
+    const ChannelTable t = ReadChannelTable(text);
+    return ReadTableChannels(t, FindColumns(t.header));
+}
+
 class TableLines : public ::testing::TestWithParam<TableCase> {};
 
 TEST_P(TableLines, FirstLineBecomes) {
@@ -51,7 +58,7 @@ const TableCase kTables[] = {
      "Frequency Output,Frequency Input,FCC Callsign,Agency/Category,Description,"
      "Alpha Tag,PL Tone,Mode,Class Station Type,Tag\r\n"
      "154.4300,,KA1234,Fire,Dispatch,CO FIRE DISP,,FMN,BM,Fire Dispatch\r\n",
-     LineOutcome::Usable, "154.43000", "NFM", "COFIRE", false},
+     LineOutcome::Usable, "154.43000", "NFM", "CFRDSP", false},
     {"repeaterbook_tabs",
      "Output Freq\tInput Freq\tOffset\tTone\tCall\tMode\tName\r\n"
      "146.94\t146.34\t-\t100.0\tW1ABC\tFM\tHilltop rpt\r\n",
@@ -65,9 +72,9 @@ const TableCase kTables[] = {
     {"downlink", "Downlink,Name\n137.1,NOAA\n", LineOutcome::Usable, "137.10000", "NFM", "NOAA",
      false},
     {"case_and_spaces", "  FREQ ,mode,  name  \n  446.00625 , nfm , pmr one \n",
-     LineOutcome::Usable, "446.00625", "NFM", "PMR ON", false},
+     LineOutcome::Usable, "446.00625", "NFM", "PMRONE", false},
     {"rx_freq_and_label", "Label,RX Freq,RX Mode,Priority\n\"Tower, north\",118.1,AM,yes\n",
-     LineOutcome::Usable, "118.10000", "AM", "TOWER", true},
+     LineOutcome::Usable, "118.10000", "AM", "TOWERN", true},
     {"chirp_like_skip_p", "Name,Frequency,Mode,Skip\nCALL,146.52,FM,P\n", LineOutcome::Usable,
      "146.52000", "NFM", "CALL", true},
     {"skip_s_is_not_pref", "Name,Frequency,Mode,Skip\nCALL,146.52,FM,S\n", LineOutcome::Usable,
@@ -82,7 +89,7 @@ const TableCase kTables[] = {
     {"semicolon_thousands_dot", "Freq (kHz);Name\n1.296,5;SAT\n", LineOutcome::Usable, "1.29650",
      "AM", "SAT", false},
     {"tab_separated", "Name\tFrequency\tMode\nMARINE 16\t156.800\tFM\n", LineOutcome::Usable,
-     "156.80000", "NFM", "MARINE", false},
+     "156.80000", "NFM", "MARN16", false},
     {"khz_header", "Frequency (kHz),Name,Mode\n810,WGY,AM\n", LineOutcome::Usable, "0.81000", "AM",
      "WGY", false},
     {"hz_header", "Frequency [Hz],Name\n462562500,FRS1\n", LineOutcome::Usable, "462.56250", "NFM",
@@ -111,13 +118,13 @@ const TableCase kTables[] = {
     {"odd_step_cut", "Frequency\n146.52512\n", LineOutcome::Usable, "146.52500", "NFM", "", false},
     // Tags.
     {"name_cut_to_six", "Frequency,Name\n155.1,co state patrol\n", LineOutcome::Usable, "155.10000",
-     "NFM", "CO STA", false},
+     "NFM", "COSTAT", false},
     {"alpha_tag_letters", "Frequency,Alpha Tag\n155.1,CO St. Patrol-1\n", LineOutcome::Usable,
-     "155.10000", "NFM", "COSTPA", false},
+     "155.10000", "NFM", "COSTP1", false},
     {"short_alpha_tag_kept", "Frequency,Alpha Tag\n155.1,Fire 2\n", LineOutcome::Usable,
      "155.10000", "NFM", "FIRE 2", false},
     {"unshowable_dropped", "Frequency,Name\n155.1,Z\xFCri#ch\n", LineOutcome::Usable, "155.10000",
-     "NFM", "ZRICH", false},
+     "NFM", "ZURICH", false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Reader, TableLines, ::testing::ValuesIn(kTables),
@@ -162,6 +169,55 @@ TEST(TableReader, QuotedLineBreaksBlankLinesAndLineNumbers) {
     EXPECT_EQ(tabs.header, std::vector<std::string>({"", "Frequency"}));
     ASSERT_EQ(tabs.rows.size(), 1u);
     EXPECT_EQ(tabs.rows[0], std::vector<std::string>({"", "146.52"}));
+}
+
+// Tags as a user makes them from the names of a table.
+TEST(TableReader, TagsMadeAsAUserWould) {
+    const struct {
+        const char* name;
+        const char* tag;
+    } cases[] = {
+        {"\xDC"
+         "berlingen",
+         "UBERLI"}, // the start kept, the letter written as the receiver can
+        {"Stra\xDF"
+         "e",
+         "STRASS"},
+        {"Caf\xE9", "CAFE"},
+        {"Relais Berg", "RLSBRG"}, // blanks, then vowels from the end dropped to fit
+        {"PMR one", "PMRONE"},
+        {"Kanal 12", "KANL12"},
+        {"Fire Disp 12", "FIRE12"}, // vowels would not make it fit: the start and the number
+        {"Tower, north", "TOWERN"},
+        {"Fire 2", "FIRE 2"}, // fits: as it is
+        {"  wx   7 ", "WX 7"},
+        {"A/B-1", "A/B-1"},
+        {"Lake-Side Rpt", "LAKESI"},
+        {"", ""},
+        {"#?!", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TableTag(c.name), c.tag) << c.name;
+}
+
+// A name in another script takes the line's name in Latin letters from another column, else the
+// frequency.
+TEST(TableReader, TagsOfNamesInOtherScripts) {
+    const std::string tokyo = "\xE6\x9D\xB1\xE4\xBA\xAC"; // two Japanese characters, UTF-8
+    const auto tags = [](const std::string& bytes) {
+        const std::string text = DecodeTableBytes(bytes, TableEncodingOfBytes(bytes));
+        std::vector<std::string> out;
+        for (const TableChannel& ch : Reading(text).channels)
+            out.push_back(ch.tag);
+        return out;
+    };
+    EXPECT_EQ(tags("Frequency,Name,Name (Romaji)\n145.5," + tokyo + ",Tokyo Tower\n446.1," + tokyo +
+                   ",\n"),
+              std::vector<std::string>({"TKYTWR", "446.1"}));
+    EXPECT_EQ(tags("Frequency,Name,Location\n145.5," + tokyo + ",Shinjuku\n"),
+              std::vector<std::string>({"SHINJK"}));
+    EXPECT_EQ(tags("Frequency,Name\n1296.5," + tokyo + "\n145.5,Z\xC3\xBCrich\n"),
+              std::vector<std::string>({"1296.5", "ZURICH"}));
 }
 
 // The mode words of the tables people export.
@@ -251,12 +307,6 @@ TEST(TableReader, OwnLayoutOnlyForItsOwnHeader) {
     // A text with no header at all is the own import's to tell.
     EXPECT_FALSE(IsOtherTable("", ReadChannelTable("")));
     EXPECT_FALSE(IsOtherTable("\r\n\r\n", ReadChannelTable("\r\n\r\n")));
-}
-
-// The import plan over a small image.
-TableReading Reading(const std::string& text) {
-    const ChannelTable t = ReadChannelTable(text);
-    return ReadTableChannels(t, FindColumns(t.header));
 }
 
 // The whole file's decoded text, as the table import reads it.
@@ -365,7 +415,7 @@ TEST(ImportPlan, FirstEmptyChannelAndSummary) {
     Image after = mem;
     EXPECT_EQ(ApplyImport(plan, after), std::vector<int>({3, 4}));
     EXPECT_EQ(GetMemFreq(after, 0, 2), "446.10000");
-    EXPECT_EQ(GetMemTag(after, 0, 3), "B");
+    EXPECT_EQ(GetMemTag(after, 0, 3), "B2"); // Bank 0 - 1 holds a B already
     EXPECT_EQ(GetMode(after, 0, 3), "NFM");
     EXPECT_EQ(GetMemFreq(after, 0, 0), "146.52000"); // untouched
     EXPECT_EQ(ImportSummaryLines(plan, "list.csv", true).front(),
@@ -490,6 +540,47 @@ TEST(ImportPlan, MixedModesNoModesAndModesNamed) {
                    "1 line without a mode takes its band's mode",
                    "2 lines skipped: modes the VR-120 cannot receive: DMR, YSF",
                    "1 line skipped: mode not known: Wobble"}));
+}
+
+// Made tags are unique within the image (a digit at the end), the user's are taken as given.
+TEST(ImportPlan, TagsUniqueWithinTheImage) {
+    Image mem = EmptyImage();
+    SetChannel(mem, 1, "146.52", "NFM", "FIRE");
+    SetChannel(mem, 2, "146.55", "NFM", "RPT");
+    const TableReading r = Reading("Frequency,Name\n"
+                                   "154.1,Fire\n"    // FIRE is in Bank 0 - 0
+                                   "154.2,Fire\n"    // and now FIRE2
+                                   "154.3,Rpt\n"     // RPT is in Bank 0 - 1, replaced below
+                                   "154.4,Hilltop\n" // HILLTP, then HILLT2 for the next
+                                   "154.5,Hill top\n"
+                                   "154.6,\n");
+    const struct {
+        const char* what;
+        int firstRow;
+        std::vector<std::optional<std::string>> tags;
+        std::vector<std::string> made;
+    } cases[] = {
+        {"after the channels in use", 0, {}, {"FIRE2", "FIRE3", "RPT2", "HILLTP", "HILLT2", ""}},
+        {"over the channel holding RPT", 2, {}, {"FIRE2", "FIRE3", "RPT", "HILLTP", "HILLT2", ""}},
+        {"the user's tags as given",
+         0,
+         {std::string("FIRE"), std::nullopt, std::string("X"), std::nullopt, std::nullopt,
+          std::string("EMPTY")},
+         {"FIRE", "FIRE2", "X", "HILLTP", "HILLT2", "EMPTY"}},
+    };
+    for (const auto& c : cases) {
+        ImportOptions o;
+        o.firstRow = c.firstRow;
+        o.tags = c.tags;
+        const ImportPlan plan = PlanImport(mem, r, o);
+        std::vector<std::string> made;
+        for (const PlannedChannel& p : plan.channels)
+            made.push_back(p.channel.tag);
+        EXPECT_EQ(made, c.made) << c.what;
+        ASSERT_EQ(plan.notes.size(), 6u) << c.what;
+        for (std::size_t i = 0; i < plan.notes.size(); ++i)
+            EXPECT_EQ(plan.notes[i].tag, c.made[i]) << c.what << ", line " << i;
+    }
 }
 
 TEST(ImportPlan, FullImageHasNoRoom) {

@@ -12,9 +12,19 @@ source "$(dirname "$0")/../support/cli_checks.sh"
 printf '%s\r\n' 'Channel;Name;Frequency;Mode;Comment' '1;Relais Berg;145,6125;FM;' \
   '2;Kanal 2;;FM;leer' >"$work/club.csv"
 printf '%s\n' 'Channel,Name,Frequency,Mode,Comment' '1,Tower,118.1,AM,' >"$work/club2.csv"
+# (sample.120 holds a TOWER in Bank 1 - 0 already: the made tag is TOWER2.)
 # Nothing usable: no frequency column at all, then frequencies the receiver cannot take.
 printf '%s\n' 'Name,Comment' 'A,x' 'B,y' >"$work/nofreq.csv"
 printf '%s\n' 'Frequency,Mode' '851.0125,P25' '1300,FM' >"$work/none.csv"
+# A RepeaterBook export: a mixed-mode repeater and a digital one.
+printf '%s\r\n' 'State,County,Location,Call,Output Freq,Input Freq,Offset,Uplink Tone,Use,Modes' \
+  'Colorado,Boulder,Nederland,W0ABC,447.5750,442.5750,-5 MHz,100.0,OPEN,FM DMR' \
+  'Colorado,Boulder,Boulder,K0XYZ,446.9000,441.9000,-5 MHz,,OPEN,DMR' >"$work/rb.csv"
+# Excel's Unicode Text (UTF-16 LE) and a database's UTF-16 BE, each with its byte-order mark;
+# a Windows-1252 sheet.
+{ printf '\xff\xfe'; printf 'Frequency\tName\r\n162.55\t\xc3\x9cberlingen\r\n' | iconv -f UTF-8 -t UTF-16LE; } >"$work/excel.txt"
+{ printf '\xfe\xff'; printf 'Frequency;Name\n162,4;Stra\xc3\x9fe\n' | iconv -f UTF-8 -t UTF-16BE; } >"$work/be.csv"
+printf 'Frequency;Name\n162,5;Z\xfcrich\n' >"$work/cp1252.csv"
 # A name with % placeholders in it.
 printf '%s\n' 'Frequency,Name' '162.55,WX' >"$work/club%2x%3.csv"
 
@@ -32,10 +42,14 @@ while IFS='|' read -r file status expected line; do
   fi
   rm -f "$work/out.120" "$work/out.csv"
 done <<'CASES'
-club.csv|0|Imported 1 channel from club.csv into Bank 0 - 7.\n1 line skipped: no frequency the VR-120 can tune|7,145.61250,NFM,,"RELAIS"
-club2.csv|0|Imported 1 channel from club2.csv into Bank 0 - 7.|7,118.10000,AM,,"TOWER"
+club.csv|0|Imported 1 channel from club.csv into Bank 0 - 7.\n1 line skipped: no frequency the VR-120 can tune|7,145.61250,NFM,,"RLSBRG"
+club2.csv|0|Imported 1 channel from club2.csv into Bank 0 - 7.|7,118.10000,AM,,"TOWER2"
 nofreq.csv|1|Nothing imported from nofreq.csv.\n2 lines skipped: no column of the table holds the frequency|
 none.csv|1|Nothing imported from none.csv.\n1 line skipped: modes the VR-120 cannot receive: P25\n1 line skipped: no frequency the VR-120 can tune|
 club%2x%3.csv|0|Imported 1 channel from club%2x%3.csv into Bank 0 - 7.|7,162.55000,NFM,,"WX"
+rb.csv|0|Imported 1 channel from rb.csv into Bank 0 - 7.\n1 line of mixed modes taken in its analog mode: FM DMR\n1 line skipped: modes the VR-120 cannot receive: DMR|7,447.57500,NFM,,"W0ABC"
+excel.txt|0|Imported 1 channel from excel.txt into Bank 0 - 7.\nText read as UTF-16 LE.|7,162.55000,NFM,,"UBERLI"
+be.csv|0|Imported 1 channel from be.csv into Bank 0 - 7.\nText read as UTF-16 BE.|7,162.40000,NFM,,"STRASS"
+cp1252.csv|0|Imported 1 channel from cp1252.csv into Bank 0 - 7.\nText read as Windows-1252.|7,162.50000,NFM,,"ZURICH"
 CASES
 finish

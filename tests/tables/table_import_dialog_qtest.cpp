@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 #include <fstream>
@@ -96,6 +97,54 @@ class TableImportDialogTest : public QObject {
             QCOMPARE(dialog.result(), int(QDialog::Rejected));
             QVERIFY(f.document().image() == before);
         }
+    }
+
+    // A RepeaterBook export in UTF-16: its columns found, the mixed-mode repeater shown in its
+    // analog mode, the tags made and unique, one typed over before importing.
+    void repeaterBookTableWithTagsTypedOver() {
+        MainWindow& f = open();
+        const QString text =
+            QStringLiteral("State\tCall\tOutput Freq\tInput Freq\tModes\tNearest City\r\n"
+                           "Colorado\tW0ABC\t447.5750\t442.5750\tFM DMR\tNederland\r\n"
+                           "Colorado\tW0ABC\t147.0600\t147.6600\tFM\tNederland\r\n"
+                           "Colorado\tK0XYZ\t446.9000\t441.9000\tDMR\tBoulder\r\n");
+        QByteArray bytes("\xFF\xFE", 2);
+        for (QChar c : text) {
+            bytes.append(static_cast<char>(c.unicode() & 0xFF));
+            bytes.append(static_cast<char>(c.unicode() >> 8));
+        }
+        TableImportDialog dialog(f.workspace());
+        QVERIFY(dialog.openFile(Q(write("rb.tsv", bytes.toStdString()))));
+        QCOMPARE(dialog.findChild<QComboBox*>("ImportFreqColumn")->currentText(),
+                 QStringLiteral("Output Freq"));
+        QCOMPARE(dialog.findChild<QComboBox*>("ImportTagColumn")->currentText(),
+                 QStringLiteral("Call"));
+        QCOMPARE(dialog.findChild<QComboBox*>("ImportModeColumn")->currentText(),
+                 QStringLiteral("Modes"));
+        auto* model = dialog.findChild<QTableView*>("ImportPreview")->model();
+        const auto cell = [model](int row, int column) {
+            return model->index(row, column).data().toString();
+        };
+        QCOMPARE(cell(0, TableImportModel::Mode), QStringLiteral("NFM (analog of FM DMR)"));
+        QCOMPARE(cell(0, TableImportModel::Tag), QStringLiteral("W0ABC"));
+        QCOMPARE(cell(1, TableImportModel::Tag), QStringLiteral("W0ABC2")); // unique in the image
+        QCOMPARE(cell(2, TableImportModel::Goes),
+                 QStringLiteral("skipped: DMR cannot be received"));
+        QCOMPARE(
+            dialog.summary(),
+            QStringLiteral("Will import 2 channels from rb.tsv into Bank 0 - 7 to Bank 0 - 8.\n"
+                           "1 line of mixed modes taken in its analog mode: FM DMR\n"
+                           "1 line skipped: modes the VR-120 cannot receive: DMR\n"
+                           "Text read as UTF-16 LE."));
+        // The tag typed over: what the receiver shows of it, then imported so.
+        QVERIFY(model->flags(model->index(1, TableImportModel::Tag)) & Qt::ItemIsEditable);
+        QVERIFY(model->setData(model->index(1, TableImportModel::Tag),
+                               QStringLiteral("ned 2m repeater"), Qt::EditRole));
+        QCOMPARE(cell(1, TableImportModel::Tag), QStringLiteral("NED 2M"));
+        dialog.findChild<QPushButton*>("ImportButton")->click();
+        QCOMPARE(GetMemTag(f.document().image(), 0, 7), std::string("W0ABC"));
+        QCOMPARE(GetMemTag(f.document().image(), 0, 8), std::string("NED 2M"));
+        QCOMPARE(GetMemFreq(f.document().image(), 0, 8), std::string("147.06000"));
     }
 };
 
