@@ -121,10 +121,9 @@ ReplacedFile KeepingReplacedFile(const std::string& path) {
                 std::cerr << "de120: Backup not written: "
                           << PrintablePath(ErrorMessage(kept ? kept->error() : held.error()))
                           << '\n';
-                return Error{kErrPathFileAccess,
-                             "Path/File access error: " + path +
-                                 " was not replaced, as no backup of it could be made "
-                                 "(--no-backup replaces it without one)"};
+                return PathError(kErrPathFileAccess, path,
+                                 "was not replaced, as no backup of it could be made "
+                                 "(--no-backup replaces it without one)");
             }};
 }
 
@@ -153,7 +152,7 @@ int RunRead(const Args& given) {
     if (args.size() != 2) return kExitUsage;
     const std::string out = AddExtensionIfNoDot(args[1], ".120");
     // Found out before the receiver is set up, not after a half-minute read.
-    if (!FolderExists(out)) return Fail(Error{kErrPathNotFound, "Path not found: " + out});
+    if (!FolderExists(out)) return Fail(PathError(kErrPathNotFound, out));
 
     std::cout << TransferTitle(TransferKind::Read, TerminalTranslator()) << '\n'
               << ReadInstructions(FrontEnd::Terminal, TerminalTranslator()) << std::flush;

@@ -635,23 +635,17 @@ class FileSource : public CsvByteSource {
 
 namespace {
 
-// One pass over the source, the text read as UTF-8 (a byte-order mark dropped) or as it stands.
-// Nothing when it was read as UTF-8 and a byte turned out not to be: the whole text is then
-// single-byte text and must be read again as it stands.
-std::optional<CsvList> StreamPass(CsvByteSource& source, int firstRow, std::vector<char>& buffer,
-                                  bool utf8) {
-    CsvStreamParser parser(firstRow);
+// The text of source read as UTF-8 in pieces of the buffer's size: the byte-order mark at its
+// start dropped, each run of whole characters handed to take(run, beyondAscii) as it is read (a
+// character cut by a piece's end goes with the next). False as soon as a byte is not UTF-8, or
+// when the text ends inside a character. A failed read ends the text; the caller asks the
+// source whether one failed.
+template <class Take> bool ReadUtf8(CsvByteSource& source, std::vector<char>& buffer, Take take) {
     std::size_t carried = 0;
-    std::string decoded;
     bool first = true;
     for (;;) {
         const std::size_t n = source.read(buffer.data() + carried, buffer.size() - carried);
         std::string_view piece(buffer.data(), carried + n);
-        if (!utf8) {
-            if (n == 0) break;
-            parser.add(piece);
-            continue;
-        }
         if (first) {
             if (piece.size() < kUtf8Bom.size() && n > 0) {
                 carried = piece.size(); // too short yet to tell a byte-order mark
@@ -662,30 +656,48 @@ std::optional<CsvList> StreamPass(CsvByteSource& source, int firstRow, std::vect
         }
         std::size_t complete = 0;
         bool beyondAscii = false;
-        if (!CompleteUtf8(piece, complete, beyondAscii)) return std::nullopt;
+        if (!CompleteUtf8(piece, complete, beyondAscii)) return false;
         // At the end, a sequence still cut is not UTF-8.
-        if (n == 0 && complete != piece.size()) return std::nullopt;
-        if (!beyondAscii) {
-            parser.add(piece.substr(0, complete));
-        } else {
-            // Each character as its single-byte code, "?" when it has none (as DecodeCsvText).
-            decoded.clear();
-            for (std::size_t i = 0; i < complete;) {
-                const std::size_t ascii = std::min(SkipAscii(piece, i), complete);
-                decoded.append(piece.substr(i, ascii - i));
-                i = ascii;
-                if (i >= complete) break;
-                char32_t cp;
-                const std::size_t len = Utf8Sequence(piece, i, cp);
-                decoded.push_back(cp <= 0xFF ? static_cast<char>(cp) : '?');
-                i += len;
-            }
-            parser.add(decoded);
-        }
+        if (n == 0 && complete != piece.size()) return false;
+        take(piece.substr(0, complete), beyondAscii);
+        if (n == 0) return true;
         carried = piece.size() - complete;
         std::memmove(buffer.data(), piece.data() + complete, carried);
-        if (n == 0) break;
     }
+}
+
+// One pass over the source, the text read as UTF-8 (a byte-order mark dropped) or as it stands.
+// Nothing when it was read as UTF-8 and a byte turned out not to be: the whole text is then
+// single-byte text and must be read again as it stands.
+std::optional<CsvList> StreamPass(CsvByteSource& source, int firstRow, std::vector<char>& buffer,
+                                  bool utf8) {
+    CsvStreamParser parser(firstRow);
+    if (!utf8) {
+        while (const std::size_t n = source.read(buffer.data(), buffer.size()))
+            parser.add(std::string_view(buffer.data(), n));
+        return parser.finish();
+    }
+    std::string decoded;
+    const bool read = ReadUtf8(source, buffer, [&](std::string_view run, bool beyondAscii) {
+        if (!beyondAscii) {
+            parser.add(run);
+            return;
+        }
+        // Each character as its single-byte code, "?" when it has none (as DecodeCsvText).
+        decoded.clear();
+        for (std::size_t i = 0; i < run.size();) {
+            const std::size_t ascii = std::min(SkipAscii(run, i), run.size());
+            decoded.append(run.substr(i, ascii - i));
+            i = ascii;
+            if (i >= run.size()) break;
+            char32_t cp;
+            const std::size_t len = Utf8Sequence(run, i, cp);
+            decoded.push_back(cp <= 0xFF ? static_cast<char>(cp) : '?');
+            i += len;
+        }
+        parser.add(decoded);
+    });
+    if (!read) return std::nullopt;
     return parser.finish();
 }
 
@@ -711,7 +723,7 @@ Result<CsvList> ReadCsvListFile(const std::string& path, int firstRow) {
     }
     FileSource source(f);
     CsvList list = StreamCsvList(source, firstRow);
-    if (source.failed()) return Error{57, "Device I/O error: " + path};
+    if (source.failed()) return PathError(kErrDeviceIO, path);
     return list;
 }
 
@@ -720,27 +732,9 @@ std::optional<bool> CsvFileIsUtf8(const std::string& path) {
     if (!f) return std::nullopt;
     FileSource source(f);
     std::vector<char> buffer(kCsvChunkBytes);
-    std::size_t carried = 0;
-    bool first = true;
-    for (;;) {
-        const std::size_t n = source.read(buffer.data() + carried, buffer.size() - carried);
-        if (source.failed()) return std::nullopt;
-        std::string_view piece(buffer.data(), carried + n);
-        if (first) {
-            if (piece.size() < kUtf8Bom.size() && n > 0) {
-                carried = piece.size(); // too short yet to tell a byte-order mark
-                continue;
-            }
-            first = false;
-            if (piece.starts_with(kUtf8Bom)) piece.remove_prefix(kUtf8Bom.size());
-        }
-        std::size_t complete = 0;
-        bool beyondAscii = false;
-        if (!CompleteUtf8(piece, complete, beyondAscii)) return false;
-        if (n == 0) return complete == piece.size(); // a sequence cut by the end is not UTF-8
-        carried = piece.size() - complete;
-        std::memmove(buffer.data(), piece.data() + complete, carried);
-    }
+    const bool utf8 = ReadUtf8(source, buffer, [](std::string_view, bool) {});
+    if (source.failed()) return std::nullopt;
+    return utf8;
 }
 
 void MergeCsvList(GridData& grid, const CsvList& list) {
@@ -759,9 +753,9 @@ Result<std::string> ReadCsvFile(const std::string& path) {
     auto data = ReadFileBytes(path, kMaxCsvBytes + 1);
     if (!data) return data;
     if (data->size() > kMaxCsvBytes)
-        return Error{kErrOutOfMemory, "Out of memory: " + path +
-                                          " is too large for a channel list (more than " +
-                                          std::to_string(kMaxCsvBytes / (1024 * 1024)) + " MB)"};
+        return PathError(kErrOutOfMemory, path,
+                         "is too large for a channel list (more than " +
+                             std::to_string(kMaxCsvBytes / (1024 * 1024)) + " MB)");
     return data;
 }
 

@@ -10,7 +10,7 @@
 namespace de120 {
 
 Error NotARegularFile(const std::string& path) {
-    return {kErrPathFileAccess, "Path/File access error: " + path + " is not a regular file"};
+    return PathError(kErrPathFileAccess, path, "is not a regular file");
 }
 
 std::string TemporaryName() {
@@ -74,9 +74,9 @@ Result<Image> ReadImageFile(const std::string& path) {
     auto bytes = ReadFileBytes(path, kImageSize);
     if (!bytes) return bytes.error();
     if (bytes->size() < kImageSize)
-        return Error{kErrPastEndOfFile, "Input past end of file: " + path + " holds " +
-                                            std::to_string(bytes->size()) +
-                                            " bytes, but a VR-120 image has 7392 bytes"};
+        return PathError(kErrPastEndOfFile, path,
+                         "holds " + std::to_string(bytes->size()) +
+                             " bytes, but a VR-120 image has 7392 bytes");
     Image image{};
     std::copy(bytes->begin(), bytes->end(), image.begin());
     return image;

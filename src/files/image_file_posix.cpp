@@ -87,8 +87,7 @@ bool SameFile(const struct stat& a, const struct stat& b) {
 }
 
 Error ChangedMeanwhile(const std::string& requested) {
-    return {kErrPathFileAccess,
-            "Path/File access error: " + requested + " changed while it was being saved"};
+    return PathError(kErrPathFileAccess, requested, "changed while it was being saved");
 }
 
 // Where a path leads once every symbolic link on it is followed: a folder without links in its
@@ -130,14 +129,13 @@ Status ResolvePath(const std::string& requested, bool sharedFolderRule, Resolved
     std::string current; // "" is the root folder
     if (requested[0] != '/') {
         char buffer[PATH_MAX];
-        if (!::getcwd(buffer, sizeof buffer))
-            return Error{kErrPathNotFound, "Path not found: " + requested};
+        if (!::getcwd(buffer, sizeof buffer)) return PathError(kErrPathNotFound, requested);
         current = buffer;
         if (current == "/") current.clear();
     }
     struct stat currentStat {};
     if (::stat(current.empty() ? "/" : current.c_str(), &currentStat) != 0)
-        return Error{kErrPathNotFound, "Path not found: " + requested};
+        return PathError(kErrPathNotFound, requested);
     std::deque<std::string> rest = PartsOf(requested);
     if (rest.empty())
         return FileErrorFrom(std::make_error_code(std::errc::is_a_directory), requested);
@@ -148,13 +146,13 @@ Status ResolvePath(const std::string& requested, bool sharedFolderRule, Resolved
         if (part == "..") {
             current = ParentOf(current);
             if (::stat(current.empty() ? "/" : current.c_str(), &currentStat) != 0)
-                return Error{kErrPathNotFound, "Path not found: " + requested};
+                return PathError(kErrPathNotFound, requested);
             continue;
         }
         const std::string next = current + "/" + part;
         struct stat st {};
         if (::lstat(next.c_str(), &st) != 0) {
-            if (!rest.empty()) return Error{kErrPathNotFound, "Path not found: " + requested};
+            if (!rest.empty()) return PathError(kErrPathNotFound, requested);
             out.folder = current.empty() ? "/" : current;
             out.name = part;
             out.folderStat = currentStat;
@@ -167,10 +165,9 @@ Status ResolvePath(const std::string& requested, bool sharedFolderRule, Resolved
             if (sharedFolderRule && (currentStat.st_mode & S_ISVTX) &&
                 (currentStat.st_mode & S_IWOTH) && st.st_uid != ::geteuid() &&
                 st.st_uid != currentStat.st_uid)
-                return Error{kErrPermission,
-                             "Permission denied: " + requested +
-                                 " is a link that another user made in a shared folder; it "
-                                 "is not followed"};
+                return PathError(kErrPermission, requested,
+                                 "is a link that another user made in a shared folder; it "
+                                 "is not followed");
             std::string target(static_cast<std::size_t>(PATH_MAX), '\0');
             const ssize_t n = ::readlink(next.c_str(), target.data(), target.size());
             if (n < 0) return FileErrorFrom(LastError(), requested);
@@ -191,7 +188,7 @@ Status ResolvePath(const std::string& requested, bool sharedFolderRule, Resolved
             out.fileStat = st;
             return Status();
         }
-        if (!S_ISDIR(st.st_mode)) return Error{kErrPathNotFound, "Path not found: " + requested};
+        if (!S_ISDIR(st.st_mode)) return PathError(kErrPathNotFound, requested);
         current = next;
         currentStat = st;
     }
@@ -253,7 +250,7 @@ Result<std::string> ReadStart(int fd, std::size_t limit, const std::string& path
         const auto want = std::min<std::size_t>(sizeof buffer, limit - data.size());
         const ssize_t n = ::pread(fd, buffer, want, static_cast<off_t>(data.size()));
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return Error{kErrDeviceIO, "Device I/O error: " + path};
+        if (n < 0) return PathError(kErrDeviceIO, path);
         if (n == 0) break;
         data.append(buffer, static_cast<std::size_t>(n));
     }
@@ -547,7 +544,7 @@ Result<bool> AddWrite(std::vector<std::unique_ptr<PreparedWrite>>& pending,
     // the links led to: a link put in place meanwhile is not followed.
     w.folder = Descriptor(::open(resolved.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     struct stat folderStat {};
-    if (!w.folder.valid()) return Error{kErrPathNotFound, "Path not found: " + requested};
+    if (!w.folder.valid()) return PathError(kErrPathNotFound, requested);
     if (::fstat(w.folder.get(), &folderStat) != 0 || !SameFile(folderStat, resolved.folderStat))
         return ChangedMeanwhile(requested);
     const int folder = w.folder.get();
@@ -596,7 +593,7 @@ Result<bool> AddWrite(std::vector<std::unique_ptr<PreparedWrite>>& pending,
 
     const std::string folderPrefix = resolved.folder == "/" ? "/" : resolved.folder + "/";
     for (int attempt = 0; w.fd < 0; ++attempt) {
-        if (attempt == 16) return Error{kErrPathFileAccess, "Path/File access error: " + requested};
+        if (attempt == 16) return PathError(kErrPathFileAccess, requested);
         const std::string tempName = TemporaryName();
         const EndingSignalsHeld held;
         // The record first, so that no temporary file is ever there unrecorded.
@@ -744,7 +741,7 @@ Result<std::string> ReadFileBytes(const std::string& path, std::size_t limit) {
         const auto want = std::min<std::size_t>(sizeof buffer, limit - data.size());
         const ssize_t n = ::read(fd.get(), buffer, want);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return Error{kErrDeviceIO, "Device I/O error: " + path};
+        if (n < 0) return PathError(kErrDeviceIO, path);
         if (n == 0) break;
         data.append(buffer, static_cast<std::size_t>(n));
     }

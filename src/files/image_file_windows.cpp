@@ -158,8 +158,7 @@ Result<std::string> ReadStart(HANDLE h, std::size_t limit, const std::string& pa
         const auto want =
             static_cast<DWORD>(std::min<std::size_t>(sizeof buffer, limit - data.size()));
         DWORD got = 0;
-        if (!ReadAt(h, data.size(), buffer, want, got))
-            return Error{kErrDeviceIO, "Device I/O error: " + path};
+        if (!ReadAt(h, data.size(), buffer, want, got)) return PathError(kErrDeviceIO, path);
         if (got == 0) break;
         data.append(buffer, got);
     }
@@ -459,7 +458,7 @@ Result<bool> AddWrite(std::vector<std::unique_ptr<PreparedWrite>>& pending,
         const DWORD code = ::GetLastError();
         if (code == ERROR_PATH_NOT_FOUND || code == ERROR_INVALID_NAME ||
             code == ERROR_INVALID_DRIVE || code == ERROR_BAD_NETPATH)
-            return Error{kErrPathNotFound, "Path not found: " + requested};
+            return PathError(kErrPathNotFound, requested);
         if (code != ERROR_FILE_NOT_FOUND) {
             // There, but not to be read: it cannot be replaced safely either.
             const DWORD attributes = ::GetFileAttributesW(target.c_str());
@@ -485,7 +484,7 @@ Result<bool> AddWrite(std::vector<std::unique_ptr<PreparedWrite>>& pending,
     const DWORD folderAttributes = ::GetFileAttributesW(folder.c_str());
     if (folderAttributes == INVALID_FILE_ATTRIBUTES ||
         !(folderAttributes & FILE_ATTRIBUTE_DIRECTORY))
-        return Error{kErrPathNotFound, "Path not found: " + requested};
+        return PathError(kErrPathNotFound, requested);
     // Before anything that depends on the file there: a pending write may change it.
     if (waitForPending && ReplacedByPending(pending, target, w.replacedId)) return false;
     w.target = target;
@@ -498,7 +497,7 @@ Result<bool> AddWrite(std::vector<std::unique_ptr<PreparedWrite>>& pending,
 
     const FileId folderId = IdOfPath(folder);
     for (int attempt = 0; !w.file.valid(); ++attempt) {
-        if (attempt == 16) return Error{kErrPathFileAccess, "Path/File access error: " + requested};
+        if (attempt == 16) return PathError(kErrPathFileAccess, requested);
         const std::wstring tempName = Wide(TemporaryName());
         // The record first, so that no temporary file is ever there unrecorded.
         if (!CreateRecord(w, tempName, folder, folderId)) continue;
@@ -597,8 +596,7 @@ Result<std::string> ReadFileBytes(const std::string& path, std::size_t limit) {
         const auto want =
             static_cast<DWORD>(std::min<std::size_t>(sizeof buffer, limit - data.size()));
         DWORD got = 0;
-        if (!::ReadFile(h.get(), buffer, want, &got, nullptr))
-            return Error{kErrDeviceIO, "Device I/O error: " + path};
+        if (!::ReadFile(h.get(), buffer, want, &got, nullptr)) return PathError(kErrDeviceIO, path);
         if (got == 0) break;
         data.append(buffer, got);
     }

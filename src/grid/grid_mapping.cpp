@@ -59,19 +59,29 @@ void ResetGrid(GridData& grid) {
     });
 }
 
+namespace {
+
+// The channel of row written into the row's cells, which are empty: an unused channel (no
+// frequency) leaves them so.
+void FillRow(GridData& grid, const Image& mem, int row) {
+    const int b = RowBank(row), m = RowMemnumber(row);
+    std::string f = GetMemFreq(mem, b, m);
+    if (NumberValue(f) == 0) return;
+    grid.SetTextMatrix(row, ColFreq, std::move(f));
+    grid.SetTextMatrix(row, ColTag, GetMemTag(mem, b, m));
+    grid.SetTextMatrix(row, ColMode, GetMode(mem, b, m));
+    grid.SetTextMatrix(row, ColPref, GetPref(mem, b, m));
+    grid.SetTextMatrix(row, ColStep, GetMemByte(mem, b, m));
+}
+
+} // namespace
+
 void RowFromImage(GridData& grid, const Image& mem, int row) {
     if (row < 1 || row > kGridRows - 1) return;
     grid.Batch([&] {
         for (int c = 1; c < kGridCols; ++c)
             grid.SetTextMatrix(row, c, std::string());
-        const int b = RowBank(row), m = RowMemnumber(row);
-        std::string f = GetMemFreq(mem, b, m);
-        if (NumberValue(f) == 0) return;
-        grid.SetTextMatrix(row, ColFreq, std::move(f));
-        grid.SetTextMatrix(row, ColTag, GetMemTag(mem, b, m));
-        grid.SetTextMatrix(row, ColMode, GetMode(mem, b, m));
-        grid.SetTextMatrix(row, ColPref, GetPref(mem, b, m));
-        grid.SetTextMatrix(row, ColStep, GetMemByte(mem, b, m));
+        FillRow(grid, mem, row);
     });
 }
 
@@ -99,17 +109,9 @@ int RowOfOffset(std::size_t offset) {
 
 void ImageToGrid(GridData& grid, const Image& mem) {
     grid.Batch([&] {
-        ResetGrid(grid);
-        for (int r = 1; r < kGridRows; ++r) {
-            const int b = RowBank(r), m = RowMemnumber(r);
-            std::string f = GetMemFreq(mem, b, m);
-            if (NumberValue(f) == 0) continue;
-            grid.SetTextMatrix(r, ColFreq, std::move(f));
-            grid.SetTextMatrix(r, ColTag, GetMemTag(mem, b, m));
-            grid.SetTextMatrix(r, ColMode, GetMode(mem, b, m));
-            grid.SetTextMatrix(r, ColPref, GetPref(mem, b, m));
-            grid.SetTextMatrix(r, ColStep, GetMemByte(mem, b, m));
-        }
+        ResetGrid(grid); // every channel's cells empty
+        for (int r = 1; r < kGridRows; ++r)
+            FillRow(grid, mem, r);
     });
 }
 

@@ -133,21 +133,22 @@ TransferOutcome DescribeOutcome(TransferKind kind, const CloneMachine& machine, 
         const std::string leftText =
             kind == TransferKind::Write ? "" : Say(tr, kContext, kImageLeftAsItWas.data());
         out.message =
-            Error{e->number,
-                  JoinSentences(
-                      {Say(tr, kContext,
-                           kind == TransferKind::Write
-                               ? QT_TRANSLATE_NOOP("TransferTexts",
-                                                   "The cable was unplugged or the port went "
-                                                   "away during the write")
-                               : QT_TRANSLATE_NOOP("TransferTexts",
-                                                   "The cable was unplugged or the port went "
-                                                   "away during the read")),
-                       partialText, leftText})}
+            MessageError(
+                e->number,
+                JoinSentences(
+                    {Say(tr, kContext,
+                         kind == TransferKind::Write
+                             ? QT_TRANSLATE_NOOP("TransferTexts",
+                                                 "The cable was unplugged or the port went "
+                                                 "away during the write")
+                             : QT_TRANSLATE_NOOP("TransferTexts",
+                                                 "The cable was unplugged or the port went "
+                                                 "away during the read")),
+                     partialText, leftText}))
                 .text();
         out.errorForm = true;
         out.tell = true;
-        out.detail = e->description;
+        out.detail = e->description();
         out.log = failed + out.message + " (" + out.detail + ")";
         return out;
     }

@@ -30,30 +30,20 @@ QString PathFromCore(const std::string& path) {
     return QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
 }
 
-Error MakeError(int number, const QString& description) {
-    return {number, PathToCore(description)};
+Error MakeError(int number, const QString& message) {
+    return MessageError(number, PathToCore(message));
 }
 
 QString ErrorText(const Error& error) {
-    // The error's name before the file it names ("File not found: radio.120") is translated;
-    // the rest of the description is the file's or the system's own text, the path in the
-    // platform's own form ("C:\Radio\radio.120" on Windows).
-    static const char* const kNames[] = {QT_TRANSLATE_NOOP("Errors", "File not found: "),
-                                         QT_TRANSLATE_NOOP("Errors", "Permission denied: "),
-                                         QT_TRANSLATE_NOOP("Errors", "Disk full: "),
-                                         QT_TRANSLATE_NOOP("Errors", "Path/File access error: "),
-                                         QT_TRANSLATE_NOOP("Errors", "Path not found: "),
-                                         QT_TRANSLATE_NOOP("Errors", "Out of memory: "),
-                                         QT_TRANSLATE_NOOP("Errors", "Device I/O error: "),
-                                         QT_TRANSLATE_NOOP("Errors", "Input past end of file: ")};
-    QString description = PathFromCore(error.description);
-    for (const char* name : kNames)
-        if (description.startsWith(QLatin1String(name))) {
-            description = QCoreApplication::translate("Errors", name) +
-                          QDir::toNativeSeparators(
-                              description.mid(static_cast<qsizetype>(std::strlen(name))));
-            break;
-        }
+    // The error's name is translated from its number; the path it names is shown in the
+    // platform's own form ("C:\Radio\radio.120" on Windows), and what follows it is the file's
+    // or the system's own text. A worded message is shown as it is.
+    QString description = PathFromCore(error.description());
+    if (error.named()) {
+        description = QCoreApplication::translate("Errors", ErrorName(error.number)) +
+                      QDir::toNativeSeparators(PathFromCore(error.path));
+        if (!error.detail.empty()) description += QLatin1Char(' ') + PathFromCore(error.detail);
+    }
     return QCoreApplication::translate("Errors", "Error %1: %2").arg(error.number).arg(description);
 }
 

@@ -22,9 +22,9 @@ std::string FromQt(const QString& text);
 std::string PathToCore(const QString& path);
 QString PathFromCore(const std::string& path);
 
-// An error whose description the Qt edge wrote (it may name a path or a device), and the
+// An error whose message the Qt edge worded (in the user's language), and the
 // "Error N: description" text of any error, as shown.
-Error MakeError(int number, const QString& description);
+Error MakeError(int number, const QString& message);
 QString ErrorText(const Error& error);
 
 // The core's marked texts translated by Qt's translators, in UTF-8: for the core's functions

@@ -251,7 +251,7 @@ TEST(WriteImageFile, HandsOverTheFileItReplacesBeforeReplacingIt) {
     EXPECT_EQ(calls, 0);
     // What the file holds could not be kept: the save is called off with that error, and the
     // file and its folder are as they were.
-    const Error notKept{kErrPermission, "Permission denied: the backups folder"};
+    const Error notKept = PathError(kErrPermission, "the backups folder");
     const Status calledOff = WriteImageFile(
         Filled(0x55), dir.file("old.120"),
         ReplacedFile{1u << 20, [&](const Result<std::string>&) -> Status { return notKept; }});

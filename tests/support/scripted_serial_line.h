@@ -45,7 +45,7 @@ class ScriptedSerialLine : public SerialLine {
         emit readyRead();
     }
     // The port fails, as when the cable is pulled.
-    void fail() { emit lineFailed(Error{kErrLine, "The port failed."}); }
+    void fail() { emit lineFailed(MessageError(kErrLine, "The port failed.")); }
 
   private:
     ScriptedLineLog& log_;

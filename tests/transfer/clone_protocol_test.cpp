@@ -1047,7 +1047,8 @@ TEST(FastRead, ARequestWaitsForAnEmptyQuietLine) {
 // ---- how a transfer ended, in words -----------------------------------------------------------
 
 TEST(TransferOutcome, EachEndIsToldOnceInTheSameWords) {
-    const Error pulled{kErrLine, "The port /dev/ttyUSB0 failed: Resource temporarily unavailable"};
+    const Error pulled =
+        MessageError(kErrLine, "The port /dev/ttyUSB0 failed: Resource temporarily unavailable");
     // A writer that sent its opening message only, or frames too.
     auto writer = [](bool frames) {
         auto w = std::make_unique<CloneWriter>(Image{});
