@@ -23,6 +23,19 @@ add_custom_command(OUTPUT ${DE120_ICON}
                    DEPENDS ${icon_pngs} ${icon_big} VERBATIM)
 add_custom_target(de120_windows_icon DEPENDS ${DE120_ICON})
 
+# The installer's pictures, from the same icon (netpbm), instead of NSIS's own.
+set(DE120_INSTALLER_SIDE ${CMAKE_BINARY_DIR}/windows/installer-side.bmp)
+set(DE120_INSTALLER_HEADER ${CMAKE_BINARY_DIR}/windows/installer-header.bmp)
+set(pictures_script ${PROJECT_SOURCE_DIR}/cmake/windows/installer_pictures.sh)
+set(icon_128 ${PROJECT_SOURCE_DIR}/data/icons/org.de120.Norvane-128.png)
+set(icon_48 ${PROJECT_SOURCE_DIR}/data/icons/org.de120.Norvane-48.png)
+add_custom_command(OUTPUT ${DE120_INSTALLER_SIDE} ${DE120_INSTALLER_HEADER}
+                   COMMAND sh ${pictures_script} ${icon_128} ${icon_48} ${DE120_INSTALLER_SIDE}
+                           ${DE120_INSTALLER_HEADER}
+                   DEPENDS ${pictures_script} ${icon_128} ${icon_48} VERBATIM)
+add_custom_target(de120_installer_pictures ALL DEPENDS ${DE120_INSTALLER_SIDE}
+                                                       ${DE120_INSTALLER_HEADER})
+
 # de120_windows_resources(TARGET LEVEL DESCRIPTION): the icon, the version resource and the
 # application manifest on TARGET.exe: Windows 10 and 11 as the systems it was made for, per-monitor
 # DPI awareness, long paths, and the execution LEVEL (asInvoker, or requireAdministrator).
@@ -125,15 +138,25 @@ set(CPACK_PACKAGE_INSTALL_DIRECTORY "DE120 Norvane")
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY "DE120 Norvane")
 set(CPACK_RESOURCE_FILE_LICENSE ${DE120_LICENCE})
 set(CPACK_STRIP_FILES ON)
-# The Start-menu entries (the programs are in bin/, as CPack's NSIS script expects).
-set(CPACK_PACKAGE_EXECUTABLES "DE120_Norvane;DE120 Norvane;Gantrel;Gantrel")
+# The Start-menu entry (the programs are in bin/, as CPack's NSIS script expects), and the
+# desktop icon when the options page's box is ticked (/DESKTOP=yes). Gantrel has none: it is for
+# other programs that need its two components, which the user places beside it.
+set(CPACK_PACKAGE_EXECUTABLES "DE120_Norvane;DE120 Norvane")
+set(CPACK_CREATE_DESKTOP_LINKS DE120_Norvane)
 set(CPACK_NSIS_PACKAGE_NAME "DE120 Norvane")
 set(CPACK_NSIS_DISPLAY_NAME "DE120 Norvane")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_MUI_ICON ${DE120_ICON})
 set(CPACK_NSIS_MUI_UNIICON ${DE120_ICON})
+set(CPACK_NSIS_MUI_HEADERIMAGE ${DE120_INSTALLER_HEADER})
+set(CPACK_NSIS_MUI_WELCOMEFINISHPAGE_BITMAP ${DE120_INSTALLER_SIDE})
+set(CPACK_NSIS_MUI_UNWELCOMEFINISHPAGE_BITMAP ${DE120_INSTALLER_SIDE})
+# The installer's manifest: per-monitor DPI (long paths, and the program's name and version where
+# NSIS puts its own, in cmake/windows/NSIS.template.in).
+set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 set(CPACK_NSIS_INSTALLED_ICON_NAME "bin\\\\DE120_Norvane.exe")
-# The installer's options page offers to add bin\ (de120.exe) to PATH; off unless asked.
+# The installer's options page offers to add bin\ (de120.exe) to PATH (off unless asked) and the
+# desktop icon, in its own words (cmake/windows/NSIS.InstallOptions.ini.in).
 set(CPACK_NSIS_MODIFY_PATH ON)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY bin)

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # The Windows installer under Wine, in a fresh prefix: a silent install into a folder of our
-# choosing, the files (exactly the portable zip's, plus the uninstaller), the Start-menu entries
-# and the .120/.tk1 association; the installed DE120_Norvane.exe FILE opens FILE (its window
-# title names it) and de120.exe --version answers; then a silent uninstall takes back every
-# file it installed and nothing else (a file of the user's in the folder stays).
+# choosing, the files (exactly the portable zip's, plus the uninstaller), the Start-menu entry
+# (none for Gantrel), the desktop icon, the .120/.tk1 association, the programs' manifests; a
+# mistyped switch over a working install changes nothing; upgrades keep the PATH entry exactly
+# once; the installed DE120_Norvane.exe FILE opens FILE (its window title names it) and
+# de120.exe --version answers; then a silent uninstall takes back every file it installed and
+# nothing else (a file of the user's in the folder stays), and the PATH value it made; the
+# settings and the backups stay unless the uninstaller is told to remove them.
 #   installer_test.sh BUILD_WINDOWS_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -34,6 +37,43 @@ user_path() {
   awk '/^\[Environment\]/ {found = 1; next} found && /^\[/ {exit}
        found && /^"PATH"=/ {sub(/^"PATH"=(str\(2\):)?"/, ""); sub(/"$/, ""); print; exit}' "$WINEPREFIX/user.reg"
 }
+# Whether the current user's environment has a PATH value at all.
+user_path_value_exists() {
+  awk '/^\[Environment\]/ {found = 1; next} found && /^\[/ {exit}
+       found && /^"PATH"=/ {hit = 1; exit} END {exit !hit}' "$WINEPREFIX/user.reg"
+}
+# How many entries of the user's PATH name the installed programs' folder.
+path_entries() { user_path | tr ';' '\n' | grep -cix 'C:\\\\Apps\\\\DE120Norvane\\\\bin' || true; }
+# Whether the current user's registry has KEY (backslashes doubled, as user.reg writes them).
+user_key_exists() { grep -qiF "[$1]" "$WINEPREFIX/user.reg"; }
+# What a user sees of the installed copy: its files, the Start menu and desktop entries, the
+# association and the Apps entry, the user's PATH.
+installed_state() {
+  (cd "$target" 2>/dev/null && find . -type f | sort)
+  find "$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs" "$drive_c/users/Public/Desktop" \
+    -name '*.lnk' 2>/dev/null | sort
+  grep -A3 -F -e '[Software\\Classes\\.120]' -e '[Software\\Classes\\DE120Norvane.Image' \
+    -e 'Uninstall\\DE120 Norvane]' "$WINEPREFIX/system.reg" | grep -v -e '^#time' -e '^\[.*\] [0-9]*$' || true
+  echo "PATH=$(user_path)"
+}
+install_silently() { # LOG SWITCHES...: a silent install into $target_win
+  local log="$1"
+  shift
+  local status=0
+  wine "$setup" /S "$@" "/D=$target_win" >"$WINE_ENV_DIR/$log" 2>&1 || status=$?
+  wineserver -w
+  return $status
+}
+uninstall_silently() { # LOG SWITCHES...: the silent uninstall, waited for (it finishes from a copy)
+  local log="$1"
+  shift
+  wine "$target_win\\Uninstall.exe" /S "$@" >"$WINE_ENV_DIR/$log" 2>&1 || return $?
+  for _ in $(seq 1 40); do
+    [ ! -e "$target/Uninstall.exe" ] && break
+    sleep 0.5
+  done
+  wineserver -w
+}
 
 # /D= comes last and unquoted (a path with blanks would be quoted by Wine, so this one has none).
 # A PATH choice it does not know stops a silent install before it installs anything.
@@ -43,11 +83,13 @@ fi
 wineserver -w
 [ ! -e "$target" ] || fail "a silent install with /PATH=everyone installed files"
 
-wine "$setup" /S /PATH=user "/D=$target_win" >"$WINE_ENV_DIR/setup.log" 2>&1 || fail "the silent install returned $?"
-wineserver -w
+user_path_value_exists && fail "the fresh prefix has a user PATH value already ($(user_path))"
+install_silently setup.log /PATH=user /DESKTOP=yes || fail "the silent install returned $?"
 [ -d "$target" ] || fail "nothing was installed in $target_win"
-[[ "$(user_path)" == *'C:\\Apps\\DE120Norvane\\bin'* ]] ||
-  fail "/PATH=user did not add the programs' folder to the user's PATH ($(user_path))"
+[ "$(path_entries)" -eq 1 ] ||
+  fail "/PATH=user did not add the programs' folder to the user's PATH once ($(user_path))"
+desktop="$drive_c/users/Public/Desktop/DE120 Norvane.lnk"
+[ -f "$desktop" ] || fail "/DESKTOP=yes made no desktop icon"
 
 # Exactly the zip's files, and the uninstaller.
 expected=$(unzip -Z1 "$zip" | grep -v '/$' | sed 's|^[^/]*/||'; echo Uninstall.exe)
@@ -80,10 +122,19 @@ for exe in "$target"/bin/*.exe; do
   done
 done
 
+# The installer's own manifest.
+installer_manifest=$(wrestool -x --raw --type=24 "$setup" 2>/dev/null)
+for part in '<dpiAware xmlns="http://schemas.microsoft.com/SMI/2005/WindowsSettings">true<' \
+  '<longPathAware xmlns="http://schemas.microsoft.com/SMI/2016/WindowsSettings">true<'; do
+  [[ "$installer_manifest" == *"$part"* ]] || fail "the installer's manifest lacks $part"
+done
+
 menu="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/DE120 Norvane"
-for link in "DE120 Norvane.lnk" "Gantrel.lnk" "Uninstall.lnk"; do
+for link in "DE120 Norvane.lnk" "Uninstall.lnk"; do
   [ -f "$menu/$link" ] || fail "no Start-menu entry $link"
 done
+# Gantrel stays in the folder, without an entry of its own.
+[ ! -e "$menu/Gantrel.lnk" ] || fail "Gantrel has a Start-menu entry"
 
 # The association, as the registry holds it once Wine has written it out.
 registry_value() { # KEY (with doubled backslashes) -> its default value
@@ -99,6 +150,35 @@ command_value=$(registry_value 'Software\\Classes\\DE120Norvane.Image\\shell\\op
   fail "the open command is $command_value"
 icon_value=$(registry_value 'Software\\Classes\\DE120Norvane.Image\\DefaultIcon')
 [ "$icon_value" = 'C:\\Apps\\DE120Norvane\\bin\\DE120_Norvane.exe,0' ] || fail "the icon is $icon_value"
+
+# A switch mistyped over the working install stops it before anything is touched.
+before=$(installed_state)
+for switches in "/PATH=maybe" "/PAHT=user" "/DESKTOP=maybe" "/PATH=user /X"; do
+  status=0
+  # shellcheck disable=SC2086
+  wine "$setup" /S $switches '/D=C:\Tools\A' >"$WINE_ENV_DIR/setup-typo.log" 2>&1 || status=$?
+  wineserver -w
+  [ "$status" -eq 2 ] || fail "a silent install with $switches returned $status, not 2"
+  [ ! -e "$drive_c/Tools/A" ] || fail "a silent install with $switches made C:\Tools\A"
+  after=$(installed_state)
+  [ "$before" = "$after" ] ||
+    fail "a silent install with $switches changed the installed copy: $(diff <(echo "$before") <(echo "$after"))"
+done
+
+# Upgrades over it keep the PATH entry exactly once, and the desktop icon; one without /PATH
+# keeps the choice made before.
+for round in 1 2 3 4 5; do
+  if [ "$round" -eq 5 ]; then
+    install_silently "setup-upgrade-$round.log" || fail "upgrade $round returned $?"
+  else
+    install_silently "setup-upgrade-$round.log" /PATH=user || fail "upgrade $round returned $?"
+  fi
+  [ "$(path_entries)" -eq 1 ] || fail "after upgrade $round the user's PATH is '$(user_path)'"
+  [ -f "$desktop" ] || fail "upgrade $round lost the desktop icon"
+  [ -f "$target/bin/DE120_Norvane.exe" ] || fail "upgrade $round left no program"
+done
+diff <(sort <<<"$expected") <(cd "$target" && find . -type f | sed 's|^\./||' | sort) >"$WINE_ENV_DIR/files.diff" ||
+  fail "after the upgrades the installed files are not the package's: $(cat "$WINE_ENV_DIR/files.diff")"
 
 pending=()
 if [ -f "$target/bin/de120.exe" ]; then
@@ -138,6 +218,17 @@ else
   pending+=("DE120_Norvane.exe FILE (DE120_Norvane.exe is not built for Windows yet)")
 fi
 
+# The user's settings (the program's and the file dialogs' in Qt's key) and backups.
+wine reg add 'HKCU\Software\DE120\DE120\Settings' /v Probe /d kept /f >/dev/null 2>&1
+wine reg add 'HKCU\Software\QtProject\OrganizationDefaults\FileDialog' /v lastVisited /d file:///C:/work /f >/dev/null 2>&1
+appdata=$(winepath -u "$(wine cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')" 2>/dev/null)
+[ -d "$appdata" ] || fail "no application data folder ($appdata)"
+backups="$appdata/DE120/DE120/backups"
+mkdir -p "$backups"
+cp "$root/tests/data/sample.120" "$backups/VR-120 read 2027-01-03 120000.120"
+wineserver -w
+user_key_exists 'Software\\DE120\\DE120\\Settings' || fail "the settings were not written"
+
 # A file of the user's in the folder: the uninstaller must leave it.
 echo "my notes" >"$target/my notes.txt"
 wine "$target_win\\Uninstall.exe" /S >"$WINE_ENV_DIR/uninstall.log" 2>&1 || fail "the silent uninstall returned $?"
@@ -157,6 +248,37 @@ done
 [ -z "$(registry_value 'Software\\Classes\\DE120Norvane.Image\\DefaultIcon')" ] ||
   fail "the file type is still registered"
 [[ "$(user_path)" != *'DE120Norvane'* ]] || fail "the user's PATH still names the folder ($(user_path))"
+user_path_value_exists && fail "the uninstall left the user PATH value it had made ($(user_path))"
+[ ! -e "$desktop" ] || fail "the desktop icon is still there"
+user_key_exists 'Software\\DE120\\DE120\\Settings' || fail "a plain uninstall removed the settings"
+user_key_exists 'Software\\QtProject\\OrganizationDefaults\\FileDialog' ||
+  fail "a plain uninstall removed the file dialogs' places"
+[ -f "$backups/VR-120 read 2027-01-03 120000.120" ] || fail "a plain uninstall removed the backups"
+rm -f "$target/my notes.txt"
+
+# A PATH value the user had keeps its own entries; told to remove the settings, the uninstaller
+# removes them and leaves the backups; told the backups too, those go.
+wine reg add 'HKCU\Environment' /v PATH /t REG_EXPAND_SZ /d 'C:\Other;C:\More' /f >/dev/null 2>&1
+wineserver -w
+install_silently setup-again.log /PATH=user || fail "the install after the uninstall returned $?"
+[ "$(user_path)" = 'C:\\Other;C:\\More;C:\\Apps\\DE120Norvane\\bin' ] ||
+  fail "/PATH=user beside the user's own entries gave '$(user_path)'"
+uninstall_silently uninstall-settings.log /REMOVESETTINGS || fail "the uninstall with /REMOVESETTINGS returned $?"
+[ "$(user_path)" = 'C:\\Other;C:\\More' ] || fail "the uninstall left the user's PATH as '$(user_path)'"
+user_key_exists 'Software\\DE120' && fail "/REMOVESETTINGS left HKCU\Software\DE120"
+user_key_exists 'Software\\QtProject\\OrganizationDefaults\\FileDialog' &&
+  fail "/REMOVESETTINGS left the file dialogs' places"
+[ -f "$backups/VR-120 read 2027-01-03 120000.120" ] || fail "/REMOVESETTINGS removed the backups"
+install_silently setup-third.log || fail "the third install returned $?"
+# A folder removed by hand leaves the registry's entries, with no uninstaller: a new install
+# still installs.
+rm -rf "$target"
+install_silently setup-after-removal.log || fail "the install over a folder removed by hand returned $?"
+[ -f "$target/bin/DE120_Norvane.exe" ] || fail "the install over a folder removed by hand installed nothing"
+uninstall_silently uninstall-backups.log /REMOVESETTINGS /REMOVEBACKUPS ||
+  fail "the uninstall with /REMOVEBACKUPS returned $?"
+[ ! -e "$backups" ] || fail "/REMOVEBACKUPS left $(ls "$backups")"
+[ ! -e "$target" ] || fail "the last uninstall left $(cd "$target" && find . | head)"
 
 echo "installer: $(du -h "$setup" | cut -f1) installer, $(du -h "$zip" | cut -f1) zip; installed, checked and uninstalled"
 for p in "${pending[@]}"; do
