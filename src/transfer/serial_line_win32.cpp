@@ -44,6 +44,9 @@ std::wstring DevicePath(const QString& device) {
     return (path ? device : QStringLiteral("\\\\.\\") + device).toStdWString();
 }
 
+// How long the I/O thread waits for an event before it reads the port all the same.
+constexpr DWORD kFallbackPollMs = 4;
+
 // A queued call on the line's own thread; dropped if the line is gone by then.
 template <typename F> void Post(QObject* context, F&& f) {
     QMetaObject::invokeMethod(context, std::forward<F>(f), Qt::QueuedConnection);
@@ -282,6 +285,7 @@ void Win32SerialLine::run() {
     // still write into them after this thread has gone.
     struct Operations {
         OVERLAPPED waiting{}, writing{}, reading{};
+        DWORD events = 0; // what the wait for received bytes saw
         QByteArray writingBytes;
     };
     auto* operations = new Operations;
@@ -292,7 +296,7 @@ void Win32SerialLine::run() {
     waiting.hEvent = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
     writing.hEvent = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
     reading.hEvent = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    DWORD events = 0;
+    DWORD& events = operations->events;
     bool waitPending = false, writePending = false;
 
     // Hands received bytes over; readyRead is announced once for all that came before the
@@ -394,51 +398,43 @@ void Win32SerialLine::run() {
                 writePending = true;
             }
         }
-        HANDLE waitFor[] = {stopEvent_, wakeEvent_, waiting.hEvent, writing.hEvent};
-        const DWORD which = ::WaitForMultipleObjects(writePending ? 4 : 3, waitFor, FALSE, 200);
+        HANDLE waitFor[4] = {stopEvent_, wakeEvent_};
+        DWORD handles = 2;
+        constexpr DWORD kNotWaited = WAIT_FAILED - 1; // no wait returns it
+        const DWORD waitDone = waitPending ? WAIT_OBJECT_0 + handles : kNotWaited;
+        if (waitPending) waitFor[handles++] = waiting.hEvent;
+        const DWORD writeDone = writePending ? WAIT_OBJECT_0 + handles : kNotWaited;
+        if (writePending) waitFor[handles++] = writing.hEvent;
+        const DWORD which = ::WaitForMultipleObjects(handles, waitFor, FALSE, kFallbackPollMs);
         DWORD count = 0;
         if (which == WAIT_OBJECT_0) break;
         if (which == WAIT_TIMEOUT) {
-            // A completion whose event was let go below is taken up here.
-            if (waitPending && HasOverlappedIoCompleted(&waiting)) ::SetEvent(waiting.hEvent);
-            if (writePending && HasOverlappedIoCompleted(&writing)) ::SetEvent(writing.hEvent);
-            // Not every driver ends its wait when the device goes: a quiet line is asked now
-            // and then whether it is still there.
-            DWORD errors = 0;
-            COMSTAT status{};
-            if (!::ClearCommError(h, &errors, &status)) {
-                failFromThread(::GetLastError());
-                break;
-            }
+            // A quiet line is read now and then all the same: a driver that misses an arrival
+            // (or never ends its wait) costs a few milliseconds, not a stalled exchange; and not
+            // every driver ends its wait when the device goes, so the port is asked whether it
+            // is still there.
             running = readAll();
             continue;
         }
-        // Wine can signal an event a moment before the operation reads as complete: it is
-        // given that moment; should it stay incomplete, the event is let go and the operation
-        // looked at again (the timeout above takes up a completion that comes later).
-        if (which == WAIT_OBJECT_0 + 2 || which == WAIT_OBJECT_0 + 3) {
-            OVERLAPPED& done = which == WAIT_OBJECT_0 + 2 ? waiting : writing;
-            for (int i = 0; i < 50 && !HasOverlappedIoCompleted(&done); ++i)
-                ::Sleep(1);
-            if (!HasOverlappedIoCompleted(&done)) {
-                ::ResetEvent(done.hEvent);
-                if (HasOverlappedIoCompleted(&done)) ::SetEvent(done.hEvent);
-                continue;
-            }
-        }
-        if (which == WAIT_OBJECT_0 + 2) {
+        // An operation's event is its end. Its status is taken with GetOverlappedResult's own
+        // wait, which returns at once on a set event: under Wine a wait's status block can
+        // still read "pending" after its event was set (the status is written back over the
+        // completion when the driver ends the wait quickly), and a wait taken for unfinished
+        // because of that would never be looked at again.
+        if (which == waitDone) {
             waitPending = false;
-            // A wait the driver itself ended (Wine ends one when a write starts) is no fault
-            // while the port still answers; readAll() finds out.
-            if (!::GetOverlappedResult(h, &waiting, &count, FALSE) &&
+            // A wait the driver itself ended (Wine ends one when a write starts, or when the
+            // device has no modem lines) is no fault while the port still answers; readAll()
+            // finds out.
+            if (!::GetOverlappedResult(h, &waiting, &count, TRUE) &&
                 ::GetLastError() != ERROR_OPERATION_ABORTED) {
                 failFromThread(::GetLastError());
                 break;
             }
             running = readAll();
-        } else if (which == WAIT_OBJECT_0 + 3) {
+        } else if (which == writeDone) {
             writePending = false;
-            if (!::GetOverlappedResult(h, &writing, &count, FALSE)) {
+            if (!::GetOverlappedResult(h, &writing, &count, TRUE)) {
                 failFromThread(::GetLastError());
                 break;
             }
