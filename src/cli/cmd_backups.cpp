@@ -7,12 +7,24 @@
 #include "files/backup_commands.h"
 #include "files/image_file.h"
 #include "workspace/qt_settings_store.h"
+#include "workspace/qt_text.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 #include <iostream>
 
 namespace de120::cli {
+
+namespace {
+
+// A path as the system writes it, with one kind of separator throughout (the folder comes from
+// Qt with "/", the file name is joined on with the system's own).
+std::string ShownPath(const std::string& path) {
+    return PathToCore(QDir::toNativeSeparators(PathFromCore(path)));
+}
+
+} // namespace
 
 BackupStore CliBackupStore() {
     // The window's names, so that both find the same settings and folder.
@@ -25,9 +37,12 @@ BackupStore CliBackupStore() {
 void KeepCliBackup(BackupKind kind, const Image& image) {
     BackupStore store = CliBackupStore();
     const Result<BackupWritten> kept = store.keep(kind, "VR-120", ImageBytes(image));
+    std::string told = BackupOutcomeText(kept);
+    if (kept && !kept->path.empty())
+        if (const std::size_t at = told.find(kept->path); at != std::string::npos)
+            told.replace(at, kept->path.size(), ShownPath(kept->path));
     // A backup that could not be written is a warning, on the error stream.
-    (kept ? std::cout : std::cerr)
-        << (kept ? "" : "de120: ") << PrintablePath(BackupOutcomeText(kept)) << '\n';
+    (kept ? std::cout : std::cerr) << (kept ? "" : "de120: ") << PrintablePath(told) << '\n';
 }
 
 int RunBackups(const Args& args) {
@@ -39,7 +54,7 @@ int RunBackups(const Args& args) {
         std::cout << ShownStamp(e.stamp) << "  " << (e.name ? BackupKindText(e.name->kind) : "-")
                   << "  "
                   << (e.isImage ? std::to_string(e.channelsInUse) : std::string("not an image"))
-                  << "  " << PrintablePath(e.path) << '\n';
+                  << "  " << PrintablePath(ShownPath(e.path)) << '\n';
     }
     return kExitOk;
 }

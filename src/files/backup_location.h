@@ -12,6 +12,11 @@ class SettingsStore;
 
 // The backup folder the settings name.
 QString BackupFolder(const SettingsStore& settings);
+// Without a setting: "backups" in the user's data folder of the organisation
+// (~/.local/share/DE120/backups, %APPDATA%\DE120\backups), or the folder of the application's
+// own data folder where earlier versions kept them (.../DE120/DE120/backups) while only that
+// one exists.
+QString DefaultBackupFolder();
 // The backups as the settings say, on the local clock.
 BackupStore MakeBackupStore(const SettingsStore& settings);
 

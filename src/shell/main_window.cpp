@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -402,6 +403,7 @@ void MainWindow::startUp() {
     // 6. Start folder.
     startFolder_ = settings::kFilePath.read(settings_);
     if (!startFolder_.isEmpty()) QDir::setCurrent(startFolder_); // a missing folder is skipped
+    imageFolder_ = startFolder_;
     // 7, 8. Status line (how to begin); the document starts with the empty grid.
     statusLine_->setText(firstStartStatus());
     rebuildRecentMenu();
@@ -444,10 +446,23 @@ void MainWindow::startUp() {
                 [&](double v) { move(px(v), y()); });
         // A position off every screen (a monitor since removed) is brought back on screen.
         const QPoint probe(x() + std::min(width(), 100) / 2, y() + 10);
-        if (!QGuiApplication::screenAt(probe) && screen) {
+        QScreen* on = QGuiApplication::screenAt(probe);
+        if (!on && screen) {
+            on = screen;
             const QRect avail = screen->availableGeometry();
             move(avail.left() + std::max(0, (avail.width() - width()) / 2),
                  avail.top() + std::max(0, (avail.height() - height()) / 2));
+        }
+        // A size kept from another screen or scale (a window saved at 192 dpi comes back in
+        // twice the pixels) is made to fit the screen it comes back on, and the window is
+        // placed wholly inside that screen's available area.
+        if (on) {
+            const QRect avail = on->availableGeometry();
+            const QSize least = layout() ? layout()->totalMinimumSize() : minimumSize();
+            resize(size().boundedTo(avail.size()).expandedTo(least));
+            move(
+                std::clamp(x(), avail.left(), std::max(avail.left(), avail.right() + 1 - width())),
+                std::clamp(y(), avail.top(), std::max(avail.top(), avail.bottom() + 1 - height())));
         }
     }
 }
@@ -501,6 +516,12 @@ void MainWindow::updateModifiedMark() {
     setCaption(caption_);
 }
 
+QString MainWindow::startFolder() const {
+    if (!imageFolder_.isEmpty() && QFileInfo(imageFolder_).isDir()) return imageFolder_;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documents.isEmpty() ? QDir::homePath() : documents;
+}
+
 QString MainWindow::currentFilePath() const {
     return PathFromCore(document_.path());
 }
@@ -541,7 +562,7 @@ void MainWindow::openImage() {
     request.title = tr("Open File");
     request.filters = ImageOpenFilters();
     request.filterIndex = 1;
-    request.initialDir = startFolder_;
+    request.initialDir = startFolder();
     const std::optional<QString> chosen = files_.GetOpenFileName(request);
     if (!chosen || chosen->isEmpty()) return;
     readImageFile(*chosen);
@@ -564,10 +585,12 @@ bool MainWindow::readImageFile(const QString& path) {
     const OpenCheck check = CheckOpenedFile(ui_, path, *loaded);
     if (check == OpenCheck::Refused) return false;
     // A backup opens as an untitled copy: only the backup store writes its folder.
-    if (const std::optional<QString> copy = BackupCopyName(settings_, path))
+    if (const std::optional<QString> copy = BackupCopyName(settings_, path)) {
         showUntitled(*copy);
-    else
+    } else {
         showImageFile(path);
+        imageFolder_ = QFileInfo(path).absolutePath();
+    }
     loadImage(*loaded);
     if (check == OpenCheck::OpenAnyway) recordSaved(document_.pendingImage());
     return true;
@@ -746,6 +769,7 @@ MainWindow::SaveOutcome MainWindow::saveAs(const std::optional<Image>& image) {
                        {tr("All Files (*.*)"), QStringLiteral("*.*")}};
     request.filterIndex = 1;
     request.hideReadOnly = true;
+    request.initialDir = startFolder();
     // Answering No to the overwrite question starts afresh with a new dialog.
     for (;;) {
         const std::optional<QString> chosen = files_.GetSaveFileName(request);
@@ -780,6 +804,7 @@ MainWindow::SaveOutcome MainWindow::saveAs(const std::optional<Image>& image) {
             showImageFile(shown);
             otherFileAsked_ = true; // the name was chosen here
         }
+        imageFolder_ = QFileInfo(shown).absolutePath();
         recordSaved(bytes);
         reportSaved(name);
         return SaveOutcome::Saved;
@@ -814,7 +839,9 @@ void MainWindow::showStatusWindow(bool shown) {
 }
 
 void MainWindow::writeWindowSettings() {
-    settings::kFilePath.write(settings_, QDir::currentPath());
+    // Not the current folder: before any file was chosen that is wherever the program was
+    // started from (on Windows its install folder).
+    if (!imageFolder_.isEmpty()) settings::kFilePath.write(settings_, imageFolder_);
     const Qt::WindowStates state = windowState();
     if (state & Qt::WindowMinimized) return;
     const bool maximised = state & (Qt::WindowMaximized | Qt::WindowFullScreen);

@@ -76,8 +76,9 @@ class MainWindow : public QMainWindow {
 
     // The image file's name as shown in the title; empty when there is none.
     QString currentFilePath() const;
-    // The "FilePath" setting as read at start-up: where the Open dialog starts.
-    const QString& startFolder() const { return startFolder_; }
+    // Where Open and Save As start: the folder last used for images (an image opened or saved
+    // as, kept as "FilePath" from one run to the next), else the user's documents folder.
+    QString startFolder() const;
     // "VR-120 Norvane v1.0"
     const QString& baseTitle() const { return baseTitle_; }
     // The caption without the unsaved-changes mark: the base title, or it + " - " + the file.
@@ -157,6 +158,7 @@ class MainWindow : public QMainWindow {
 
     QString baseTitle_;
     QString startFolder_; // the "FilePath" setting as read at start-up
+    QString imageFolder_; // the folder last used for images; at first the "FilePath" setting
     QString caption_;
     bool markedModified_ = false;
     bool replacingImage_ = false; // the grid is being rebuilt from an image, not edited

@@ -7,6 +7,9 @@
 #include <QAbstractItemModel>
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLabel>
@@ -16,6 +19,7 @@
 #include <QScreen>
 #include <QSet>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTimer>
 #include <QToolTip>
@@ -69,6 +73,7 @@ class MainWindowTest : public QObject {
     void saveAsNamesTheFile_data();
     void saveAsNamesTheFile();
     void saveAsOverwriteQuestion();
+    void fileDialogsStartInDocumentsThenInTheImagesFolder();
     void saveWritesTheFileBackByteForByte();
     void aSaveIsToldOnTheStatusLineAndToAScreenReader();
     void saveKeepsTheTailOfALongerFile();
@@ -286,6 +291,7 @@ void MainWindowTest::openFillsTheGridFromTheFile() {
     Shell s;
     MainWindow& f = s.make();
     QSignalSpy replaced(&f.workspace(), &Workspace::imageReplaced);
+    const QString start = f.startFolder();
     s.open(SamplePath());
 
     QCOMPARE(s.files.openRequests.size(), std::size_t(1));
@@ -297,7 +303,7 @@ void MainWindowTest::openFillsTheGridFromTheFile() {
     QCOMPARE(req.filters[1].description, QStringLiteral("All Files (*.*)"));
     QCOMPARE(req.filters[1].pattern, QStringLiteral("*.*"));
     QCOMPARE(req.filterIndex, 1);
-    QCOMPARE(req.initialDir, f.startFolder());
+    QCOMPARE(req.initialDir, start);
     QVERIFY(!req.hideReadOnly);
 
     QVERIFY(s.ui.shown.empty());
@@ -519,7 +525,7 @@ void MainWindowTest::saveAsNamesTheFile() {
     QCOMPARE(req.filters[0].pattern, QStringLiteral("*.120"));
     QCOMPARE(req.filters[1].pattern, QStringLiteral("*.*"));
     QCOMPARE(req.filterIndex, 1);
-    QVERIFY(req.initialDir.isEmpty()); // the process's current directory
+    QCOMPARE(req.initialDir, QFileInfo(SamplePath()).absolutePath()); // the image's folder
     QVERIFY(req.hideReadOnly);
 
     QVERIFY(s.ui.shown.empty());
@@ -710,16 +716,23 @@ void MainWindowTest::closeWritesWindowSettings() {
     MainWindow& f = s.make();
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
-    f.setGeometry(QRect(40, 60, s.px(9000), s.px(6000)));
+    // A place and size inside the screen (one larger comes back made to fit).
+    const QSize avail = f.screen()->availableGeometry().size() - QSize(40, 60);
+    f.setGeometry(QRect(QPoint(40, 60), QSize(s.px(9000), s.px(6000)).boundedTo(avail)));
     const QPoint pos = f.pos();
     const QSize size = f.size();
     f.setWindowState(Qt::WindowStates(state));
+    // An image opened: its folder is kept for the next start's dialogs.
+    s.open(SamplePath());
     QSignalSpy closing(&f.workspace(), &Workspace::closing);
     QVERIFY(f.close());
     QCOMPARE(closing.count(), 1);
 
-    const auto& v = s.settings.values;
-    QCOMPARE(v.value("FilePath"), QDir::currentPath());
+    auto v = s.settings.values;
+    QCOMPARE(v.value("FilePath"), QFileInfo(SamplePath()).absolutePath());
+    for (const QString& key : v.keys())
+        if (key.startsWith("RecentFile")) v.remove(key); // the file opened
+
     const double dpi = f.logicalDpiY();
     auto tw = [&](int pixels) { return QString::number(qRound(PixelsToTwips(pixels, dpi))); };
     if (state == Qt::WindowNoState) {
@@ -728,11 +741,15 @@ void MainWindowTest::closeWritesWindowSettings() {
         QCOMPARE(v.value("Height"), tw(size.height()));
         QCOMPARE(v.value("Left"), tw(pos.x()));
         QCOMPARE(v.value("Top"), tw(pos.y()));
-        // The next start restores it.
+        // The next start restores it; a window whose fonts make it wider than this screen
+        // (under Wine) comes back at the screen's width, at its left edge.
         Shell next(v);
         MainWindow& g = next.make();
-        QCOMPARE(g.size(), size);
-        QCOMPARE(g.pos(), pos);
+        const QRect avail = g.screen()->availableGeometry();
+        const QSize fits = size.boundedTo(avail.size());
+        QCOMPARE(g.size(), fits);
+        QCOMPARE(g.pos(), QPoint(std::min(pos.x(), avail.right() + 1 - fits.width()),
+                                 std::min(pos.y(), avail.bottom() + 1 - fits.height())));
     } else if (state == Qt::WindowMaximized) {
         QCOMPARE(v.value("WindowState"), QStringLiteral("2"));
         QCOMPARE(QStringList(v.keys()), QStringList({"FilePath", "WindowState"}));
@@ -761,7 +778,7 @@ void MainWindowTest::closePrompts() {
     QVERIFY(!f.close());
     QVERIFY(f.isVisible());
     QCOMPARE(s.ui.texts(), QStringList({kChanged}));
-    QVERIFY(s.settings.values.contains("FilePath")); // written even though the close stopped
+    QVERIFY(s.settings.values.contains("WindowState")); // written even though the close stopped
 
     // Yes, then Cancel at the overwrite question: stays open.
     s.ui.answer({MsgResult::Yes, MsgResult::Cancel});
@@ -910,6 +927,58 @@ void MainWindowTest::closeDuringAReadThatEndsMeanwhileSavesWhatWasAsked() {
     QVERIFY(f.currentFilePath().isEmpty());
 }
 
+void MainWindowTest::fileDialogsStartInDocumentsThenInTheImagesFolder() {
+    // Started from anywhere (on Windows the shortcut starts in the install folder): the first
+    // Open and Save As start in the documents folder, not the current one.
+    TempDir dir;
+    const QString images = QDir(Q(dir.path().string())).canonicalPath();
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(QDir::tempPath());
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QVERIFY(!documents.isEmpty());
+    QMap<QString, QString> kept;
+    {
+        Shell s;
+        MainWindow& f = s.make();
+        f.show();
+        LoadAsRead(f, ReadImage(SamplePath()));
+        s.files.saveAnswers.push_back(images + "/first.120");
+        QCOMPARE(f.saveImageAs(), MainWindow::SaveOutcome::Saved);
+        QCOMPARE(s.files.saveRequests.back().initialDir, documents);
+        // Then where the last image went or came from.
+        QVERIFY(QDir(images).mkdir("sub"));
+        WriteBytes((images + "/sub/other.120").toStdString(),
+                   ReadBytes(SamplePath().toStdString()));
+        s.open(images + "/sub/other.120");
+        QCOMPARE(s.files.openRequests.back().initialDir, images);
+        QDir::setCurrent(QDir::tempPath());
+        s.files.saveAnswers.push_back(std::nullopt);
+        QCOMPARE(f.saveImageAs(), MainWindow::SaveOutcome::Cancelled);
+        QCOMPARE(s.files.saveRequests.back().initialDir, images + "/sub");
+        QVERIFY(f.close());
+        kept = s.settings.values;
+    }
+    QCOMPARE(kept.value("FilePath"), images + "/sub");
+    {
+        // The next start begins there.
+        Shell s(kept);
+        MainWindow& f = s.make();
+        s.files.openAnswers.push_back(std::nullopt);
+        f.openImage();
+        QCOMPARE(s.files.openRequests.back().initialDir, images + "/sub");
+    }
+    {
+        // Closed without using an image: no folder is stored, the next start is as the first.
+        Shell s;
+        MainWindow& f = s.make();
+        f.show();
+        QVERIFY(f.close());
+        QVERIFY(!s.settings.values.contains("FilePath"));
+        QCOMPARE(f.startFolder(), documents);
+    }
+    QDir::setCurrent(before);
+}
+
 void MainWindowTest::startUpSkipsBadSettings() {
     TempDir dir;
     const QString folder = QDir(Q(dir.path().string())).canonicalPath();
@@ -935,19 +1004,38 @@ void MainWindowTest::startUpSkipsBadSettings() {
         Shell s({{"FilePath", folder + "/deleted"}, {"WindowState", "x"}, {"DebugWin", "maybe"}});
         MainWindow& f = s.make();
         QCOMPARE(QDir::currentPath(), cwd);
-        QCOMPARE(f.startFolder(), folder + "/deleted"); // as read; Open starts there
+        // A folder since deleted: the dialogs start in the documents folder.
+        QCOMPARE(f.startFolder(),
+                 QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
         QVERIFY(Action(f, "mnuShwDbg")->isChecked());
         QCOMPARE(f.size(), DefaultSize(s, f));
+        const QString start = f.startFolder();
         s.open(SamplePath());
-        QCOMPARE(s.files.openRequests[0].initialDir, folder + "/deleted");
+        QCOMPARE(s.files.openRequests[0].initialDir, start);
     }
 }
 
 void MainWindowTest::startUpBringsAnOffScreenWindowBack() {
-    Shell s({{"Left", "300000"}, {"Top", "-90000"}});
+    // Places and sizes kept from other screens: off every screen, larger than the screen (as
+    // saved at twice the scale), hanging over the right and bottom edges. The window comes back
+    // whole inside the available area; a place and size that fit stay as they were.
+    struct Case {
+        const char* left;
+        const char* top;
+        const char* width;
+        const char* height;
+    };
+    for (const Case& c :
+         {Case{"300000", "-90000", "9990", "7050"}, Case{"0", "0", "40000", "30000"},
+          Case{"600", "450", "300000", "200000"}, Case{"9000", "6000", "9990", "7050"}}) {
+        Shell s({{"Left", c.left}, {"Top", c.top}, {"Width", c.width}, {"Height", c.height}});
+        MainWindow& f = s.make();
+        const QRect avail = f.screen()->availableGeometry();
+        QVERIFY2(avail.contains(f.geometry()), c.left);
+    }
+    Shell s({{"Left", "600"}, {"Top", "450"}, {"Width", "9990"}, {"Height", "7050"}});
     MainWindow& f = s.make();
-    const QRect avail = f.screen()->availableGeometry();
-    QVERIFY(avail.contains(f.geometry().topLeft()));
+    QCOMPARE(f.geometry(), QRect(s.px(600), s.px(450), s.px(9990), s.px(7050)));
 }
 
 void MainWindowTest::statusWindowToggleReturnsLayoutAndSetting() {

@@ -55,7 +55,7 @@ const TempDir& ToolHome() {
 const bool kToolHomeSet = (ToolHome(), true);
 
 std::string BackupFolder() {
-    return ToolHome().file("data") + "/DE120/DE120/backups";
+    return ToolHome().file("data") + "/DE120/backups";
 }
 
 std::vector<std::string> Backups() {
