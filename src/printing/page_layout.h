@@ -42,7 +42,7 @@ inline constexpr int kPortraitTableHeight = 13950;
 inline constexpr int kCellPadding = 60;
 
 struct FontSpec {
-    std::string name; // given to the printer as written; its font mapping picks the face
+    std::string name; // the historic face name; the page is printed in a face of today
     double points = 10;
     bool bold = false;
     bool operator==(const FontSpec&) const = default;

@@ -6,6 +6,9 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -26,6 +29,41 @@ struct Scale {
         : x(d.logicalDpiX() / double(kTwipsPerInch)), y(d.logicalDpiY() / double(kTwipsPerInch)) {}
     QRectF rect(const Rect& r) const { return {r.x * x, r.y * y, r.width * x, r.height * y}; }
 };
+
+// A face whose letters scale smoothly and whose backslash is one. Japanese and Korean faces draw
+// the backslash as their currency sign (a yen or won sign), which would turn every printed path
+// into another; they are told by their kana or hangul (the writing systems a face declares are
+// too broad on Windows).
+bool SuitsThePage(const QString& family) {
+    if (family.isEmpty() || !QFontDatabase::isSmoothlyScalable(family)) return false;
+    QFont font(family);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    const QFontMetrics metrics(font);
+    return !metrics.inFontUcs4(0x3042) && !metrics.inFontUcs4(0x30A2) &&
+           !metrics.inFontUcs4(0xAC00);
+}
+
+QString FindPageFace() {
+    // The system's own face for its user interface first (Segoe UI on Windows), where it is
+    // installed: the name a face that is missing resolves to is font matching's first guess
+    // (under Wine a mathematical face).
+    QStringList candidates = {QFontDatabase::systemFont(QFontDatabase::GeneralFont).family(),
+                              QStringLiteral("Segoe UI"),
+                              QStringLiteral("Arial"),
+                              QStringLiteral("Tahoma"),
+                              QStringLiteral("DejaVu Sans"),
+                              QStringLiteral("Liberation Sans"),
+                              QStringLiteral("Noto Sans")};
+    QFont sans;
+    sans.setStyleHint(QFont::SansSerif, QFont::PreferOutline);
+    candidates << QFontInfo(sans).family();
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& family : candidates)
+        if (installed.contains(family) && SuitsThePage(family)) return family;
+    for (const QString& family : installed)
+        if (SuitsThePage(family) && !QFontDatabase::isFixedPitch(family)) return family;
+    return QString(); // font matching picks one from the style hint
+}
 
 const QColor kGridLine(128, 128, 128);
 const QColor kHeadingFill(224, 224, 224);
@@ -100,9 +138,19 @@ PrintOutcome PaintPages(QPagedPaintDevice& device, const std::vector<PrintPage>&
 
 } // namespace
 
+QString PageFace() {
+    static const QString face = FindPageFace();
+    return face;
+}
+
 QFont ToQFont(const FontSpec& spec) {
-    QFont font(QString::fromStdString(spec.name));
-    font.setStyleHint(QFont::SansSerif);
+    // The layout's names ("MS Sans Serif", and as misspelt) resolve on Windows to an old bitmap
+    // font, whose text comes out tiny and unreadable in a PDF, or to whatever font matching
+    // finds first: the page is set in PageFace() at the layout's sizes instead. Letters that
+    // face lacks come from the system's fallback faces.
+    const QString face = PageFace();
+    QFont font(face.isEmpty() ? QString::fromStdString(spec.name) : face);
+    font.setStyleHint(QFont::SansSerif, QFont::PreferOutline);
     font.setPointSizeF(std::max(spec.points, 0.5));
     font.setBold(spec.bold);
     // Any letter spacing turns ligatures off: "Off" stays three letters for whoever searches or

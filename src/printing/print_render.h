@@ -19,8 +19,13 @@ class QPaintDevice;
 
 namespace de120 {
 
-// The layout's fonts and texts as Qt hands them to a device. Font names go out as written; the
-// system's font matching picks the face (a sans-serif one where the name is unknown).
+// The face every text of the page is printed in: the system's face for its user interface where
+// it scales smoothly and draws a backslash as one (a Japanese face draws a yen sign), else the
+// first such face of Segoe UI, Arial, Tahoma, DejaVu Sans, Liberation Sans, Noto Sans or any
+// other installed.
+QString PageFace();
+// The layout's fonts and texts as Qt hands them to a device: PageFace() at the layout's size and
+// weight (the layout's face names are those of a system long gone).
 QFont ToQFont(const FontSpec& font);
 QString ToQString(const std::string& text, TextEncoding encoding);
 
