@@ -77,7 +77,7 @@ PortDialog::PortDialog(SettingsStore& settings, QWidget* parent,
     // A device stored by its path that is one of COM 1..12 opens on that entry.
     for (int n = 1; at < 0 && n <= 12; ++n)
         if (QFile::decodeName(PortDeviceName(std::to_string(n)).c_str()) == stored.trimmed())
-            at = n - 1;
+            at = portBox->findData(QString::number(n));
     // The cable remembered with the port, come back under another name after a replug, is
     // what the transfers will open: the dialog opens on it.
     const QString key = settings::kCommPortAdapter.read(settings_);
@@ -156,34 +156,38 @@ PortDialog::PortDialog(SettingsStore& settings, QWidget* parent,
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject); // Escape rejects too
 }
 
-void PortDialog::fillList(QList<SystemPort> system) {
+void PortDialog::fillList(const QList<SystemPort>& system) {
     listed_ = system;
-    // COM n is listed once: a system port that is the device of COM n is told beside it
-    // ("COM 1 (/dev/ttyS0)") instead of on a line of its own.
-    for (int n = 1; n <= 12; ++n) {
-        QString text = QCoreApplication::translate("PortDialog", "COM %1").arg(n);
-        QString adapter;
-        const QString device = QFile::decodeName(PortDeviceName(std::to_string(n)).c_str());
-        for (qsizetype i = 0; i < system.size(); ++i) {
-            if (system[i].location != device) continue;
-            // Where the device is named "COM1" the name says nothing new; its description does.
-            const QString about = device.startsWith(QLatin1Char('/'))
-                                      ? SystemPortText(system[i])
-                                      : system[i].description.trimmed();
-            if (!about.isEmpty()) text += QStringLiteral(" (%1)").arg(about);
-            adapter = system[i].adapter;
-            system.removeAt(i);
-            break;
-        }
-        portBox->addItem(text, QString::number(n));
-        if (!adapter.isEmpty())
-            portBox->setItemData(portBox->count() - 1, adapter, Qt::ToolTipRole);
-    }
+    // The ports the system has come first, in its order, then the rest of COM 1 to COM 12. A
+    // system port that is the device of COM n is listed once, as COM n with the port beside it
+    // ("COM 1 (/dev/ttyS0)", "COM 5 (USB Serial Port)").
+    auto comNumber = [](const QString& location) {
+        for (int n = 1; n <= 12; ++n)
+            if (QFile::decodeName(PortDeviceName(std::to_string(n)).c_str()) == location) return n;
+        return 0;
+    };
+    QList<int> listedNumbers;
     for (const SystemPort& p : system) {
-        portBox->addItem(SystemPortText(p), p.location);
+        const int n = comNumber(p.location);
+        if (n > 0 && listedNumbers.contains(n)) continue;
+        if (n > 0) {
+            QString text = QCoreApplication::translate("PortDialog", "COM %1").arg(n);
+            // Where the device is named "COM1" the name says nothing new; its description does.
+            const QString about = p.location.startsWith(QLatin1Char('/')) ? SystemPortText(p)
+                                                                          : p.description.trimmed();
+            if (!about.isEmpty()) text += QStringLiteral(" (%1)").arg(about);
+            portBox->addItem(text, QString::number(n));
+            listedNumbers.append(n);
+        } else {
+            portBox->addItem(SystemPortText(p), p.location);
+        }
         if (!p.adapter.isEmpty())
             portBox->setItemData(portBox->count() - 1, p.adapter, Qt::ToolTipRole);
     }
+    for (int n = 1; n <= 12; ++n)
+        if (!listedNumbers.contains(n))
+            portBox->addItem(QCoreApplication::translate("PortDialog", "COM %1").arg(n),
+                             QString::number(n));
 }
 
 void PortDialog::setPortSource(std::function<QList<SystemPort>()> source) {

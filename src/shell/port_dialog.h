@@ -60,7 +60,7 @@ class PortDialog : public QDialog {
     void refreshPorts();
 
   private:
-    void fillList(QList<SystemPort> system);
+    void fillList(const QList<SystemPort>& system);
     void acceptPort();
     void showProblem(const QString& text);
     SettingsStore& settings_;

@@ -47,11 +47,11 @@ const QList<SystemPort> kPorts = {{"/dev/ttyUSB0", "USB-Serial Controller"}, {"/
 #ifdef Q_OS_WIN
 // There /dev/ttyS4 is no COM port: it is listed on its own.
 const QString kCom5 = QStringLiteral("COM 5");
-const QStringList kAfterCom12 = {"/dev/ttyUSB0 (USB-Serial Controller)", "/dev/ttyS4"};
+const QStringList kPresent = {"/dev/ttyUSB0 (USB-Serial Controller)", "/dev/ttyS4"};
 #else
 // /dev/ttyS4 is COM 5: listed once, beside it.
 const QString kCom5 = QStringLiteral("COM 5 (/dev/ttyS4)");
-const QStringList kAfterCom12 = {"/dev/ttyUSB0 (USB-Serial Controller)"};
+const QStringList kPresent = {"/dev/ttyUSB0 (USB-Serial Controller)", kCom5};
 #endif
 } // namespace
 
@@ -80,14 +80,13 @@ void DialogsTest::portDialogOpensOnTheStoredPort() {
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Comm Port"));
     QCOMPARE(dialog.portBox->currentText(), shown);
     QCOMPARE(dialog.okButton->text(), QStringLiteral("&OK"));
-    // "COM 1".."COM 12" first, in order, then the system's ports.
+    // The system's ports first, in its order, then the rest of "COM 1".."COM 12".
     QStringList items;
     for (int i = 0; i < dialog.portBox->count(); ++i)
         items << dialog.portBox->itemText(i);
-    QStringList expected;
+    QStringList expected = kPresent;
     for (int n = 1; n <= 12; ++n)
-        expected << (n == 5 ? kCom5 : QStringLiteral("COM %1").arg(n));
-    expected << kAfterCom12;
+        if (n != 5 || !kPresent.contains(kCom5)) expected << QStringLiteral("COM %1").arg(n);
     if (shown == "/dev/ttyACM3") expected << "/dev/ttyACM3";
     QCOMPARE(items, expected);
     QVERIFY(settings.values.value("CommPort") == stored); // opening stores nothing
@@ -260,24 +259,34 @@ void DialogsTest::portDialogRefusesAFileWhenOkIsPressed() {
 // COM n and its device are one port: listed once, and a stored device path opens on it.
 void DialogsTest::portDialogListsComOnceWithItsDevice() {
 #ifdef Q_OS_WIN
-    const QList<SystemPort> ports = {{"COM1", "Communications Port"}, {"COM15", "USB Serial"}};
-    const QStringList expected = {"COM 1 (Communications Port)", "COM 2"};
-    const QString last = "COM15 (USB Serial)";
-    const QString stored = "COM1";
+    const QList<SystemPort> ports = {
+        {"COM15", "USB Serial"}, {"COM3", "Communications Port"}, {"COM3", "again"}};
+    const QStringList expected = {"COM15 (USB Serial)", "COM 3 (Communications Port)", "COM 1",
+                                  "COM 2", "COM 4"};
+    const QString stored = "COM3";
 #else
-    const QList<SystemPort> ports = {{"/dev/ttyS0", ""}, {"/dev/ttyUSB0", "USB Serial"}};
-    const QStringList expected = {"COM 1 (/dev/ttyS0)", "COM 2"};
-    const QString last = "/dev/ttyUSB0 (USB Serial)";
-    const QString stored = "/dev/ttyS0";
+    const QList<SystemPort> ports = {
+        {"/dev/ttyUSB0", "USB Serial"}, {"/dev/ttyS2", ""}, {"/dev/ttyS2", "again"}};
+    const QStringList expected = {"/dev/ttyUSB0 (USB Serial)", "COM 3 (/dev/ttyS2)", "COM 1",
+                                  "COM 2", "COM 4"};
+    const QString stored = "/dev/ttyS2";
 #endif
     MemorySettingsStore settings;
     settings.values["CommPort"] = stored;
     PortDialog dialog(settings, nullptr, ports);
+    // The present ports first, then the rest of COM 1 to COM 12: 2 + 11 entries.
     QCOMPARE(dialog.portBox->count(), 13);
-    QCOMPARE(QStringList({dialog.portBox->itemText(0), dialog.portBox->itemText(1)}), expected);
-    QCOMPARE(dialog.portBox->itemText(12), last);
-    QCOMPARE(dialog.portBox->currentIndex(), 0);
-    QCOMPARE(dialog.chosenValue(), QStringLiteral("1"));
+    QStringList first;
+    for (int i = 0; i < expected.size(); ++i)
+        first << dialog.portBox->itemText(i);
+    QCOMPARE(first, expected);
+    QCOMPARE(dialog.portBox->itemText(12), QStringLiteral("COM 12"));
+    QCOMPARE(dialog.portBox->currentIndex(), 1);
+    QCOMPARE(dialog.chosenValue(), QStringLiteral("3"));
+    // Nothing stored: COM 1, wherever it is listed.
+    MemorySettingsStore fresh;
+    PortDialog first1(fresh, nullptr, ports);
+    QCOMPARE(first1.portBox->currentText(), QStringLiteral("COM 1"));
 }
 
 void DialogsTest::aboutBoxShowsNameAndVersion() {
