@@ -49,8 +49,15 @@ bool KeepChangesAndClose(MainWindow& window, const QString& folder) {
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                           QFileDevice::ExeOwner);
         const std::string name = document.path();
-        kept = WriteFileAtomically(PathToCore(NamePath(folder)), name + "\n") &&
-               WriteImageFile(pending, PathToCore(ImagePath(folder)));
+        const std::string namePath = PathToCore(NamePath(folder));
+        const std::string imagePath = PathToCore(ImagePath(folder));
+        // Each file too (a save keeps the permissions of the file it replaces).
+        for (const std::string& path : {namePath, imagePath}) {
+            (void)CreateNewPrivateFile(path);
+            QFile::setPermissions(PathFromCore(path),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        }
+        kept = WriteFileAtomically(namePath, name + "\n") && WriteImageFile(pending, imagePath);
         // Kept or not, nobody is there to answer the question: the window closes without it.
         document.markSaved(pending);
     }

@@ -8,6 +8,9 @@
 #include "shell/shell_fixture.h"
 
 #include <QTest>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include <csignal>
 
@@ -89,6 +92,15 @@ class EndingSignalsTest : public QObject {
         QCOMPARE(ReadBytes(kept()), pending);
         QCOMPARE(ReadBytes(dir->file("recovery/unsaved-file.txt")), dir->file("radio.120") + "\n");
         QCOMPARE(ReadBytes(dir->file("radio.120")), Sample()); // the file itself untouched
+#ifndef _WIN32
+        // What the user had not saved is theirs alone, as the backups are.
+        for (const std::string& kept :
+             {dir->file("recovery/unsaved.120"), dir->file("recovery/unsaved-file.txt")}) {
+            struct stat st {};
+            QCOMPARE(::stat(kept.c_str(), &st), 0);
+            QCOMPARE(st.st_mode & 0777, mode_t(0600));
+        }
+#endif
     }
 
 #ifndef _WIN32
