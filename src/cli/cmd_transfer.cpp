@@ -153,6 +153,12 @@ int RunRead(const Args& given) {
     const std::string out = AddExtensionIfNoDot(args[1], ".120");
     // Found out before the receiver is set up, not after a half-minute read.
     if (!FolderExists(out)) return Fail(PathError(kErrPathNotFound, out));
+    // The file OUT replaces is kept as a backup first: a backups folder that cannot take it is
+    // found out now too.
+    if (backup && FileExists(out)) {
+        if (const Status ready = CliBackupStore().prepareFolder(); !ready)
+            return Fail(ready.error());
+    }
 
     std::cout << TransferTitle(TransferKind::Read, TerminalTranslator()) << '\n'
               << ReadInstructions(FrontEnd::Terminal, TerminalTranslator()) << std::flush;

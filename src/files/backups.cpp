@@ -80,23 +80,6 @@ std::string ModificationStamp(const std::string& path) {
         {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec});
 }
 
-// Creates folder and any missing folders above it, each open to the user alone: backups hold
-// what the user's files held.
-std::error_code CreatePrivateFolders(const fs::path& folder) {
-    std::vector<fs::path> missing;
-    std::error_code ec;
-    for (fs::path p = folder; !p.empty() && !fs::exists(fs::symlink_status(p, ec));
-         p = p.parent_path()) {
-        missing.push_back(p);
-        if (p == p.parent_path()) break;
-    }
-    fs::create_directories(folder, ec);
-    if (ec) return ec;
-    for (const fs::path& made : missing)
-        fs::permissions(made, fs::perms::owner_all, fs::perm_options::replace, ec);
-    return {};
-}
-
 // The backups of one kind in the folder, newest first.
 std::vector<std::pair<BackupName, fs::path>> BackupsOfKind(const fs::path& folder,
                                                            BackupKind kind) {
@@ -104,7 +87,7 @@ std::vector<std::pair<BackupName, fs::path>> BackupsOfKind(const fs::path& folde
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code typeEc;
-        if (!it->is_regular_file(typeEc)) continue;
+        if (!fs::is_regular_file(it->symlink_status(typeEc))) continue; // links are not ours
         auto name = ParseBackupName(PathText(it->path().filename()));
         if (name && name->kind == kind) found.emplace_back(std::move(*name), it->path());
     }
@@ -183,7 +166,7 @@ std::optional<std::string> FromHexText(std::string_view hex) {
 
 std::vector<WrittenBackup> ReadWrittenRecord(const fs::path& folder) {
     std::vector<WrittenBackup> written;
-    const Result<std::string> text = ReadFileBytes(PathText(folder / kWrittenRecord), 16u << 20);
+    const Result<std::string> text = ReadOwnFile(PathText(folder / kWrittenRecord), 16u << 20);
     if (!text) return written;
     std::size_t pos = 0;
     while (pos < text->size()) {
@@ -210,13 +193,9 @@ void RecordWritten(const fs::path& folder, BackupKind kind, const std::string& f
                    const std::string& bytes) {
     const std::string line = std::string(KindCode(kind)) + " " + std::to_string(bytes.size()) +
                              " " + ContentHash(bytes) + " " + HexText(fileName) + "\n";
-    // The record names the user's backups: private to the user, as they are.
-    const std::string record = PathText(folder / kWrittenRecord);
-    (void)CreateNewPrivateFile(record);
-    if (std::FILE* f = OpenFile(record, "ab")) {
-        std::fwrite(line.data(), 1, line.size(), f);
-        std::fclose(f);
-    }
+    // The record names the user's backups: private to the user, as they are; never through a
+    // link planted under its name.
+    (void)AppendToOwnFile(PathText(folder / kWrittenRecord), line);
 }
 
 // Whether the file is the one the record names: a regular file (not a link) of the recorded
@@ -227,7 +206,7 @@ bool StillAsWritten(const fs::path& path, const WrittenBackup& w, bool checkCont
     if (ec || !fs::is_regular_file(status)) return false;
     if (fs::file_size(path, ec) != w.size || ec) return false;
     if (!checkContent) return true;
-    const Result<std::string> held = ReadFileBytes(PathText(path), w.size + 1);
+    const Result<std::string> held = ReadOwnFile(PathText(path), w.size + 1);
     return held && held->size() == w.size && ContentHash(*held) == w.hash;
 }
 
@@ -265,7 +244,7 @@ std::vector<std::string> PruneWritten(const fs::path& folder, BackupKind kind, i
     std::string text;
     for (std::size_t i = 0; i < written.size(); ++i)
         if (!forget[i]) text += written[i].line + "\n";
-    (void)WriteFileAtomically(PathText(folder / kWrittenRecord), text);
+    (void)WriteOwnFileAtomically(PathText(folder / kWrittenRecord), text);
     return removed;
 }
 
@@ -367,17 +346,15 @@ Result<BackupWritten> BackupStore::keep(BackupKind kind, const std::string& whol
     // A long file name is shortened, so that its backup's name can always be made.
     const std::string source = BackupSourceInName(wholeSource);
     const fs::path folder = NativePath(folder_);
-    std::error_code ec = CreatePrivateFolders(folder);
-    if (ec) return FileErrorFrom(ec, folder_);
-    if (!fs::is_directory(folder, ec))
-        return FileErrorFrom(std::make_error_code(std::errc::not_a_directory), folder_);
+    if (Status ready = prepareFolder(); !ready) return ready.error();
+    std::error_code ec;
 
     BackupWritten done;
     auto existing = BackupsOfKind(folder, kind);
     for (const auto& [name, path] : existing) {
         if (name.source != source) continue;
         // The newest of this source: the same bytes need no second copy.
-        const Result<std::string> held = ReadFileBytes(PathText(path), bytes.size() + 1);
+        const Result<std::string> held = ReadOwnFile(PathText(path), bytes.size() + 1);
         if (held && *held == bytes) {
             done.duplicate = true;
             return done;
@@ -398,7 +375,7 @@ Result<BackupWritten> BackupStore::keep(BackupKind kind, const std::string& whol
         if (name.copy > 10000)
             return FileErrorFrom(std::make_error_code(std::errc::file_exists), target);
     }
-    if (Status written = WriteFileAtomically(target, bytes); !written) {
+    if (Status written = WriteOwnFileAtomically(target, bytes); !written) {
         fs::remove(NativePath(target), ec);
         return written.error();
     }
@@ -408,6 +385,10 @@ Result<BackupWritten> BackupStore::keep(BackupKind kind, const std::string& whol
     RecordWritten(folder, kind, written, bytes);
     if (keep_ > 0) done.removed = PruneWritten(folder, kind, keep_, written);
     return done;
+}
+
+Status BackupStore::prepareFolder() const {
+    return PreparePrivateFolder(folder_, "the backups folder");
 }
 
 Result<std::vector<BackupEntry>> BackupStore::list() const {
@@ -420,7 +401,7 @@ Result<std::vector<BackupEntry>> BackupStore::list() const {
     Image image{};
     for (fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
         std::error_code typeEc;
-        if (!it->is_regular_file(typeEc)) continue;
+        if (!fs::is_regular_file(it->symlink_status(typeEc))) continue; // links are not ours
         BackupEntry e;
         e.path = PathText(it->path());
         e.fileName = PathText(it->path().filename());
@@ -430,13 +411,11 @@ Result<std::vector<BackupEntry>> BackupStore::list() const {
         e.stamp = e.name ? e.name->stamp : ModificationStamp(e.path);
         // One read of the image's length tells an image (a regular file of at least 7392
         // bytes) and brings its channel records; no other look at the file.
-        if (std::FILE* in = OpenFile(e.path, "rb")) {
-            std::setvbuf(in, nullptr, _IONBF, 0);
-            if (std::fread(image.data(), 1, image.size(), in) == image.size()) {
-                e.isImage = true;
-                e.channelsInUse = CountRecordsInUse(image.data());
-            }
-            std::fclose(in);
+        if (const Result<std::string> held = ReadOwnFile(e.path, image.size());
+            held && held->size() == image.size()) {
+            std::copy(held->begin(), held->end(), image.begin());
+            e.isImage = true;
+            e.channelsInUse = CountRecordsInUse(image.data());
         }
         entries.push_back(std::move(e));
     }

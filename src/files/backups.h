@@ -75,6 +75,10 @@ class BackupStore {
     Result<BackupWritten> keep(BackupKind kind, const std::string& source,
                                const std::string& bytes);
 
+    // Makes the folder ready for backups (PreparePrivateFolder): made when missing; refused,
+    // with a message that says how to mend it, when another user owns it or others may write it.
+    Status prepareFolder() const;
+
     // Every regular file of the folder, newest first (by the stamp, then the copy number). A
     // missing folder lists nothing.
     Result<std::vector<BackupEntry>> list() const;

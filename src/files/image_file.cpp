@@ -93,10 +93,19 @@ std::string AddExtensionIfNoDot(const std::string& path, const std::string& ext)
 }
 
 Status WriteAtomically(const std::string& requested, const std::string& bytes, bool keepTail,
-                       const ReplacedFile* replaced) {
+                       const ReplacedFile* replaced, bool ownFile) {
     ImageFileBatch one;
-    if (auto r = one.addBytes(requested, bytes, keepTail, replaced); !r) return r;
+    if (auto r = one.addBytes(requested, bytes, keepTail, replaced, ownFile); !r) return r;
     return one.commit().front();
+}
+
+Status WriteOwnFileAtomically(const std::string& path, const std::string& bytes) {
+    return WriteAtomically(path, bytes, false, nullptr, true);
+}
+
+Error LinkNotFollowed(const std::string& path) {
+    return PathError(kErrPermission, path,
+                     "is a link; the program's own files are not followed through links");
 }
 
 Status WriteFileAtomically(const std::string& requested, const std::string& bytes) {
@@ -118,9 +127,10 @@ Status ImageFileBatch::add(const Image& mem, const std::string& path) {
 }
 
 Status ImageFileBatch::addBytes(const std::string& path, const std::string& bytes, bool keepTail,
-                                const ReplacedFile* replaced) {
+                                const ReplacedFile* replaced, bool ownFile) {
     if (!std::exchange(swept_, true)) RemoveRecordedStaleFiles();
-    if (auto r = AddWrite(pending_, path, bytes, keepTail, replaced, false); !r) return r.error();
+    if (auto r = AddWrite(pending_, path, bytes, keepTail, replaced, false, ownFile); !r)
+        return r.error();
     return Status();
 }
 

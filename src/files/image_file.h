@@ -84,10 +84,10 @@ class ImageFileBatch {
     bool mayChange(const std::string& path) const;
 
   private:
-    friend Status WriteAtomically(const std::string&, const std::string&, bool,
-                                  const ReplacedFile*);
+    friend Status WriteAtomically(const std::string&, const std::string&, bool, const ReplacedFile*,
+                                  bool);
     Status addBytes(const std::string& path, const std::string& bytes, bool keepTail,
-                    const ReplacedFile* replaced);
+                    const ReplacedFile* replaced, bool ownFile = false);
 
     std::vector<std::unique_ptr<PreparedWrite>> pending_;
     bool swept_ = false; // the records of temporary files left behind were looked through
@@ -107,6 +107,23 @@ Status WriteFileAtomically(const std::string& path, const std::string& bytes);
 // Creates an empty file at path that only the user may read and write (where the system has
 // such permissions). False when something is there already.
 Result<bool> CreateNewPrivateFile(const std::string& path);
+
+// The files of a folder the program keeps for the user (the backups, the recovery files): a link
+// at such a file's name is refused, never followed, and a new file is the user's alone.
+//
+// The first limit bytes of the file at path, as ReadFileBytes, but a link there is refused.
+Result<std::string> ReadOwnFile(const std::string& path, std::size_t limit);
+// Appends text in one write to the file at path, made when missing; a link there, or a file of
+// another user, is refused.
+Status AppendToOwnFile(const std::string& path, const std::string& text);
+// WriteFileAtomically, but a link at path is refused, and a new file is the user's alone.
+Status WriteOwnFileAtomically(const std::string& path, const std::string& bytes);
+// Makes folder ready to hold such files. A missing folder is made, and any missing folder above
+// it, each the user's alone. An existing one must be the user's own and not writable by others
+// (as ssh wants of its folder), unless it is sticky (others may add files, never touch the
+// user's); otherwise it is refused with a message that names it as what ("the backups folder")
+// and says how to mend it. One that others may only read or enter is made the user's alone.
+Status PreparePrivateFolder(const std::string& folder, const std::string& what);
 
 // Removes the temporary files of the writes in progress, if any (a single write's, a batch's
 // pending ones). Safe to call from a signal handler (and a console event handler), so that an

@@ -93,10 +93,11 @@ Error NotARegularFile(const std::string& path);
 // existing longer file from offset bytes.size() on follow. replaced, when given, is handed the
 // existing file first. With waitForPending, a write that replaces the file a pending write
 // replaces is not prepared (false): it must wait for the commit. On an error nothing is left
-// behind. The path is looked up once for all of it.
+// behind. The path is looked up once for all of it. With ownFile, a link at the name is refused
+// and a new file is the user's alone (the files of PreparePrivateFolder's folders).
 Result<bool> AddWrite(std::vector<std::unique_ptr<PreparedWrite>>& pending,
                       const std::string& requested, const std::string& bytes, bool keepTail,
-                      const ReplacedFile* replaced, bool waitForPending);
+                      const ReplacedFile* replaced, bool waitForPending, bool ownFile = false);
 
 // Removes the temporary files whose records no write holds any more (a program ended by a kill
 // or a power cut left them), and those records.
@@ -117,6 +118,9 @@ bool PendingMayChange(const std::vector<std::unique_ptr<PreparedWrite>>& pending
 
 // The single atomic write, as a batch of one.
 Status WriteAtomically(const std::string& requested, const std::string& bytes, bool keepTail,
-                       const ReplacedFile* replaced);
+                       const ReplacedFile* replaced, bool ownFile = false);
+
+// The error for a link at a name where the program keeps its own files.
+Error LinkNotFollowed(const std::string& path);
 
 } // namespace de120

@@ -123,7 +123,8 @@ std::deque<std::string> PartsOf(const std::string& path) {
 // the folder's owner owns it (the rule the kernel applies with fs.protected_symlinks, here for
 // every link on the path whatever the machine's setting), so a link that another user planted
 // there cannot redirect a save.
-Status ResolvePath(const std::string& requested, bool sharedFolderRule, ResolvedPath& out) {
+Status ResolvePath(const std::string& requested, bool sharedFolderRule, ResolvedPath& out,
+                   bool followLastLink = true) {
     if (requested.empty() || requested.find('\0') != std::string::npos)
         return FileErrorFrom(std::make_error_code(std::errc::no_such_file_or_directory), requested);
     std::string current; // "" is the root folder
@@ -159,6 +160,7 @@ Status ResolvePath(const std::string& requested, bool sharedFolderRule, Resolved
             return Status();
         }
         if (S_ISLNK(st.st_mode)) {
+            if (rest.empty() && !followLastLink) return LinkNotFollowed(requested);
             if (++links > 40)
                 return FileErrorFrom(std::make_error_code(std::errc::too_many_symbolic_link_levels),
                                      requested);
@@ -533,13 +535,13 @@ void RemoveRecordedStaleFiles() {
 
 Result<bool> AddWrite(std::vector<std::unique_ptr<PreparedWrite>>& pending,
                       const std::string& requested, const std::string& bytes, bool keepTail,
-                      const ReplacedFile* replaced, bool waitForPending) {
+                      const ReplacedFile* replaced, bool waitForPending, bool ownFile) {
     auto prepared = std::make_unique<PreparedWrite>();
     PreparedWrite& w = *prepared;
     w.requested = requested;
     // Write through symbolic links to the file they name, so the links stay.
     ResolvedPath resolved;
-    if (auto r = ResolvePath(requested, true, resolved); !r) return r.error();
+    if (auto r = ResolvePath(requested, true, resolved, !ownFile); !r) return r.error();
     // From here on everything is relative to the folder, opened once and checked to be the one
     // the links led to: a link put in place meanwhile is not followed.
     w.folder = Descriptor(::open(resolved.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -602,7 +604,7 @@ Result<bool> AddWrite(std::vector<std::unique_ptr<PreparedWrite>>& pending,
         // Never wider than the file it replaces, not even for a moment.
         const int fd =
             ::openat(folder, tempName.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                     existing ? 0600 : 0666);
+                     existing || ownFile ? 0600 : 0666);
         if (fd < 0) {
             const std::error_code err = LastError();
             w.forgetRecord();
@@ -746,6 +748,64 @@ Result<std::string> ReadFileBytes(const std::string& path, std::size_t limit) {
         data.append(buffer, static_cast<std::size_t>(n));
     }
     return data;
+}
+
+Result<std::string> ReadOwnFile(const std::string& path, std::size_t limit) {
+    const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+    if (!fd.valid()) {
+        if (errno == ELOOP) return LinkNotFollowed(path);
+        return FileErrorFrom(LastErrorOr(std::errc::permission_denied), path);
+    }
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return NotARegularFile(path);
+    return ReadStart(fd.get(), limit, path);
+}
+
+Status AppendToOwnFile(const std::string& path, const std::string& text) {
+    const Descriptor fd(::open(
+        path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
+    if (!fd.valid()) {
+        if (errno == ELOOP) return LinkNotFollowed(path);
+        return FileErrorFrom(LastErrorOr(std::errc::permission_denied), path);
+    }
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return NotARegularFile(path);
+    if (st.st_uid != ::geteuid())
+        return FileErrorFrom(std::make_error_code(std::errc::permission_denied), path);
+    if (!WriteWhole(fd.get(), text)) return FileErrorFrom(LastErrorOr(std::errc::io_error), path);
+    return Status();
+}
+
+Status PreparePrivateFolder(const std::string& folder, const std::string& what) {
+    if (folder.empty() || folder.find('\0') != std::string::npos)
+        return FileErrorFrom(std::make_error_code(std::errc::no_such_file_or_directory), folder);
+    // The missing folders, from the deepest up, each made the user's alone.
+    std::vector<std::string> missing;
+    struct stat st {};
+    for (std::string p = folder; !p.empty() && ::lstat(p.c_str(), &st) != 0 && errno == ENOENT;
+         p = ParentOf(p))
+        missing.push_back(p);
+    for (auto made = missing.rbegin(); made != missing.rend(); ++made)
+        if (::mkdir(made->c_str(), 0700) != 0 && errno != EEXIST)
+            return FileErrorFrom(LastError(), folder);
+    if (::stat(folder.c_str(), &st) != 0) return FileErrorFrom(LastError(), folder);
+    if (!S_ISDIR(st.st_mode))
+        return FileErrorFrom(std::make_error_code(std::errc::not_a_directory), folder);
+    if (st.st_uid != ::geteuid())
+        return PathError(kErrPermission, folder,
+                         "(" + what +
+                             ") belongs to another user; name a folder of your own in the "
+                             "BackupFolder setting");
+    const bool sticky = (st.st_mode & S_ISVTX) != 0;
+    if ((st.st_mode & 022) != 0 && !sticky)
+        return PathError(kErrPermission, folder,
+                         "(" + what +
+                             ") can be written by other users; make it yours alone (chmod 700 " +
+                             folder + ") or name another in the BackupFolder setting");
+    // Its names are the user's business alone too.
+    if ((st.st_mode & 077) != 0 && !sticky && ::chmod(folder.c_str(), 0700) != 0)
+        return FileErrorFrom(LastError(), folder);
+    return Status();
 }
 
 Result<bool> CreateNewPrivateFile(const std::string& path) {

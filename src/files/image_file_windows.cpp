@@ -440,13 +440,18 @@ bool CreateRecord(PreparedWrite& w, const std::wstring& name, const std::wstring
 
 Result<bool> AddWrite(std::vector<std::unique_ptr<PreparedWrite>>& pending,
                       const std::string& requested, const std::string& bytes, bool keepTail,
-                      const ReplacedFile* replaced, bool waitForPending) {
+                      const ReplacedFile* replaced, bool waitForPending, bool ownFile) {
     auto prepared = std::make_unique<PreparedWrite>();
     PreparedWrite& w = *prepared;
     w.requested = requested;
     if (requested.empty() || requested.find('\0') != std::string::npos)
         return FileErrorFrom(std::make_error_code(std::errc::no_such_file_or_directory), requested);
     std::wstring target = ApiPath(requested);
+    if (ownFile) {
+        const DWORD attributes = ::GetFileAttributesW(target.c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+            return LinkNotFollowed(requested);
+    }
 
     // The file there now, opened once: its type, its attributes, its tail and the copy handed
     // to replaced all come from this handle. A link leads to the file it names.
@@ -601,6 +606,55 @@ Result<std::string> ReadFileBytes(const std::string& path, std::size_t limit) {
         data.append(buffer, got);
     }
     return data;
+}
+
+namespace {
+
+// The file at path opened without following a link at its name; an error for a link, a folder
+// or a device.
+Result<Handle> OpenOwnFile(const std::string& path, DWORD access, DWORD disposition) {
+    if (path.empty() || path.find('\0') != std::string::npos)
+        return FileErrorFrom(std::make_error_code(std::errc::no_such_file_or_directory), path);
+    Handle h(::CreateFileW(ApiPath(path).c_str(), access, FILE_SHARE_READ | FILE_SHARE_DELETE,
+                           nullptr, disposition, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    if (!h.valid()) return FileErrorFrom(LastError(), path);
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!::GetFileInformationByHandle(h.get(), &info)) return FileErrorFrom(LastError(), path);
+    if (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) return LinkNotFollowed(path);
+    if (::GetFileType(h.get()) != FILE_TYPE_DISK ||
+        (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        return NotARegularFile(path);
+    return h;
+}
+
+} // namespace
+
+Result<std::string> ReadOwnFile(const std::string& path, std::size_t limit) {
+    Result<Handle> h = OpenOwnFile(path, GENERIC_READ, OPEN_EXISTING);
+    if (!h) return h.error();
+    return ReadStart(h->get(), limit, path);
+}
+
+Status AppendToOwnFile(const std::string& path, const std::string& text) {
+    Result<Handle> h = OpenOwnFile(path, FILE_APPEND_DATA, OPEN_ALWAYS);
+    if (!h) return h.error();
+    DWORD done = 0;
+    if (!::WriteFile(h->get(), text.data(), static_cast<DWORD>(text.size()), &done, nullptr) ||
+        done != text.size())
+        return FileErrorFrom(LastError(), path);
+    return Status();
+}
+
+Status PreparePrivateFolder(const std::string& folder, const std::string&) {
+    // The user's own folders are private by their security settings, which a new folder
+    // inherits.
+    std::error_code ec;
+    const fs::path native = NativePath(folder);
+    fs::create_directories(native, ec);
+    if (ec) return FileErrorFrom(ec, folder);
+    if (!fs::is_directory(native, ec))
+        return FileErrorFrom(std::make_error_code(std::errc::not_a_directory), folder);
+    return Status();
 }
 
 Result<bool> CreateNewPrivateFile(const std::string& path) {

@@ -275,6 +275,87 @@ TEST(BackupStore, AFolderThatCannotBeUsedIsAnError) {
 #endif
 }
 
+#ifndef _WIN32
+// As ssh wants of its folder: the user's own, and not writable by others unless sticky; the
+// refusal says how to mend it. A folder others may read is made the user's alone.
+TEST(BackupStore, TheFolderIsTheUsersOwnAndNoOneElsesToWrite) {
+    struct Case {
+        const char* what;
+        mode_t mode;
+        uid_t owner;         // 0: the user running the test
+        const char* refusal; // in the message; nothing when the folder is used
+        mode_t after;
+    } cases[] = {
+        {"others may write", 0777, 0,
+         "can be written by other users; make it yours alone (chmod 700 ", 0777},
+        {"its group may write", 0775, 0, "can be written by other users", 0775},
+        {"the user's own sticky folder", 01777, 0, nullptr, 01777},
+        {"others may read", 0755, 0, nullptr, 0700},
+        {"another user's", 0700, 4343, "belongs to another user", 0700},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.owner != 0 && ::geteuid() != 0) continue; // needs root to give it another owner
+        TempDir dir;
+        StepClock clock;
+        const std::string folder = dir.file("bk");
+        fs::create_directory(folder);
+        ASSERT_EQ(::chmod(folder.c_str(), c.mode), 0);
+        if (c.owner != 0) {
+            ASSERT_EQ(::chown(folder.c_str(), c.owner, static_cast<gid_t>(-1)), 0);
+        }
+        const auto kept =
+            BackupStore(folder, clock.clock()).keep(BackupKind::Read, "VR-120", Sample());
+        struct stat st {};
+        ASSERT_EQ(::stat(folder.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.after);
+        if (!c.refusal) {
+            EXPECT_TRUE(kept) << kept.error().text();
+            continue;
+        }
+        ASSERT_FALSE(kept);
+        EXPECT_EQ(kept.error().number, 70);
+        const std::string told = kept.error().description();
+        EXPECT_NE(told.find("Permission denied: " + folder + " (the backups folder) "),
+                  std::string::npos)
+            << told;
+        EXPECT_NE(told.find(c.refusal), std::string::npos) << told;
+        EXPECT_TRUE(fs::is_empty(folder));
+    }
+}
+
+// Another user who may add files to the folder plants links under the store's own names: the
+// record and the backups are never written or read through them.
+TEST(BackupStore, LinksPlantedInTheFolderAreNeverFollowed) {
+    TempDir dir;
+    StepClock clock;
+    const std::string folder = dir.file("bk");
+    fs::create_directory(folder);
+    ::chmod(folder.c_str(), 01777);
+    WriteBytes(dir.file("notes.txt"), "the user's notes");
+    fs::create_symlink(dir.file("notes.txt"), folder + "/.backups-written");
+    if (::geteuid() == 0)
+        ::lchown((folder + "/.backups-written").c_str(), 4343, static_cast<gid_t>(-1));
+    // The name the next backup would take.
+    fs::create_symlink(dir.file("notes.txt"), folder + "/VR-120 read 2024-05-01 10-00-00.120");
+    BackupStore store(folder, clock.clock(), 1);
+    std::string other = Sample();
+    other[50] ^= 1;
+    const auto first = store.keep(BackupKind::Read, "VR-120", Sample());
+    const auto second = store.keep(BackupKind::Read, "VR-120", other); // prunes the first
+    ASSERT_TRUE(first) << first.error().text();
+    ASSERT_TRUE(second) << second.error().text();
+    EXPECT_EQ(ReadBytes(dir.file("notes.txt")), "the user's notes");
+    EXPECT_TRUE(fs::is_symlink(folder + "/.backups-written"));
+    EXPECT_EQ(ReadBytes(second->path), other);
+    // The list shows no link either.
+    const auto listed = store.list();
+    ASSERT_TRUE(listed);
+    for (const BackupEntry& e : *listed)
+        EXPECT_FALSE(fs::is_symlink(e.path)) << e.path;
+}
+#endif
+
 TEST(BackupStore, ListsNewestFirstWithChannelsInUse) {
     TempDir dir;
     StepClock clock;

@@ -173,20 +173,42 @@ TEST(CliRead, TheReplacedFilesBackupIsMadeOrTheFileStays) {
     EXPECT_EQ(ReadBytes(kept), old);
     EXPECT_EQ(ReadBytes(longName), RadioMemory().substr(0, 7392));
 
-    // No backup can be made (the backups folder would be inside a file): the file stays.
+    // No backup can be made (the backups folder would be inside a file): the file stays, and
+    // the read does not begin.
     const std::string club = dir.file("club.120");
     WriteBytes(club, old);
     WriteBytes(dir.file("plain"), "x");
     const std::string dataHome = ToolHome().file("data");
     ::setenv("XDG_DATA_HOME", dir.file("plain").c_str(), 1);
     run = read({}, club);
+    EXPECT_EQ(run.status, 1) << run.out << run.err;
+    EXPECT_TRUE(Contains(run.err, "de120: Error ")) << run.err;
+    EXPECT_FALSE(Contains(run.err, "Reading from VR-120")) << run.err;
+    EXPECT_TRUE(ReadBytes(club) == old);
     const ToolRun forced = read({"--no-backup"}, club);
     ::setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
-    EXPECT_EQ(run.status, 1) << run.out << run.err;
-    EXPECT_TRUE(Contains(run.err, "Backup not written: ")) << run.err;
-    EXPECT_TRUE(Contains(run.err, club + " was not replaced")) << run.err;
     EXPECT_EQ(forced.status, 0) << forced.err;
     EXPECT_EQ(ReadBytes(club), RadioMemory().substr(0, 7392));
+
+    // The backups folder is there, but others may write it: refused before the read, saying how
+    // to mend it.
+    const std::string sharedBackups = dir.file("shared-backups");
+    std::filesystem::create_directory(sharedBackups);
+    ::chmod(sharedBackups.c_str(), 0777);
+    WriteBytes(club, old);
+    const std::string configHome = ToolHome().file("config");
+    std::filesystem::create_directories(configHome + "/DE120");
+    WriteBytes(configHome + "/DE120/DE120.conf",
+               "[Settings]\nBackupFolder=" + sharedBackups + "\n");
+    run = read({}, club);
+    std::filesystem::remove(configHome + "/DE120/DE120.conf");
+    EXPECT_EQ(run.status, 1) << run.out << run.err;
+    EXPECT_TRUE(Contains(run.err, sharedBackups +
+                                      " (the backups folder) can be written by other users; "
+                                      "make it yours alone"))
+        << run.err;
+    EXPECT_TRUE(ReadBytes(club) == old);
+    EXPECT_TRUE(std::filesystem::is_empty(sharedBackups));
 
     if (::geteuid() != 0) GTEST_SKIP() << "needs root to give a link another owner";
     // Another user plants share.120 -> the user's private file in a folder like /tmp: the save
