@@ -662,7 +662,7 @@ es sei denn, --force ist angegeben.</translation>
         <translation>Rückgabewert: 0 bei Erfolg, 1 bei Fehlschlag, 2 bei falschen Argumenten.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
         <source>Try &apos;de120 --help&apos; for more information.</source>
         <translation>Weitere Informationen mit &apos;de120 --help&apos;.</translation>
     </message>
@@ -934,7 +934,7 @@ es sei denn, --force ist angegeben.</translation>
         <translation>unbenannt</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>The user guide is not installed with this copy of the program. It is the file docs/guide.md of the program&apos;s sources.</source>
         <translation>Das Benutzerhandbuch ist mit dieser Kopie des Programms nicht installiert. Es ist die Datei docs/guide.md in den Quellen des Programms.</translation>
     </message>
@@ -1201,7 +1201,7 @@ es sei denn, --force ist angegeben.</translation>
 <context>
     <name>ImportPlan</name>
     <message numerus="yes">
-        <location filename="../src/tables/import_plan.cpp" line="+26"/>
+        <location filename="../src/tables/import_plan.cpp" line="+27"/>
         <source>%n lines skipped: %1</source>
         <translation>
             <numerusform>%n Zeile übersprungen: %1</numerusform>
@@ -1219,7 +1219,7 @@ es sei denn, --force ist angegeben.</translation>
         <translation>, ...</translation>
     </message>
     <message>
-        <location line="+167"/>
+        <location line="+197"/>
         <source>Nothing imported from %1</source>
         <translation>Nichts aus %1 importiert</translation>
     </message>
@@ -1944,7 +1944,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, ziehen Sie dann das Kabel ab und st
 <context>
     <name>TableImport</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="+36"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="+38"/>
         <source>left out</source>
         <translation>ausgelassen</translation>
     </message>
@@ -2116,12 +2116,12 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, ziehen Sie dann das Kabel ab und st
     </message>
     <message>
         <location line="+27"/>
-        <location line="+79"/>
+        <location line="+82"/>
         <source>(none)</source>
         <translation>(keine)</translation>
     </message>
     <message>
-        <location line="-71"/>
+        <location line="-74"/>
         <source>Channel Tables (*.csv *.tsv *.txt)</source>
         <translation>Kanaltabellen (*.csv *.tsv *.txt)</translation>
     </message>
@@ -2131,17 +2131,17 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, ziehen Sie dann das Kabel ab und st
         <translation>Alle Dateien (*.*)</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+29"/>
         <source>The clipboard holds no text.</source>
         <translation>Die Zwischenablage enthält keinen Text.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>the pasted table</source>
         <translation>die eingefügte Tabelle</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>tabs</source>
         <translation>Tabulatoren</translation>
     </message>
@@ -2166,7 +2166,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, ziehen Sie dann das Kabel ab und st
         <translation>, Dezimalkomma</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+93"/>
         <source>Import &amp;Channels...</source>
         <translation>&amp;Kanäle importieren...</translation>
     </message>
@@ -2900,7 +2900,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Ü&amp;ber...</translation>
     </message>
     <message>
-        <location line="+226"/>
+        <location line="+229"/>
         <source>DE120 Norvane</source>
         <translation>DE120 Norvane</translation>
     </message>
@@ -3026,7 +3026,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>de120::TableImportDialog</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="-182"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="-201"/>
         <source>Channels to import</source>
         <translation>Zu importierende Kanäle</translation>
     </message>

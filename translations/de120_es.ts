@@ -662,7 +662,7 @@ a menos que se indique --force.</translation>
         <translation>Estado de salida: 0 si tiene éxito, 1 si falla, 2 si los argumentos no son válidos.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
         <source>Try &apos;de120 --help&apos; for more information.</source>
         <translation>Pruebe &apos;de120 --help&apos; para más información.</translation>
     </message>
@@ -934,7 +934,7 @@ a menos que se indique --force.</translation>
         <translation>sin título</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>The user guide is not installed with this copy of the program. It is the file docs/guide.md of the program&apos;s sources.</source>
         <translation>La guía del usuario no está instalada con esta copia del programa. Es el archivo docs/guide.md del código fuente del programa.</translation>
     </message>
@@ -1201,7 +1201,7 @@ a menos que se indique --force.</translation>
 <context>
     <name>ImportPlan</name>
     <message numerus="yes">
-        <location filename="../src/tables/import_plan.cpp" line="+26"/>
+        <location filename="../src/tables/import_plan.cpp" line="+27"/>
         <source>%n lines skipped: %1</source>
         <translation>
             <numerusform>%n línea omitida: %1</numerusform>
@@ -1219,7 +1219,7 @@ a menos que se indique --force.</translation>
         <translation>, ...</translation>
     </message>
     <message>
-        <location line="+167"/>
+        <location line="+197"/>
         <source>Nothing imported from %1</source>
         <translation>No se importó nada de %1</translation>
     </message>
@@ -1944,7 +1944,7 @@ en /etc/udev/rules.d/60-vr120-cable.rules%5 y luego desconecte el cable y vuelva
 <context>
     <name>TableImport</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="+36"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="+38"/>
         <source>left out</source>
         <translation>no incluido</translation>
     </message>
@@ -2116,12 +2116,12 @@ en /etc/udev/rules.d/60-vr120-cable.rules%5 y luego desconecte el cable y vuelva
     </message>
     <message>
         <location line="+27"/>
-        <location line="+79"/>
+        <location line="+82"/>
         <source>(none)</source>
         <translation>(ninguna)</translation>
     </message>
     <message>
-        <location line="-71"/>
+        <location line="-74"/>
         <source>Channel Tables (*.csv *.tsv *.txt)</source>
         <translation>Tablas de canales (*.csv *.tsv *.txt)</translation>
     </message>
@@ -2131,17 +2131,17 @@ en /etc/udev/rules.d/60-vr120-cable.rules%5 y luego desconecte el cable y vuelva
         <translation>Todos los archivos (*.*)</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+29"/>
         <source>The clipboard holds no text.</source>
         <translation>El portapapeles no contiene texto.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>the pasted table</source>
         <translation>la tabla pegada</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>tabs</source>
         <translation>tabuladores</translation>
     </message>
@@ -2166,7 +2166,7 @@ en /etc/udev/rules.d/60-vr120-cable.rules%5 y luego desconecte el cable y vuelva
         <translation>, comas decimales</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+93"/>
         <source>Import &amp;Channels...</source>
         <translation>Imp&amp;ortar canales...</translation>
     </message>
@@ -2900,7 +2900,7 @@ Do you want to save the changes?</source>
         <translation>&amp;Acerca de...</translation>
     </message>
     <message>
-        <location line="+226"/>
+        <location line="+229"/>
         <source>DE120 Norvane</source>
         <translation>DE120 Norvane</translation>
     </message>
@@ -3026,7 +3026,7 @@ Do you want to replace it?</source>
 <context>
     <name>de120::TableImportDialog</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="-182"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="-201"/>
         <source>Channels to import</source>
         <translation>Canales que importar</translation>
     </message>

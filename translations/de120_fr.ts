@@ -662,7 +662,7 @@ sauf si --force est donné.</translation>
         <translation>Code de sortie&#xa0;: 0 en cas de succès, 1 en cas d&apos;échec, 2 pour des arguments incorrects.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
         <source>Try &apos;de120 --help&apos; for more information.</source>
         <translation>Essayez &apos;de120 --help&apos; pour plus d&apos;informations.</translation>
     </message>
@@ -934,7 +934,7 @@ sauf si --force est donné.</translation>
         <translation>sans titre</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>The user guide is not installed with this copy of the program. It is the file docs/guide.md of the program&apos;s sources.</source>
         <translation>Le guide de l&apos;utilisateur n&apos;est pas installé avec cet exemplaire du programme. Il s&apos;agit du fichier docs/guide.md des sources du programme.</translation>
     </message>
@@ -1201,7 +1201,7 @@ sauf si --force est donné.</translation>
 <context>
     <name>ImportPlan</name>
     <message numerus="yes">
-        <location filename="../src/tables/import_plan.cpp" line="+26"/>
+        <location filename="../src/tables/import_plan.cpp" line="+27"/>
         <source>%n lines skipped: %1</source>
         <translation>
             <numerusform>%n ligne ignorée&#xa0;: %1</numerusform>
@@ -1219,7 +1219,7 @@ sauf si --force est donné.</translation>
         <translation>, ...</translation>
     </message>
     <message>
-        <location line="+167"/>
+        <location line="+197"/>
         <source>Nothing imported from %1</source>
         <translation>Rien importé de %1</translation>
     </message>
@@ -1944,7 +1944,7 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
 <context>
     <name>TableImport</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="+36"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="+38"/>
         <source>left out</source>
         <translation>omis</translation>
     </message>
@@ -2116,12 +2116,12 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
     </message>
     <message>
         <location line="+27"/>
-        <location line="+79"/>
+        <location line="+82"/>
         <source>(none)</source>
         <translation>(aucune)</translation>
     </message>
     <message>
-        <location line="-71"/>
+        <location line="-74"/>
         <source>Channel Tables (*.csv *.tsv *.txt)</source>
         <translation>Tableaux de canaux (*.csv *.tsv *.txt)</translation>
     </message>
@@ -2131,17 +2131,17 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
         <translation>Tous les fichiers (*.*)</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+29"/>
         <source>The clipboard holds no text.</source>
         <translation>Le presse-papiers ne contient pas de texte.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>the pasted table</source>
         <translation>le tableau collé</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>tabs</source>
         <translation>tabulations</translation>
     </message>
@@ -2166,7 +2166,7 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
         <translation>, virgule décimale</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+93"/>
         <source>Import &amp;Channels...</source>
         <translation>Importer des &amp;canaux...</translation>
     </message>
@@ -2900,7 +2900,7 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <translation>À &amp;propos...</translation>
     </message>
     <message>
-        <location line="+226"/>
+        <location line="+229"/>
         <source>DE120 Norvane</source>
         <translation>DE120 Norvane</translation>
     </message>
@@ -3026,7 +3026,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
 <context>
     <name>de120::TableImportDialog</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="-182"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="-201"/>
         <source>Channels to import</source>
         <translation>Canaux à importer</translation>
     </message>

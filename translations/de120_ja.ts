@@ -659,7 +659,7 @@ unless --force is given.</source>
         <translation>終了コード: 成功で 0、失敗で 1、引数の誤りで 2。</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
         <source>Try &apos;de120 --help&apos; for more information.</source>
         <translation>詳しくは &apos;de120 --help&apos; を実行してください。</translation>
     </message>
@@ -919,7 +919,7 @@ unless --force is given.</source>
         <translation>無題</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>The user guide is not installed with this copy of the program. It is the file docs/guide.md of the program&apos;s sources.</source>
         <translation>このプログラムにはユーザーガイドがインストールされていません。ガイドはプログラムのソースの docs/guide.md ファイルです。</translation>
     </message>
@@ -1185,7 +1185,7 @@ unless --force is given.</source>
 <context>
     <name>ImportPlan</name>
     <message numerus="yes">
-        <location filename="../src/tables/import_plan.cpp" line="+26"/>
+        <location filename="../src/tables/import_plan.cpp" line="+27"/>
         <source>%n lines skipped: %1</source>
         <translation>
             <numerusform>%n 行をスキップ: %1</numerusform>
@@ -1202,7 +1202,7 @@ unless --force is given.</source>
         <translation> など</translation>
     </message>
     <message>
-        <location line="+167"/>
+        <location line="+197"/>
         <source>Nothing imported from %1</source>
         <translation>%1 から何もインポートしませんでした</translation>
     </message>
@@ -1913,7 +1913,7 @@ SUBSYSTEM==&quot;tty&quot;, ATTRS{idVendor}==&quot;%3&quot;, ATTRS{idProduct}==&
 <context>
     <name>TableImport</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="+36"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="+38"/>
         <source>left out</source>
         <translation>除外</translation>
     </message>
@@ -2085,12 +2085,12 @@ SUBSYSTEM==&quot;tty&quot;, ATTRS{idVendor}==&quot;%3&quot;, ATTRS{idProduct}==&
     </message>
     <message>
         <location line="+27"/>
-        <location line="+79"/>
+        <location line="+82"/>
         <source>(none)</source>
         <translation>(なし)</translation>
     </message>
     <message>
-        <location line="-71"/>
+        <location line="-74"/>
         <source>Channel Tables (*.csv *.tsv *.txt)</source>
         <translation>チャンネル表 (*.csv *.tsv *.txt)</translation>
     </message>
@@ -2100,17 +2100,17 @@ SUBSYSTEM==&quot;tty&quot;, ATTRS{idVendor}==&quot;%3&quot;, ATTRS{idProduct}==&
         <translation>すべてのファイル (*.*)</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+29"/>
         <source>The clipboard holds no text.</source>
         <translation>クリップボードにテキストがありません。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>the pasted table</source>
         <translation>貼り付けた表</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>tabs</source>
         <translation>タブ</translation>
     </message>
@@ -2135,7 +2135,7 @@ SUBSYSTEM==&quot;tty&quot;, ATTRS{idVendor}==&quot;%3&quot;, ATTRS{idProduct}==&
         <translation>、小数点はカンマ</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+93"/>
         <source>Import &amp;Channels...</source>
         <translation>チャンネルのインポート(&amp;C)...</translation>
     </message>
@@ -2861,7 +2861,7 @@ Do you want to save the changes?</source>
         <translation>バージョン情報(&amp;A)...</translation>
     </message>
     <message>
-        <location line="+226"/>
+        <location line="+229"/>
         <source>DE120 Norvane</source>
         <translation>DE120 Norvane</translation>
     </message>
@@ -2987,7 +2987,7 @@ Do you want to replace it?</source>
 <context>
     <name>de120::TableImportDialog</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="-182"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="-201"/>
         <source>Channels to import</source>
         <translation>取り込むチャンネル</translation>
     </message>

@@ -662,7 +662,7 @@ tenzij --force is gegeven.</translation>
         <translation>Afsluitstatus: 0 bij succes, 1 bij mislukking, 2 bij onjuiste argumenten.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
         <source>Try &apos;de120 --help&apos; for more information.</source>
         <translation>Probeer &apos;de120 --help&apos; voor meer informatie.</translation>
     </message>
@@ -934,7 +934,7 @@ tenzij --force is gegeven.</translation>
         <translation>naamloos</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>The user guide is not installed with this copy of the program. It is the file docs/guide.md of the program&apos;s sources.</source>
         <translation>De gebruikershandleiding is niet samen met dit exemplaar van het programma geïnstalleerd. U vindt haar in het bestand docs/guide.md van de broncode van het programma.</translation>
     </message>
@@ -1201,7 +1201,7 @@ tenzij --force is gegeven.</translation>
 <context>
     <name>ImportPlan</name>
     <message numerus="yes">
-        <location filename="../src/tables/import_plan.cpp" line="+26"/>
+        <location filename="../src/tables/import_plan.cpp" line="+27"/>
         <source>%n lines skipped: %1</source>
         <translation>
             <numerusform>%n regel overgeslagen: %1</numerusform>
@@ -1219,7 +1219,7 @@ tenzij --force is gegeven.</translation>
         <translation>, ...</translation>
     </message>
     <message>
-        <location line="+167"/>
+        <location line="+197"/>
         <source>Nothing imported from %1</source>
         <translation>Niets geïmporteerd uit %1</translation>
     </message>
@@ -1944,7 +1944,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, trek daarna de kabel los en steek h
 <context>
     <name>TableImport</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="+36"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="+38"/>
         <source>left out</source>
         <translation>weggelaten</translation>
     </message>
@@ -2116,12 +2116,12 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, trek daarna de kabel los en steek h
     </message>
     <message>
         <location line="+27"/>
-        <location line="+79"/>
+        <location line="+82"/>
         <source>(none)</source>
         <translation>(geen)</translation>
     </message>
     <message>
-        <location line="-71"/>
+        <location line="-74"/>
         <source>Channel Tables (*.csv *.tsv *.txt)</source>
         <translation>Kanaaltabellen (*.csv *.tsv *.txt)</translation>
     </message>
@@ -2131,17 +2131,17 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, trek daarna de kabel los en steek h
         <translation>Alle bestanden (*.*)</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+29"/>
         <source>The clipboard holds no text.</source>
         <translation>Het klembord bevat geen tekst.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>the pasted table</source>
         <translation>de geplakte tabel</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>tabs</source>
         <translation>tabs</translation>
     </message>
@@ -2166,7 +2166,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, trek daarna de kabel los en steek h
         <translation>, met decimale komma&apos;s</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+93"/>
         <source>Import &amp;Channels...</source>
         <translation>Kanalen i&amp;mporteren...</translation>
     </message>
@@ -2900,7 +2900,7 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>&amp;Over...</translation>
     </message>
     <message>
-        <location line="+226"/>
+        <location line="+229"/>
         <source>DE120 Norvane</source>
         <translation>DE120 Norvane</translation>
     </message>
@@ -3026,7 +3026,7 @@ Wilt u het bestand vervangen?</translation>
 <context>
     <name>de120::TableImportDialog</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="-182"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="-201"/>
         <source>Channels to import</source>
         <translation>Te importeren kanalen</translation>
     </message>

@@ -665,7 +665,7 @@ chyba że podano --force.</translation>
         <translation>Kod wyjścia: 0 przy powodzeniu, 1 przy niepowodzeniu, 2 przy błędnych argumentach.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
         <source>Try &apos;de120 --help&apos; for more information.</source>
         <translation>Więcej informacji: &apos;de120 --help&apos;.</translation>
     </message>
@@ -949,7 +949,7 @@ chyba że podano --force.</translation>
         <translation>bez nazwy</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>The user guide is not installed with this copy of the program. It is the file docs/guide.md of the program&apos;s sources.</source>
         <translation>Podręcznik użytkownika nie został zainstalowany razem z tą kopią programu. Znajduje się w pliku docs/guide.md w źródłach programu.</translation>
     </message>
@@ -1217,7 +1217,7 @@ chyba że podano --force.</translation>
 <context>
     <name>ImportPlan</name>
     <message numerus="yes">
-        <location filename="../src/tables/import_plan.cpp" line="+26"/>
+        <location filename="../src/tables/import_plan.cpp" line="+27"/>
         <source>%n lines skipped: %1</source>
         <translation>
             <numerusform>Pominięto %n wiersz: %1</numerusform>
@@ -1236,7 +1236,7 @@ chyba że podano --force.</translation>
         <translation>, ...</translation>
     </message>
     <message>
-        <location line="+167"/>
+        <location line="+197"/>
         <source>Nothing imported from %1</source>
         <translation>Nic nie zaimportowano z %1</translation>
     </message>
@@ -1975,7 +1975,7 @@ do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i
 <context>
     <name>TableImport</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="+36"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="+38"/>
         <source>left out</source>
         <translation>pominięte</translation>
     </message>
@@ -2147,12 +2147,12 @@ do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i
     </message>
     <message>
         <location line="+27"/>
-        <location line="+79"/>
+        <location line="+82"/>
         <source>(none)</source>
         <translation>(brak)</translation>
     </message>
     <message>
-        <location line="-71"/>
+        <location line="-74"/>
         <source>Channel Tables (*.csv *.tsv *.txt)</source>
         <translation>Tabele kanałów (*.csv *.tsv *.txt)</translation>
     </message>
@@ -2162,17 +2162,17 @@ do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i
         <translation>Wszystkie pliki (*.*)</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+29"/>
         <source>The clipboard holds no text.</source>
         <translation>Schowek nie zawiera tekstu.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>the pasted table</source>
         <translation>wklejona tabela</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>tabs</source>
         <translation>tabulator</translation>
     </message>
@@ -2197,7 +2197,7 @@ do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i
         <translation>, przecinek dziesiętny</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+93"/>
         <source>Import &amp;Channels...</source>
         <translation>I&amp;mportuj kanały...</translation>
     </message>
@@ -2939,7 +2939,7 @@ Czy chcesz zapisać zmiany?</translation>
         <translation>&amp;O programie...</translation>
     </message>
     <message>
-        <location line="+226"/>
+        <location line="+229"/>
         <source>DE120 Norvane</source>
         <translation>DE120 Norvane</translation>
     </message>
@@ -3065,7 +3065,7 @@ Czy chcesz go zastąpić?</translation>
 <context>
     <name>de120::TableImportDialog</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="-182"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="-201"/>
         <source>Channels to import</source>
         <translation>Kanały do importu</translation>
     </message>

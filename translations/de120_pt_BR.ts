@@ -662,7 +662,7 @@ a menos que --force seja informado.</translation>
         <translation>Código de saída: 0 em caso de sucesso, 1 em caso de falha, 2 para argumentos inválidos.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
         <source>Try &apos;de120 --help&apos; for more information.</source>
         <translation>Experimente &apos;de120 --help&apos; para mais informações.</translation>
     </message>
@@ -934,7 +934,7 @@ a menos que --force seja informado.</translation>
         <translation>sem título</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>The user guide is not installed with this copy of the program. It is the file docs/guide.md of the program&apos;s sources.</source>
         <translation>O guia do usuário não foi instalado com esta cópia do programa. Ele está no arquivo docs/guide.md do código-fonte do programa.</translation>
     </message>
@@ -1201,7 +1201,7 @@ a menos que --force seja informado.</translation>
 <context>
     <name>ImportPlan</name>
     <message numerus="yes">
-        <location filename="../src/tables/import_plan.cpp" line="+26"/>
+        <location filename="../src/tables/import_plan.cpp" line="+27"/>
         <source>%n lines skipped: %1</source>
         <translation>
             <numerusform>%n linha ignorada: %1</numerusform>
@@ -1219,7 +1219,7 @@ a menos que --force seja informado.</translation>
         <translation>, ...</translation>
     </message>
     <message>
-        <location line="+167"/>
+        <location line="+197"/>
         <source>Nothing imported from %1</source>
         <translation>Nada importado de %1</translation>
     </message>
@@ -1944,7 +1944,7 @@ em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-
 <context>
     <name>TableImport</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="+36"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="+38"/>
         <source>left out</source>
         <translation>omitido</translation>
     </message>
@@ -2116,12 +2116,12 @@ em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-
     </message>
     <message>
         <location line="+27"/>
-        <location line="+79"/>
+        <location line="+82"/>
         <source>(none)</source>
         <translation>(nenhuma)</translation>
     </message>
     <message>
-        <location line="-71"/>
+        <location line="-74"/>
         <source>Channel Tables (*.csv *.tsv *.txt)</source>
         <translation>Tabelas de canais (*.csv *.tsv *.txt)</translation>
     </message>
@@ -2131,17 +2131,17 @@ em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-
         <translation>Todos os arquivos (*.*)</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+29"/>
         <source>The clipboard holds no text.</source>
         <translation>A área de transferência não contém texto.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>the pasted table</source>
         <translation>a tabela colada</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>tabs</source>
         <translation>tabulações</translation>
     </message>
@@ -2166,7 +2166,7 @@ em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-
         <translation>, com vírgula decimal</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+93"/>
         <source>Import &amp;Channels...</source>
         <translation>Imp&amp;ortar canais...</translation>
     </message>
@@ -2900,7 +2900,7 @@ Deseja salvar as alterações?</translation>
         <translation>&amp;Sobre...</translation>
     </message>
     <message>
-        <location line="+226"/>
+        <location line="+229"/>
         <source>DE120 Norvane</source>
         <translation>DE120 Norvane</translation>
     </message>
@@ -3026,7 +3026,7 @@ Deseja substituí-lo?</translation>
 <context>
     <name>de120::TableImportDialog</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="-182"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="-201"/>
         <source>Channels to import</source>
         <translation>Canais a importar</translation>
     </message>

@@ -12,6 +12,7 @@
 #include "image/channel_codec.h"
 #include "tables/channel_table.h"
 #include "tables/import_plan.h"
+#include "tables/table_stream.h"
 
 #include <filesystem>
 #include <iostream>
@@ -91,24 +92,22 @@ int RunTableImport(const Args& all, bool force, bool& handled) {
         return kExitUsage;
     }
     // Without the options a list in the own or the CHIRP layout goes to the own import, which
-    // streams it, however large: its first records tell it, so the whole file is read here only
-    // for another table (or when its start does not tell).
+    // streams it, however large: its first records tell it.
     if (!args.options) {
         const std::optional<bool> other = OtherTableAtStart(args.paths[1]);
         if (other && !*other) return kExitOk;
     }
-    Result<std::string> read = ReadCsvFile(args.paths[1]);
+    // The table streamed too, keeping only the lines an import into the image can use (an image
+    // that cannot be read is told below, once the table is known to be another table).
+    const Result<Image> opened = ReadImageFile(args.paths[0]);
+    const Image blank{};
+    const Result<TableFile> read = ReadTableFile(args.paths[1], opened ? &*opened : &blank, {});
     if (!read) {
         if (!args.options) return kExitOk; // the own import tells it
         handled = true;
         return Fail(read.error());
     }
-    const TableEncoding encoding = TableEncodingOfBytes(*read);
-    const std::string text = DecodeTableBytes(*read, encoding);
-    read = std::string(); // the bytes are not needed once decoded
-    ChannelTable table = ReadChannelTable(text);
-    table.encoding = encoding;
-    if (!IsOtherTable(text, table)) {
+    if (!read->otherTable) {
         if (args.options) {
             handled = true;
             std::cerr << "de120: --first and --duplicates are for other tables; " << args.paths[1]
@@ -119,11 +118,9 @@ int RunTableImport(const Args& all, bool force, bool& handled) {
     }
     handled = true;
     if (!force && RefuseNotAnImage(args.paths[0])) return kExitTrouble;
-    const Result<Image> opened = ReadImageFile(args.paths[0]);
     if (!opened) return Fail(opened.error());
     Image mem = *opened;
-    const TableReading reading = ReadTableChannels(table, FindColumns(table.header));
-    const ImportPlan plan = PlanImport(mem, reading, args.import);
+    const ImportPlan plan = PlanImport(mem, read->reading, args.import);
     const std::string name = PathText(NativePath(args.paths[1]).filename());
     if (plan.channels.empty()) {
         // Nothing to write: the lines say why, and no OUT is made.

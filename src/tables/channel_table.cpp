@@ -78,94 +78,99 @@ std::string FrequencyDigits(double mhz) {
 
 } // namespace
 
-ChannelTable ReadChannelTable(std::string_view text) {
-    ChannelTable table;
-    if (text.size() >= 3 && text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-    // The separator: the first ',', ';' or tab of the header line.
-    for (char c : text) {
+char TableSeparator(std::string_view firstLine) {
+    for (char c : firstLine) {
         if (c == '\r' || c == '\n') break;
-        if (c == ',' || c == ';' || c == '\t') {
-            table.separator = c;
-            break;
-        }
+        if (c == ',' || c == ';' || c == '\t') return c;
     }
-    table.decimalComma = table.separator == ';';
+    return ',';
+}
 
-    // Records field by field; an unquoted field is taken as one piece, a quoted one up to its
-    // closing quote (line breaks inside it counted).
-    const char sep = table.separator;
+bool ParseTableRecord(std::string_view text, std::size_t& i, char sep, int& line,
+                      std::vector<std::string>& fields) {
+    // Field by field; an unquoted field is taken as one piece, a quoted one up to its closing
+    // quote (line breaks inside it counted).
     const std::size_t n = text.size();
     auto endsField = [sep](char c) { return c == sep || c == '\r' || c == '\n'; };
-    auto countBreaks = [&text](std::size_t from, std::size_t to, int& line) {
+    auto countBreaks = [&text](std::size_t from, std::size_t to, int& lines) {
         for (std::size_t k = from; k < to; ++k)
             if (text[k] == '\n' ||
                 (text[k] == '\r' && (k + 1 >= text.size() || text[k + 1] != '\n')))
-                ++line;
+                ++lines;
     };
+    fields.clear();
+    while (true) {
+        std::size_t j = i;
+        while (j < n && text[j] != sep && (Blank(text[j]) || text[j] == '\xA0'))
+            ++j;
+        std::string field;
+        if (j < n && text[j] == '"') {
+            ++j;
+            while (j < n) {
+                const std::size_t q = text.find('"', j);
+                const std::size_t stop = q == std::string_view::npos ? n : q;
+                field.append(text.substr(j, stop - j));
+                countBreaks(j, stop, line);
+                if (q == std::string_view::npos) {
+                    j = n;
+                    break;
+                }
+                if (q + 1 < n && text[q + 1] == '"') {
+                    field.push_back('"');
+                    j = q + 2;
+                } else {
+                    j = q + 1;
+                    break;
+                }
+            }
+            // Anything after the closing quote but blanks belongs to the field.
+            for (; j < n && !endsField(text[j]); ++j)
+                if (!Blank(text[j])) field.push_back(text[j]);
+        } else {
+            std::size_t k = j;
+            while (k < n && !endsField(text[k]))
+                ++k;
+            field.assign(Trim(text.substr(j, k - j)));
+            j = k;
+        }
+        fields.push_back(std::move(field));
+        if (j < n && text[j] == sep) {
+            i = j + 1;
+            continue;
+        }
+        bool ended = false;
+        if (j < n) { // the line's end
+            ended = text[j] == '\n' || j + 1 < n;
+            if (text[j] == '\r' && j + 1 < n && text[j + 1] == '\n') ++j;
+            ++j;
+            ++line;
+        }
+        i = j;
+        return ended;
+    }
+}
+
+ChannelTable ReadChannelTable(std::string_view text) {
+    ChannelTable table;
+    if (text.size() >= 3 && text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    table.separator = TableSeparator(text);
+    table.decimalComma = table.separator == ';';
     std::size_t i = 0;
     int line = 1;
     bool haveHeader = false;
-    std::size_t width = 0;
-    while (i < n) {
+    std::vector<std::string> fields;
+    while (i < text.size()) {
         const int lineStart = line;
-        std::vector<std::string> fields;
-        fields.reserve(width);
-        while (true) {
-            std::size_t j = i;
-            while (j < n && text[j] != sep && (Blank(text[j]) || text[j] == '\xA0'))
-                ++j;
-            std::string field;
-            if (j < n && text[j] == '"') {
-                ++j;
-                while (j < n) {
-                    const std::size_t q = text.find('"', j);
-                    const std::size_t stop = q == std::string_view::npos ? n : q;
-                    field.append(text.substr(j, stop - j));
-                    countBreaks(j, stop, line);
-                    if (q == std::string_view::npos) {
-                        j = n;
-                        break;
-                    }
-                    if (q + 1 < n && text[q + 1] == '"') {
-                        field.push_back('"');
-                        j = q + 2;
-                    } else {
-                        j = q + 1;
-                        break;
-                    }
-                }
-                // Anything after the closing quote but blanks belongs to the field.
-                for (; j < n && !endsField(text[j]); ++j)
-                    if (!Blank(text[j])) field.push_back(text[j]);
-            } else {
-                std::size_t k = j;
-                while (k < n && !endsField(text[k]))
-                    ++k;
-                field.assign(Trim(text.substr(j, k - j)));
-                j = k;
-            }
-            fields.push_back(std::move(field));
-            if (j < n && text[j] == sep) {
-                i = j + 1;
-                continue;
-            }
-            if (j < n) { // the line's end
-                if (text[j] == '\r' && j + 1 < n && text[j + 1] == '\n') ++j;
-                ++j;
-                ++line;
-            }
-            i = j;
-            break;
-        }
+        ParseTableRecord(text, i, table.separator, line, fields);
         if (fields.size() == 1 && fields[0].empty()) continue; // a blank line
         if (!haveHeader) {
             table.header = std::move(fields);
-            width = table.header.size();
             haveHeader = true;
         } else {
             table.rows.push_back(std::move(fields));
             table.lineNumbers.push_back(lineStart);
         }
+        fields = {};
     }
     return table;
 }
@@ -516,68 +521,81 @@ double TableFrequencyMHz(std::string_view field, bool decimalComma, FreqUnit uni
     return value;
 }
 
-TableReading ReadTableChannels(const ChannelTable& table, const TableColumns& columns) {
-    TableReading reading;
-    reading.frequencyColumn =
-        columns.frequency >= 0 && columns.frequency < static_cast<int>(table.header.size());
-    reading.encoding = table.encoding;
-    reading.modeColumn = columns.mode >= 0 && columns.mode < static_cast<int>(table.header.size());
-    if (reading.frequencyColumn)
-        reading.unit = HeaderUnit(table.header[static_cast<std::size_t>(columns.frequency)]);
+TableRowReader::TableRowReader(const ChannelTable& table, const TableColumns& columns)
+    : columns_(columns), decimalComma_(table.decimalComma) {
+    const int width = static_cast<int>(table.header.size());
+    frequencyColumn_ = columns.frequency >= 0 && columns.frequency < width;
+    modeColumn_ = columns.mode >= 0 && columns.mode < width;
+    if (frequencyColumn_)
+        unit_ = HeaderUnit(table.header[static_cast<std::size_t>(columns.frequency)]);
     // The columns a name in another script is looked for in, the tag column's first.
-    std::vector<int> nameColumns;
     for (std::size_t k = 0; k < table.header.size(); ++k)
         if (static_cast<int>(k) != columns.tag && NameColumn(HeaderKey(table.header[k])))
-            nameColumns.push_back(static_cast<int>(k));
-    reading.channels.reserve(table.rows.size());
-    for (std::size_t i = 0; i < table.rows.size(); ++i) {
-        const std::vector<std::string>& row = table.rows[i];
-        TableChannel ch;
-        ch.line = table.lineNumbers[i];
-        const double mhz =
-            TableFrequencyMHz(Field(row, columns.frequency), table.decimalComma, reading.unit);
-        ch.sourceMode = Field(row, columns.mode);
+            nameColumns_.push_back(static_cast<int>(k));
+}
 
-        ch.pref = Truthy(Field(row, columns.pref));
-        double lower = 0, upper = 0;
-        if (!(mhz > 0) || !std::isfinite(mhz)) {
+void TableRowReader::start(TableReading& reading, TableEncoding encoding) const {
+    reading.unit = unit_;
+    reading.frequencyColumn = frequencyColumn_;
+    reading.modeColumn = modeColumn_;
+    reading.encoding = encoding;
+}
+
+TableChannel TableRowReader::read(const std::vector<std::string>& row, int line) const {
+    const TableColumns& columns = columns_;
+    TableChannel ch;
+    ch.line = line;
+    const double mhz = TableFrequencyMHz(Field(row, columns.frequency), decimalComma_, unit_);
+    ch.sourceMode = Field(row, columns.mode);
+    ch.pref = Truthy(Field(row, columns.pref));
+    double lower = 0, upper = 0;
+    if (!(mhz > 0) || !std::isfinite(mhz)) {
+        ch.outcome = LineOutcome::NoFrequency;
+    } else if (mhz >= kMaxWholeMHz + 1.0) {
+        ch.outcome = LineOutcome::OutOfRange;
+    } else if (InBlockedRange(mhz, lower, upper)) {
+        ch.outcome = LineOutcome::Blocked;
+    } else {
+        ch.freq = FormatFreq(FrequencyDigits(mhz));
+        if (NumberValue(ch.freq) == 0) {
+            // Below the receiver's steps (under 1 kHz): it would store an empty channel.
             ch.outcome = LineOutcome::NoFrequency;
-        } else if (mhz >= kMaxWholeMHz + 1.0) {
-            ch.outcome = LineOutcome::OutOfRange;
-        } else if (InBlockedRange(mhz, lower, upper)) {
-            ch.outcome = LineOutcome::Blocked;
         } else {
-            ch.freq = FormatFreq(FrequencyDigits(mhz));
-            if (NumberValue(ch.freq) == 0) {
-                // Below the receiver's steps (under 1 kHz): it would store an empty channel.
-                ch.outcome = LineOutcome::NoFrequency;
-            } else {
-                const TableMode m = ReadTableMode(ch.sourceMode);
-                ch.modeSource = m.kind;
-                if (m.kind == TableMode::None)
-                    ch.mode = std::string(ExpectedMode(NumberValue(ch.freq)));
-                else
-                    ch.mode = m.mode;
-                if (m.kind == TableMode::Unreceivable) ch.outcome = LineOutcome::UnsupportedMode;
-                if (m.kind == TableMode::Unknown) ch.outcome = LineOutcome::UnknownMode;
-            }
+            const TableMode m = ReadTableMode(ch.sourceMode);
+            ch.modeSource = m.kind;
+            if (m.kind == TableMode::None)
+                ch.mode = std::string(ExpectedMode(NumberValue(ch.freq)));
+            else
+                ch.mode = m.mode;
+            if (m.kind == TableMode::Unreceivable) ch.outcome = LineOutcome::UnsupportedMode;
+            if (m.kind == TableMode::Unknown) ch.outcome = LineOutcome::UnknownMode;
         }
-        if (ch.outcome != LineOutcome::Usable) ch.freq.clear();
-        // The tag: from the tag column; a name in another script from another column of the
-        // line in Latin letters, else the frequency.
-        const std::string& name = Field(row, columns.tag);
-        if (std::optional<std::string> tag = LatinTag(name)) {
-            ch.tag = std::move(*tag);
-        } else if (name.find(kOtherScript) != std::string::npos) {
-            for (int k : nameColumns)
-                if (std::optional<std::string> other = LatinTag(Field(row, k))) {
-                    ch.tag = std::move(*other);
-                    break;
-                }
-            if (ch.tag.empty()) ch.tag = FrequencyTag(ch.freq);
-        }
-        reading.channels.push_back(std::move(ch));
     }
+    if (ch.outcome != LineOutcome::Usable) ch.freq.clear();
+    // The tag: from the tag column; a name in another script from another column of the line
+    // in Latin letters, else the frequency.
+    const std::string& name = Field(row, columns.tag);
+    if (std::optional<std::string> tag = LatinTag(name)) {
+        ch.tag = std::move(*tag);
+    } else if (name.find(kOtherScript) != std::string::npos) {
+        for (int k : nameColumns_)
+            if (std::optional<std::string> other = LatinTag(Field(row, k))) {
+                ch.tag = std::move(*other);
+                break;
+            }
+        if (ch.tag.empty()) ch.tag = FrequencyTag(ch.freq);
+    }
+    return ch;
+}
+
+TableReading ReadTableChannels(const ChannelTable& table, const TableColumns& columns) {
+    TableReading reading;
+    const TableRowReader reader(table, columns);
+    reader.start(reading, table.encoding);
+    reading.lines = static_cast<int>(table.rows.size());
+    reading.channels.reserve(table.rows.size());
+    for (std::size_t i = 0; i < table.rows.size(); ++i)
+        reading.channels.push_back(reader.read(table.rows[i], table.lineNumbers[i]));
     return reading;
 }
 

@@ -35,8 +35,15 @@ struct ChannelTable {
 
 // Reads decoded text. Fields may be double-quoted as RFC 4180 writes them (a quoted field may
 // hold separators, doubled quotes and line breaks); lines end at CR LF, CR or LF; blanks around
-// fields are dropped.
+// fields are dropped. The separator is the first ',', ';' or tab of the text's first line.
 ChannelTable ReadChannelTable(std::string_view text);
+// The pieces of it: the separator of a text's first line, and one record at i, its fields put
+// into fields (i and line, the text's line number, moved past it). True when a line end ended
+// the record and nothing more of it can follow (a CR as the text's last byte may be half of a
+// CR LF); false when the text ended first.
+char TableSeparator(std::string_view firstLine);
+bool ParseTableRecord(std::string_view text, std::size_t& i, char sep, int& line,
+                      std::vector<std::string>& fields);
 
 // The columns found by their header names (ASCII case and blanks ignored, a unit in brackets
 // too), each the first of its names found in this order: frequency "Frequency", "Freq",
@@ -110,12 +117,30 @@ struct TableChannel {
     TableMode::Kind modeSource = TableMode::Known; // Mixed: the analog part; None: the band's
 };
 
+// The lines of a long table that are not kept one by one (see TableCandidates): what the plan
+// needs of them.
+struct TableRest {
+    int lines = 0; // how many
+    // Those that cannot be imported, by why.
+    int noFrequency = 0, outOfRange = 0, blocked = 0, unsupportedMode = 0, unknownMode = 0;
+    std::vector<std::string> unreceivableNames, unknownNames; // their modes, the first few
+    // Usable lines whose frequency a kept line or the image holds: the last of each and how many.
+    struct Repeat {
+        TableChannel last;
+        int count = 0;
+    };
+    std::vector<Repeat> repeats;
+    int beyond = 0; // usable lines of other frequencies, after more than the image can take
+};
+
 struct TableReading {
     FreqUnit unit = FreqUnit::MHz;
     bool frequencyColumn = false;                 // the columns named one for the frequency
     bool modeColumn = false;                      // and one for the mode
     TableEncoding encoding = TableEncoding::Text; // the table's
-    std::vector<TableChannel> channels;           // one per table row, usable or not
+    int lines = 0;                                // the table's rows
+    std::vector<TableChannel> channels;           // one per table row kept, usable or not
+    TableRest rest;                               // the rows not kept
 };
 
 // Every row of the table as a channel, with the given columns (FindColumns, or the user's).
@@ -124,6 +149,21 @@ struct TableReading {
 // letters (Name, Alpha Tag, Call, Location, a column called English, Latin or Romaji, ...),
 // else from the frequency ("146.52").
 TableReading ReadTableChannels(const ChannelTable& table, const TableColumns& columns);
+
+// The same a row at a time: the reading's columns and unit (start), then each row's channel.
+class TableRowReader {
+  public:
+    TableRowReader(const ChannelTable& table, const TableColumns& columns);
+    void start(TableReading& reading, TableEncoding encoding) const;
+    TableChannel read(const std::vector<std::string>& row, int line) const;
+
+  private:
+    TableColumns columns_;
+    bool decimalComma_ = false;
+    bool frequencyColumn_ = false, modeColumn_ = false;
+    FreqUnit unit_ = FreqUnit::MHz;
+    std::vector<int> nameColumns_;
+};
 
 // The receiver's mode for a table's mode text (ReadTableMode's, Known or Mixed); empty for any
 // other.

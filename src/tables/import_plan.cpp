@@ -5,6 +5,7 @@
 #include "image/number_value.h"
 
 #include <algorithm>
+#include <limits>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -105,67 +106,61 @@ ImportPlan PlanImport(const Image& mem, const TableReading& reading, const Impor
         if (NumberValue(freq) != 0) held.emplace(std::move(freq), row);
     }
     std::vector<bool> taken(kChannels + 1, false); // rows the plan writes
+    std::vector<int> entry(kChannels + 1, -1);     // per row, its entry in plan.channels
     std::vector<bool> tagGiven;                    // per planned channel: the user's tag
     int next = plan.firstRow > 0 ? plan.firstRow : kChannels + 1;
     plan.notes.resize(reading.channels.size());
     plan.frequencyColumn = reading.frequencyColumn;
     plan.encoding = reading.encoding;
-    for (std::size_t i = 0; i < reading.channels.size(); ++i) {
-        const TableChannel& ch = reading.channels[i];
-        if (!options.chosen.empty() && (i >= options.chosen.size() || !options.chosen[i])) {
-            ++plan.notChosen;
-            plan.notes[i].fate = LineFate::NotChosen;
-            continue;
-        }
+    LineNote ignored;
+    // One line: where it goes, or why it does not (given: the user's tag for it).
+    const auto place = [&](const TableChannel& ch, LineNote& note,
+                           const std::optional<std::string>& givenTag) {
         switch (ch.outcome) {
         case LineOutcome::Usable:
             break;
         case LineOutcome::UnsupportedMode:
             ++plan.skippedModes;
-            plan.notes[i].fate = LineFate::Mode;
+            note.fate = LineFate::Mode;
             AddName(plan.unreceivableModeNames, ch.sourceMode);
-            continue;
+            return;
         case LineOutcome::UnknownMode:
             ++plan.unknownModes;
-            plan.notes[i].fate = LineFate::Mode;
+            note.fate = LineFate::Mode;
             AddName(plan.unknownModeNames, ch.sourceMode);
-            continue;
+            return;
         default:
             ++plan.skippedFrequency;
-            plan.notes[i].fate = LineFate::Frequency;
-            continue;
+            note.fate = LineFate::Frequency;
+            return;
         }
         int row = 0;
         if (const auto found = held.find(ch.freq); found != held.end()) {
             if (options.held == HeldFrequency::Skip) {
                 ++plan.heldSkipped;
-                plan.notes[i].fate = LineFate::Duplicate;
-                plan.notes[i].row = found->second;
-                continue;
+                note.fate = LineFate::Duplicate;
+                note.row = found->second;
+                return;
             }
             if (options.held == HeldFrequency::Replace) row = found->second;
         }
         if (row == 0) {
             if (next > kChannels) {
                 ++plan.noRoom;
-                plan.notes[i].fate = LineFate::NoRoom;
-                continue;
+                note.fate = LineFate::NoRoom;
+                return;
             }
             row = next++;
         }
-        plan.notes[i].row = row;
+        note.row = row;
         TableChannel placed = ch;
-        const bool given = i < options.tags.size() && options.tags[i].has_value();
-        if (given) placed.tag = *options.tags[i];
+        if (givenTag) placed.tag = *givenTag;
         // A later line for the same channel wins; the earlier one drops out of the plan.
         if (taken[static_cast<std::size_t>(row)]) {
-            for (std::size_t k = 0; k < plan.channels.size(); ++k)
-                if (plan.channels[k].row == row) {
-                    plan.channels[k].channel = std::move(placed);
-                    tagGiven[k] = given;
-                    break;
-                }
-            continue;
+            const auto k = static_cast<std::size_t>(entry[static_cast<std::size_t>(row)]);
+            plan.channels[k].channel = std::move(placed);
+            tagGiven[k] = givenTag.has_value();
+            return;
         }
         if (ch.modeSource == TableMode::Mixed) {
             ++plan.mixedModes;
@@ -174,16 +169,52 @@ ImportPlan PlanImport(const Image& mem, const TableReading& reading, const Impor
         // Said when the table has modes: without a mode column every line takes its band's.
         if (ch.modeSource == TableMode::None && reading.modeColumn) ++plan.bandModes;
         taken[static_cast<std::size_t>(row)] = true;
+        entry[static_cast<std::size_t>(row)] = static_cast<int>(plan.channels.size());
         PlannedChannel planned;
         planned.row = row;
         planned.channel = std::move(placed);
-        tagGiven.push_back(given);
+        tagGiven.push_back(givenTag.has_value());
         planned.replacesInUse = InUse(mem, row);
         if (planned.replacesInUse) ++plan.replaced;
         // Later lines of the table count as held too: Skip leaves out a repeat within the table.
         held.emplace(ch.freq, row);
         plan.channels.push_back(std::move(planned));
+    };
+    static const std::optional<std::string> kMade;
+    // The lines of a long table not kept one by one: repeats of a frequency placed or held,
+    // each taken where its last line is (the last line for a channel wins); the others have no
+    // channel left, or cannot be imported.
+    const TableRest& rest = reading.rest;
+    std::vector<const TableRest::Repeat*> repeats;
+    for (const TableRest::Repeat& repeat : rest.repeats)
+        repeats.push_back(&repeat);
+    std::sort(repeats.begin(), repeats.end(),
+              [](const auto* a, const auto* b) { return a->last.line < b->last.line; });
+    std::size_t nextRepeat = 0;
+    const auto repeatsBefore = [&](int line) {
+        for (; nextRepeat < repeats.size() && repeats[nextRepeat]->last.line < line; ++nextRepeat)
+            for (int k = 0; k < repeats[nextRepeat]->count; ++k)
+                place(repeats[nextRepeat]->last, ignored, kMade);
+    };
+    for (std::size_t i = 0; i < reading.channels.size(); ++i) {
+        repeatsBefore(reading.channels[i].line);
+        if (!options.chosen.empty() && (i >= options.chosen.size() || !options.chosen[i])) {
+            ++plan.notChosen;
+            plan.notes[i].fate = LineFate::NotChosen;
+            continue;
+        }
+        place(reading.channels[i], plan.notes[i],
+              i < options.tags.size() ? options.tags[i] : kMade);
     }
+    repeatsBefore(std::numeric_limits<int>::max());
+    plan.noRoom += rest.beyond;
+    plan.skippedFrequency += rest.noFrequency + rest.outOfRange + rest.blocked;
+    plan.skippedModes += rest.unsupportedMode;
+    plan.unknownModes += rest.unknownMode;
+    for (const std::string& name : rest.unreceivableNames)
+        AddName(plan.unreceivableModeNames, name);
+    for (const std::string& name : rest.unknownNames)
+        AddName(plan.unknownModeNames, name);
     MakeTagsUnique(mem, taken, tagGiven, plan);
     return plan;
 }

@@ -1,5 +1,7 @@
 #include "tables/table_import_dialog.h"
 
+#include "tables/table_stream.h"
+
 #include "check/channel_check.h"
 #include "editor/grid_view.h"
 #include "files/chirp_csv.h"
@@ -299,22 +301,21 @@ void TableImportDialog::chooseFile() {
 }
 
 bool TableImportDialog::openFile(const QString& path) {
-    Result<std::string> read = ReadCsvFile(PathToCore(path));
+    // Read a piece at a time, keeping only the lines an import can use: a table of any size.
+    Result<TableFile> read = ReadTableFile(PathToCore(path), &workspace_.document().image(), {});
     if (!read) {
         ShowError(workspace_.ui(), read.error());
         return false;
     }
-    const TableEncoding encoding = TableEncodingOfBytes(*read);
-    const std::string text = DecodeTableBytes(*read, encoding);
-    read = std::string();
-    const ChannelTable table = ReadChannelTable(text);
-    if (!table.header.empty() && !IsOtherTable(text, table)) {
+    if (!read->otherTable) {
         // The layouts with an import of their own keep it.
         reject();
         ImportCsvFile(workspace_, path);
         return false;
     }
-    showText(text, QFileInfo(path).fileName(), encoding);
+    path_ = path;
+    pasted_.clear();
+    show(std::move(read).value(), QFileInfo(path).fileName());
     return true;
 }
 
@@ -333,24 +334,27 @@ void TableImportDialog::paste() {
         QCoreApplication::translate("TableImport", "the pasted table"));
 }
 
-void TableImportDialog::showText(const std::string& text, const QString& name,
-                                 TableEncoding encoding) {
-    table_ = ReadChannelTable(text);
-    table_.encoding = encoding;
+void TableImportDialog::showText(const std::string& text, const QString& name) {
+    path_.clear();
+    pasted_ = text;
+    show(ReadTableText(pasted_, &workspace_.document().image(), {}), name);
+}
+
+void TableImportDialog::show(TableFile file, const QString& name) {
+    table_ = std::move(file.table);
     name_ = name;
     const char* sep = table_.separator == '\t'  ? QT_TRANSLATE_NOOP("TableImport", "tabs")
                       : table_.separator == ';' ? QT_TRANSLATE_NOOP("TableImport", "semicolons")
                                                 : QT_TRANSLATE_NOOP("TableImport", "commas");
     source_->setText(QCoreApplication::translate("TableImport", "%1: %2 lines, separated by %3%4.")
                          // All at once: a name holding "%2" stays as it is.
-                         .arg(name_, QString::number(table_.rows.size()),
+                         .arg(name_, QString::number(file.reading.lines),
                               QCoreApplication::translate("TableImport", sep),
                               table_.decimalComma
                                   ? QCoreApplication::translate("TableImport", ", decimal commas")
                                   : QString()));
-    chosen_.assign(table_.rows.size(), true);
     columnsFromTable();
-    reread();
+    setReading(std::move(file.reading));
 }
 
 void TableImportDialog::columnsFromTable() {
@@ -376,7 +380,23 @@ void TableImportDialog::reread() {
     columns.tag = tagColumn_->currentIndex() - 1;
     columns.mode = modeColumn_->currentIndex() - 1;
     columns.pref = prefColumn_->currentIndex() - 1;
-    reading_ = ReadTableChannels(table_, columns);
+    // The table read again with these columns: which lines are kept depends on them.
+    const Image& image = workspace_.document().image();
+    if (path_.isEmpty()) {
+        setReading(ReadTableText(pasted_, &image, columns).reading);
+        return;
+    }
+    Result<TableFile> read = ReadTableFile(PathToCore(path_), &image, columns);
+    if (!read) {
+        ShowError(workspace_.ui(), read.error());
+        return;
+    }
+    setReading(std::move(read->reading));
+}
+
+void TableImportDialog::setReading(TableReading reading) {
+    reading_ = std::move(reading);
+    chosen_.assign(reading_.channels.size(), true);
     tags_.assign(reading_.channels.size(), std::nullopt); // the tags are made afresh
     model_->setContent(&reading_, &plan_, &chosen_, &tags_);
     replan();

@@ -7,6 +7,7 @@
 
 #include "tables/channel_table.h"
 #include "tables/import_plan.h"
+#include "tables/table_stream.h"
 
 #include <QAbstractTableModel>
 #include <QDialog>
@@ -59,10 +60,8 @@ class TableImportDialog : public QDialog {
     // Reads a table file. A file in the own or CHIRP layout is handed to that import and the
     // dialog closes; a file that cannot be read is reported. True when the table is shown.
     bool openFile(const QString& path);
-    // Shows decoded text as the table (name: what the summary calls it; encoding: what the text
-    // was decoded from).
-    void showText(const std::string& text, const QString& name,
-                  TableEncoding encoding = TableEncoding::Text);
+    // Shows decoded text as the table (name: what the summary calls it).
+    void showText(const std::string& text, const QString& name);
     // Takes the clipboard's text.
     void paste();
 
@@ -76,6 +75,8 @@ class TableImportDialog : public QDialog {
   private:
     void chooseFile();
     void columnsFromTable();
+    void show(TableFile file, const QString& name);
+    void setReading(TableReading reading);
     void reread(); // the columns changed
     void replan(); // the first channel, the held-frequency choice or the ticks changed
     QComboBox* columnBox(const char* objectName);
@@ -87,6 +88,8 @@ class TableImportDialog : public QDialog {
     std::vector<bool> chosen_;
     std::vector<std::optional<std::string>> tags_;
     QString name_;
+    QString path_;       // the file shown, read again when the columns change
+    std::string pasted_; // or the text
     bool filling_ = false;
 
     QLabel* source_ = nullptr;
