@@ -79,5 +79,36 @@ check "the packaged de120 runs" grep -q "de120 resave" "$work/help"
 check "the packaged de120 print finds its helper and writes the PDF" test -s "$work/list.pdf"
 "$root/usr/bin/de120" bandmap "$(dirname "$0")/../data/sample.120" "$work/map.png" >"$work/map" 2>&1
 check "the packaged de120 bandmap finds its helper and writes the PNG" test -s "$work/map.png"
+
+# F1 in the packaged window shows the packaged guide (an X session of its own).
+if command -v xvfb-run >/dev/null && command -v xdotool >/dev/null; then
+  cp "$(dirname "$0")/../data/sample.120" "$work/sample.120"
+  xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+    QT_QPA_PLATFORM=xcb "$1" "$2" >"$3/window.log" 2>&1 &
+    pid=$!
+    for _ in $(seq 100); do
+      id=$(xdotool search --onlyvisible --name "sample.120" 2>/dev/null | head -n1)
+      [ -n "$id" ] && break
+      sleep 0.2
+    done
+    if [ -n "$id" ]; then
+      sleep 1
+      xdotool windowfocus --sync "$id" 2>/dev/null
+      xdotool key F1
+      for _ in $(seq 50); do
+        xdotool search --onlyvisible --name "^DE120 Norvane User Guide\$" 2>/dev/null | grep -q . && {
+          echo "guide shown"
+          break
+        }
+        sleep 0.2
+      done
+    fi
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    exit 0' f1 "$root/usr/bin/DE120_Norvane" "$work/sample.120" "$work" >"$work/f1" 2>&1
+  check "F1 in the packaged window shows the packaged guide" grep -qx "guide shown" "$work/f1"
+else
+  echo "F1 part skipped: xvfb-run or xdotool is missing"
+fi
 [ "$failed" -eq 0 ] || cat "$work/cpack.log"
 finish
