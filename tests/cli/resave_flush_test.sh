@@ -14,8 +14,9 @@ touch -d '2 minutes ago' "$work/a/.notes.tmp1"
 pairs=()
 for i in 1 2 3 4 5 6; do pairs+=("$data/sample.120" "$work/a/$i.120"); done
 for i in 1 2 3; do pairs+=("$data/sample.120" "$work/b/$i.120"); done
-# The trace names every file the program removes, renames or flushes.
-XDG_STATE_HOME="$work/state" strace -f -qq -o "$work/trace" \
+# The trace names every file the program removes, renames or flushes. The leak check of a
+# sanitizer build cannot run under a tracer, so it is off for this one run.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" XDG_STATE_HOME="$work/state" strace -f -qq -o "$work/trace" \
   -e trace=sync,syncfs,fsync,fdatasync,unlink,unlinkat,rename,renameat,renameat2 \
   "$de120" resave "${pairs[@]}" 2>"$work/err"
 check "resave of nine pairs" [ $? -eq 0 ] && [ ! -s "$work/err" ]
