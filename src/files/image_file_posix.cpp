@@ -282,13 +282,19 @@ int RecordFolder() {
     static const int folder = [] {
         const std::string path = RecordFolderPath();
         if (path.empty()) return -1;
-        // Each missing folder made the user's alone.
-        for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
-            const std::string part = path.substr(0, slash);
-            if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return -1;
-            if (slash == std::string::npos) break;
+        const auto open = [&path] {
+            return ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        };
+        int fd = open();
+        if (fd < 0 && errno == ENOENT) {
+            // Each missing folder made the user's alone.
+            for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
+                const std::string part = path.substr(0, slash);
+                if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return -1;
+                if (slash == std::string::npos) break;
+            }
+            fd = open();
         }
-        const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         struct stat st {};
         if (fd < 0) return -1;
         if (::fstat(fd, &st) != 0 || st.st_uid != ::geteuid() || (st.st_mode & 022) != 0) {
