@@ -24,6 +24,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTimer>
 #include <QTranslator>
 #include <QtTest>
 
@@ -269,6 +271,60 @@ class WindowTextsTest : public QObject {
                 clashes << DialogClashes(*dialog);
         }
         QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QLatin1Char('\n'))));
+    }
+
+    // Two entries of a menu that share an access key (the receiver's settings, in English): the
+    // key reaches the first, pressed again the second, and Enter chooses the one reached, as
+    // menus do on every platform. A key of one entry alone chooses it at once.
+    void aSharedKeyReachesEachEntryInTurn_data() { languages(); }
+    void aSharedKeyReachesEachEntryInTurn() {
+        QFETCH(QString, lang);
+        const Language language(lang);
+        QVERIFY2(language.loaded, qPrintable(lang));
+        Shell shell;
+        MainWindow& window = shell.make();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        shell.open(SamplePath());
+        QMenu* menu = Menu(window, "mnuDE120Settings");
+        for (const char* name : {"mnuMiscSettings", "mnuSearchBandMem"}) {
+            QAction* wanted = Action(window, name);
+            const QKeySequence key = QKeySequence::mnemonic(wanted->text());
+            QVERIFY2(!key.isEmpty(), qPrintable(wanted->text()));
+            int sharing = 0;
+            for (QAction* a : menu->actions())
+                if (a->isVisible() && a->isEnabled() && QKeySequence::mnemonic(a->text()) == key)
+                    ++sharing;
+            const Qt::Key letter = Qt::Key(key[0].key());
+            QSignalSpy chosen(wanted, &QAction::triggered);
+            // The dialog the entry opens is closed once it is shown.
+            auto closeDialog = [] {
+                QTimer::singleShot(0, [] {
+                    if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
+                });
+            };
+            window.activateWindow(); // again, after the dialog of the entry before
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+            // The menu opened by its own key from the window (Alt+D in English).
+            const QKeySequence menuKey = QKeySequence::mnemonic(menu->title());
+            QVERIFY2(!menuKey.isEmpty(), qPrintable(menu->title()));
+            QTest::keyClick(window.windowHandle(), Qt::Key(menuKey[0].key()), Qt::AltModifier);
+            QTRY_VERIFY(menu->isVisible());
+            if (sharing == 1) {
+                closeDialog();
+                QTest::keyClick(menu, letter);
+                QCOMPARE(chosen.count(), 1);
+                continue;
+            }
+            // Pressed until it reaches the entry, at most once for each entry sharing the key.
+            for (int i = 0; i < sharing && menu->activeAction() != wanted; ++i)
+                QTest::keyClick(menu, letter);
+            QCOMPARE(menu->activeAction(), wanted);
+            QCOMPARE(chosen.count(), 0); // reaching it chooses nothing yet
+            closeDialog();
+            QTest::keyClick(menu, Qt::Key_Return);
+            QCOMPARE(chosen.count(), 1);
+        }
     }
 
   private:
