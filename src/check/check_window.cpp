@@ -9,9 +9,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace de120 {
 
@@ -115,8 +118,26 @@ CheckWindow::CheckWindow(Workspace& workspace)
     connect(model, &GridModel::gridReset, &refreshTimer_, qOverload<>(&QTimer::start));
     connect(model, &QAbstractItemModel::dataChanged, &refreshTimer_, qOverload<>(&QTimer::start));
     connect(model, &QAbstractItemModel::modelReset, &refreshTimer_, qOverload<>(&QTimer::start));
-    resize(640, 420);
+    // Long findings wrap in the first column, which takes what the window grows by; the window
+    // can be resized (the grip in its corner) and opens as wide as its findings need, within
+    // the screen.
+    list_->setWordWrap(true);
+    list_->setUniformRowHeights(false);
+    list_->setTextElideMode(Qt::ElideNone);
+    setSizeGripEnabled(true);
     refresh();
+    resize(initialSize());
+}
+
+QSize CheckWindow::initialSize() const {
+    int widest = 0;
+    for (int i = 0; i < list_->topLevelItemCount(); ++i)
+        widest = std::max(widest,
+                          list_->fontMetrics().horizontalAdvance(list_->topLevelItem(i)->text(0)));
+    const int others = list_->header()->sectionSizeHint(1) + list_->header()->sectionSizeHint(2);
+    QSize size(std::max(640, widest + others + 80), 420);
+    if (const QScreen* s = screen()) size = size.boundedTo(s->availableGeometry().size() * 0.9);
+    return size;
 }
 
 void CheckWindow::refresh() {
@@ -127,7 +148,9 @@ void CheckWindow::refresh() {
     bool anyFix = false;
     for (const Finding& f : findings_) {
         auto* item = new QTreeWidgetItem(list_);
-        item->setText(0, FromTranslated(f.line(translator)));
+        const QString line = FromTranslated(f.line(translator));
+        item->setText(0, line);
+        item->setToolTip(0, line); // whole, where the column shows it wrapped or cut
         item->setText(1, KindText(f.kind));
         const QString fix = FixText(f.fix);
         if (!fix.isEmpty()) {

@@ -35,6 +35,8 @@ class CheckWindow : public QDialog {
     const std::vector<Finding>& findings() const { return findings_; }
 
   private:
+    // As wide as the longest finding needs beside the other columns, within the screen.
+    QSize initialSize() const;
     Workspace& workspace_;
     std::vector<Finding> findings_;
     QTreeWidget* list_ = nullptr;

@@ -27,6 +27,27 @@ QList<SystemPort> AvailableSystemPorts() {
     return out;
 }
 
+QString DevicePathsUnbroken(const QString& text) {
+    // A line may otherwise break inside a path, after a slash or before a bracket ("/dev/" at
+    // the end of one line, "ttyACMn" on the next): a word joiner (U+2060, drawn as nothing)
+    // between each two of its characters holds it together.
+    static const QRegularExpression path(QStringLiteral("/dev/[A-Za-z0-9_()+\\-]+"));
+    const QChar joiner(0x2060);
+    QString out;
+    qsizetype done = 0;
+    for (auto it = path.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out += text.mid(done, m.capturedStart() - done);
+        const QString found = m.captured();
+        for (qsizetype i = 0; i < found.size(); ++i) {
+            if (i > 0) out += joiner;
+            out += found[i];
+        }
+        done = m.capturedEnd();
+    }
+    return out + text.mid(done);
+}
+
 QString SystemPortText(const SystemPort& p) {
     QStringList about;
     if (!p.description.trimmed().isEmpty()) about << p.description.trimmed();
@@ -112,11 +133,10 @@ PortDialog::PortDialog(SettingsStore& settings, QWidget* parent,
     int below = portBox->y() + portBox->height() + px(180);
     int wide = std::max(width(), portBox->x() + portBox->width() + px(405));
 #ifdef Q_OS_LINUX
-    hint =
-        new QLabel(QCoreApplication::translate(
-                       "PortDialog", "COM n is /dev/ttyS(n-1). USB cables appear as /dev/ttyUSBn "
-                                     "or /dev/ttyACMn."),
-                   this);
+    hint = new QLabel(DevicePathsUnbroken(QCoreApplication::translate(
+                          "PortDialog", "COM n is /dev/ttyS(n-1). USB cables appear as "
+                                        "/dev/ttyUSBn or /dev/ttyACMn.")),
+                      this);
     hint->setObjectName(QStringLiteral("PortHint"));
     hint->setWordWrap(true);
     wide = std::max(wide, px(4200));

@@ -28,6 +28,9 @@ struct SystemPort {
 // How a system port is listed: "/dev/ttyUSB0 (FT232R USB UART, FTDI)", "/dev/ttyS4".
 QString SystemPortText(const SystemPort& port);
 
+// A text with each device path in it ("/dev/ttyACMn") kept on one line when the text wraps.
+QString DevicePathsUnbroken(const QString& text);
+
 // The ports QSerialPortInfo reports, in its order.
 QList<SystemPort> AvailableSystemPorts();
 

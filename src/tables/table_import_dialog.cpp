@@ -284,6 +284,9 @@ TableImportDialog::TableImportDialog(Workspace& workspace)
 QComboBox* TableImportDialog::columnBox(const char* objectName) {
     auto* box = new QComboBox(this);
     box->setObjectName(QString::fromLatin1(objectName));
+    // As wide as the table's column names, each time a table is read (not only at the first
+    // showing, before any table).
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     box->addItem(QCoreApplication::translate("TableImport", "(none)"));
     return box;
 }

@@ -6,12 +6,17 @@
 #include "workspace/qt_settings_store.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 #include <QtTest>
 
@@ -31,6 +36,7 @@ class DialogsTest : public QObject {
     void portDialogTakesATypedDevice_data();
     void portDialogTakesATypedDevice();
     void portDialogNamesTheMakerAndTheLinuxDevices();
+    void devicePathsAreNeverBrokenAcrossLines();
     void portDialogCancelStoresNothing();
     void portDialogRefusesAFileWhenOkIsPressed_data();
     void portDialogRefusesAFileWhenOkIsPressed();
@@ -168,9 +174,10 @@ void DialogsTest::portDialogNamesTheMakerAndTheLinuxDevices() {
     PortDialog dialog(settings, nullptr, kPorts);
 #ifdef Q_OS_LINUX
     QVERIFY(dialog.hint);
-    QVERIFY(dialog.hint->text().contains(QStringLiteral("/dev/ttyS(n-1)")));
-    QVERIFY(dialog.hint->text().contains(QStringLiteral("/dev/ttyUSBn")));
-    QVERIFY(dialog.hint->text().contains(QStringLiteral("/dev/ttyACMn")));
+    const QString hint = dialog.hint->text().remove(QChar(0x2060)); // its paths' word joiners
+    QVERIFY(hint.contains(QStringLiteral("/dev/ttyS(n-1)")));
+    QVERIFY(hint.contains(QStringLiteral("/dev/ttyUSBn")));
+    QVERIFY(hint.contains(QStringLiteral("/dev/ttyACMn")));
     // Nothing overlaps: the hint is under the list and above OK, all inside the dialog.
     QVERIFY(dialog.hint->geometry().top() >= dialog.portBox->geometry().bottom());
     QVERIFY(dialog.okButton->geometry().top() >= dialog.hint->geometry().bottom());
@@ -178,6 +185,62 @@ void DialogsTest::portDialogNamesTheMakerAndTheLinuxDevices() {
 #else
     QVERIFY(!dialog.hint);
 #endif
+}
+
+namespace {
+// Where character i of the text without its word joiners (U+2060) is in shown.
+int ShownPosition(const QString& shown, qsizetype i) {
+    for (qsizetype at = 0; at < shown.size(); ++at) {
+        if (shown[at] == QChar(0x2060)) continue;
+        if (i-- == 0) return int(at);
+    }
+    return int(shown.size());
+}
+
+// The widths at which a device path of text is broken over two lines when shown (text, with
+// or without word joiners) wraps at words, as a label does.
+QList<int> WidthsBreakingAPath(const QString& text, const QString& shown) {
+    static const QRegularExpression path(QStringLiteral("/dev/[A-Za-z0-9()\\-]+"));
+    QList<int> broken;
+    // From the width of the longest path on (a narrower line cannot hold it whole).
+    int widest = 0;
+    for (auto it = path.globalMatch(text); it.hasNext();)
+        widest = std::max(widest, QFontMetrics(QTextDocument().defaultFont())
+                                      .horizontalAdvance(it.next().captured() + "  "));
+    for (int width = widest; width <= widest + 600; width += 3) {
+        QTextDocument doc;
+        QTextOption wrap;
+        wrap.setWrapMode(QTextOption::WordWrap);
+        doc.setDefaultTextOption(wrap);
+        doc.setDocumentMargin(0);
+        doc.setPlainText(shown);
+        doc.setTextWidth(width);
+        doc.size(); // laid out
+        QTextLayout* layout = doc.firstBlock().layout();
+        for (auto it = path.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const int first = ShownPosition(shown, m.capturedStart());
+            const int last = ShownPosition(shown, m.capturedEnd() - 1);
+            if (layout->lineForTextPosition(first).lineNumber() !=
+                layout->lineForTextPosition(last).lineNumber())
+                broken << width;
+        }
+    }
+    return broken;
+}
+} // namespace
+
+// The hint's device paths stay whole on their lines at every width ("/dev/" and "ttyACMn" on
+// two lines before), where the plain text breaks them.
+void DialogsTest::devicePathsAreNeverBrokenAcrossLines() {
+    const QString text = QStringLiteral(
+        "COM n is /dev/ttyS(n-1). USB cables appear as /dev/ttyUSBn or /dev/ttyACMn.");
+    QVERIFY(!WidthsBreakingAPath(text, text).isEmpty()); // the check sees such a break
+    QCOMPARE(WidthsBreakingAPath(text, DevicePathsUnbroken(text)), QList<int>());
+    // Only the paths are joined; the rest is as it was.
+    QCOMPARE(DevicePathsUnbroken(QStringLiteral("a/b & /dev/ttyS0.")).remove(QChar(0x2060)),
+             QStringLiteral("a/b & /dev/ttyS0."));
+    QCOMPARE(DevicePathsUnbroken(QStringLiteral("a/b /dev/ttyS0")).count(QChar(0x2060)), 9);
 }
 
 // Cancel and Escape close the dialog and store nothing.

@@ -4,12 +4,14 @@
 // And within the menu bar, each menu and each dialog no two entries share an access key, so
 // Alt+letter (or the letter in an open menu) goes to one place and not in turn to several.
 // DE120_LIST_ACCESS_KEYS=1 lists every entry, for choosing a free letter.
+#include "../check/check_fixture.h"
 #include "../shell/shell_fixture.h"
 
 #include "check/check_window.h"
 #include "editor/bulk_editing.h"
 #include "files/stock_lists.h"
 #include "printing/print_range_dialog.h"
+#include "settings/limit_search.h"
 #include "settings/search_band_dialog.h"
 #include "settings/set_mode_dialog.h"
 #include "shell/about_dialog.h"
@@ -18,15 +20,24 @@
 #include "workspace/translations.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionHeader>
+#include <QStyleOptionViewItem>
+#include <QTableView>
+#include <QTableWidget>
 #include <QTimer>
 #include <QTranslator>
+#include <QTreeView>
 #include <QtTest>
 
 #include <memory>
@@ -36,6 +47,101 @@ using namespace de120;
 using namespace de120::test;
 
 namespace {
+
+// The texts of a combo box's items wider than the box's own text field: the item the box shows
+// is cut when chosen. ("Freq column" "Freque": needs 52 px, has 40.)
+QStringList CutOffItems(QComboBox& box) {
+    QStringList cut;
+    QStyleOptionComboBox option;
+    option.initFrom(&box);
+    option.editable = box.isEditable();
+    option.frame = box.hasFrame();
+    option.iconSize = box.iconSize();
+    const int room =
+        box.style()
+            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &box)
+            .width();
+    for (int i = 0; i < box.count(); ++i) {
+        const QString text = box.itemText(i);
+        int needed = box.fontMetrics().horizontalAdvance(text);
+        if (!box.itemIcon(i).isNull()) needed += box.iconSize().width() + 4;
+        if (needed > room)
+            cut << QStringLiteral("%1 item \"%2\": needs %3 px, has %4")
+                       .arg(box.objectName(), text)
+                       .arg(needed)
+                       .arg(room);
+    }
+    return cut;
+}
+
+// The cells of an item view (and its header's sections) whose text is cut: wider than the cell,
+// or, where the view wraps its texts, taller. A cell that shows its whole text in its tooltip
+// is let be. The first rows only: a long list repeats its kinds of text.
+QStringList CutOffCells(QAbstractItemView& view) {
+    QStringList cut;
+    QAbstractItemModel* model = view.model();
+    if (!model) return cut;
+    auto* table = qobject_cast<QTableView*>(&view);
+    auto* tree = qobject_cast<QTreeView*>(&view);
+    const bool wraps = (table && table->wordWrap()) || (tree && tree->wordWrap());
+    const int rows = std::min(model->rowCount(), 60);
+    for (int row = 0; row < rows; ++row) {
+        if ((table && table->isRowHidden(row)) || (tree && tree->isRowHidden(row, {}))) continue;
+        for (int col = 0; col < model->columnCount(); ++col) {
+            if ((table && table->isColumnHidden(col)) || (tree && tree->isColumnHidden(col)))
+                continue;
+            const QModelIndex index = model->index(row, col);
+            const QString text = index.data(Qt::DisplayRole).toString();
+            if (text.isEmpty() || index.data(Qt::ToolTipRole).toString() == text) continue;
+            const QRect rect = view.visualRect(index);
+            if (rect.isEmpty()) continue;
+            QStyleOptionViewItem option;
+            option.initFrom(&view);
+            option.font = view.font();
+            option.fontMetrics = view.fontMetrics();
+            option.rect = rect;
+            if (wraps) option.features |= QStyleOptionViewItem::WrapText;
+            const QSize needed = view.itemDelegateForIndex(index)->sizeHint(option, index);
+            if (wraps ? needed.height() > rect.height() : needed.width() > rect.width())
+                cut << QStringLiteral("%1 cell %2,%3 \"%4\": needs %5 px, has %6")
+                           .arg(view.objectName())
+                           .arg(row)
+                           .arg(col)
+                           .arg(text)
+                           .arg(wraps ? needed.height() : needed.width())
+                           .arg(wraps ? rect.height() : rect.width());
+        }
+    }
+    return cut;
+}
+
+// The sections of a header whose title is wider than the section.
+QStringList CutOffSections(QHeaderView& header) {
+    QStringList cut;
+    if (!header.model() || header.orientation() != Qt::Horizontal) return cut;
+    for (int section = 0; section < header.count(); ++section) {
+        if (header.isSectionHidden(section)) continue;
+        const QString text =
+            header.model()->headerData(section, Qt::Horizontal, Qt::DisplayRole).toString();
+        if (text.isEmpty()) continue;
+        QStyleOptionHeader option;
+        option.initFrom(&header);
+        option.section = section;
+        option.text = text;
+        const int needed =
+            header.style()
+                ->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), &header)
+                .width();
+        if (needed > header.sectionSize(section))
+            cut << QStringLiteral("%1 heading \"%2\": needs %3 px, has %4")
+                       .arg(header.parentWidget() ? header.parentWidget()->objectName()
+                                                  : header.objectName(),
+                            text)
+                       .arg(needed)
+                       .arg(header.sectionSize(section));
+    }
+    return cut;
+}
 
 // Every text of a widget and its children that is wider than the widget shows it: the widget's
 // own size hint (the room its text needs, in its own font) against its size.
@@ -54,6 +160,16 @@ QStringList CutOff(QWidget& top) {
             text = button->text();
         } else if (qobject_cast<QMenuBar*>(w)) {
             text = QStringLiteral("the menu bar");
+        } else if (auto* box = qobject_cast<QComboBox*>(w)) {
+            // The grid's own list editor is as wide as its cell, its items the receiver's.
+            if (box->objectName() != QLatin1String("CboGrid")) cut << CutOffItems(*box);
+            continue;
+        } else if (auto* header = qobject_cast<QHeaderView*>(w)) {
+            cut << CutOffSections(*header);
+            continue;
+        } else if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
+            cut << CutOffCells(*view);
+            continue;
         } else {
             continue;
         }
@@ -161,6 +277,17 @@ QStringList DialogClashes(QWidget& dialog) {
     return Clashes(dialog.objectName() + QLatin1Char(' ') + dialog.windowTitle(), entries);
 }
 
+// The sample with the channel check's longest findings: one frequency in many channels, an
+// untagged channel among tagged ones, a search band upside down, a mode unusual for its band.
+Image ImageWithFindings(Image mem) {
+    for (int row = 101; row <= 120; ++row)
+        SetChannel(mem, row, "146.52", "NFM", row == 101 ? "" : "CALL");
+    SetChannel(mem, 121, "121.5", "NFM", "GUARD");
+    WriteLimitFreq(mem, LimitOffset(LimitLeftIndex(3)), "174");
+    WriteLimitFreq(mem, LimitOffset(LimitRightIndex(3)), "150");
+    return mem;
+}
+
 // The dialogs a user meets, over window; each is shown and closed in turn, never deleted by
 // its close.
 std::vector<std::unique_ptr<QWidget>> MakeDialogs(Shell& shell, MainWindow& window, Image& mem) {
@@ -219,10 +346,24 @@ class WindowTextsTest : public QObject {
             cut << ShownCutOff(window);
             shell.open(SamplePath());
             cut << CutOff(window);
+            LoadAsRead(window, ImageWithFindings(window.document().image()));
             Image mem = window.document().image();
-            for (auto& dialog : MakeDialogs(shell, window, mem))
+            for (auto& dialog : MakeDialogs(shell, window, mem)) {
                 cut << ShownCutOff(*dialog);
+                // The import again once a table is found (after the dialog was first shown, as
+                // a user opens a file in it): its column pickers name the table's columns.
+                if (auto* import = qobject_cast<TableImportDialog*>(dialog.get())) {
+                    import->show();
+                    import->showText("Frequency\tAlpha Tag\tMode\tOutput Frequency\tDescription\n"
+                                     "146.520\tCALL\tFM\t146.520\tNational calling channel\n"
+                                     "162.550\tWX7\tFM\t162.550\tWeather\n",
+                                     QStringLiteral("pasted table"));
+                    cut << ShownCutOff(*import);
+                }
+            }
         }
+        for (const QString& line : cut)
+            qInfo().noquote() << line; // each one whole (a failure's message is cut short)
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 
@@ -253,6 +394,33 @@ class WindowTextsTest : public QObject {
                       QStringLiteral("mnuSort")}})
                 .size(),
             1);
+    }
+
+    // The check finds a combo box narrower than an item, a cell and a heading narrower than
+    // their texts; a cell that shows its text whole in its tooltip is let be.
+    void cutOffItemsAndCellsAreFound() {
+        QWidget top;
+        top.setObjectName(QStringLiteral("top"));
+        auto* box = new QComboBox(&top);
+        box->setObjectName(QStringLiteral("box"));
+        box->addItems(
+            {QStringLiteral("Alpha"), QStringLiteral("Output Frequency of the repeater")});
+        box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("Alpha")) + 40);
+        auto* table = new QTableWidget(2, 1, &top);
+        table->setObjectName(QStringLiteral("table"));
+        table->move(0, 40);
+        table->resize(300, 200);
+        table->setHorizontalHeaderLabels({QStringLiteral("A heading too wide for its column")});
+        table->setColumnWidth(0, 60);
+        table->setItem(0, 0, new QTableWidgetItem(QStringLiteral("A finding much wider")));
+        auto* whole = new QTableWidgetItem(QStringLiteral("Another finding, wide"));
+        whole->setToolTip(whole->text());
+        table->setItem(1, 0, whole);
+        const QStringList cut = ShownCutOff(top);
+        QCOMPARE(cut.size(), 3);
+        QVERIFY2(cut[0].startsWith(QLatin1String("box item \"Output")), qPrintable(cut[0]));
+        QVERIFY(cut.filter(QStringLiteral("heading \"A heading")).size() == 1);
+        QVERIFY(cut.filter(QStringLiteral("cell 0,0 \"A finding much wider\"")).size() == 1);
     }
 
     void eachKeyLeadsToOnePlace_data() { languages(); }
