@@ -353,7 +353,7 @@ class WindowTextsTest : public QObject {
                 // The import again once a table is found (after the dialog was first shown, as
                 // a user opens a file in it): its column pickers name the table's columns.
                 if (auto* import = qobject_cast<TableImportDialog*>(dialog.get())) {
-                    import->show();
+                    static_cast<QWidget*>(import)->show();
                     import->showText("Frequency\tAlpha Tag\tMode\tOutput Frequency\tDescription\n"
                                      "146.520\tCALL\tFM\t146.520\tNational calling channel\n"
                                      "162.550\tWX7\tFM\t162.550\tWeather\n",
