@@ -223,9 +223,12 @@ wine reg add 'HKCU\Software\DE120\DE120\Settings' /v Probe /d kept /f >/dev/null
 wine reg add 'HKCU\Software\QtProject\OrganizationDefaults\FileDialog' /v lastVisited /d file:///C:/work /f >/dev/null 2>&1
 appdata=$(winepath -u "$(wine cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')" 2>/dev/null)
 [ -d "$appdata" ] || fail "no application data folder ($appdata)"
-backups="$appdata/DE120/DE120/backups"
-mkdir -p "$backups"
+# The backups' folder (.../DE120/backups), and the doubled one of earlier versions.
+backups="$appdata/DE120/backups"
+earlier_backups="$appdata/DE120/DE120/backups"
+mkdir -p "$backups" "$earlier_backups"
 cp "$root/tests/data/sample.120" "$backups/VR-120 read 2027-01-03 120000.120"
+cp "$root/tests/data/sample.120" "$earlier_backups/VR-120 read 2026-12-24 090000.120"
 wineserver -w
 user_key_exists 'Software\\DE120\\DE120\\Settings' || fail "the settings were not written"
 
@@ -254,6 +257,8 @@ user_key_exists 'Software\\DE120\\DE120\\Settings' || fail "a plain uninstall re
 user_key_exists 'Software\\QtProject\\OrganizationDefaults\\FileDialog' ||
   fail "a plain uninstall removed the file dialogs' places"
 [ -f "$backups/VR-120 read 2027-01-03 120000.120" ] || fail "a plain uninstall removed the backups"
+[ -f "$earlier_backups/VR-120 read 2026-12-24 090000.120" ] ||
+  fail "a plain uninstall removed the earlier versions' backups"
 rm -f "$target/my notes.txt"
 
 # A PATH value the user had keeps its own entries; told to remove the settings, the uninstaller
@@ -269,6 +274,8 @@ user_key_exists 'Software\\DE120' && fail "/REMOVESETTINGS left HKCU\Software\DE
 user_key_exists 'Software\\QtProject\\OrganizationDefaults\\FileDialog' &&
   fail "/REMOVESETTINGS left the file dialogs' places"
 [ -f "$backups/VR-120 read 2027-01-03 120000.120" ] || fail "/REMOVESETTINGS removed the backups"
+[ -f "$earlier_backups/VR-120 read 2026-12-24 090000.120" ] ||
+  fail "/REMOVESETTINGS removed the earlier versions' backups"
 install_silently setup-third.log || fail "the third install returned $?"
 # A folder removed by hand leaves the registry's entries, with no uninstaller: a new install
 # still installs.
@@ -278,6 +285,8 @@ install_silently setup-after-removal.log || fail "the install over a folder remo
 uninstall_silently uninstall-backups.log /REMOVESETTINGS /REMOVEBACKUPS ||
   fail "the uninstall with /REMOVEBACKUPS returned $?"
 [ ! -e "$backups" ] || fail "/REMOVEBACKUPS left $(ls "$backups")"
+[ ! -e "$earlier_backups" ] || fail "/REMOVEBACKUPS left $(ls "$earlier_backups")"
+[ ! -e "$appdata/DE120" ] || fail "the last uninstall left the empty $appdata/DE120"
 [ ! -e "$target" ] || fail "the last uninstall left $(cd "$target" && find . | head)"
 
 echo "installer: $(du -h "$setup" | cut -f1) installer, $(du -h "$zip" | cut -f1) zip; installed, checked and uninstalled"
