@@ -33,4 +33,24 @@ check "nothing removed beside the images" \
 check "the user's .notes.tmp1 stays" [ -e "$work/a/.notes.tmp1" ]
 check "no temporary file left" [ -z "$(find "$work/a" "$work/b" -name '.de120-*')" ]
 check "images written" cmp -s "$data/sample.120" "$work/b/3.120"
+
+# A record of a temporary file left behind names the file by its folder and inode: the next save
+# removes that file, but only when the record is in the user's own record folder; one planted in
+# a record folder that others may write is never acted on.
+plant() { # record folder, name: a file of that name in $work/b and a record naming it
+  mkdir -p "$1"
+  echo "left" >"$work/b/$2"
+  printf '%s %s\n%s\n%s\n' "$(stat -c %d "$work/b")" "$(stat -c %i "$work/b")" "$work/b" \
+    "$(stat -c %i "$work/b/$2")" >"$1/$2"
+}
+plant "$work/own/DE120/saving" .de120-left0001.tmp
+chmod 700 "$work/own" "$work/own/DE120" "$work/own/DE120/saving"
+XDG_STATE_HOME="$work/own" "$de120" resave "$data/sample.120" "$work/b/own.120"
+check "a record in the user's own folder: its file goes" [ ! -e "$work/b/.de120-left0001.tmp" ]
+check "and so does the record" [ ! -e "$work/own/DE120/saving/.de120-left0001.tmp" ]
+plant "$work/open/DE120/saving" .de120-left0002.tmp
+chmod 777 "$work/open/DE120/saving"
+XDG_STATE_HOME="$work/open" "$de120" resave "$data/sample.120" "$work/b/open.120"
+check "a record folder others may write: the save goes on" cmp -s "$data/sample.120" "$work/b/open.120"
+check "and nothing it names is removed" [ -e "$work/b/.de120-left0002.tmp" ]
 finish
