@@ -570,7 +570,7 @@ Möchten Sie die Datei ohne Sicherung ersetzen?</translation>
         <translation>die belegten Kanäle von IMAGE in die Liste CSV schreiben, im eigenen Format (Standard) oder im CHIRP-Format („.csv“ angehängt, wenn CSV keinen „.“ enthält)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>merge the list CSV (own or CHIRP layout, told by its header) into IMAGE and save the result as OUT (&quot;.120&quot; added when OUT has no &quot;.&quot;); any other table with a frequency column goes into the channels from ROW (default the first empty one), a frequency already held skipped (default), kept as well or replacing that channel</source>
         <translation>die Liste CSV (eigenes oder CHIRP-Format, an der Kopfzeile erkannt) in IMAGE einfügen und das Ergebnis als OUT speichern („.120“ angehängt, wenn OUT keinen „.“ enthält); jede andere Tabelle mit einer Frequenzspalte kommt in die Kanäle ab ROW (Standard: der erste leere), eine schon vorhandene Frequenz wird übersprungen (Standard), ebenfalls behalten oder ersetzt diesen Kanal</translation>
     </message>
@@ -910,7 +910,7 @@ es sei denn, --force ist angegeben.</translation>
 <context>
     <name>CsvImport</name>
     <message numerus="yes">
-        <location filename="../src/files/csv_format.cpp" line="+777"/>
+        <location filename="../src/files/csv_format.cpp" line="+771"/>
         <source>Imported %n channels from %1; %2</source>
         <translation>
             <numerusform>%n Kanal aus %1 importiert; %2</numerusform>
@@ -962,47 +962,47 @@ es sei denn, --force ist angegeben.</translation>
 <context>
     <name>Errors</name>
     <message>
-        <location filename="../src/workspace/qt_text.cpp" line="+41"/>
+        <location filename="../src/base/error.cpp" line="+12"/>
         <source>File not found: </source>
         <translation>Datei nicht gefunden: </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+8"/>
         <source>Permission denied: </source>
         <translation>Zugriff verweigert: </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-4"/>
         <source>Disk full: </source>
         <translation>Datenträger voll: </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>Path/File access error: </source>
         <translation>Fehler beim Zugriff auf Pfad/Datei: </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Path not found: </source>
         <translation>Pfad nicht gefunden: </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-14"/>
         <source>Out of memory: </source>
         <translation>Nicht genügend Speicher: </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Device I/O error: </source>
         <translation>E/A-Fehler des Geräts: </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Input past end of file: </source>
         <translation>Lesen über das Dateiende hinaus: </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../src/workspace/qt_text.cpp" line="+47"/>
         <location filename="../src/workspace/ui.h" line="+32"/>
         <source>Error %1: %2</source>
         <translation>Fehler %1: %2</translation>
@@ -1201,7 +1201,7 @@ es sei denn, --force ist angegeben.</translation>
 <context>
     <name>ImportPlan</name>
     <message numerus="yes">
-        <location filename="../src/tables/import_plan.cpp" line="+27"/>
+        <location filename="../src/tables/import_plan.cpp" line="+28"/>
         <source>%n lines skipped: %1</source>
         <translation>
             <numerusform>%n Zeile übersprungen: %1</numerusform>
@@ -1209,7 +1209,7 @@ es sei denn, --force ist angegeben.</translation>
         </translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+24"/>
         <source>, </source>
         <translation>, </translation>
     </message>
@@ -1219,7 +1219,7 @@ es sei denn, --force ist angegeben.</translation>
         <translation>, ...</translation>
     </message>
     <message>
-        <location line="+197"/>
+        <location line="+208"/>
         <source>Nothing imported from %1</source>
         <translation>Nichts aus %1 importiert</translation>
     </message>
@@ -1328,6 +1328,27 @@ es sei denn, --force ist angegeben.</translation>
             <numerusform>%n Zeile abgewählt</numerusform>
             <numerusform>%n Zeilen abgewählt</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+9"/>
+        <source>%n lines left out: their %1 is none of %2</source>
+        <translation>
+            <numerusform>%n Zeile ausgelassen: ihr Feld %1 ist keiner der Werte %2</numerusform>
+            <numerusform>%n Zeilen ausgelassen: ihr Feld %1 ist keiner der Werte %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%n lines left out: farther than %1 km</source>
+        <translation>
+            <numerusform>%n Zeile ausgelassen: weiter als %1 km</numerusform>
+            <numerusform>%n Zeilen ausgelassen: weiter als %1 km</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Distances from %1 to %2 km.</source>
+        <translation>Entfernungen von %1 bis %2 km.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1467,12 +1488,13 @@ es sei denn, --force ist angegeben.</translation>
         <translation>Schnittstelle</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+113"/>
+        <location line="+15"/>
         <source>COM %1</source>
         <translation>COM %1</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-73"/>
         <source>COM n is /dev/ttyS(n-1). USB cables appear as /dev/ttyUSBn or /dev/ttyACMn.</source>
         <translation>COM n ist /dev/ttyS(n-1). USB-Kabel erscheinen als /dev/ttyUSBn oder /dev/ttyACMn.</translation>
     </message>
@@ -1487,7 +1509,7 @@ es sei denn, --force ist angegeben.</translation>
         <translation>&amp;Abbrechen</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+126"/>
         <source> Choose a port from the list or type the device of the cable.</source>
         <translation> Wählen Sie eine Schnittstelle aus der Liste oder geben Sie das Gerät des Kabels ein.</translation>
     </message>
@@ -1647,7 +1669,7 @@ Enter a first row no greater than the last.</source>
 Geben Sie eine erste Zeile ein, die nicht hinter der letzten liegt.</translation>
     </message>
     <message>
-        <location filename="../src/printing/print_render.cpp" line="+72"/>
+        <location filename="../src/printing/print_render.cpp" line="+110"/>
         <source>The printer could not start the print job.</source>
         <translation>Der Drucker konnte den Druckauftrag nicht beginnen.</translation>
     </message>
@@ -1662,7 +1684,7 @@ Geben Sie eine erste Zeile ein, die nicht hinter der letzten liegt.</translation
         <translation>Der Drucker konnte den Druckauftrag nicht abschließen.</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+73"/>
         <source>The memory range holds no rows to print.</source>
         <translation>Der Speicherbereich enthält keine Zeilen zum Drucken.</translation>
     </message>
@@ -1670,7 +1692,7 @@ Geben Sie eine erste Zeile ein, die nicht hinter der letzten liegt.</translation
 <context>
     <name>Recovery</name>
     <message>
-        <location filename="../src/shell/recovery.cpp" line="+74"/>
+        <location filename="../src/shell/recovery.cpp" line="+81"/>
         <source>the image</source>
         <translation>das Speicherabbild</translation>
     </message>
@@ -1761,7 +1783,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, ziehen Sie dann das Kabel ab und st
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../src/transfer/serial_line_win32.cpp" line="+170"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="+173"/>
         <source>Could not open %1: it is not a serial device.</source>
         <translation>%1 konnte nicht geöffnet werden: Es ist kein serielles Gerät.</translation>
     </message>
@@ -1792,13 +1814,13 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, ziehen Sie dann das Kabel ab und st
     </message>
     <message>
         <location line="+27"/>
-        <location filename="../src/transfer/serial_line_win32.cpp" line="+229"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="+222"/>
         <source>The port %1 failed: %2</source>
         <translation>Die Schnittstelle %1 ist ausgefallen: %2</translation>
     </message>
     <message>
         <location line="+41"/>
-        <location filename="../src/transfer/serial_line_win32.cpp" line="-263"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="-256"/>
         <source>Could not set %1 on %2: %3</source>
         <translation>%1 konnte auf %2 nicht eingestellt werden: %3</translation>
     </message>
@@ -1828,12 +1850,12 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, ziehen Sie dann das Kabel ab und st
         <translation>keine Flusssteuerung</translation>
     </message>
     <message>
-        <location filename="../src/transfer/serial_line_win32.cpp" line="-191"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="-194"/>
         <source>system error %1</source>
         <translation>Systemfehler %1</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+74"/>
         <source>Low latency: the latency timer of %1 was %2 ms and is 1 ms from the next read on.</source>
         <translation>Geringe Latenz: Der Latenz-Timer von %1 stand auf %2 ms und steht ab dem nächsten Lesen auf 1 ms.</translation>
     </message>
@@ -1944,7 +1966,17 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, ziehen Sie dann das Kabel ab und st
 <context>
     <name>TableImport</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="+38"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="+37"/>
+        <source>%1 (%2 km)</source>
+        <translation>%1 (%2 km)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>left out by the filter</source>
+        <translation>vom Filter ausgelassen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>left out</source>
         <translation>ausgelassen</translation>
     </message>
@@ -2447,7 +2479,7 @@ Das Speicherabbild erneut schreiben?</translation>
         <translation>Fehlgeschlagen: </translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>The cable was unplugged or the port went away during the write</source>
         <translation>Während des Schreibens wurde das Kabel abgezogen oder die Schnittstelle ist verschwunden</translation>
     </message>
@@ -2808,7 +2840,7 @@ Dieses Speicherabbild zum VR-120 schreiben?</translation>
 <context>
     <name>de120::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+48"/>
+        <location filename="../src/shell/main_window.cpp" line="+49"/>
         <source>The DE120 data has changed.<byte value="xd"/>
 Do you want to save the changes?</source>
         <translation>Die DE120-Daten wurden geändert.<byte value="xd"/>
@@ -2900,7 +2932,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Ü&amp;ber...</translation>
     </message>
     <message>
-        <location line="+229"/>
+        <location line="+249"/>
         <source>DE120 Norvane</source>
         <translation>DE120 Norvane</translation>
     </message>
@@ -2910,7 +2942,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Datei öffnen</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+54"/>
         <source>Open an image (File, Open) or read your VR-120 (Transfer, Read from VR-120).</source>
         <translation>Öffnen Sie ein Speicherabbild (Datei, Öffnen) oder lesen Sie Ihren VR-120 aus (Übertragung, Vom VR-120 lesen).</translation>
     </message>
@@ -2956,7 +2988,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Alle Dateien (*.*)</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>The backups folder is kept by the program. Save the image in another folder.</source>
         <translation>Den Sicherungsordner verwaltet das Programm. Speichern Sie das Speicherabbild in einem anderen Ordner.</translation>
     </message>
@@ -2974,7 +3006,7 @@ Do you want to replace it?</source>
 Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>Saved to %1.</source>
         <translation>In %1 gespeichert.</translation>
     </message>
@@ -2982,7 +3014,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>de120::PortDialog</name>
     <message>
-        <location filename="../src/shell/port_dialog.cpp" line="-194"/>
+        <location filename="../src/shell/port_dialog.cpp" line="-198"/>
         <source>Serial port</source>
         <translation>Serielle Schnittstelle</translation>
     </message>

@@ -570,7 +570,7 @@ Do you want to replace it without a backup?</source>
         <translation>escribir los canales en uso de IMAGE en la lista CSV con el formato propio (predeterminado) o el formato CHIRP (se añade &quot;.csv&quot; si CSV no tiene &quot;.&quot;)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>merge the list CSV (own or CHIRP layout, told by its header) into IMAGE and save the result as OUT (&quot;.120&quot; added when OUT has no &quot;.&quot;); any other table with a frequency column goes into the channels from ROW (default the first empty one), a frequency already held skipped (default), kept as well or replacing that channel</source>
         <translation>combinar la lista CSV (formato propio o CHIRP, según su encabezado) con IMAGE y guardar el resultado como OUT (se añade &quot;.120&quot; si OUT no tiene &quot;.&quot;); cualquier otra tabla con una columna de frecuencia va a los canales desde ROW (predeterminado: el primero vacío), y una frecuencia ya presente se omite (predeterminado), se conserva también o reemplaza ese canal</translation>
     </message>
@@ -910,7 +910,7 @@ a menos que se indique --force.</translation>
 <context>
     <name>CsvImport</name>
     <message numerus="yes">
-        <location filename="../src/files/csv_format.cpp" line="+777"/>
+        <location filename="../src/files/csv_format.cpp" line="+771"/>
         <source>Imported %n channels from %1; %2</source>
         <translation>
             <numerusform>Se importó %n canal de %1; %2</numerusform>
@@ -962,47 +962,47 @@ a menos que se indique --force.</translation>
 <context>
     <name>Errors</name>
     <message>
-        <location filename="../src/workspace/qt_text.cpp" line="+41"/>
+        <location filename="../src/base/error.cpp" line="+12"/>
         <source>File not found: </source>
         <translation>Archivo no encontrado: </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+8"/>
         <source>Permission denied: </source>
         <translation>Acceso denegado: </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-4"/>
         <source>Disk full: </source>
         <translation>Disco lleno: </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>Path/File access error: </source>
         <translation>Error de acceso a ruta/archivo: </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Path not found: </source>
         <translation>Ruta no encontrada: </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-14"/>
         <source>Out of memory: </source>
         <translation>Memoria insuficiente: </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Device I/O error: </source>
         <translation>Error de E/S del dispositivo: </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Input past end of file: </source>
         <translation>Lectura más allá del final del archivo: </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../src/workspace/qt_text.cpp" line="+47"/>
         <location filename="../src/workspace/ui.h" line="+32"/>
         <source>Error %1: %2</source>
         <translation>Error %1: %2</translation>
@@ -1201,7 +1201,7 @@ a menos que se indique --force.</translation>
 <context>
     <name>ImportPlan</name>
     <message numerus="yes">
-        <location filename="../src/tables/import_plan.cpp" line="+27"/>
+        <location filename="../src/tables/import_plan.cpp" line="+28"/>
         <source>%n lines skipped: %1</source>
         <translation>
             <numerusform>%n línea omitida: %1</numerusform>
@@ -1209,7 +1209,7 @@ a menos que se indique --force.</translation>
         </translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+24"/>
         <source>, </source>
         <translation>, </translation>
     </message>
@@ -1219,7 +1219,7 @@ a menos que se indique --force.</translation>
         <translation>, ...</translation>
     </message>
     <message>
-        <location line="+197"/>
+        <location line="+208"/>
         <source>Nothing imported from %1</source>
         <translation>No se importó nada de %1</translation>
     </message>
@@ -1328,6 +1328,27 @@ a menos que se indique --force.</translation>
             <numerusform>%n línea no incluida por elección</numerusform>
             <numerusform>%n líneas no incluidas por elección</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+9"/>
+        <source>%n lines left out: their %1 is none of %2</source>
+        <translation>
+            <numerusform>%n línea omitida: su %1 no es ninguno de %2</numerusform>
+            <numerusform>%n líneas omitidas: su %1 no es ninguno de %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%n lines left out: farther than %1 km</source>
+        <translation>
+            <numerusform>%n línea omitida: a más de %1 km</numerusform>
+            <numerusform>%n líneas omitidas: a más de %1 km</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Distances from %1 to %2 km.</source>
+        <translation>Distancias de %1 a %2 km.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1467,12 +1488,13 @@ a menos que se indique --force.</translation>
         <translation>Puerto COM</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+113"/>
+        <location line="+15"/>
         <source>COM %1</source>
         <translation>COM %1</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-73"/>
         <source>COM n is /dev/ttyS(n-1). USB cables appear as /dev/ttyUSBn or /dev/ttyACMn.</source>
         <translation>COM n es /dev/ttyS(n-1). Los cables USB aparecen como /dev/ttyUSBn o /dev/ttyACMn.</translation>
     </message>
@@ -1487,7 +1509,7 @@ a menos que se indique --force.</translation>
         <translation>&amp;Cancelar</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+126"/>
         <source> Choose a port from the list or type the device of the cable.</source>
         <translation> Elija un puerto de la lista o escriba el dispositivo del cable.</translation>
     </message>
@@ -1647,7 +1669,7 @@ Enter a first row no greater than the last.</source>
 Introduzca una primera fila que no sea posterior a la última.</translation>
     </message>
     <message>
-        <location filename="../src/printing/print_render.cpp" line="+72"/>
+        <location filename="../src/printing/print_render.cpp" line="+110"/>
         <source>The printer could not start the print job.</source>
         <translation>La impresora no pudo iniciar el trabajo de impresión.</translation>
     </message>
@@ -1662,7 +1684,7 @@ Introduzca una primera fila que no sea posterior a la última.</translation>
         <translation>La impresora no pudo terminar el trabajo de impresión.</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+73"/>
         <source>The memory range holds no rows to print.</source>
         <translation>El intervalo de memorias no contiene filas que imprimir.</translation>
     </message>
@@ -1670,7 +1692,7 @@ Introduzca una primera fila que no sea posterior a la última.</translation>
 <context>
     <name>Recovery</name>
     <message>
-        <location filename="../src/shell/recovery.cpp" line="+74"/>
+        <location filename="../src/shell/recovery.cpp" line="+81"/>
         <source>the image</source>
         <translation>la imagen de memoria</translation>
     </message>
@@ -1761,7 +1783,7 @@ en /etc/udev/rules.d/60-vr120-cable.rules%5 y luego desconecte el cable y vuelva
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../src/transfer/serial_line_win32.cpp" line="+170"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="+173"/>
         <source>Could not open %1: it is not a serial device.</source>
         <translation>No se pudo abrir %1: no es un dispositivo serie.</translation>
     </message>
@@ -1792,13 +1814,13 @@ en /etc/udev/rules.d/60-vr120-cable.rules%5 y luego desconecte el cable y vuelva
     </message>
     <message>
         <location line="+27"/>
-        <location filename="../src/transfer/serial_line_win32.cpp" line="+229"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="+222"/>
         <source>The port %1 failed: %2</source>
         <translation>Fallo del puerto %1: %2</translation>
     </message>
     <message>
         <location line="+41"/>
-        <location filename="../src/transfer/serial_line_win32.cpp" line="-263"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="-256"/>
         <source>Could not set %1 on %2: %3</source>
         <translation>No se pudo configurar %1 en %2: %3</translation>
     </message>
@@ -1828,12 +1850,12 @@ en /etc/udev/rules.d/60-vr120-cable.rules%5 y luego desconecte el cable y vuelva
         <translation>sin control de flujo</translation>
     </message>
     <message>
-        <location filename="../src/transfer/serial_line_win32.cpp" line="-191"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="-194"/>
         <source>system error %1</source>
         <translation>error del sistema %1</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+74"/>
         <source>Low latency: the latency timer of %1 was %2 ms and is 1 ms from the next read on.</source>
         <translation>Baja latencia: el temporizador de latencia de %1 era de %2 ms y será de 1 ms a partir de la próxima lectura.</translation>
     </message>
@@ -1944,7 +1966,17 @@ en /etc/udev/rules.d/60-vr120-cable.rules%5 y luego desconecte el cable y vuelva
 <context>
     <name>TableImport</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="+38"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="+37"/>
+        <source>%1 (%2 km)</source>
+        <translation>%1 (%2 km)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>left out by the filter</source>
+        <translation>omitida por el filtro</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>left out</source>
         <translation>no incluido</translation>
     </message>
@@ -2447,7 +2479,7 @@ Write the image again?</source>
         <translation>Error: </translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>The cable was unplugged or the port went away during the write</source>
         <translation>Se desconectó el cable o desapareció el puerto durante la escritura</translation>
     </message>
@@ -2808,7 +2840,7 @@ Write this image to the VR-120?</source>
 <context>
     <name>de120::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+48"/>
+        <location filename="../src/shell/main_window.cpp" line="+49"/>
         <source>The DE120 data has changed.<byte value="xd"/>
 Do you want to save the changes?</source>
         <translation>Los datos de DE120 han cambiado.<byte value="xd"/>
@@ -2900,7 +2932,7 @@ Do you want to save the changes?</source>
         <translation>&amp;Acerca de...</translation>
     </message>
     <message>
-        <location line="+229"/>
+        <location line="+249"/>
         <source>DE120 Norvane</source>
         <translation>DE120 Norvane</translation>
     </message>
@@ -2910,7 +2942,7 @@ Do you want to save the changes?</source>
         <translation>Abrir archivo</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+54"/>
         <source>Open an image (File, Open) or read your VR-120 (Transfer, Read from VR-120).</source>
         <translation>Abra una imagen de memoria (Archivo, Abrir) o lea su VR-120 (Transferencia, Leer del VR-120).</translation>
     </message>
@@ -2956,7 +2988,7 @@ Do you want to save the changes?</source>
         <translation>Todos los archivos (*.*)</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>The backups folder is kept by the program. Save the image in another folder.</source>
         <translation>La carpeta de copias de seguridad la gestiona el programa. Guarde la imagen de memoria en otra carpeta.</translation>
     </message>
@@ -2974,7 +3006,7 @@ Do you want to replace it?</source>
 ¿Desea reemplazarlo?</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>Saved to %1.</source>
         <translation>Guardado en %1.</translation>
     </message>
@@ -2982,7 +3014,7 @@ Do you want to replace it?</source>
 <context>
     <name>de120::PortDialog</name>
     <message>
-        <location filename="../src/shell/port_dialog.cpp" line="-194"/>
+        <location filename="../src/shell/port_dialog.cpp" line="-198"/>
         <source>Serial port</source>
         <translation>Puerto serie</translation>
     </message>

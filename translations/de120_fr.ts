@@ -570,7 +570,7 @@ Voulez-vous le remplacer sans sauvegarde ?</translation>
         <translation>écrire les canaux utilisés d&apos;IMAGE dans la liste CSV, au format propre (par défaut) ou au format CHIRP («&#xa0;.csv&#xa0;» ajouté quand CSV n&apos;a pas de «&#xa0;.&#xa0;»)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>merge the list CSV (own or CHIRP layout, told by its header) into IMAGE and save the result as OUT (&quot;.120&quot; added when OUT has no &quot;.&quot;); any other table with a frequency column goes into the channels from ROW (default the first empty one), a frequency already held skipped (default), kept as well or replacing that channel</source>
         <translation>fusionner la liste CSV (format propre ou CHIRP, reconnu à son en-tête) dans IMAGE et enregistrer le résultat sous OUT («&#xa0;.120&#xa0;» ajouté quand OUT n&apos;a pas de «&#xa0;.&#xa0;»)&#xa0;; tout autre tableau avec une colonne de fréquences va dans les canaux à partir de ROW (par défaut le premier vide), une fréquence déjà présente étant ignorée (par défaut), gardée aussi ou remplaçant ce canal</translation>
     </message>
@@ -910,7 +910,7 @@ sauf si --force est donné.</translation>
 <context>
     <name>CsvImport</name>
     <message numerus="yes">
-        <location filename="../src/files/csv_format.cpp" line="+777"/>
+        <location filename="../src/files/csv_format.cpp" line="+771"/>
         <source>Imported %n channels from %1; %2</source>
         <translation>
             <numerusform>%n canal importé depuis %1&#xa0;; %2</numerusform>
@@ -962,47 +962,47 @@ sauf si --force est donné.</translation>
 <context>
     <name>Errors</name>
     <message>
-        <location filename="../src/workspace/qt_text.cpp" line="+41"/>
+        <location filename="../src/base/error.cpp" line="+12"/>
         <source>File not found: </source>
         <translation>Fichier introuvable&#xa0;: </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+8"/>
         <source>Permission denied: </source>
         <translation>Accès refusé&#xa0;: </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-4"/>
         <source>Disk full: </source>
         <translation>Disque plein&#xa0;: </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>Path/File access error: </source>
         <translation>Erreur d&apos;accès au chemin ou au fichier&#xa0;: </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Path not found: </source>
         <translation>Chemin introuvable&#xa0;: </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-14"/>
         <source>Out of memory: </source>
         <translation>Mémoire insuffisante&#xa0;: </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Device I/O error: </source>
         <translation>Erreur d&apos;E/S du périphérique&#xa0;: </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Input past end of file: </source>
         <translation>Lecture au-delà de la fin du fichier&#xa0;: </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../src/workspace/qt_text.cpp" line="+47"/>
         <location filename="../src/workspace/ui.h" line="+32"/>
         <source>Error %1: %2</source>
         <translation>Erreur %1&#xa0;: %2</translation>
@@ -1201,7 +1201,7 @@ sauf si --force est donné.</translation>
 <context>
     <name>ImportPlan</name>
     <message numerus="yes">
-        <location filename="../src/tables/import_plan.cpp" line="+27"/>
+        <location filename="../src/tables/import_plan.cpp" line="+28"/>
         <source>%n lines skipped: %1</source>
         <translation>
             <numerusform>%n ligne ignorée&#xa0;: %1</numerusform>
@@ -1209,7 +1209,7 @@ sauf si --force est donné.</translation>
         </translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+24"/>
         <source>, </source>
         <translation>, </translation>
     </message>
@@ -1219,7 +1219,7 @@ sauf si --force est donné.</translation>
         <translation>, ...</translation>
     </message>
     <message>
-        <location line="+197"/>
+        <location line="+208"/>
         <source>Nothing imported from %1</source>
         <translation>Rien importé de %1</translation>
     </message>
@@ -1328,6 +1328,27 @@ sauf si --force est donné.</translation>
             <numerusform>%n ligne omise par choix</numerusform>
             <numerusform>%n lignes omises par choix</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+9"/>
+        <source>%n lines left out: their %1 is none of %2</source>
+        <translation>
+            <numerusform>%n ligne écartée : sa colonne %1 ne vaut aucun de %2</numerusform>
+            <numerusform>%n lignes écartées : leur colonne %1 ne vaut aucun de %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%n lines left out: farther than %1 km</source>
+        <translation>
+            <numerusform>%n ligne écartée : plus loin que %1 km</numerusform>
+            <numerusform>%n lignes écartées : plus loin que %1 km</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Distances from %1 to %2 km.</source>
+        <translation>Distances de %1 à %2 km.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1467,12 +1488,13 @@ sauf si --force est donné.</translation>
         <translation>Port de communication</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+113"/>
+        <location line="+15"/>
         <source>COM %1</source>
         <translation>COM %1</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-73"/>
         <source>COM n is /dev/ttyS(n-1). USB cables appear as /dev/ttyUSBn or /dev/ttyACMn.</source>
         <translation>COM n correspond à /dev/ttyS(n-1). Les câbles USB apparaissent comme /dev/ttyUSBn ou /dev/ttyACMn.</translation>
     </message>
@@ -1487,7 +1509,7 @@ sauf si --force est donné.</translation>
         <translation>&amp;Annuler</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+126"/>
         <source> Choose a port from the list or type the device of the cable.</source>
         <translation> Choisissez un port dans la liste ou saisissez le périphérique du câble.</translation>
     </message>
@@ -1647,7 +1669,7 @@ Enter a first row no greater than the last.</source>
 Saisissez une première ligne qui ne dépasse pas la dernière.</translation>
     </message>
     <message>
-        <location filename="../src/printing/print_render.cpp" line="+72"/>
+        <location filename="../src/printing/print_render.cpp" line="+110"/>
         <source>The printer could not start the print job.</source>
         <translation>L&apos;imprimante n&apos;a pas pu démarrer la tâche d&apos;impression.</translation>
     </message>
@@ -1662,7 +1684,7 @@ Saisissez une première ligne qui ne dépasse pas la dernière.</translation>
         <translation>L&apos;imprimante n&apos;a pas pu terminer la tâche d&apos;impression.</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+73"/>
         <source>The memory range holds no rows to print.</source>
         <translation>La plage de mémoires ne contient aucune ligne à imprimer.</translation>
     </message>
@@ -1670,7 +1692,7 @@ Saisissez une première ligne qui ne dépasse pas la dernière.</translation>
 <context>
     <name>Recovery</name>
     <message>
-        <location filename="../src/shell/recovery.cpp" line="+74"/>
+        <location filename="../src/shell/recovery.cpp" line="+81"/>
         <source>the image</source>
         <translation>l&apos;image mémoire</translation>
     </message>
@@ -1761,7 +1783,7 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../src/transfer/serial_line_win32.cpp" line="+170"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="+173"/>
         <source>Could not open %1: it is not a serial device.</source>
         <translation>Impossible d&apos;ouvrir %1&#xa0;: ce n&apos;est pas un périphérique série.</translation>
     </message>
@@ -1792,13 +1814,13 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
     </message>
     <message>
         <location line="+27"/>
-        <location filename="../src/transfer/serial_line_win32.cpp" line="+229"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="+222"/>
         <source>The port %1 failed: %2</source>
         <translation>Défaillance du port %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+41"/>
-        <location filename="../src/transfer/serial_line_win32.cpp" line="-263"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="-256"/>
         <source>Could not set %1 on %2: %3</source>
         <translation>Impossible de configurer %1 sur %2&#xa0;: %3</translation>
     </message>
@@ -1828,12 +1850,12 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
         <translation>pas de contrôle de flux</translation>
     </message>
     <message>
-        <location filename="../src/transfer/serial_line_win32.cpp" line="-191"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="-194"/>
         <source>system error %1</source>
         <translation>erreur système %1</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+74"/>
         <source>Low latency: the latency timer of %1 was %2 ms and is 1 ms from the next read on.</source>
         <translation>Faible latence&#xa0;: le temporisateur de latence de %1 était à %2 ms et passe à 1 ms dès la prochaine lecture.</translation>
     </message>
@@ -1944,7 +1966,17 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
 <context>
     <name>TableImport</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="+38"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="+37"/>
+        <source>%1 (%2 km)</source>
+        <translation>%1 (%2 km)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>left out by the filter</source>
+        <translation>écartée par le filtre</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>left out</source>
         <translation>omis</translation>
     </message>
@@ -2447,7 +2479,7 @@ Write the image again?</source>
         <translation>Échec&#xa0;: </translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>The cable was unplugged or the port went away during the write</source>
         <translation>Le câble a été débranché ou le port a disparu pendant l&apos;écriture</translation>
     </message>
@@ -2808,7 +2840,7 @@ Write this image to the VR-120?</source>
 <context>
     <name>de120::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+48"/>
+        <location filename="../src/shell/main_window.cpp" line="+49"/>
         <source>The DE120 data has changed.<byte value="xd"/>
 Do you want to save the changes?</source>
         <translation>Les données DE120 ont été modifiées.<byte value="xd"/>
@@ -2900,7 +2932,7 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <translation>À &amp;propos...</translation>
     </message>
     <message>
-        <location line="+229"/>
+        <location line="+249"/>
         <source>DE120 Norvane</source>
         <translation>DE120 Norvane</translation>
     </message>
@@ -2910,7 +2942,7 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <translation>Ouvrir un fichier</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+54"/>
         <source>Open an image (File, Open) or read your VR-120 (Transfer, Read from VR-120).</source>
         <translation>Ouvrez une image mémoire (Fichier, Ouvrir) ou lisez votre VR-120 (Transfert, Lire depuis le VR-120).</translation>
     </message>
@@ -2956,7 +2988,7 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <translation>Tous les fichiers (*.*)</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>The backups folder is kept by the program. Save the image in another folder.</source>
         <translation>Le dossier des sauvegardes est géré par le programme. Enregistrez l&apos;image mémoire dans un autre dossier.</translation>
     </message>
@@ -2974,7 +3006,7 @@ Do you want to replace it?</source>
 Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>Saved to %1.</source>
         <translation>Enregistré dans %1.</translation>
     </message>
@@ -2982,7 +3014,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
 <context>
     <name>de120::PortDialog</name>
     <message>
-        <location filename="../src/shell/port_dialog.cpp" line="-194"/>
+        <location filename="../src/shell/port_dialog.cpp" line="-198"/>
         <source>Serial port</source>
         <translation>Port série</translation>
     </message>

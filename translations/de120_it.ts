@@ -570,7 +570,7 @@ Sostituirlo senza backup?</translation>
         <translation>scrive i canali in uso di IMAGE nella lista CSV nel formato proprio (predefinito) o nel formato CHIRP (&quot;.csv&quot; aggiunto se CSV non ha &quot;.&quot;)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>merge the list CSV (own or CHIRP layout, told by its header) into IMAGE and save the result as OUT (&quot;.120&quot; added when OUT has no &quot;.&quot;); any other table with a frequency column goes into the channels from ROW (default the first empty one), a frequency already held skipped (default), kept as well or replacing that channel</source>
         <translation>unisce la lista CSV (formato proprio o CHIRP, riconosciuto dall&apos;intestazione) in IMAGE e salva il risultato come OUT (&quot;.120&quot; aggiunto se OUT non ha &quot;.&quot;); qualsiasi altra tabella con una colonna di frequenze va nei canali da ROW (predefinito il primo vuoto), e una frequenza già presente viene saltata (predefinito), tenuta comunque o sostituisce quel canale</translation>
     </message>
@@ -910,7 +910,7 @@ se non si indica --force.</translation>
 <context>
     <name>CsvImport</name>
     <message numerus="yes">
-        <location filename="../src/files/csv_format.cpp" line="+777"/>
+        <location filename="../src/files/csv_format.cpp" line="+771"/>
         <source>Imported %n channels from %1; %2</source>
         <translation>
             <numerusform>Importato %n canale da %1; %2</numerusform>
@@ -962,47 +962,47 @@ se non si indica --force.</translation>
 <context>
     <name>Errors</name>
     <message>
-        <location filename="../src/workspace/qt_text.cpp" line="+41"/>
+        <location filename="../src/base/error.cpp" line="+12"/>
         <source>File not found: </source>
         <translation>File non trovato: </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+8"/>
         <source>Permission denied: </source>
         <translation>Accesso negato: </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-4"/>
         <source>Disk full: </source>
         <translation>Disco pieno: </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>Path/File access error: </source>
         <translation>Errore di accesso a percorso/file: </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Path not found: </source>
         <translation>Percorso non trovato: </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-14"/>
         <source>Out of memory: </source>
         <translation>Memoria insufficiente: </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Device I/O error: </source>
         <translation>Errore di I/O del dispositivo: </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Input past end of file: </source>
         <translation>Lettura oltre la fine del file: </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../src/workspace/qt_text.cpp" line="+47"/>
         <location filename="../src/workspace/ui.h" line="+32"/>
         <source>Error %1: %2</source>
         <translation>Errore %1: %2</translation>
@@ -1201,7 +1201,7 @@ se non si indica --force.</translation>
 <context>
     <name>ImportPlan</name>
     <message numerus="yes">
-        <location filename="../src/tables/import_plan.cpp" line="+27"/>
+        <location filename="../src/tables/import_plan.cpp" line="+28"/>
         <source>%n lines skipped: %1</source>
         <translation>
             <numerusform>%n riga saltata: %1</numerusform>
@@ -1209,7 +1209,7 @@ se non si indica --force.</translation>
         </translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+24"/>
         <source>, </source>
         <translation>, </translation>
     </message>
@@ -1219,7 +1219,7 @@ se non si indica --force.</translation>
         <translation>, ...</translation>
     </message>
     <message>
-        <location line="+197"/>
+        <location line="+208"/>
         <source>Nothing imported from %1</source>
         <translation>Nulla importato da %1</translation>
     </message>
@@ -1328,6 +1328,27 @@ se non si indica --force.</translation>
             <numerusform>%n riga esclusa per scelta</numerusform>
             <numerusform>%n righe escluse per scelta</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+9"/>
+        <source>%n lines left out: their %1 is none of %2</source>
+        <translation>
+            <numerusform>%n riga esclusa: il suo %1 non è nessuno di %2</numerusform>
+            <numerusform>%n righe escluse: il loro %1 non è nessuno di %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%n lines left out: farther than %1 km</source>
+        <translation>
+            <numerusform>%n riga esclusa: oltre %1 km</numerusform>
+            <numerusform>%n righe escluse: oltre %1 km</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Distances from %1 to %2 km.</source>
+        <translation>Distanze da %1 a %2 km.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1467,12 +1488,13 @@ se non si indica --force.</translation>
         <translation>Porta di comunicazione</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+113"/>
+        <location line="+15"/>
         <source>COM %1</source>
         <translation>COM %1</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-73"/>
         <source>COM n is /dev/ttyS(n-1). USB cables appear as /dev/ttyUSBn or /dev/ttyACMn.</source>
         <translation>COM n è /dev/ttyS(n-1). I cavi USB compaiono come /dev/ttyUSBn o /dev/ttyACMn.</translation>
     </message>
@@ -1487,7 +1509,7 @@ se non si indica --force.</translation>
         <translation>A&amp;nnulla</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+126"/>
         <source> Choose a port from the list or type the device of the cable.</source>
         <translation> Scegli una porta dall&apos;elenco o digita il dispositivo del cavo.</translation>
     </message>
@@ -1647,7 +1669,7 @@ Enter a first row no greater than the last.</source>
 Inserisci una prima riga non successiva all&apos;ultima.</translation>
     </message>
     <message>
-        <location filename="../src/printing/print_render.cpp" line="+72"/>
+        <location filename="../src/printing/print_render.cpp" line="+110"/>
         <source>The printer could not start the print job.</source>
         <translation>La stampante non ha potuto avviare il lavoro di stampa.</translation>
     </message>
@@ -1662,7 +1684,7 @@ Inserisci una prima riga non successiva all&apos;ultima.</translation>
         <translation>La stampante non ha potuto completare il lavoro di stampa.</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+73"/>
         <source>The memory range holds no rows to print.</source>
         <translation>L&apos;intervallo di memorie non contiene righe da stampare.</translation>
     </message>
@@ -1670,7 +1692,7 @@ Inserisci una prima riga non successiva all&apos;ultima.</translation>
 <context>
     <name>Recovery</name>
     <message>
-        <location filename="../src/shell/recovery.cpp" line="+74"/>
+        <location filename="../src/shell/recovery.cpp" line="+81"/>
         <source>the image</source>
         <translation>l&apos;immagine di memoria</translation>
     </message>
@@ -1761,7 +1783,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, poi scollega il cavo e ricollegalo.
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../src/transfer/serial_line_win32.cpp" line="+170"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="+173"/>
         <source>Could not open %1: it is not a serial device.</source>
         <translation>Impossibile aprire %1: non è un dispositivo seriale.</translation>
     </message>
@@ -1792,13 +1814,13 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, poi scollega il cavo e ricollegalo.
     </message>
     <message>
         <location line="+27"/>
-        <location filename="../src/transfer/serial_line_win32.cpp" line="+229"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="+222"/>
         <source>The port %1 failed: %2</source>
         <translation>Errore della porta %1: %2</translation>
     </message>
     <message>
         <location line="+41"/>
-        <location filename="../src/transfer/serial_line_win32.cpp" line="-263"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="-256"/>
         <source>Could not set %1 on %2: %3</source>
         <translation>Impossibile impostare %1 su %2: %3</translation>
     </message>
@@ -1828,12 +1850,12 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, poi scollega il cavo e ricollegalo.
         <translation>nessun controllo di flusso</translation>
     </message>
     <message>
-        <location filename="../src/transfer/serial_line_win32.cpp" line="-191"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="-194"/>
         <source>system error %1</source>
         <translation>errore di sistema %1</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+74"/>
         <source>Low latency: the latency timer of %1 was %2 ms and is 1 ms from the next read on.</source>
         <translation>Bassa latenza: il timer di latenza di %1 era di %2 ms e sarà di 1 ms dalla prossima lettura.</translation>
     </message>
@@ -1944,7 +1966,17 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, poi scollega il cavo e ricollegalo.
 <context>
     <name>TableImport</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="+38"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="+37"/>
+        <source>%1 (%2 km)</source>
+        <translation>%1 (%2 km)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>left out by the filter</source>
+        <translation>esclusa dal filtro</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>left out</source>
         <translation>escluso</translation>
     </message>
@@ -2447,7 +2479,7 @@ Scrivere di nuovo l&apos;immagine di memoria?</translation>
         <translation>Non riuscito: </translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>The cable was unplugged or the port went away during the write</source>
         <translation>Il cavo è stato scollegato o la porta è scomparsa durante la scrittura</translation>
     </message>
@@ -2808,7 +2840,7 @@ Scrivere questa immagine di memoria sul VR-120?</translation>
 <context>
     <name>de120::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+48"/>
+        <location filename="../src/shell/main_window.cpp" line="+49"/>
         <source>The DE120 data has changed.<byte value="xd"/>
 Do you want to save the changes?</source>
         <translation>I dati DE120 sono stati modificati.<byte value="xd"/>
@@ -2900,7 +2932,7 @@ Vuoi salvare le modifiche?</translation>
         <translation>&amp;Informazioni...</translation>
     </message>
     <message>
-        <location line="+229"/>
+        <location line="+249"/>
         <source>DE120 Norvane</source>
         <translation>DE120 Norvane</translation>
     </message>
@@ -2910,7 +2942,7 @@ Vuoi salvare le modifiche?</translation>
         <translation>Apri file</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+54"/>
         <source>Open an image (File, Open) or read your VR-120 (Transfer, Read from VR-120).</source>
         <translation>Apri un&apos;immagine di memoria (File, Apri) o leggi il tuo VR-120 (Trasferimento, Leggi dal VR-120).</translation>
     </message>
@@ -2956,7 +2988,7 @@ Vuoi salvare le modifiche?</translation>
         <translation>Tutti i file (*.*)</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>The backups folder is kept by the program. Save the image in another folder.</source>
         <translation>La cartella dei backup è gestita dal programma. Salva l&apos;immagine di memoria in un&apos;altra cartella.</translation>
     </message>
@@ -2974,7 +3006,7 @@ Do you want to replace it?</source>
 Vuoi sostituirlo?</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>Saved to %1.</source>
         <translation>Salvato in %1.</translation>
     </message>
@@ -2982,7 +3014,7 @@ Vuoi sostituirlo?</translation>
 <context>
     <name>de120::PortDialog</name>
     <message>
-        <location filename="../src/shell/port_dialog.cpp" line="-194"/>
+        <location filename="../src/shell/port_dialog.cpp" line="-198"/>
         <source>Serial port</source>
         <translation>Porta seriale</translation>
     </message>

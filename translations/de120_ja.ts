@@ -567,7 +567,7 @@ Do you want to replace it without a backup?</source>
         <translation>IMAGE の使用中のチャンネルを一覧 CSV に書き出します。形式は独自形式 (既定) または CHIRP 形式 (CSV に「.」がなければ「.csv」を付加)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>merge the list CSV (own or CHIRP layout, told by its header) into IMAGE and save the result as OUT (&quot;.120&quot; added when OUT has no &quot;.&quot;); any other table with a frequency column goes into the channels from ROW (default the first empty one), a frequency already held skipped (default), kept as well or replacing that channel</source>
         <translation>一覧 CSV (独自形式または CHIRP 形式、見出し行で判別) を IMAGE に取り込み、結果を OUT に保存します (OUT に「.」がなければ「.120」を付加)。周波数の列を持つほかの表は ROW (既定は最初の空きチャンネル) から入り、すでにある周波数は飛ばす (既定)、そのまま残す、またはそのチャンネルを置き換えます</translation>
     </message>
@@ -897,7 +897,7 @@ unless --force is given.</source>
 <context>
     <name>CsvImport</name>
     <message numerus="yes">
-        <location filename="../src/files/csv_format.cpp" line="+777"/>
+        <location filename="../src/files/csv_format.cpp" line="+771"/>
         <source>Imported %n channels from %1; %2</source>
         <translation>
             <numerusform>%1 から %n チャンネルをインポートしました。%2</numerusform>
@@ -947,47 +947,47 @@ unless --force is given.</source>
 <context>
     <name>Errors</name>
     <message>
-        <location filename="../src/workspace/qt_text.cpp" line="+41"/>
+        <location filename="../src/base/error.cpp" line="+12"/>
         <source>File not found: </source>
         <translation>ファイルが見つかりません: </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+8"/>
         <source>Permission denied: </source>
         <translation>アクセスが拒否されました: </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-4"/>
         <source>Disk full: </source>
         <translation>ディスクがいっぱいです: </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>Path/File access error: </source>
         <translation>パスまたはファイルのアクセスエラー: </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Path not found: </source>
         <translation>パスが見つかりません: </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-14"/>
         <source>Out of memory: </source>
         <translation>メモリが不足しています: </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Device I/O error: </source>
         <translation>デバイス I/O エラー: </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Input past end of file: </source>
         <translation>ファイルの終わりを超えて読み込もうとしました: </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../src/workspace/qt_text.cpp" line="+47"/>
         <location filename="../src/workspace/ui.h" line="+32"/>
         <source>Error %1: %2</source>
         <translation>エラー %1: %2</translation>
@@ -1185,14 +1185,14 @@ unless --force is given.</source>
 <context>
     <name>ImportPlan</name>
     <message numerus="yes">
-        <location filename="../src/tables/import_plan.cpp" line="+27"/>
+        <location filename="../src/tables/import_plan.cpp" line="+28"/>
         <source>%n lines skipped: %1</source>
         <translation>
             <numerusform>%n 行をスキップ: %1</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+24"/>
         <source>, </source>
         <translation>、</translation>
     </message>
@@ -1202,7 +1202,7 @@ unless --force is given.</source>
         <translation> など</translation>
     </message>
     <message>
-        <location line="+197"/>
+        <location line="+208"/>
         <source>Nothing imported from %1</source>
         <translation>%1 から何もインポートしませんでした</translation>
     </message>
@@ -1304,6 +1304,25 @@ unless --force is given.</source>
         <translation>
             <numerusform>%n 行を選択により除外</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+9"/>
+        <source>%n lines left out: their %1 is none of %2</source>
+        <translation>
+            <numerusform>%n 行を除外: %1 が %2 のいずれでもありません</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%n lines left out: farther than %1 km</source>
+        <translation>
+            <numerusform>%n 行を除外: %1 km より遠い</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Distances from %1 to %2 km.</source>
+        <translation>距離は %1～%2 km。</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1439,12 +1458,13 @@ unless --force is given.</source>
         <translation>通信ポート</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+113"/>
+        <location line="+15"/>
         <source>COM %1</source>
         <translation>COM %1</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-73"/>
         <source>COM n is /dev/ttyS(n-1). USB cables appear as /dev/ttyUSBn or /dev/ttyACMn.</source>
         <translation>COM n は /dev/ttyS(n-1) です。USB ケーブルは /dev/ttyUSBn または /dev/ttyACMn として現れます。</translation>
     </message>
@@ -1459,7 +1479,7 @@ unless --force is given.</source>
         <translation>キャンセル(&amp;C)</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+126"/>
         <source> Choose a port from the list or type the device of the cable.</source>
         <translation> 一覧からポートを選ぶか、ケーブルのデバイス名を入力してください。</translation>
     </message>
@@ -1616,7 +1636,7 @@ Enter a first row no greater than the last.</source>
 最初の行には最後の行以下の値を入力してください。</translation>
     </message>
     <message>
-        <location filename="../src/printing/print_render.cpp" line="+72"/>
+        <location filename="../src/printing/print_render.cpp" line="+110"/>
         <source>The printer could not start the print job.</source>
         <translation>プリンターが印刷ジョブを開始できませんでした。</translation>
     </message>
@@ -1631,7 +1651,7 @@ Enter a first row no greater than the last.</source>
         <translation>プリンターが印刷ジョブを完了できませんでした。</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+73"/>
         <source>The memory range holds no rows to print.</source>
         <translation>メモリー範囲に印刷する行がありません。</translation>
     </message>
@@ -1639,7 +1659,7 @@ Enter a first row no greater than the last.</source>
 <context>
     <name>Recovery</name>
     <message>
-        <location filename="../src/shell/recovery.cpp" line="+74"/>
+        <location filename="../src/shell/recovery.cpp" line="+81"/>
         <source>the image</source>
         <translation>イメージ</translation>
     </message>
@@ -1730,7 +1750,7 @@ SUBSYSTEM==&quot;tty&quot;, ATTRS{idVendor}==&quot;%3&quot;, ATTRS{idProduct}==&
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../src/transfer/serial_line_win32.cpp" line="+170"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="+173"/>
         <source>Could not open %1: it is not a serial device.</source>
         <translation>%1 を開けませんでした: シリアルデバイスではありません。</translation>
     </message>
@@ -1761,13 +1781,13 @@ SUBSYSTEM==&quot;tty&quot;, ATTRS{idVendor}==&quot;%3&quot;, ATTRS{idProduct}==&
     </message>
     <message>
         <location line="+27"/>
-        <location filename="../src/transfer/serial_line_win32.cpp" line="+229"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="+222"/>
         <source>The port %1 failed: %2</source>
         <translation>ポート %1 でエラーが発生しました: %2</translation>
     </message>
     <message>
         <location line="+41"/>
-        <location filename="../src/transfer/serial_line_win32.cpp" line="-263"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="-256"/>
         <source>Could not set %1 on %2: %3</source>
         <translation>%2 に %1 を設定できませんでした: %3</translation>
     </message>
@@ -1797,12 +1817,12 @@ SUBSYSTEM==&quot;tty&quot;, ATTRS{idVendor}==&quot;%3&quot;, ATTRS{idProduct}==&
         <translation>フロー制御なし</translation>
     </message>
     <message>
-        <location filename="../src/transfer/serial_line_win32.cpp" line="-191"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="-194"/>
         <source>system error %1</source>
         <translation>システムエラー %1</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+74"/>
         <source>Low latency: the latency timer of %1 was %2 ms and is 1 ms from the next read on.</source>
         <translation>低遅延: %1 のレイテンシータイマーは %2 ミリ秒でしたが、次の読み込みから 1 ミリ秒になります。</translation>
     </message>
@@ -1913,7 +1933,17 @@ SUBSYSTEM==&quot;tty&quot;, ATTRS{idVendor}==&quot;%3&quot;, ATTRS{idProduct}==&
 <context>
     <name>TableImport</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="+38"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="+37"/>
+        <source>%1 (%2 km)</source>
+        <translation>%1 (%2 km)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>left out by the filter</source>
+        <translation>フィルターで除外</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>left out</source>
         <translation>除外</translation>
     </message>
@@ -2414,7 +2444,7 @@ Write the image again?</source>
         <translation>失敗: </translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>The cable was unplugged or the port went away during the write</source>
         <translation>書き込み中にケーブルが抜かれたか、ポートが使えなくなりました</translation>
     </message>
@@ -2769,7 +2799,7 @@ Write this image to the VR-120?</source>
 <context>
     <name>de120::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+48"/>
+        <location filename="../src/shell/main_window.cpp" line="+49"/>
         <source>The DE120 data has changed.<byte value="xd"/>
 Do you want to save the changes?</source>
         <translation>DE120 のデータが変更されています。<byte value="xd"/>
@@ -2861,7 +2891,7 @@ Do you want to save the changes?</source>
         <translation>バージョン情報(&amp;A)...</translation>
     </message>
     <message>
-        <location line="+229"/>
+        <location line="+249"/>
         <source>DE120 Norvane</source>
         <translation>DE120 Norvane</translation>
     </message>
@@ -2871,7 +2901,7 @@ Do you want to save the changes?</source>
         <translation>ファイルを開く</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+54"/>
         <source>Open an image (File, Open) or read your VR-120 (Transfer, Read from VR-120).</source>
         <translation>イメージを開く ([ファイル] - [開く]) か、VR-120 を読み込んでください ([転送] - [VR-120 から読み込み])。</translation>
     </message>
@@ -2917,7 +2947,7 @@ Do you want to save the changes?</source>
         <translation>すべてのファイル (*.*)</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>The backups folder is kept by the program. Save the image in another folder.</source>
         <translation>バックアップフォルダーはプログラムが管理しています。イメージは別のフォルダーに保存してください。</translation>
     </message>
@@ -2935,7 +2965,7 @@ Do you want to replace it?</source>
 置き換えますか?</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>Saved to %1.</source>
         <translation>%1 に保存しました。</translation>
     </message>
@@ -2943,7 +2973,7 @@ Do you want to replace it?</source>
 <context>
     <name>de120::PortDialog</name>
     <message>
-        <location filename="../src/shell/port_dialog.cpp" line="-194"/>
+        <location filename="../src/shell/port_dialog.cpp" line="-198"/>
         <source>Serial port</source>
         <translation>シリアルポート</translation>
     </message>

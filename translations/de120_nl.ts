@@ -570,7 +570,7 @@ Wilt u het zonder reservekopie vervangen?</translation>
         <translation>de gebruikte kanalen van IMAGE naar de lijst CSV schrijven in de eigen indeling (standaard) of de CHIRP-indeling (&quot;.csv&quot; toegevoegd als CSV geen &quot;.&quot; heeft)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>merge the list CSV (own or CHIRP layout, told by its header) into IMAGE and save the result as OUT (&quot;.120&quot; added when OUT has no &quot;.&quot;); any other table with a frequency column goes into the channels from ROW (default the first empty one), a frequency already held skipped (default), kept as well or replacing that channel</source>
         <translation>de lijst CSV (eigen of CHIRP-indeling, herkend aan de kopregel) samenvoegen met IMAGE en het resultaat opslaan als OUT (&quot;.120&quot; toegevoegd als OUT geen &quot;.&quot; heeft); elke andere tabel met een frequentiekolom gaat naar de kanalen vanaf ROW (standaard het eerste lege), een frequentie die er al is wordt overgeslagen (standaard), ook behouden of vervangt dat kanaal</translation>
     </message>
@@ -910,7 +910,7 @@ tenzij --force is gegeven.</translation>
 <context>
     <name>CsvImport</name>
     <message numerus="yes">
-        <location filename="../src/files/csv_format.cpp" line="+777"/>
+        <location filename="../src/files/csv_format.cpp" line="+771"/>
         <source>Imported %n channels from %1; %2</source>
         <translation>
             <numerusform>%n kanaal geïmporteerd uit %1; %2</numerusform>
@@ -962,47 +962,47 @@ tenzij --force is gegeven.</translation>
 <context>
     <name>Errors</name>
     <message>
-        <location filename="../src/workspace/qt_text.cpp" line="+41"/>
+        <location filename="../src/base/error.cpp" line="+12"/>
         <source>File not found: </source>
         <translation>Bestand niet gevonden: </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+8"/>
         <source>Permission denied: </source>
         <translation>Toegang geweigerd: </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-4"/>
         <source>Disk full: </source>
         <translation>Schijf vol: </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>Path/File access error: </source>
         <translation>Fout bij toegang tot pad/bestand: </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Path not found: </source>
         <translation>Pad niet gevonden: </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-14"/>
         <source>Out of memory: </source>
         <translation>Onvoldoende geheugen: </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Device I/O error: </source>
         <translation>I/O-fout van apparaat: </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Input past end of file: </source>
         <translation>Lezen voorbij het einde van het bestand: </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../src/workspace/qt_text.cpp" line="+47"/>
         <location filename="../src/workspace/ui.h" line="+32"/>
         <source>Error %1: %2</source>
         <translation>Fout %1: %2</translation>
@@ -1201,7 +1201,7 @@ tenzij --force is gegeven.</translation>
 <context>
     <name>ImportPlan</name>
     <message numerus="yes">
-        <location filename="../src/tables/import_plan.cpp" line="+27"/>
+        <location filename="../src/tables/import_plan.cpp" line="+28"/>
         <source>%n lines skipped: %1</source>
         <translation>
             <numerusform>%n regel overgeslagen: %1</numerusform>
@@ -1209,7 +1209,7 @@ tenzij --force is gegeven.</translation>
         </translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+24"/>
         <source>, </source>
         <translation>, </translation>
     </message>
@@ -1219,7 +1219,7 @@ tenzij --force is gegeven.</translation>
         <translation>, ...</translation>
     </message>
     <message>
-        <location line="+197"/>
+        <location line="+208"/>
         <source>Nothing imported from %1</source>
         <translation>Niets geïmporteerd uit %1</translation>
     </message>
@@ -1328,6 +1328,27 @@ tenzij --force is gegeven.</translation>
             <numerusform>%n regel bewust weggelaten</numerusform>
             <numerusform>%n regels bewust weggelaten</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+9"/>
+        <source>%n lines left out: their %1 is none of %2</source>
+        <translation>
+            <numerusform>%n regel weggelaten: de %1 is geen van %2</numerusform>
+            <numerusform>%n regels weggelaten: de %1 is geen van %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%n lines left out: farther than %1 km</source>
+        <translation>
+            <numerusform>%n regel weggelaten: verder dan %1 km</numerusform>
+            <numerusform>%n regels weggelaten: verder dan %1 km</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Distances from %1 to %2 km.</source>
+        <translation>Afstanden van %1 tot %2 km.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1467,12 +1488,13 @@ tenzij --force is gegeven.</translation>
         <translation>Communicatiepoort</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+113"/>
+        <location line="+15"/>
         <source>COM %1</source>
         <translation>COM %1</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-73"/>
         <source>COM n is /dev/ttyS(n-1). USB cables appear as /dev/ttyUSBn or /dev/ttyACMn.</source>
         <translation>COM n is /dev/ttyS(n-1). USB-kabels verschijnen als /dev/ttyUSBn of /dev/ttyACMn.</translation>
     </message>
@@ -1487,7 +1509,7 @@ tenzij --force is gegeven.</translation>
         <translation>&amp;Annuleren</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+126"/>
         <source> Choose a port from the list or type the device of the cable.</source>
         <translation> Kies een poort uit de lijst of typ de apparaatnaam van de kabel.</translation>
     </message>
@@ -1647,7 +1669,7 @@ Enter a first row no greater than the last.</source>
 Kies een eerste rij die niet na de laatste komt.</translation>
     </message>
     <message>
-        <location filename="../src/printing/print_render.cpp" line="+72"/>
+        <location filename="../src/printing/print_render.cpp" line="+110"/>
         <source>The printer could not start the print job.</source>
         <translation>De printer kon de afdruktaak niet starten.</translation>
     </message>
@@ -1662,7 +1684,7 @@ Kies een eerste rij die niet na de laatste komt.</translation>
         <translation>De printer kon de afdruktaak niet voltooien.</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+73"/>
         <source>The memory range holds no rows to print.</source>
         <translation>Het geheugenbereik bevat geen rijen om af te drukken.</translation>
     </message>
@@ -1670,7 +1692,7 @@ Kies een eerste rij die niet na de laatste komt.</translation>
 <context>
     <name>Recovery</name>
     <message>
-        <location filename="../src/shell/recovery.cpp" line="+74"/>
+        <location filename="../src/shell/recovery.cpp" line="+81"/>
         <source>the image</source>
         <translation>het geheugenimage</translation>
     </message>
@@ -1761,7 +1783,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, trek daarna de kabel los en steek h
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../src/transfer/serial_line_win32.cpp" line="+170"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="+173"/>
         <source>Could not open %1: it is not a serial device.</source>
         <translation>Kan %1 niet openen: het is geen serieel apparaat.</translation>
     </message>
@@ -1792,13 +1814,13 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, trek daarna de kabel los en steek h
     </message>
     <message>
         <location line="+27"/>
-        <location filename="../src/transfer/serial_line_win32.cpp" line="+229"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="+222"/>
         <source>The port %1 failed: %2</source>
         <translation>De poort %1 is uitgevallen: %2</translation>
     </message>
     <message>
         <location line="+41"/>
-        <location filename="../src/transfer/serial_line_win32.cpp" line="-263"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="-256"/>
         <source>Could not set %1 on %2: %3</source>
         <translation>Kan %1 niet instellen op %2: %3</translation>
     </message>
@@ -1828,12 +1850,12 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, trek daarna de kabel los en steek h
         <translation>geen datatransportbesturing</translation>
     </message>
     <message>
-        <location filename="../src/transfer/serial_line_win32.cpp" line="-191"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="-194"/>
         <source>system error %1</source>
         <translation>systeemfout %1</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+74"/>
         <source>Low latency: the latency timer of %1 was %2 ms and is 1 ms from the next read on.</source>
         <translation>Lage latentie: de latentietimer van %1 stond op %2 ms en staat vanaf de volgende leesbewerking op 1 ms.</translation>
     </message>
@@ -1944,7 +1966,17 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, trek daarna de kabel los en steek h
 <context>
     <name>TableImport</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="+38"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="+37"/>
+        <source>%1 (%2 km)</source>
+        <translation>%1 (%2 km)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>left out by the filter</source>
+        <translation>weggelaten door het filter</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>left out</source>
         <translation>weggelaten</translation>
     </message>
@@ -2447,7 +2479,7 @@ Het geheugenimage opnieuw schrijven?</translation>
         <translation>Mislukt: </translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>The cable was unplugged or the port went away during the write</source>
         <translation>Tijdens het schrijven is de kabel losgekoppeld of is de poort verdwenen</translation>
     </message>
@@ -2808,7 +2840,7 @@ Dit geheugenimage naar de VR-120 schrijven?</translation>
 <context>
     <name>de120::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+48"/>
+        <location filename="../src/shell/main_window.cpp" line="+49"/>
         <source>The DE120 data has changed.<byte value="xd"/>
 Do you want to save the changes?</source>
         <translation>De DE120-gegevens zijn gewijzigd.<byte value="xd"/>
@@ -2900,7 +2932,7 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>&amp;Over...</translation>
     </message>
     <message>
-        <location line="+229"/>
+        <location line="+249"/>
         <source>DE120 Norvane</source>
         <translation>DE120 Norvane</translation>
     </message>
@@ -2910,7 +2942,7 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>Bestand openen</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+54"/>
         <source>Open an image (File, Open) or read your VR-120 (Transfer, Read from VR-120).</source>
         <translation>Open een geheugenimage (Bestand, Openen) of lees uw VR-120 uit (Overdracht, Lezen uit VR-120).</translation>
     </message>
@@ -2956,7 +2988,7 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>Alle bestanden (*.*)</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>The backups folder is kept by the program. Save the image in another folder.</source>
         <translation>De map met reservekopieën wordt door het programma beheerd. Sla het geheugenimage in een andere map op.</translation>
     </message>
@@ -2974,7 +3006,7 @@ Do you want to replace it?</source>
 Wilt u het bestand vervangen?</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>Saved to %1.</source>
         <translation>Opgeslagen in %1.</translation>
     </message>
@@ -2982,7 +3014,7 @@ Wilt u het bestand vervangen?</translation>
 <context>
     <name>de120::PortDialog</name>
     <message>
-        <location filename="../src/shell/port_dialog.cpp" line="-194"/>
+        <location filename="../src/shell/port_dialog.cpp" line="-198"/>
         <source>Serial port</source>
         <translation>Seriële poort</translation>
     </message>

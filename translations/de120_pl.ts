@@ -573,7 +573,7 @@ Czy zastąpić plik bez kopii zapasowej?</translation>
         <translation>zapisuje używane kanały IMAGE do listy CSV w układzie własnym (domyślnie) lub w układzie CHIRP („.csv” dodawane, gdy CSV nie ma „.”)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>merge the list CSV (own or CHIRP layout, told by its header) into IMAGE and save the result as OUT (&quot;.120&quot; added when OUT has no &quot;.&quot;); any other table with a frequency column goes into the channels from ROW (default the first empty one), a frequency already held skipped (default), kept as well or replacing that channel</source>
         <translation>scala listę CSV (układ własny lub CHIRP, rozpoznany po nagłówku) z IMAGE i zapisuje wynik jako OUT („.120” dodawane, gdy OUT nie ma „.”); każda inna tabela z kolumną częstotliwości trafia do kanałów od ROW (domyślnie pierwszego pustego), a częstotliwość już obecna jest pomijana (domyślnie), zachowywana mimo to lub zastępuje ten kanał</translation>
     </message>
@@ -923,7 +923,7 @@ chyba że podano --force.</translation>
 <context>
     <name>CsvImport</name>
     <message numerus="yes">
-        <location filename="../src/files/csv_format.cpp" line="+777"/>
+        <location filename="../src/files/csv_format.cpp" line="+771"/>
         <source>Imported %n channels from %1; %2</source>
         <translation>
             <numerusform>Zaimportowano %n kanał z %1; %2</numerusform>
@@ -977,47 +977,47 @@ chyba że podano --force.</translation>
 <context>
     <name>Errors</name>
     <message>
-        <location filename="../src/workspace/qt_text.cpp" line="+41"/>
+        <location filename="../src/base/error.cpp" line="+12"/>
         <source>File not found: </source>
         <translation>Nie znaleziono pliku: </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+8"/>
         <source>Permission denied: </source>
         <translation>Odmowa dostępu: </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-4"/>
         <source>Disk full: </source>
         <translation>Dysk pełny: </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>Path/File access error: </source>
         <translation>Błąd dostępu do ścieżki/pliku: </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Path not found: </source>
         <translation>Nie znaleziono ścieżki: </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-14"/>
         <source>Out of memory: </source>
         <translation>Brak pamięci: </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Device I/O error: </source>
         <translation>Błąd we/wy urządzenia: </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Input past end of file: </source>
         <translation>Odczyt poza końcem pliku: </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../src/workspace/qt_text.cpp" line="+47"/>
         <location filename="../src/workspace/ui.h" line="+32"/>
         <source>Error %1: %2</source>
         <translation>Błąd %1: %2</translation>
@@ -1217,7 +1217,7 @@ chyba że podano --force.</translation>
 <context>
     <name>ImportPlan</name>
     <message numerus="yes">
-        <location filename="../src/tables/import_plan.cpp" line="+27"/>
+        <location filename="../src/tables/import_plan.cpp" line="+28"/>
         <source>%n lines skipped: %1</source>
         <translation>
             <numerusform>Pominięto %n wiersz: %1</numerusform>
@@ -1226,7 +1226,7 @@ chyba że podano --force.</translation>
         </translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+24"/>
         <source>, </source>
         <translation>, </translation>
     </message>
@@ -1236,7 +1236,7 @@ chyba że podano --force.</translation>
         <translation>, ...</translation>
     </message>
     <message>
-        <location line="+197"/>
+        <location line="+208"/>
         <source>Nothing imported from %1</source>
         <translation>Nic nie zaimportowano z %1</translation>
     </message>
@@ -1352,6 +1352,29 @@ chyba że podano --force.</translation>
             <numerusform>Pominięto z wyboru %n wiersze</numerusform>
             <numerusform>Pominięto z wyboru %n wierszy</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+9"/>
+        <source>%n lines left out: their %1 is none of %2</source>
+        <translation>
+            <numerusform>%n wiersz pominięty: jego %1 to żadne z %2</numerusform>
+            <numerusform>%n wiersze pominięte: ich %1 to żadne z %2</numerusform>
+            <numerusform>%n wierszy pominiętych: ich %1 to żadne z %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%n lines left out: farther than %1 km</source>
+        <translation>
+            <numerusform>%n wiersz pominięty: dalej niż %1 km</numerusform>
+            <numerusform>%n wiersze pominięte: dalej niż %1 km</numerusform>
+            <numerusform>%n wierszy pominiętych: dalej niż %1 km</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Distances from %1 to %2 km.</source>
+        <translation>Odległości od %1 do %2 km.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1495,12 +1518,13 @@ chyba że podano --force.</translation>
         <translation>Port COM</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+113"/>
+        <location line="+15"/>
         <source>COM %1</source>
         <translation>COM %1</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-73"/>
         <source>COM n is /dev/ttyS(n-1). USB cables appear as /dev/ttyUSBn or /dev/ttyACMn.</source>
         <translation>COM n to /dev/ttyS(n-1). Kable USB pojawiają się jako /dev/ttyUSBn lub /dev/ttyACMn.</translation>
     </message>
@@ -1515,7 +1539,7 @@ chyba że podano --force.</translation>
         <translation>&amp;Anuluj</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+126"/>
         <source> Choose a port from the list or type the device of the cable.</source>
         <translation> Wybierz port z listy lub wpisz nazwę urządzenia kabla.</translation>
     </message>
@@ -1678,7 +1702,7 @@ Enter a first row no greater than the last.</source>
 Podaj pierwszy wiersz, który nie leży za ostatnim.</translation>
     </message>
     <message>
-        <location filename="../src/printing/print_render.cpp" line="+72"/>
+        <location filename="../src/printing/print_render.cpp" line="+110"/>
         <source>The printer could not start the print job.</source>
         <translation>Drukarka nie mogła rozpocząć zadania drukowania.</translation>
     </message>
@@ -1693,7 +1717,7 @@ Podaj pierwszy wiersz, który nie leży za ostatnim.</translation>
         <translation>Drukarka nie mogła zakończyć zadania drukowania.</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+73"/>
         <source>The memory range holds no rows to print.</source>
         <translation>Zakres pamięci nie zawiera wierszy do wydruku.</translation>
     </message>
@@ -1701,7 +1725,7 @@ Podaj pierwszy wiersz, który nie leży za ostatnim.</translation>
 <context>
     <name>Recovery</name>
     <message>
-        <location filename="../src/shell/recovery.cpp" line="+74"/>
+        <location filename="../src/shell/recovery.cpp" line="+81"/>
         <source>the image</source>
         <translation>obrazie pamięci</translation>
     </message>
@@ -1792,7 +1816,7 @@ do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../src/transfer/serial_line_win32.cpp" line="+170"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="+173"/>
         <source>Could not open %1: it is not a serial device.</source>
         <translation>Nie można otworzyć %1: to nie jest urządzenie szeregowe.</translation>
     </message>
@@ -1823,13 +1847,13 @@ do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i
     </message>
     <message>
         <location line="+27"/>
-        <location filename="../src/transfer/serial_line_win32.cpp" line="+229"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="+222"/>
         <source>The port %1 failed: %2</source>
         <translation>Awaria portu %1: %2</translation>
     </message>
     <message>
         <location line="+41"/>
-        <location filename="../src/transfer/serial_line_win32.cpp" line="-263"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="-256"/>
         <source>Could not set %1 on %2: %3</source>
         <translation>Nie można ustawić parametru „%1” w %2: %3</translation>
     </message>
@@ -1859,12 +1883,12 @@ do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i
         <translation>brak sterowania przepływem</translation>
     </message>
     <message>
-        <location filename="../src/transfer/serial_line_win32.cpp" line="-191"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="-194"/>
         <source>system error %1</source>
         <translation>błąd systemowy %1</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+74"/>
         <source>Low latency: the latency timer of %1 was %2 ms and is 1 ms from the next read on.</source>
         <translation>Niskie opóźnienie: licznik opóźnienia %1 wynosił %2 ms; od następnego odczytu będzie wynosić 1 ms.</translation>
     </message>
@@ -1975,7 +1999,17 @@ do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i
 <context>
     <name>TableImport</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="+38"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="+37"/>
+        <source>%1 (%2 km)</source>
+        <translation>%1 (%2 km)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>left out by the filter</source>
+        <translation>pominięty przez filtr</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>left out</source>
         <translation>pominięte</translation>
     </message>
@@ -2480,7 +2514,7 @@ Zapisać obraz pamięci ponownie?</translation>
         <translation>Błąd: </translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>The cable was unplugged or the port went away during the write</source>
         <translation>Podczas zapisu odłączono kabel lub port przestał być dostępny</translation>
     </message>
@@ -2847,7 +2881,7 @@ Zapisać ten obraz pamięci do VR-120?</translation>
 <context>
     <name>de120::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+48"/>
+        <location filename="../src/shell/main_window.cpp" line="+49"/>
         <source>The DE120 data has changed.<byte value="xd"/>
 Do you want to save the changes?</source>
         <translation>Dane DE120 zostały zmienione.<byte value="xd"/>
@@ -2939,7 +2973,7 @@ Czy chcesz zapisać zmiany?</translation>
         <translation>&amp;O programie...</translation>
     </message>
     <message>
-        <location line="+229"/>
+        <location line="+249"/>
         <source>DE120 Norvane</source>
         <translation>DE120 Norvane</translation>
     </message>
@@ -2949,7 +2983,7 @@ Czy chcesz zapisać zmiany?</translation>
         <translation>Otwórz plik</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+54"/>
         <source>Open an image (File, Open) or read your VR-120 (Transfer, Read from VR-120).</source>
         <translation>Otwórz obraz pamięci (Plik, Otwórz) lub odczytaj swój VR-120 (Transfer, Odczytaj z VR-120).</translation>
     </message>
@@ -2995,7 +3029,7 @@ Czy chcesz zapisać zmiany?</translation>
         <translation>Wszystkie pliki (*.*)</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>The backups folder is kept by the program. Save the image in another folder.</source>
         <translation>Folderem kopii zapasowych zarządza program. Zapisz obraz pamięci w innym folderze.</translation>
     </message>
@@ -3013,7 +3047,7 @@ Do you want to replace it?</source>
 Czy chcesz go zastąpić?</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>Saved to %1.</source>
         <translation>Zapisano w pliku %1.</translation>
     </message>
@@ -3021,7 +3055,7 @@ Czy chcesz go zastąpić?</translation>
 <context>
     <name>de120::PortDialog</name>
     <message>
-        <location filename="../src/shell/port_dialog.cpp" line="-194"/>
+        <location filename="../src/shell/port_dialog.cpp" line="-198"/>
         <source>Serial port</source>
         <translation>Port szeregowy</translation>
     </message>

@@ -570,7 +570,7 @@ Deseja substituí-lo sem cópia de segurança?</translation>
         <translation>grava os canais em uso de IMAGE na lista CSV no formato próprio (padrão) ou no formato CHIRP (&quot;.csv&quot; acrescentado quando CSV não tem &quot;.&quot;)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>merge the list CSV (own or CHIRP layout, told by its header) into IMAGE and save the result as OUT (&quot;.120&quot; added when OUT has no &quot;.&quot;); any other table with a frequency column goes into the channels from ROW (default the first empty one), a frequency already held skipped (default), kept as well or replacing that channel</source>
         <translation>mescla a lista CSV (formato próprio ou CHIRP, identificado pelo cabeçalho) em IMAGE e salva o resultado como OUT (&quot;.120&quot; acrescentado quando OUT não tem &quot;.&quot;); qualquer outra tabela com uma coluna de frequência vai para os canais a partir de ROW (padrão: o primeiro vazio), e uma frequência já presente é ignorada (padrão), mantida também ou substitui aquele canal</translation>
     </message>
@@ -910,7 +910,7 @@ a menos que --force seja informado.</translation>
 <context>
     <name>CsvImport</name>
     <message numerus="yes">
-        <location filename="../src/files/csv_format.cpp" line="+777"/>
+        <location filename="../src/files/csv_format.cpp" line="+771"/>
         <source>Imported %n channels from %1; %2</source>
         <translation>
             <numerusform>%n canal importado de %1; %2</numerusform>
@@ -962,47 +962,47 @@ a menos que --force seja informado.</translation>
 <context>
     <name>Errors</name>
     <message>
-        <location filename="../src/workspace/qt_text.cpp" line="+41"/>
+        <location filename="../src/base/error.cpp" line="+12"/>
         <source>File not found: </source>
         <translation>Arquivo não encontrado: </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+8"/>
         <source>Permission denied: </source>
         <translation>Permissão negada: </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-4"/>
         <source>Disk full: </source>
         <translation>Disco cheio: </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>Path/File access error: </source>
         <translation>Erro de acesso ao caminho/arquivo: </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Path not found: </source>
         <translation>Caminho não encontrado: </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-14"/>
         <source>Out of memory: </source>
         <translation>Memória insuficiente: </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Device I/O error: </source>
         <translation>Erro de E/S do dispositivo: </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Input past end of file: </source>
         <translation>Leitura além do fim do arquivo: </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../src/workspace/qt_text.cpp" line="+47"/>
         <location filename="../src/workspace/ui.h" line="+32"/>
         <source>Error %1: %2</source>
         <translation>Erro %1: %2</translation>
@@ -1201,7 +1201,7 @@ a menos que --force seja informado.</translation>
 <context>
     <name>ImportPlan</name>
     <message numerus="yes">
-        <location filename="../src/tables/import_plan.cpp" line="+27"/>
+        <location filename="../src/tables/import_plan.cpp" line="+28"/>
         <source>%n lines skipped: %1</source>
         <translation>
             <numerusform>%n linha ignorada: %1</numerusform>
@@ -1209,7 +1209,7 @@ a menos que --force seja informado.</translation>
         </translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+24"/>
         <source>, </source>
         <translation>, </translation>
     </message>
@@ -1219,7 +1219,7 @@ a menos que --force seja informado.</translation>
         <translation>, ...</translation>
     </message>
     <message>
-        <location line="+197"/>
+        <location line="+208"/>
         <source>Nothing imported from %1</source>
         <translation>Nada importado de %1</translation>
     </message>
@@ -1328,6 +1328,27 @@ a menos que --force seja informado.</translation>
             <numerusform>%n linha omitida por escolha</numerusform>
             <numerusform>%n linhas omitidas por escolha</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+9"/>
+        <source>%n lines left out: their %1 is none of %2</source>
+        <translation>
+            <numerusform>%n linha deixada de fora: seu %1 não é nenhum de %2</numerusform>
+            <numerusform>%n linhas deixadas de fora: seu %1 não é nenhum de %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%n lines left out: farther than %1 km</source>
+        <translation>
+            <numerusform>%n linha deixada de fora: a mais de %1 km</numerusform>
+            <numerusform>%n linhas deixadas de fora: a mais de %1 km</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Distances from %1 to %2 km.</source>
+        <translation>Distâncias de %1 a %2 km.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1467,12 +1488,13 @@ a menos que --force seja informado.</translation>
         <translation>Porta serial</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+113"/>
+        <location line="+15"/>
         <source>COM %1</source>
         <translation>COM %1</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-73"/>
         <source>COM n is /dev/ttyS(n-1). USB cables appear as /dev/ttyUSBn or /dev/ttyACMn.</source>
         <translation>COM n é /dev/ttyS(n-1). Cabos USB aparecem como /dev/ttyUSBn ou /dev/ttyACMn.</translation>
     </message>
@@ -1487,7 +1509,7 @@ a menos que --force seja informado.</translation>
         <translation>&amp;Cancelar</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+126"/>
         <source> Choose a port from the list or type the device of the cable.</source>
         <translation> Escolha uma porta da lista ou digite o nome do dispositivo do cabo.</translation>
     </message>
@@ -1647,7 +1669,7 @@ Enter a first row no greater than the last.</source>
 Informe uma linha inicial que não venha depois da final.</translation>
     </message>
     <message>
-        <location filename="../src/printing/print_render.cpp" line="+72"/>
+        <location filename="../src/printing/print_render.cpp" line="+110"/>
         <source>The printer could not start the print job.</source>
         <translation>A impressora não conseguiu iniciar o trabalho de impressão.</translation>
     </message>
@@ -1662,7 +1684,7 @@ Informe uma linha inicial que não venha depois da final.</translation>
         <translation>A impressora não conseguiu concluir o trabalho de impressão.</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+73"/>
         <source>The memory range holds no rows to print.</source>
         <translation>A faixa de memórias não contém linhas para imprimir.</translation>
     </message>
@@ -1670,7 +1692,7 @@ Informe uma linha inicial que não venha depois da final.</translation>
 <context>
     <name>Recovery</name>
     <message>
-        <location filename="../src/shell/recovery.cpp" line="+74"/>
+        <location filename="../src/shell/recovery.cpp" line="+81"/>
         <source>the image</source>
         <translation>Sem título</translation>
     </message>
@@ -1761,7 +1783,7 @@ em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../src/transfer/serial_line_win32.cpp" line="+170"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="+173"/>
         <source>Could not open %1: it is not a serial device.</source>
         <translation>Não foi possível abrir %1: não é um dispositivo serial.</translation>
     </message>
@@ -1792,13 +1814,13 @@ em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-
     </message>
     <message>
         <location line="+27"/>
-        <location filename="../src/transfer/serial_line_win32.cpp" line="+229"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="+222"/>
         <source>The port %1 failed: %2</source>
         <translation>A porta %1 falhou: %2</translation>
     </message>
     <message>
         <location line="+41"/>
-        <location filename="../src/transfer/serial_line_win32.cpp" line="-263"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="-256"/>
         <source>Could not set %1 on %2: %3</source>
         <translation>Não foi possível definir %1 em %2: %3</translation>
     </message>
@@ -1828,12 +1850,12 @@ em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-
         <translation>sem controle de fluxo</translation>
     </message>
     <message>
-        <location filename="../src/transfer/serial_line_win32.cpp" line="-191"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="-194"/>
         <source>system error %1</source>
         <translation>erro do sistema %1</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+74"/>
         <source>Low latency: the latency timer of %1 was %2 ms and is 1 ms from the next read on.</source>
         <translation>Baixa latência: o temporizador de latência de %1 estava em %2 ms e passa a 1 ms a partir da próxima leitura.</translation>
     </message>
@@ -1944,7 +1966,17 @@ em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-
 <context>
     <name>TableImport</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="+38"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="+37"/>
+        <source>%1 (%2 km)</source>
+        <translation>%1 (%2 km)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>left out by the filter</source>
+        <translation>deixada de fora pelo filtro</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>left out</source>
         <translation>omitido</translation>
     </message>
@@ -2447,7 +2479,7 @@ Gravar a imagem novamente?</translation>
         <translation>Falha: </translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>The cable was unplugged or the port went away during the write</source>
         <translation>O cabo foi desconectado ou a porta ficou indisponível durante a gravação</translation>
     </message>
@@ -2808,7 +2840,7 @@ Gravar esta imagem no VR-120?</translation>
 <context>
     <name>de120::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+48"/>
+        <location filename="../src/shell/main_window.cpp" line="+49"/>
         <source>The DE120 data has changed.<byte value="xd"/>
 Do you want to save the changes?</source>
         <translation>Os dados do DE120 foram alterados.<byte value="xd"/>
@@ -2900,7 +2932,7 @@ Deseja salvar as alterações?</translation>
         <translation>&amp;Sobre...</translation>
     </message>
     <message>
-        <location line="+229"/>
+        <location line="+249"/>
         <source>DE120 Norvane</source>
         <translation>DE120 Norvane</translation>
     </message>
@@ -2910,7 +2942,7 @@ Deseja salvar as alterações?</translation>
         <translation>Abrir arquivo</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+54"/>
         <source>Open an image (File, Open) or read your VR-120 (Transfer, Read from VR-120).</source>
         <translation>Abra uma imagem (Arquivo, Abrir) ou leia seu VR-120 (Transferência, Ler do VR-120).</translation>
     </message>
@@ -2956,7 +2988,7 @@ Deseja salvar as alterações?</translation>
         <translation>Todos os arquivos (*.*)</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>The backups folder is kept by the program. Save the image in another folder.</source>
         <translation>A pasta de cópias de segurança é mantida pelo programa. Salve a imagem em outra pasta.</translation>
     </message>
@@ -2974,7 +3006,7 @@ Do you want to replace it?</source>
 Deseja substituí-lo?</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>Saved to %1.</source>
         <translation>Salvo em %1.</translation>
     </message>
@@ -2982,7 +3014,7 @@ Deseja substituí-lo?</translation>
 <context>
     <name>de120::PortDialog</name>
     <message>
-        <location filename="../src/shell/port_dialog.cpp" line="-194"/>
+        <location filename="../src/shell/port_dialog.cpp" line="-198"/>
         <source>Serial port</source>
         <translation>Porta serial</translation>
     </message>

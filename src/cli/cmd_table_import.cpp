@@ -24,22 +24,77 @@ namespace {
 
 struct TableImportArgs {
     Args paths;
-    bool options = false; // --first or --duplicates given
+    bool options = false; // --first, --duplicates, --only or --near given
     ImportOptions import;
+    TableFilter filter;
+    bool within = false;
 };
+
+// A decimal number ("39.96", "-105.5"); false when the text is none.
+bool Decimal(std::string_view text, double& value) {
+    bool digit = false, point = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9')
+            digit = true;
+        else if (c == '.' && !point)
+            point = true;
+        else if (!(c == '-' && i == 0))
+            return false;
+    }
+    if (!digit) return false;
+    value = std::stod(std::string(text));
+    return true;
+}
 
 // -1: usage error (told already).
 int ParseArgs(const Args& all, TableImportArgs& out) {
     for (std::size_t i = 0; i < all.size(); ++i) {
         const std::string& a = all[i];
-        if (a != "--first" && a != "--duplicates") {
+        if (a != "--first" && a != "--duplicates" && a != "--only" && a != "--near" &&
+            a != "--within") {
             out.paths.push_back(a);
             continue;
         }
         if (i + 1 >= all.size()) return -1;
         const std::string& value = all[++i];
         out.options = true;
-        if (a == "--first") {
+        if (a == "--only") {
+            // COLUMN=VALUE[,VALUE...]
+            const std::size_t eq = value.find('=');
+            if (eq == std::string::npos || eq == 0 || eq + 1 >= value.size()) {
+                std::cerr << "de120: --only takes COLUMN=VALUE[,VALUE...]\n";
+                return -1;
+            }
+            out.filter.column = value.substr(0, eq);
+            out.filter.values.clear();
+            for (std::size_t from = eq + 1;;) {
+                const std::size_t comma = value.find(',', from);
+                out.filter.values.push_back(value.substr(from, comma - from));
+                if (comma == std::string::npos) break;
+                from = comma + 1;
+            }
+        } else if (a == "--near") {
+            const std::size_t comma = value.find(',');
+            double lat = 0, lon = 0;
+            if (comma == std::string::npos || !Decimal(value.substr(0, comma), lat) ||
+                !Decimal(value.substr(comma + 1), lon) || lat < -90 || lat > 90 || lon < -180 ||
+                lon > 180) {
+                std::cerr << "de120: --near takes LAT,LON in decimal degrees\n";
+                return -1;
+            }
+            out.filter.near = true;
+            out.filter.latitude = lat;
+            out.filter.longitude = lon;
+        } else if (a == "--within") {
+            double km = 0;
+            if (!Decimal(value, km) || km < 0) {
+                std::cerr << "de120: --within takes a distance in km\n";
+                return -1;
+            }
+            out.within = true;
+            out.filter.withinKm = km;
+        } else if (a == "--first") {
             int row = 0;
             bool digits = !value.empty() && value.size() <= 3;
             for (char c : value) {
@@ -64,6 +119,10 @@ int ParseArgs(const Args& all, TableImportArgs& out) {
                       << "' (use skip, keep or replace)\n";
             return -1;
         }
+    }
+    if (out.filter.near != out.within) {
+        std::cerr << "de120: --near and --within go together\n";
+        return -1;
     }
     return out.paths.size() == 3 ? 0 : -1;
 }
@@ -101,7 +160,8 @@ int RunTableImport(const Args& all, bool force, bool& handled) {
     // that cannot be read is told below, once the table is known to be another table).
     const Result<Image> opened = ReadImageFile(args.paths[0]);
     const Image blank{};
-    const Result<TableFile> read = ReadTableFile(args.paths[1], opened ? &*opened : &blank, {});
+    const Result<TableFile> read =
+        ReadTableFile(args.paths[1], opened ? &*opened : &blank, {}, args.filter);
     if (!read) {
         if (!args.options) return kExitOk; // the own import tells it
         handled = true;
@@ -110,13 +170,21 @@ int RunTableImport(const Args& all, bool force, bool& handled) {
     if (!read->otherTable) {
         if (args.options) {
             handled = true;
-            std::cerr << "de120: --first and --duplicates are for other tables; " << args.paths[1]
-                      << " is in the own or the CHIRP layout\n";
+            std::cerr << "de120: --first, --duplicates, --only and --near are for other tables; "
+                      << args.paths[1] << " is in the own or the CHIRP layout\n";
             return kExitUsage;
         }
         return kExitOk;
     }
     handled = true;
+    if (!args.filter.column.empty() && !read->reading.filterColumnFound) {
+        std::cerr << "de120: " << args.paths[1] << " has no column " << args.filter.column << '\n';
+        return kExitUsage;
+    }
+    if (args.filter.near && !read->reading.coordinates) {
+        std::cerr << "de120: " << args.paths[1] << " has no Lat and Long columns for --near\n";
+        return kExitUsage;
+    }
     if (!force && RefuseNotAnImage(args.paths[0])) return kExitTrouble;
     if (!opened) return Fail(opened.error());
     Image mem = *opened;

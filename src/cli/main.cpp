@@ -32,7 +32,9 @@ const CliCommand kCommands[] = {
          "write the channels in use of IMAGE to the list CSV in the own layout (default) or the "
          "CHIRP layout (\".csv\" added when CSV has no \".\")"),
      RunExport},
-    {"import", "IMAGE CSV OUT [--first ROW] [--duplicates skip|keep|replace]",
+    {"import",
+     "IMAGE CSV OUT [--first ROW] [--duplicates skip|keep|replace] [--only COLUMN=VALUE[,...]] "
+     "[--near LAT,LON --within KM]",
      QT_TRANSLATE_NOOP(
          "CliHelp",
          "merge the list CSV (own or CHIRP layout, told by its header) into IMAGE and save the "

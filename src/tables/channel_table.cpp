@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace de120 {
 
@@ -265,6 +266,8 @@ TableColumns FindColumns(const std::vector<std::string>& header) {
     c.tag = FindColumn(keys, {"alphatag", "name", "label", "alpha", "call", "callsign", "tag"});
     c.mode = FindColumn(keys, {"mode", "rxmode", "modes"});
     c.pref = FindColumn(keys, {"pref", "priority", "skip"});
+    c.latitude = FindColumn(keys, {"lat", "latitude"});
+    c.longitude = FindColumn(keys, {"long", "lon", "lng", "longitude"});
     return c;
 }
 
@@ -521,8 +524,47 @@ double TableFrequencyMHz(std::string_view field, bool decimalComma, FreqUnit uni
     return value;
 }
 
-TableRowReader::TableRowReader(const ChannelTable& table, const TableColumns& columns)
-    : columns_(columns), decimalComma_(table.decimalComma) {
+double DistanceKm(double lat1, double lon1, double lat2, double lon2) {
+    constexpr double kRadians = 3.14159265358979323846 / 180.0, kEarthKm = 6371.0;
+    const double dLat = (lat2 - lat1) * kRadians, dLon = (lon2 - lon1) * kRadians;
+    const double a = std::sin(dLat / 2) * std::sin(dLat / 2) +
+                     std::cos(lat1 * kRadians) * std::cos(lat2 * kRadians) * std::sin(dLon / 2) *
+                         std::sin(dLon / 2);
+    return 2 * kEarthKm * std::asin(std::min(1.0, std::sqrt(a)));
+}
+
+namespace {
+
+// A value of a filter column as compared: lower case, without blanks.
+std::string ValueKey(std::string_view value) {
+    return HeaderKey(value);
+}
+
+// A coordinate in decimal degrees ("39.96", "-105,51" in a ';' table); nothing when none.
+std::optional<double> Degrees(std::string_view field, bool decimalComma) {
+    std::string text;
+    for (char c : Trim(field))
+        text.push_back(c == ',' && decimalComma ? '.' : c);
+    if (text.empty()) return std::nullopt;
+    const bool negative = text[0] == '-';
+    const double value = NumberValue(negative ? std::string_view(text).substr(1) : text);
+    const bool digit = text.find_first_of("0123456789") != std::string::npos;
+    if (!digit || !std::isfinite(value)) return std::nullopt;
+    return negative ? -value : value;
+}
+
+} // namespace
+
+TableRowReader::TableRowReader(const ChannelTable& table, const TableColumns& columns,
+                               const TableFilter& filter)
+    : columns_(columns), decimalComma_(table.decimalComma), filter_(filter) {
+    if (!filter.column.empty()) {
+        const std::string key = HeaderKey(filter.column);
+        for (std::size_t k = 0; k < table.header.size() && filterColumn_ < 0; ++k)
+            if (HeaderKey(table.header[k]) == key) filterColumn_ = static_cast<int>(k);
+        for (const std::string& value : filter.values)
+            filterKeys_.push_back(ValueKey(value));
+    }
     const int width = static_cast<int>(table.header.size());
     frequencyColumn_ = columns.frequency >= 0 && columns.frequency < width;
     modeColumn_ = columns.mode >= 0 && columns.mode < width;
@@ -535,6 +577,9 @@ TableRowReader::TableRowReader(const ChannelTable& table, const TableColumns& co
 }
 
 void TableRowReader::start(TableReading& reading, TableEncoding encoding) const {
+    reading.filter = filter_;
+    reading.filterColumnFound = filterColumn_ >= 0;
+    reading.coordinates = columns_.latitude >= 0 && columns_.longitude >= 0;
     reading.unit = unit_;
     reading.frequencyColumn = frequencyColumn_;
     reading.modeColumn = modeColumn_;
@@ -570,6 +615,18 @@ TableChannel TableRowReader::read(const std::vector<std::string>& row, int line)
             if (m.kind == TableMode::Unreceivable) ch.outcome = LineOutcome::UnsupportedMode;
             if (m.kind == TableMode::Unknown) ch.outcome = LineOutcome::UnknownMode;
         }
+    }
+    // The filter leaves a line out whatever else it holds.
+    if (filterColumn_ >= 0) {
+        const std::string key = ValueKey(Field(row, filterColumn_));
+        if (std::find(filterKeys_.begin(), filterKeys_.end(), key) == filterKeys_.end())
+            ch.outcome = LineOutcome::NotTaken;
+    }
+    if (filter_.near && ch.outcome != LineOutcome::NotTaken) {
+        const std::optional<double> lat = Degrees(Field(row, columns.latitude), decimalComma_);
+        const std::optional<double> lon = Degrees(Field(row, columns.longitude), decimalComma_);
+        if (lat && lon) ch.km = DistanceKm(filter_.latitude, filter_.longitude, *lat, *lon);
+        if (!(ch.km >= 0 && ch.km <= filter_.withinKm)) ch.outcome = LineOutcome::TooFar;
     }
     if (ch.outcome != LineOutcome::Usable) ch.freq.clear();
     // The tag: from the tag column; a name in another script from another column of the line

@@ -22,7 +22,20 @@ struct TableColumns {
     int tag = -1;
     int mode = -1;
     int pref = -1;
+    int latitude = -1, longitude = -1; // decimal degrees
 };
+
+// Which lines of a table to take: only those whose column (by its header name, case and blanks
+// aside) holds one of the values, only those within a distance of a point (nearest first).
+struct TableFilter {
+    std::string column; // empty: every line
+    std::vector<std::string> values;
+    bool near = false;
+    double latitude = 0, longitude = 0, withinKm = 0;
+};
+
+// The great-circle distance between two points in decimal degrees, in km.
+double DistanceKm(double lat1, double lon1, double lat2, double lon2);
 
 struct ChannelTable {
     char separator = ',';      // ',', ';' or '\t': the first of them in the header line
@@ -83,7 +96,9 @@ enum class LineOutcome {
     OutOfRange,      // outside what the receiver tunes (above 1299.99975 MHz)
     Blocked,         // inside a band the receiver cannot tune
     UnsupportedMode, // a digital or single-sideband mode (P25, DMR, USB, ...)
-    UnknownMode      // a mode word that names no mode known
+    UnknownMode,     // a mode word that names no mode known
+    NotTaken,        // its filter column holds none of the values taken
+    TooFar           // farther from the point than taken (or without coordinates)
 };
 
 // What a table's mode text says.
@@ -115,6 +130,7 @@ struct TableChannel {
     std::string tag;                               // at most six characters the receiver shows
     std::string sourceMode;                        // the mode as the table writes it
     TableMode::Kind modeSource = TableMode::Known; // Mixed: the analog part; None: the band's
+    double km = -1; // the distance from the filter's point, -1 when not asked or not known
 };
 
 // The lines of a long table that are not kept one by one (see TableCandidates): what the plan
@@ -123,6 +139,7 @@ struct TableRest {
     int lines = 0; // how many
     // Those that cannot be imported, by why.
     int noFrequency = 0, outOfRange = 0, blocked = 0, unsupportedMode = 0, unknownMode = 0;
+    int notTaken = 0, tooFar = 0;
     std::vector<std::string> unreceivableNames, unknownNames; // their modes, the first few
     // Usable lines whose frequency a kept line or the image holds: the last of each and how many.
     struct Repeat {
@@ -141,6 +158,9 @@ struct TableReading {
     int lines = 0;                                // the table's rows
     std::vector<TableChannel> channels;           // one per table row kept, usable or not
     TableRest rest;                               // the rows not kept
+    TableFilter filter;                           // the filter the lines were read with
+    bool filterColumnFound = false;               // its column is in the table
+    bool coordinates = false;                     // the table has Lat and Long columns
 };
 
 // Every row of the table as a channel, with the given columns (FindColumns, or the user's).
@@ -153,7 +173,8 @@ TableReading ReadTableChannels(const ChannelTable& table, const TableColumns& co
 // The same a row at a time: the reading's columns and unit (start), then each row's channel.
 class TableRowReader {
   public:
-    TableRowReader(const ChannelTable& table, const TableColumns& columns);
+    TableRowReader(const ChannelTable& table, const TableColumns& columns,
+                   const TableFilter& filter = {});
     void start(TableReading& reading, TableEncoding encoding) const;
     TableChannel read(const std::vector<std::string>& row, int line) const;
 
@@ -163,6 +184,9 @@ class TableRowReader {
     bool frequencyColumn_ = false, modeColumn_ = false;
     FreqUnit unit_ = FreqUnit::MHz;
     std::vector<int> nameColumns_;
+    TableFilter filter_;
+    int filterColumn_ = -1;
+    std::vector<std::string> filterKeys_;
 };
 
 // The receiver's mode for a table's mode text (ReadTableMode's, Known or Mixed); empty for any

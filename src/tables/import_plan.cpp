@@ -5,6 +5,7 @@
 #include "image/number_value.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <unordered_map>
 #include <unordered_set>
@@ -35,6 +36,12 @@ void AddName(std::vector<std::string>& names, std::string_view text) {
         name.pop_back();
     name.erase(0, name.find_first_not_of(" \t"));
     if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+}
+
+// A distance to a tenth of a km ("12.3"), the same in every locale.
+std::string Kilometres(double km) {
+    const long long tenths = std::llround(km * 10);
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
 }
 
 // The first few names, joined: "DMR, P25, NXDN, ...".
@@ -112,6 +119,7 @@ ImportPlan PlanImport(const Image& mem, const TableReading& reading, const Impor
     plan.notes.resize(reading.channels.size());
     plan.frequencyColumn = reading.frequencyColumn;
     plan.encoding = reading.encoding;
+    plan.filter = reading.filter;
     LineNote ignored;
     // One line: where it goes, or why it does not (given: the user's tag for it).
     const auto place = [&](const TableChannel& ch, LineNote& note,
@@ -128,6 +136,14 @@ ImportPlan PlanImport(const Image& mem, const TableReading& reading, const Impor
             ++plan.unknownModes;
             note.fate = LineFate::Mode;
             AddName(plan.unknownModeNames, ch.sourceMode);
+            return;
+        case LineOutcome::NotTaken:
+            ++plan.notTaken;
+            note.fate = LineFate::Filtered;
+            return;
+        case LineOutcome::TooFar:
+            ++plan.tooFar;
+            note.fate = LineFate::Filtered;
             return;
         default:
             ++plan.skippedFrequency;
@@ -211,6 +227,8 @@ ImportPlan PlanImport(const Image& mem, const TableReading& reading, const Impor
     plan.skippedFrequency += rest.noFrequency + rest.outOfRange + rest.blocked;
     plan.skippedModes += rest.unsupportedMode;
     plan.unknownModes += rest.unknownMode;
+    plan.notTaken += rest.notTaken;
+    plan.tooFar += rest.tooFar;
     for (const std::string& name : rest.unreceivableNames)
         AddName(plan.unreceivableModeNames, name);
     for (const std::string& name : rest.unknownNames)
@@ -324,6 +342,32 @@ std::vector<std::string> ImportSummaryLines(const ImportPlan& plan, const std::s
                                  {"1 line left out by choice",
                                   QT_TRANSLATE_N_NOOP("ImportPlan", "%n lines left out by choice")},
                                  plan.notChosen));
+    if (plan.notTaken > 0) {
+        std::string values;
+        for (const std::string& value : plan.filter.values)
+            values += (values.empty() ? "" : Say(tr, kContext, ", ")) + CoreText(tr, value);
+        lines.push_back(SayCount(
+            tr, kContext,
+            {"1 line left out: its %1 is none of %2",
+             QT_TRANSLATE_N_NOOP("ImportPlan", "%n lines left out: their %1 is none of %2")},
+            plan.notTaken, {CoreText(tr, plan.filter.column), values}));
+    }
+    if (plan.tooFar > 0)
+        lines.push_back(
+            SayCount(tr, kContext,
+                     {"1 line left out: farther than %1 km",
+                      QT_TRANSLATE_N_NOOP("ImportPlan", "%n lines left out: farther than %1 km")},
+                     plan.tooFar, {Kilometres(plan.filter.withinKm)}));
+    double nearest = -1, farthest = -1;
+    for (const PlannedChannel& p : plan.channels)
+        if (p.channel.km >= 0) {
+            nearest = nearest < 0 ? p.channel.km : std::min(nearest, p.channel.km);
+            farthest = std::max(farthest, p.channel.km);
+        }
+    if (nearest >= 0)
+        lines.push_back(Say(tr, kContext,
+                            QT_TRANSLATE_NOOP("ImportPlan", "Distances from %1 to %2 km."),
+                            {Kilometres(nearest), Kilometres(farthest)}));
     // The encoding, when the file was not UTF-8.
     if (plan.encoding == TableEncoding::Utf16LE || plan.encoding == TableEncoding::Utf16BE ||
         plan.encoding == TableEncoding::Windows1252)

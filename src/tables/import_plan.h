@@ -36,7 +36,7 @@ struct PlannedChannel {
 };
 
 // What became of one line of the table.
-enum class LineFate { Placed, NotChosen, Mode, Frequency, Duplicate, NoRoom };
+enum class LineFate { Placed, NotChosen, Mode, Frequency, Duplicate, NoRoom, Filtered };
 struct LineNote {
     LineFate fate = LineFate::Placed;
     int row = 0;     // the grid row, for a placed line
@@ -55,8 +55,10 @@ struct ImportPlan {
     bool frequencyColumn = true; // the table was read with a frequency column
     TableEncoding encoding = TableEncoding::Text; // the table's
     int unknownModes = 0;                         // lines left out: a mode word not known
-    int mixedModes = 0; // placed lines of mixed modes, taken in their analog mode
-    int bandModes = 0;  // placed lines with an empty mode, given their band's
+    int notTaken = 0, tooFar = 0; // lines the filter left out: its column's value, the distance
+    TableFilter filter;           // the filter the table was read with
+    int mixedModes = 0;           // placed lines of mixed modes, taken in their analog mode
+    int bandModes = 0;            // placed lines with an empty mode, given their band's
     // The modes as the table writes them, each once, in the order first met: those that cannot
     // be received, those not known, and the mixed ones taken.
     std::vector<std::string> unreceivableModeNames, unknownModeNames, mixedModeNames;

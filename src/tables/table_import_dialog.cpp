@@ -33,7 +33,12 @@ namespace {
 QString FateText(const LineNote& note, const TableChannel& ch) {
     switch (note.fate) {
     case LineFate::Placed:
+        if (ch.km >= 0)
+            return QCoreApplication::translate("TableImport", "%1 (%2 km)")
+                .arg(ToQt(RowLabel(note.row)), QString::number(ch.km, 'f', 1));
         return ToQt(RowLabel(note.row));
+    case LineFate::Filtered:
+        return QCoreApplication::translate("TableImport", "left out by the filter");
     case LineFate::NotChosen:
         return QCoreApplication::translate("TableImport", "left out");
     case LineFate::Mode:

@@ -144,6 +144,12 @@ void TableCandidates::add(TableChannel ch) {
             ++rest.unknownMode;
             AddModeName(rest.unknownNames, ch.sourceMode);
             break;
+        case LineOutcome::NotTaken:
+            ++rest.notTaken;
+            break;
+        case LineOutcome::TooFar:
+            ++rest.tooFar;
+            break;
         default:
             ++rest.noFrequency;
             break;
@@ -176,7 +182,8 @@ void TableCandidates::add(TableChannel ch) {
 }
 
 TableFile StreamTable(TableByteSource& source, TableEncoding encoding, const Image* mem,
-                      const std::optional<TableColumns>& columns, std::size_t chunk) {
+                      const std::optional<TableColumns>& columns, const TableFilter& filter,
+                      std::size_t chunk) {
     TableFile file;
     file.table.encoding = encoding;
     std::optional<TableRowReader> rows;
@@ -191,7 +198,7 @@ TableFile StreamTable(TableByteSource& source, TableEncoding encoding, const Ima
             file.table.separator = records->separator();
             file.table.decimalComma = file.table.separator == ';';
             file.otherTable = file.table.header.empty() || IsOtherTable(head, file.table);
-            rows.emplace(file.table, columns ? *columns : FindColumns(file.table.header));
+            rows.emplace(file.table, columns ? *columns : FindColumns(file.table.header), filter);
             rows->start(file.reading, encoding);
             candidates.emplace(mem, file.reading);
             return;
@@ -217,6 +224,18 @@ TableFile StreamTable(TableByteSource& source, TableEncoding encoding, const Ima
     }
     reader.finish();
     if (!haveHeader) file.reading.encoding = encoding;
+    if (filter.near) {
+        // Nearest first; the lines left out after them.
+        std::stable_sort(file.reading.channels.begin(), file.reading.channels.end(),
+                         [](const TableChannel& a, const TableChannel& b) {
+                             const bool inA = a.outcome != LineOutcome::TooFar &&
+                                              a.outcome != LineOutcome::NotTaken;
+                             const bool inB = b.outcome != LineOutcome::TooFar &&
+                                              b.outcome != LineOutcome::NotTaken;
+                             if (inA != inB) return inA;
+                             return inA && a.km < b.km;
+                         });
+    }
     return file;
 }
 
@@ -257,13 +276,14 @@ class FileTableSource : public TableByteSource {
 } // namespace
 
 TableFile ReadTableText(std::string_view text, const Image* mem,
-                        const std::optional<TableColumns>& columns) {
+                        const std::optional<TableColumns>& columns, const TableFilter& filter) {
     TextSource source(text);
-    return StreamTable(source, TableEncoding::Text, mem, columns);
+    return StreamTable(source, TableEncoding::Text, mem, columns, filter);
 }
 
 Result<TableFile> ReadTableFile(const std::string& path, const Image* mem,
-                                const std::optional<TableColumns>& columns) {
+                                const std::optional<TableColumns>& columns,
+                                const TableFilter& filter) {
     // The checks and messages of every read (no folder, FIFO or device), then the file itself.
     if (auto checked = ReadFileBytes(path, 0); !checked) return checked.error();
     const Result<std::string> start = ReadFileBytes(path, 4);
@@ -276,7 +296,7 @@ Result<TableFile> ReadTableFile(const std::string& path, const Image* mem,
         return FileErrorFrom(ec, path);
     }
     FileTableSource source(f);
-    TableFile file = StreamTable(source, encoding, mem, columns);
+    TableFile file = StreamTable(source, encoding, mem, columns, filter);
     if (source.failed()) return PathError(kErrDeviceIO, path);
     return file;
 }

@@ -95,15 +95,18 @@ class TableByteSource {
 // Reads a table from source in the given encoding: its records, with columns (nothing: those
 // FindColumns finds in its header) into channels, kept for an import into mem (nullptr: every
 // line kept).
+// The filter leaves lines out as it says; with a point, the kept lines are nearest first.
 TableFile StreamTable(TableByteSource& source, TableEncoding encoding, const Image* mem,
-                      const std::optional<TableColumns>& columns, std::size_t chunk = 256 * 1024);
+                      const std::optional<TableColumns>& columns, const TableFilter& filter = {},
+                      std::size_t chunk = 256 * 1024);
 
 // The same for decoded text (pasted), and for the file at path, its encoding told from its first
 // bytes and whether it is UTF-8 throughout (read once more for that). A missing, unreadable or
 // irregular file fails with the program's error form.
 TableFile ReadTableText(std::string_view text, const Image* mem,
-                        const std::optional<TableColumns>& columns);
+                        const std::optional<TableColumns>& columns, const TableFilter& filter = {});
 Result<TableFile> ReadTableFile(const std::string& path, const Image* mem,
-                                const std::optional<TableColumns>& columns);
+                                const std::optional<TableColumns>& columns,
+                                const TableFilter& filter = {});
 
 } // namespace de120

@@ -52,4 +52,30 @@ excel.txt|0|Imported 1 channel from excel.txt into Bank 0 - 7.\nText read as UTF
 be.csv|0|Imported 1 channel from be.csv into Bank 0 - 7.\nText read as UTF-16 BE.|7,162.40000,NFM,,"STRASS"
 cp1252.csv|0|Imported 1 channel from cp1252.csv into Bank 0 - 7.\nText read as Windows-1252.|7,162.50000,NFM,,"ZURICH"
 CASES
+# Filters: a service column, and the repeaters near a point (Boulder, Colorado), nearest first.
+printf '%s\n' 'Output Freq,Call,Use,Lat,Long,Modes' \
+  '447.575,FAR,OPEN,38.83,-104.82,FM' '446.900,NEAR,OPEN,40.02,-105.27,FM' \
+  '147.060,MID,CLOSED,39.96,-105.51,FM' '146.940,NONE,OPEN,,,FM' >"$work/rpt.csv"
+while IFS='|' read -r options status expected line; do
+  # shellcheck disable=SC2086 # the options are words
+  out=$("$de120" import "$data/sample.120" "$work/rpt.csv" "$work/f.120" $options 2>&1)
+  got=$?
+  check "$options: exit $status (got $got)" [ "$got" -eq "$status" ]
+  # (a usage error's message, then the usage)
+  [ "$status" -eq 2 ] && out=${out%%$'\n'*} && out=${out//"$work/"/}
+  check "$options: says what it did" [ "$out" = "$(printf '%b' "$expected")" ]
+  if [ -n "$line" ]; then
+    "$de120" export "$work/f.120" "$work/f.csv"
+    check "$options: holds $line" grep -qF "$line" "$work/f.csv"
+  fi
+  rm -f "$work/f.120" "$work/f.csv"
+done <<'CASES'
+--only Use=open|0|Imported 3 channels from rpt.csv into Bank 0 - 7 to Bank 0 - 9.\n1 line left out: its Use is none of open|9,146.94000,NFM,,"NONE"
+--only USE=CLOSED,private|0|Imported 1 channel from rpt.csv into Bank 0 - 7.\n3 lines left out: their USE is none of CLOSED, private|7,147.06000,NFM,,"MID"
+--near 40.015,-105.27 --within 30|0|Imported 2 channels from rpt.csv into Bank 0 - 7 to Bank 0 - 8.\n2 lines left out: farther than 30.0 km\nDistances from 0.6 to 21.3 km.|7,446.90000,NFM,,"NEAR"
+--near 40.015,-105.27 --within 1|0|Imported 1 channel from rpt.csv into Bank 0 - 7.\n3 lines left out: farther than 1.0 km\nDistances from 0.6 to 0.6 km.|
+--only Service=Fire|2|de120: rpt.csv has no column Service|
+--near 40,-105|2|de120: --near and --within go together|
+--near north --within 3|2|de120: --near takes LAT,LON in decimal degrees|
+CASES
 finish

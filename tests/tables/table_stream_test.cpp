@@ -127,3 +127,39 @@ TEST(TableStream, CandidatesGiveTheWholeTablesPlan) {
 
 } // namespace
 } // namespace de120
+
+namespace de120 {
+namespace {
+
+// The filters: a column's values, a distance from a point (the lines nearest first).
+TEST(TableStream, Filters) {
+    const std::string text = "Output Freq;Call;Use;Lat;Long\n"
+                             "447,575;FAR;OPEN;38,83;-104,82\n"
+                             "446,9;NEAR;open;40,02;-105,27\n"
+                             "147,06;MID;CLOSED;39,96;-105,51\n"
+                             "146,94;NONE;OPEN;;\n";
+    const struct {
+        const char* what;
+        TableFilter filter;
+        std::vector<std::string> tags; // the lines taken, in their order
+    } cases[] = {
+        {"every line", {}, {"FAR", "NEAR", "MID", "NONE"}},
+        {"use open", {"use", {"Open"}}, {"FAR", "NEAR", "NONE"}},
+        {"use closed or private", {"Use", {"CLOSED", "PRIVATE"}}, {"MID"}},
+        {"within 30 km", {"", {}, true, 40.015, -105.27, 30}, {"NEAR", "MID"}},
+        {"within 200 km, open", {"Use", {"OPEN"}, true, 40.015, -105.27, 200}, {"NEAR", "FAR"}},
+    };
+    const Image mem = test::EmptyImage();
+    for (const auto& c : cases) {
+        const TableReading r = ReadTableText(text, &mem, {}, c.filter).reading;
+        std::vector<std::string> taken;
+        for (const TableChannel& ch : r.channels)
+            if (ch.outcome == LineOutcome::Usable) taken.push_back(ch.tag);
+        EXPECT_EQ(taken, c.tags) << c.what;
+    }
+    // Boulder to Denver, about 39 km.
+    EXPECT_NEAR(DistanceKm(40.015, -105.27, 39.7392, -104.9903), 38.9, 0.5);
+}
+
+} // namespace
+} // namespace de120
