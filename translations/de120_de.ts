@@ -1966,7 +1966,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, ziehen Sie dann das Kabel ab und st
 <context>
     <name>TableImport</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="+37"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="+38"/>
         <source>%1 (%2 km)</source>
         <translation>%1 (%2 km)</translation>
     </message>
@@ -2072,12 +2072,12 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, ziehen Sie dann das Kabel ab und st
     </message>
     <message>
         <location line="+41"/>
-        <location line="+102"/>
+        <location line="+118"/>
         <source>Import Channels</source>
         <translation>Kanäle importieren</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-114"/>
         <source>Open a CSV, TSV or semicolon file, or paste a table copied from a web page or a spreadsheet.</source>
         <translation>Öffnen Sie eine CSV-, TSV- oder Semikolon-Datei oder fügen Sie eine Tabelle ein, die Sie aus einer Webseite oder Tabellenkalkulation kopiert haben.</translation>
     </message>
@@ -2142,7 +2142,12 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, ziehen Sie dann das Kabel ab und st
         <translation>Bereits &amp;gespeicherte Frequenz:</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+18"/>
+        <source>No column was found for the frequency: choose it above. The table&apos;s first lines as they are:</source>
+        <translation>Keine Spalte für die Frequenz gefunden: wählen Sie sie oben. Die ersten Zeilen der Tabelle, wie sie sind:</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>&amp;Import</source>
         <translation>&amp;Importieren</translation>
     </message>
@@ -2198,7 +2203,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, ziehen Sie dann das Kabel ab und st
         <translation>, Dezimalkomma</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+111"/>
         <source>Import &amp;Channels...</source>
         <translation>&amp;Kanäle importieren...</translation>
     </message>
@@ -3058,7 +3063,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>de120::TableImportDialog</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="-201"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="-235"/>
         <source>Channels to import</source>
         <translation>Zu importierende Kanäle</translation>
     </message>

@@ -1966,7 +1966,7 @@ en /etc/udev/rules.d/60-vr120-cable.rules%5 y luego desconecte el cable y vuelva
 <context>
     <name>TableImport</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="+37"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="+38"/>
         <source>%1 (%2 km)</source>
         <translation>%1 (%2 km)</translation>
     </message>
@@ -2072,12 +2072,12 @@ en /etc/udev/rules.d/60-vr120-cable.rules%5 y luego desconecte el cable y vuelva
     </message>
     <message>
         <location line="+41"/>
-        <location line="+102"/>
+        <location line="+118"/>
         <source>Import Channels</source>
         <translation>Importar canales</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-114"/>
         <source>Open a CSV, TSV or semicolon file, or paste a table copied from a web page or a spreadsheet.</source>
         <translation>Abra un archivo CSV, TSV o separado por punto y coma, o pegue una tabla copiada de una página web o de una hoja de cálculo.</translation>
     </message>
@@ -2142,7 +2142,12 @@ en /etc/udev/rules.d/60-vr120-cable.rules%5 y luego desconecte el cable y vuelva
         <translation>Frecuencia ya &amp;guardada:</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+18"/>
+        <source>No column was found for the frequency: choose it above. The table&apos;s first lines as they are:</source>
+        <translation>No se encontró ninguna columna para la frecuencia: elíjala arriba. Las primeras líneas de la tabla tal como son:</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>&amp;Import</source>
         <translation>&amp;Importar</translation>
     </message>
@@ -2198,7 +2203,7 @@ en /etc/udev/rules.d/60-vr120-cable.rules%5 y luego desconecte el cable y vuelva
         <translation>, comas decimales</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+111"/>
         <source>Import &amp;Channels...</source>
         <translation>Imp&amp;ortar canales...</translation>
     </message>
@@ -3058,7 +3063,7 @@ Do you want to replace it?</source>
 <context>
     <name>de120::TableImportDialog</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="-201"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="-235"/>
         <source>Channels to import</source>
         <translation>Canales que importar</translation>
     </message>

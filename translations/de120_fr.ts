@@ -1966,7 +1966,7 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
 <context>
     <name>TableImport</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="+37"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="+38"/>
         <source>%1 (%2 km)</source>
         <translation>%1 (%2 km)</translation>
     </message>
@@ -2072,12 +2072,12 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
     </message>
     <message>
         <location line="+41"/>
-        <location line="+102"/>
+        <location line="+118"/>
         <source>Import Channels</source>
         <translation>Importer des canaux</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-114"/>
         <source>Open a CSV, TSV or semicolon file, or paste a table copied from a web page or a spreadsheet.</source>
         <translation>Ouvrez un fichier CSV, TSV ou à points-virgules, ou collez un tableau copié depuis une page web ou un tableur.</translation>
     </message>
@@ -2142,7 +2142,12 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
         <translation>Fréquence &amp;déjà mémorisée&#xa0;:</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+18"/>
+        <source>No column was found for the frequency: choose it above. The table&apos;s first lines as they are:</source>
+        <translation>Aucune colonne trouvée pour la fréquence : choisissez-la ci-dessus. Les premières lignes du tableau telles quelles :</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>&amp;Import</source>
         <translation>&amp;Importer</translation>
     </message>
@@ -2198,7 +2203,7 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
         <translation>, virgule décimale</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+111"/>
         <source>Import &amp;Channels...</source>
         <translation>Importer des &amp;canaux...</translation>
     </message>
@@ -3058,7 +3063,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
 <context>
     <name>de120::TableImportDialog</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="-201"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="-235"/>
         <source>Channels to import</source>
         <translation>Canaux à importer</translation>
     </message>

@@ -1966,7 +1966,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, poi scollega il cavo e ricollegalo.
 <context>
     <name>TableImport</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="+37"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="+38"/>
         <source>%1 (%2 km)</source>
         <translation>%1 (%2 km)</translation>
     </message>
@@ -2072,12 +2072,12 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, poi scollega il cavo e ricollegalo.
     </message>
     <message>
         <location line="+41"/>
-        <location line="+102"/>
+        <location line="+118"/>
         <source>Import Channels</source>
         <translation>Importa canali</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-114"/>
         <source>Open a CSV, TSV or semicolon file, or paste a table copied from a web page or a spreadsheet.</source>
         <translation>Apri un file CSV, TSV o separato da punto e virgola, oppure incolla una tabella copiata da una pagina web o da un foglio di calcolo.</translation>
     </message>
@@ -2142,7 +2142,12 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, poi scollega il cavo e ricollegalo.
         <translation>Frequenza &amp;già presente:</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+18"/>
+        <source>No column was found for the frequency: choose it above. The table&apos;s first lines as they are:</source>
+        <translation>Nessuna colonna trovata per la frequenza: sceglietela sopra. Le prime righe della tabella così come sono:</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>&amp;Import</source>
         <translation>Im&amp;porta</translation>
     </message>
@@ -2198,7 +2203,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, poi scollega il cavo e ricollegalo.
         <translation>, virgola decimale</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+111"/>
         <source>Import &amp;Channels...</source>
         <translation>Importa &amp;canali...</translation>
     </message>
@@ -3058,7 +3063,7 @@ Vuoi sostituirlo?</translation>
 <context>
     <name>de120::TableImportDialog</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="-201"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="-235"/>
         <source>Channels to import</source>
         <translation>Canali da importare</translation>
     </message>

@@ -1966,7 +1966,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, trek daarna de kabel los en steek h
 <context>
     <name>TableImport</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="+37"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="+38"/>
         <source>%1 (%2 km)</source>
         <translation>%1 (%2 km)</translation>
     </message>
@@ -2072,12 +2072,12 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, trek daarna de kabel los en steek h
     </message>
     <message>
         <location line="+41"/>
-        <location line="+102"/>
+        <location line="+118"/>
         <source>Import Channels</source>
         <translation>Kanalen importeren</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-114"/>
         <source>Open a CSV, TSV or semicolon file, or paste a table copied from a web page or a spreadsheet.</source>
         <translation>Open een CSV-, TSV- of puntkommabestand, of plak een tabel die u van een webpagina of uit een spreadsheet hebt gekopieerd.</translation>
     </message>
@@ -2142,7 +2142,12 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, trek daarna de kabel los en steek h
         <translation>Frequentie al &amp;aanwezig:</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+18"/>
+        <source>No column was found for the frequency: choose it above. The table&apos;s first lines as they are:</source>
+        <translation>Geen kolom gevonden voor de frequentie: kies die hierboven. De eerste regels van de tabel zoals ze zijn:</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>&amp;Import</source>
         <translation>&amp;Importeren</translation>
     </message>
@@ -2198,7 +2203,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, trek daarna de kabel los en steek h
         <translation>, met decimale komma&apos;s</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+111"/>
         <source>Import &amp;Channels...</source>
         <translation>Kanalen i&amp;mporteren...</translation>
     </message>
@@ -3058,7 +3063,7 @@ Wilt u het bestand vervangen?</translation>
 <context>
     <name>de120::TableImportDialog</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="-201"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="-235"/>
         <source>Channels to import</source>
         <translation>Te importeren kanalen</translation>
     </message>

@@ -1999,7 +1999,7 @@ do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i
 <context>
     <name>TableImport</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="+37"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="+38"/>
         <source>%1 (%2 km)</source>
         <translation>%1 (%2 km)</translation>
     </message>
@@ -2105,12 +2105,12 @@ do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i
     </message>
     <message>
         <location line="+41"/>
-        <location line="+102"/>
+        <location line="+118"/>
         <source>Import Channels</source>
         <translation>Import kanałów</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-114"/>
         <source>Open a CSV, TSV or semicolon file, or paste a table copied from a web page or a spreadsheet.</source>
         <translation>Otwórz plik CSV, TSV lub rozdzielany średnikami albo wklej tabelę skopiowaną ze strony WWW lub arkusza kalkulacyjnego.</translation>
     </message>
@@ -2175,7 +2175,12 @@ do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i
         <translation>Częstotliwość już &amp;zapisana:</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+18"/>
+        <source>No column was found for the frequency: choose it above. The table&apos;s first lines as they are:</source>
+        <translation>Nie znaleziono kolumny częstotliwości: wybierz ją powyżej. Pierwsze wiersze tabeli w oryginalnej postaci:</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>&amp;Import</source>
         <translation>&amp;Importuj</translation>
     </message>
@@ -2231,7 +2236,7 @@ do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i
         <translation>, przecinek dziesiętny</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+111"/>
         <source>Import &amp;Channels...</source>
         <translation>I&amp;mportuj kanały...</translation>
     </message>
@@ -3099,7 +3104,7 @@ Czy chcesz go zastąpić?</translation>
 <context>
     <name>de120::TableImportDialog</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="-201"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="-235"/>
         <source>Channels to import</source>
         <translation>Kanały do importu</translation>
     </message>

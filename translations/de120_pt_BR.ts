@@ -1966,7 +1966,7 @@ em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-
 <context>
     <name>TableImport</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="+37"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="+38"/>
         <source>%1 (%2 km)</source>
         <translation>%1 (%2 km)</translation>
     </message>
@@ -2072,12 +2072,12 @@ em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-
     </message>
     <message>
         <location line="+41"/>
-        <location line="+102"/>
+        <location line="+118"/>
         <source>Import Channels</source>
         <translation>Importar canais</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-114"/>
         <source>Open a CSV, TSV or semicolon file, or paste a table copied from a web page or a spreadsheet.</source>
         <translation>Abra um arquivo CSV, TSV ou separado por ponto e vírgula, ou cole uma tabela copiada de uma página da web ou de uma planilha.</translation>
     </message>
@@ -2142,7 +2142,12 @@ em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-
         <translation>Uma frequência já &amp;gravada:</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+18"/>
+        <source>No column was found for the frequency: choose it above. The table&apos;s first lines as they are:</source>
+        <translation>Nenhuma coluna encontrada para a frequência: escolha-a acima. As primeiras linhas da tabela como estão:</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>&amp;Import</source>
         <translation>&amp;Importar</translation>
     </message>
@@ -2198,7 +2203,7 @@ em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-
         <translation>, com vírgula decimal</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+111"/>
         <source>Import &amp;Channels...</source>
         <translation>Imp&amp;ortar canais...</translation>
     </message>
@@ -3058,7 +3063,7 @@ Deseja substituí-lo?</translation>
 <context>
     <name>de120::TableImportDialog</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="-201"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="-235"/>
         <source>Channels to import</source>
         <translation>Canais a importar</translation>
     </message>

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace de120 {
@@ -256,6 +257,22 @@ TableImportDialog::TableImportDialog(Workspace& workspace)
     preview_->setSelectionBehavior(QAbstractItemView::SelectRows);
     layout->addWidget(preview_, 1);
 
+    rawNote_ = new QLabel(QCoreApplication::translate(
+                              "TableImport", "No column was found for the frequency: choose it "
+                                             "above. The table's first lines as they are:"),
+                          this);
+    rawNote_->setObjectName(QStringLiteral("ImportRawNote"));
+    rawNote_->setWordWrap(true);
+    raw_ = new QTableWidget(this);
+    raw_->setObjectName(QStringLiteral("ImportRawColumns"));
+    raw_->setAccessibleName(rawNote_->text());
+    raw_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    raw_->verticalHeader()->hide();
+    layout->addWidget(rawNote_);
+    layout->addWidget(raw_, 1);
+    rawNote_->hide();
+    raw_->hide();
+
     summary_ = new QLabel(this);
     summary_->setObjectName(QStringLiteral("ImportSummary"));
     summary_->setWordWrap(true);
@@ -409,6 +426,24 @@ void TableImportDialog::setReading(TableReading reading) {
     model_->setContent(&reading_, &plan_, &chosen_, &tags_);
     replan();
     preview_->resizeColumnsToContents();
+    // A table the columns' names do not decide: its first lines, to map them by eye.
+    const bool undecided = !reading_.frequencyColumn && !table_.header.empty();
+    if (undecided) {
+        raw_->clear();
+        raw_->setColumnCount(static_cast<int>(table_.header.size()));
+        raw_->setRowCount(static_cast<int>(table_.rows.size()));
+        QStringList names;
+        for (const std::string& name : table_.header)
+            names << ToQt(name);
+        raw_->setHorizontalHeaderLabels(names);
+        for (std::size_t r = 0; r < table_.rows.size(); ++r)
+            for (std::size_t c = 0; c < table_.rows[r].size() && c < table_.header.size(); ++c)
+                raw_->setItem(static_cast<int>(r), static_cast<int>(c),
+                              new QTableWidgetItem(ToQt(table_.rows[r][c])));
+        raw_->resizeColumnsToContents();
+    }
+    rawNote_->setVisible(undecided);
+    raw_->setVisible(undecided);
 }
 
 void TableImportDialog::replan() {

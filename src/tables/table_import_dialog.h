@@ -20,6 +20,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QTableView;
+class QTableWidget;
 
 namespace de120 {
 
@@ -100,6 +101,8 @@ class TableImportDialog : public QDialog {
     QComboBox* firstRow_ = nullptr;
     QComboBox* heldBox_ = nullptr;
     QTableView* preview_ = nullptr;
+    QLabel* rawNote_ = nullptr;   // shown when no column holds the frequency,
+    QTableWidget* raw_ = nullptr; // with the table's first lines as they are
     TableImportModel* model_ = nullptr;
     QLabel* summary_ = nullptr;
     QPushButton* import_ = nullptr;

@@ -203,7 +203,12 @@ TableFile StreamTable(TableByteSource& source, TableEncoding encoding, const Ima
             candidates.emplace(mem, file.reading);
             return;
         }
-        if (file.otherTable) candidates->add(rows->read(r.fields, r.line));
+        if (!file.otherTable) return;
+        if (file.table.rows.size() < 5) { // to show the table as it is
+            file.table.rows.push_back(r.fields);
+            file.table.lineNumbers.push_back(r.line);
+        }
+        candidates->add(rows->read(r.fields, r.line));
     });
     records = &reader;
     TableTextDecoder decoder(encoding);

@@ -80,7 +80,7 @@ class TableCandidates {
 
 // What a table file (or text) holds.
 struct TableFile {
-    ChannelTable table;     // separator, decimal comma, header and encoding (no rows)
+    ChannelTable table;     // separator, decimal comma, header, encoding, the first five rows
     bool otherTable = true; // false: the header is the own layout's or CHIRP's
     TableReading reading;
 };

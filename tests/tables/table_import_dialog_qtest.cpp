@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 
 #include <fstream>
@@ -90,6 +91,16 @@ class TableImportDialogTest : public QObject {
         QVERIFY(dialog.findChild<QLabel*>("ImportSource")->text().startsWith(name + ": "));
         auto* import = dialog.findChild<QPushButton*>("ImportButton");
         QCOMPARE(import->isEnabled(), !summary.startsWith(QStringLiteral("Nothing")));
+        // A table no column of which holds the frequency shows its first lines as they are.
+        auto* raw = dialog.findChild<QTableWidget*>("ImportRawColumns");
+        const bool undecided = name == QStringLiteral("none.csv");
+        QCOMPARE(raw->isVisibleTo(&dialog), undecided);
+        if (undecided) {
+            QCOMPARE(raw->columnCount(), 2);
+            QCOMPARE(raw->rowCount(), 2);
+            QCOMPARE(raw->horizontalHeaderItem(1)->text(), QStringLiteral("Comment"));
+            QCOMPARE(raw->item(1, 0)->text(), QStringLiteral("B"));
+        }
         if (!import->isEnabled()) {
             // Nothing to import: the dialog stays open on its plan, the image untouched.
             const Image before = f.document().image();
