@@ -107,7 +107,7 @@ Möchten Sie die Datei ohne Sicherung ersetzen?</translation>
     <name>BandMap</name>
     <message>
         <location filename="../src/bandmap/band_map_widget.cpp" line="+29"/>
-        <location line="+97"/>
+        <location line="+99"/>
         <source>Band Map</source>
         <translation>Bandkarte</translation>
     </message>
@@ -116,11 +116,56 @@ Möchten Sie die Datei ohne Sicherung ersetzen?</translation>
         <source>&amp;Band Map</source>
         <translation>&amp;Bandkarte</translation>
     </message>
+    <message>
+        <location filename="../src/bandmap/band_map_layout.cpp" line="+178"/>
+        <source>Search</source>
+        <translation>Suchlauf</translation>
+    </message>
+    <message>
+        <location filename="../src/check/band_plan.cpp" line="+19"/>
+        <source>AM broadcast</source>
+        <translation>AM-Rundfunk</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>FM broadcast</source>
+        <translation>UKW-Rundfunk</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>aviation</source>
+        <translation>Flugfunk</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>amateur 2 m</source>
+        <translation>Amateurfunk 2 m</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>marine</source>
+        <translation>Seefunk</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>NOAA</source>
+        <translation>NOAA</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>amateur 70 cm</source>
+        <translation>Amateurfunk 70 cm</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>PMR446</source>
+        <translation>PMR446</translation>
+    </message>
 </context>
 <context>
     <name>BandPlan</name>
     <message>
-        <location filename="../src/check/band_plan.cpp" line="+18"/>
+        <location line="-18"/>
         <source>below 30 MHz</source>
         <translation>unter 30 MHz</translation>
     </message>
@@ -130,7 +175,7 @@ Möchten Sie die Datei ohne Sicherung ersetzen?</translation>
         <translation>AM-Rundfunk</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>land-mobile VHF low</source>
         <translation>VHF-Landfunk (unten)</translation>
     </message>
@@ -140,17 +185,17 @@ Möchten Sie die Datei ohne Sicherung ersetzen?</translation>
         <translation>UKW-Rundfunk</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>aeronautical</source>
         <translation>Flugfunk</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>amateur 2 m</source>
         <translation>Amateurfunk 2 m</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>land-mobile VHF high</source>
         <translation>VHF-Landfunk (oben)</translation>
     </message>
@@ -160,12 +205,12 @@ Möchten Sie die Datei ohne Sicherung ersetzen?</translation>
         <translation>Seefunk (UKW)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>NOAA weather</source>
         <translation>NOAA-Wetterfunk</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>land-mobile UHF</source>
         <translation>UHF-Landfunk</translation>
     </message>
@@ -175,12 +220,12 @@ Möchten Sie die Datei ohne Sicherung ersetzen?</translation>
         <translation>Amateurfunk 70 cm</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>PMR446</source>
         <translation>PMR446</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>land-mobile 800 MHz</source>
         <translation>Landfunk 800 MHz</translation>
     </message>
@@ -449,7 +494,7 @@ Möchten Sie die Datei ohne Sicherung ersetzen?</translation>
 <context>
     <name>CheckWindow</name>
     <message>
-        <location filename="../src/check/check_window.cpp" line="+24"/>
+        <location filename="../src/check/check_window.cpp" line="+27"/>
         <source>Set mode to %1</source>
         <translation>Modus auf %1 setzen</translation>
     </message>
@@ -539,7 +584,7 @@ Möchten Sie die Datei ohne Sicherung ersetzen?</translation>
         <translation>&amp;Erneut prüfen</translation>
     </message>
     <message numerus="yes">
-        <location line="+60"/>
+        <location line="+80"/>
         <source>Fixed %n of the findings.</source>
         <translation>
             <numerusform>%n Befund korrigiert.</numerusform>
@@ -555,7 +600,7 @@ Möchten Sie die Datei ohne Sicherung ersetzen?</translation>
 <context>
     <name>CliHelp</name>
     <message>
-        <location filename="../src/cli/main.cpp" line="+21"/>
+        <location filename="../src/cli/main.cpp" line="+22"/>
         <source>open each IMAGE and save it as the OUT after it in normal form (&quot;.120&quot; added when OUT has no &quot;.&quot;); a failed pair writes nothing and the others go on</source>
         <translation>jedes IMAGE öffnen und als das folgende OUT in Normalform speichern („.120“ angehängt, wenn OUT keinen „.“ enthält); ein fehlgeschlagenes Paar schreibt nichts, die übrigen laufen weiter</translation>
     </message>
@@ -581,11 +626,11 @@ Möchten Sie die Datei ohne Sicherung ersetzen?</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>write the printed channel list of IMAGE, rows START to END (default all 640), to PDF (&quot;.pdf&quot; added when PDF has no &quot;.&quot;)</source>
-        <translation>die gedruckte Kanalliste von IMAGE, Zeilen START bis END (Standard alle 640), als PDF schreiben („.pdf“ angehängt, wenn PDF keinen „.“ enthält)</translation>
+        <source>write the printed channel list of IMAGE, the channels in use of rows START to END (default all 640; a row 1..640 or &quot;Bank 2 - 5&quot;), to PDF (&quot;.pdf&quot; added when PDF has no &quot;.&quot;); --empty-rows: every row of the range, empty channels included</source>
+        <translation>die gedruckte Kanalliste von IMAGE, die belegten Kanäle der Zeilen START bis END (Vorgabe alle 640; eine Zeile 1..640 oder &quot;Bank 2 - 5&quot;), als PDF schreiben (&quot;.pdf&quot; angehängt, wenn PDF keinen &quot;.&quot; enthält); --empty-rows: jede Zeile des Bereichs, leere Kanäle eingeschlossen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>clone read: receive the VR-120&apos;s memory over PORT (&quot;1&quot;..&quot;12&quot; or a device name) and save it as OUT exactly as received (&quot;.120&quot; added when OUT has no &quot;.&quot;); a backup of it, and of the file OUT replaces, is kept unless --no-backup is given; --fast: at the wire&apos;s pace, back to the standard pace on the first anomaly</source>
         <translation>Klon-Lesen: den Speicher des VR-120 über PORT („1“..„12“ oder ein Gerätename) empfangen und genau wie empfangen als OUT speichern („.120“ angehängt, wenn OUT keinen „.“ enthält); eine Sicherung davon und der Datei, die OUT ersetzt, wird aufbewahrt, außer mit --no-backup; --fast: im Tempo der Leitung, zurück zum Standardtempo bei der ersten Auffälligkeit</translation>
     </message>
@@ -662,7 +707,7 @@ es sei denn, --force ist angegeben.</translation>
         <translation>Rückgabewert: 0 bei Erfolg, 1 bei Fehlschlag, 2 bei falschen Argumenten.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+60"/>
         <source>Try &apos;de120 --help&apos; for more information.</source>
         <translation>Weitere Informationen mit &apos;de120 --help&apos;.</translation>
     </message>
@@ -670,6 +715,11 @@ es sei denn, --force ist angegeben.</translation>
         <location line="+6"/>
         <source>de120: unknown command &apos;%1&apos;</source>
         <translation>de120: unbekannter Befehl &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/cmd_print.cpp" line="+47"/>
+        <source>de120: START and END are channel rows 1 to 640 or &quot;Bank 0 - 0&quot; to &quot;Bank 9 - 63&quot;</source>
+        <translation>de120: START und END sind Kanalzeilen 1 bis 640 oder &quot;Bank 0 - 0&quot; bis &quot;Bank 9 - 63&quot;</translation>
     </message>
 </context>
 <context>
@@ -1016,6 +1066,19 @@ es sei denn, --force ist angegeben.</translation>
     </message>
 </context>
 <context>
+    <name>FileFilters</name>
+    <message>
+        <location filename="../src/workspace/file_chooser.h" line="+27"/>
+        <source>VR-120 Files (*.120 *.tk1)</source>
+        <translation>VR-120-Dateien (*.120 *.tk1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>All Files (*.*)</source>
+        <translation>Alle Dateien (*.*)</translation>
+    </message>
+</context>
+<context>
     <name>FillSeries</name>
     <message>
         <location filename="../src/grid/bulk_edit.cpp" line="+220"/>
@@ -1196,6 +1259,14 @@ es sei denn, --force ist angegeben.</translation>
         <location line="+1"/>
         <source>Dev</source>
         <translation>Hub</translation>
+    </message>
+</context>
+<context>
+    <name>GridView</name>
+    <message>
+        <location filename="../src/editor/grid_view.cpp" line="+250"/>
+        <source>Channels</source>
+        <translation>Kanäle</translation>
     </message>
 </context>
 <context>
@@ -1473,7 +1544,7 @@ es sei denn, --force ist angegeben.</translation>
 <context>
     <name>PortDialog</name>
     <message>
-        <location filename="../src/shell/port_dialog.cpp" line="+48"/>
+        <location filename="../src/shell/port_dialog.cpp" line="+69"/>
         <source>%1 is a folder, not a serial port.</source>
         <translation>%1 ist ein Ordner, keine serielle Schnittstelle.</translation>
     </message>
@@ -1488,7 +1559,7 @@ es sei denn, --force ist angegeben.</translation>
         <translation>Schnittstelle</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+112"/>
         <location line="+15"/>
         <source>COM %1</source>
         <translation>COM %1</translation>
@@ -1517,12 +1588,12 @@ es sei denn, --force ist angegeben.</translation>
 <context>
     <name>Printing</name>
     <message>
-        <location filename="../src/printing/print_commands.cpp" line="+28"/>
+        <location filename="../src/printing/print_commands.cpp" line="+29"/>
         <source>Export To PDF</source>
         <translation>Als PDF exportieren</translation>
     </message>
     <message numerus="yes">
-        <location line="+21"/>
+        <location line="+32"/>
         <source><byte value="xd"/>
 Printing %n pages to </source>
         <translation>
@@ -1557,7 +1628,7 @@ Do you want to replace it?</source>
 Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>The printer reported an error.</source>
         <translation>Der Drucker hat einen Fehler gemeldet.</translation>
     </message>
@@ -1593,7 +1664,7 @@ Die Kanalliste lässt sich stattdessen mit „Als PDF exportieren“ speichern.<
         <translation>Der Drucker %1 kann nicht verwendet werden.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Export To PDF...</source>
         <translation>Als PDF exportieren...</translation>
     </message>
@@ -1637,7 +1708,7 @@ Die Kanalliste lässt sich stattdessen mit „Als PDF exportieren“ speichern.<
         <translation>Als &amp;PDF exportieren...</translation>
     </message>
     <message>
-        <location filename="../src/printing/print_range_dialog.cpp" line="+51"/>
+        <location filename="../src/printing/print_range_dialog.cpp" line="+58"/>
         <source>Memory Range:</source>
         <translation>Speicherbereich:</translation>
     </message>
@@ -1652,7 +1723,12 @@ Die Kanalliste lässt sich stattdessen mit „Als PDF exportieren“ speichern.<
         <translation>Alle</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+7"/>
+        <source>Only channels in &amp;use</source>
+        <translation>Nur &amp;belegte Kanäle</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -1662,7 +1738,7 @@ Die Kanalliste lässt sich stattdessen mit „Als PDF exportieren“ speichern.<
         <translation>&amp;Abbrechen</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+87"/>
         <source>The memory range starts after it ends: row %1 comes after row %2.<byte value="xd"/>
 Enter a first row no greater than the last.</source>
         <translation>Der Speicherbereich beginnt nach seinem Ende: Zeile %1 kommt nach Zeile %2.<byte value="xd"/>
@@ -1684,9 +1760,19 @@ Geben Sie eine erste Zeile ein, die nicht hinter der letzten liegt.</translation
         <translation>Der Drucker konnte den Druckauftrag nicht abschließen.</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+75"/>
+        <source>The memory range holds no channel in use to print.</source>
+        <translation>Der Speicherbereich enthält keinen belegten Kanal zum Drucken.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>The memory range holds no rows to print.</source>
         <translation>Der Speicherbereich enthält keine Zeilen zum Drucken.</translation>
+    </message>
+    <message>
+        <location filename="../src/printing/page_layout.cpp" line="+219"/>
+        <source>%1 - Page %2 of %3</source>
+        <translation>%1 - Seite %2 von %3</translation>
     </message>
 </context>
 <context>
@@ -1897,7 +1983,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, ziehen Sie dann das Kabel ab und st
         <translation>Verknüpfte Suchlaufbänke</translation>
     </message>
     <message>
-        <location filename="../src/settings/set_mode_dialog.cpp" line="+46"/>
+        <location filename="../src/settings/set_mode_dialog.cpp" line="+47"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -1905,6 +1991,122 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, ziehen Sie dann das Kabel ab und st
         <location line="+3"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/misc_settings.cpp" line="+21"/>
+        <location line="+2"/>
+        <source>External</source>
+        <translation>Extern</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Bar</source>
+        <translation>Ferritstab</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Earphone</source>
+        <translation>Ohrhörer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Single</source>
+        <translation>Einzeln</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Continue</source>
+        <translation>Fortlaufend</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Limit</source>
+        <translation>Grenzen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Scan Resume</source>
+        <translation>Suchlauf-Fortsetzung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Battery Save</source>
+        <translation>Batteriesparen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Search Width</source>
+        <translation>Suchbreite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Attenuator</source>
+        <translation>Abschwächer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>AM Antenna</source>
+        <translation>AM-Antenne</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FM Antenna</source>
+        <translation>FM-Antenne</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Key Beep</source>
+        <translation>Tastenton</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>S-Meter Beep</source>
+        <translation>S-Meter-Ton</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S-Meter Sens.</source>
+        <translation>S-Meter-Empf.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lamp</source>
+        <translation>Beleuchtung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smart Search</source>
+        <translation>Smart Search</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keypad Lock</source>
+        <translation>Tastensperre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fast Step</source>
+        <translation>Schnellschritt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Search</source>
+        <translation>Suchlauf</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>(value %1)</source>
+        <translation>(Wert %1)</translation>
     </message>
 </context>
 <context>
@@ -1923,7 +2125,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, ziehen Sie dann das Kabel ab und st
 <context>
     <name>StockLists</name>
     <message>
-        <location filename="../src/files/stock_lists.cpp" line="+24"/>
+        <location filename="../src/files/stock_lists.cpp" line="+25"/>
         <source>NOAA weather radio</source>
         <translation>NOAA-Wetterfunk</translation>
     </message>
@@ -1938,7 +2140,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, ziehen Sie dann das Kabel ab und st
         <translation>Seefunk UKW (Simplex)</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>Import Stock List</source>
         <translation>Vorgefertigte Liste importieren</translation>
     </message>
@@ -2026,17 +2228,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, ziehen Sie dann das Kabel ab und st
         <translation>%1 (Modus des Bandes)</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>On</source>
-        <translation>Ein</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Off</source>
-        <translation>Aus</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+19"/>
         <source> (replaces a channel in use)</source>
         <translation> (ersetzt einen belegten Kanal)</translation>
     </message>
@@ -2072,12 +2264,12 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, ziehen Sie dann das Kabel ab und st
     </message>
     <message>
         <location line="+41"/>
-        <location line="+118"/>
+        <location line="+121"/>
         <source>Import Channels</source>
         <translation>Kanäle importieren</translation>
     </message>
     <message>
-        <location line="-114"/>
+        <location line="-117"/>
         <source>Open a CSV, TSV or semicolon file, or paste a table copied from a web page or a spreadsheet.</source>
         <translation>Öffnen Sie eine CSV-, TSV- oder Semikolon-Datei oder fügen Sie eine Tabelle ein, die Sie aus einer Webseite oder Tabellenkalkulation kopiert haben.</translation>
     </message>
@@ -2152,7 +2344,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, ziehen Sie dann das Kabel ab und st
         <translation>&amp;Importieren</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+30"/>
         <location line="+82"/>
         <source>(none)</source>
         <translation>(keine)</translation>
@@ -2774,7 +2966,7 @@ Dieses Speicherabbild zum VR-120 schreiben?</translation>
 <context>
     <name>de120::CheckWindow</name>
     <message>
-        <location filename="../src/check/check_window.cpp" line="-95"/>
+        <location filename="../src/check/check_window.cpp" line="-115"/>
         <source>Findings</source>
         <translation>Befunde</translation>
     </message>
@@ -2807,7 +2999,7 @@ Dieses Speicherabbild zum VR-120 schreiben?</translation>
 <context>
     <name>de120::GridModel</name>
     <message>
-        <location filename="../src/editor/grid_view.cpp" line="+132"/>
+        <location filename="../src/editor/grid_view.cpp" line="-118"/>
         <source>%1 MHz</source>
         <translation>%1 MHz</translation>
     </message>
@@ -3019,7 +3211,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>de120::PortDialog</name>
     <message>
-        <location filename="../src/shell/port_dialog.cpp" line="-198"/>
+        <location filename="../src/shell/port_dialog.cpp" line="-197"/>
         <source>Serial port</source>
         <translation>Serielle Schnittstelle</translation>
     </message>
@@ -3027,7 +3219,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>de120::PrintRangeDialog</name>
     <message>
-        <location filename="../src/printing/print_range_dialog.cpp" line="-55"/>
+        <location filename="../src/printing/print_range_dialog.cpp" line="-74"/>
         <source>First memory</source>
         <translation>Erster Speicherkanal</translation>
     </message>
@@ -3063,7 +3255,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>de120::TableImportDialog</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="-235"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="-238"/>
         <source>Channels to import</source>
         <translation>Zu importierende Kanäle</translation>
     </message>

@@ -107,7 +107,7 @@ Do you want to replace it without a backup?</source>
     <name>BandMap</name>
     <message>
         <location filename="../src/bandmap/band_map_widget.cpp" line="+29"/>
-        <location line="+97"/>
+        <location line="+99"/>
         <source>Band Map</source>
         <translation>Mapa de bandas</translation>
     </message>
@@ -116,11 +116,56 @@ Do you want to replace it without a backup?</source>
         <source>&amp;Band Map</source>
         <translation>Mapa de &amp;bandas</translation>
     </message>
+    <message>
+        <location filename="../src/bandmap/band_map_layout.cpp" line="+178"/>
+        <source>Search</source>
+        <translation>Búsqueda</translation>
+    </message>
+    <message>
+        <location filename="../src/check/band_plan.cpp" line="+19"/>
+        <source>AM broadcast</source>
+        <translation>radiodifusión AM</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>FM broadcast</source>
+        <translation>radiodifusión FM</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>aviation</source>
+        <translation>aeronáutica</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>amateur 2 m</source>
+        <translation>aficionados 2 m</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>marine</source>
+        <translation>marina</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>NOAA</source>
+        <translation>NOAA</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>amateur 70 cm</source>
+        <translation>aficionados 70 cm</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>PMR446</source>
+        <translation>PMR446</translation>
+    </message>
 </context>
 <context>
     <name>BandPlan</name>
     <message>
-        <location filename="../src/check/band_plan.cpp" line="+18"/>
+        <location line="-18"/>
         <source>below 30 MHz</source>
         <translation>por debajo de 30 MHz</translation>
     </message>
@@ -130,7 +175,7 @@ Do you want to replace it without a backup?</source>
         <translation>radiodifusión AM</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>land-mobile VHF low</source>
         <translation>móvil terrestre VHF baja</translation>
     </message>
@@ -140,17 +185,17 @@ Do you want to replace it without a backup?</source>
         <translation>radiodifusión FM</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>aeronautical</source>
         <translation>aeronáutica</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>amateur 2 m</source>
         <translation>de aficionados 2 m</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>land-mobile VHF high</source>
         <translation>móvil terrestre VHF alta</translation>
     </message>
@@ -160,12 +205,12 @@ Do you want to replace it without a backup?</source>
         <translation>marina VHF</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>NOAA weather</source>
         <translation>meteorológica NOAA</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>land-mobile UHF</source>
         <translation>móvil terrestre UHF</translation>
     </message>
@@ -175,12 +220,12 @@ Do you want to replace it without a backup?</source>
         <translation>de aficionados 70 cm</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>PMR446</source>
         <translation>PMR446</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>land-mobile 800 MHz</source>
         <translation>móvil terrestre 800 MHz</translation>
     </message>
@@ -449,7 +494,7 @@ Do you want to replace it without a backup?</source>
 <context>
     <name>CheckWindow</name>
     <message>
-        <location filename="../src/check/check_window.cpp" line="+24"/>
+        <location filename="../src/check/check_window.cpp" line="+27"/>
         <source>Set mode to %1</source>
         <translation>Establecer el modo en %1</translation>
     </message>
@@ -539,7 +584,7 @@ Do you want to replace it without a backup?</source>
         <translation>Comprobar de &amp;nuevo</translation>
     </message>
     <message numerus="yes">
-        <location line="+60"/>
+        <location line="+80"/>
         <source>Fixed %n of the findings.</source>
         <translation>
             <numerusform>%n incidencia corregida.</numerusform>
@@ -555,7 +600,7 @@ Do you want to replace it without a backup?</source>
 <context>
     <name>CliHelp</name>
     <message>
-        <location filename="../src/cli/main.cpp" line="+21"/>
+        <location filename="../src/cli/main.cpp" line="+22"/>
         <source>open each IMAGE and save it as the OUT after it in normal form (&quot;.120&quot; added when OUT has no &quot;.&quot;); a failed pair writes nothing and the others go on</source>
         <translation>abrir cada IMAGE y guardarla como el OUT que la sigue en forma normal (se añade &quot;.120&quot; si OUT no tiene &quot;.&quot;); un par que falla no escribe nada y los demás continúan</translation>
     </message>
@@ -581,11 +626,11 @@ Do you want to replace it without a backup?</source>
     </message>
     <message>
         <location line="+6"/>
-        <source>write the printed channel list of IMAGE, rows START to END (default all 640), to PDF (&quot;.pdf&quot; added when PDF has no &quot;.&quot;)</source>
-        <translation>escribir la lista impresa de canales de IMAGE, filas START a END (predeterminado las 640), en PDF (se añade &quot;.pdf&quot; si PDF no tiene &quot;.&quot;)</translation>
+        <source>write the printed channel list of IMAGE, the channels in use of rows START to END (default all 640; a row 1..640 or &quot;Bank 2 - 5&quot;), to PDF (&quot;.pdf&quot; added when PDF has no &quot;.&quot;); --empty-rows: every row of the range, empty channels included</source>
+        <translation>escribir la lista impresa de canales de IMAGE, los canales en uso de las filas START a END (por defecto las 640; una fila 1..640 o &quot;Bank 2 - 5&quot;), en PDF (se añade &quot;.pdf&quot; cuando PDF no tiene &quot;.&quot;); --empty-rows: todas las filas del intervalo, también los canales vacíos</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>clone read: receive the VR-120&apos;s memory over PORT (&quot;1&quot;..&quot;12&quot; or a device name) and save it as OUT exactly as received (&quot;.120&quot; added when OUT has no &quot;.&quot;); a backup of it, and of the file OUT replaces, is kept unless --no-backup is given; --fast: at the wire&apos;s pace, back to the standard pace on the first anomaly</source>
         <translation>lectura por clonación: recibir la memoria del VR-120 por PORT (&quot;1&quot;..&quot;12&quot; o un nombre de dispositivo) y guardarla como OUT tal como se recibió (se añade &quot;.120&quot; si OUT no tiene &quot;.&quot;); se guarda una copia de seguridad de ella, y del archivo que OUT reemplaza, salvo con --no-backup; --fast: al ritmo de la línea, volviendo al ritmo estándar ante la primera anomalía</translation>
     </message>
@@ -662,7 +707,7 @@ a menos que se indique --force.</translation>
         <translation>Estado de salida: 0 si tiene éxito, 1 si falla, 2 si los argumentos no son válidos.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+60"/>
         <source>Try &apos;de120 --help&apos; for more information.</source>
         <translation>Pruebe &apos;de120 --help&apos; para más información.</translation>
     </message>
@@ -670,6 +715,11 @@ a menos que se indique --force.</translation>
         <location line="+6"/>
         <source>de120: unknown command &apos;%1&apos;</source>
         <translation>de120: orden desconocida &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/cmd_print.cpp" line="+47"/>
+        <source>de120: START and END are channel rows 1 to 640 or &quot;Bank 0 - 0&quot; to &quot;Bank 9 - 63&quot;</source>
+        <translation>de120: START y END son filas de canal de 1 a 640 o de &quot;Bank 0 - 0&quot; a &quot;Bank 9 - 63&quot;</translation>
     </message>
 </context>
 <context>
@@ -1016,6 +1066,19 @@ a menos que se indique --force.</translation>
     </message>
 </context>
 <context>
+    <name>FileFilters</name>
+    <message>
+        <location filename="../src/workspace/file_chooser.h" line="+27"/>
+        <source>VR-120 Files (*.120 *.tk1)</source>
+        <translation>Archivos VR-120 (*.120 *.tk1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>All Files (*.*)</source>
+        <translation>Todos los archivos (*.*)</translation>
+    </message>
+</context>
+<context>
     <name>FillSeries</name>
     <message>
         <location filename="../src/grid/bulk_edit.cpp" line="+220"/>
@@ -1196,6 +1259,14 @@ a menos que se indique --force.</translation>
         <location line="+1"/>
         <source>Dev</source>
         <translation>Desv.</translation>
+    </message>
+</context>
+<context>
+    <name>GridView</name>
+    <message>
+        <location filename="../src/editor/grid_view.cpp" line="+250"/>
+        <source>Channels</source>
+        <translation>Canales</translation>
     </message>
 </context>
 <context>
@@ -1473,7 +1544,7 @@ a menos que se indique --force.</translation>
 <context>
     <name>PortDialog</name>
     <message>
-        <location filename="../src/shell/port_dialog.cpp" line="+48"/>
+        <location filename="../src/shell/port_dialog.cpp" line="+69"/>
         <source>%1 is a folder, not a serial port.</source>
         <translation>%1 es una carpeta, no un puerto serie.</translation>
     </message>
@@ -1488,7 +1559,7 @@ a menos que se indique --force.</translation>
         <translation>Puerto COM</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+112"/>
         <location line="+15"/>
         <source>COM %1</source>
         <translation>COM %1</translation>
@@ -1517,12 +1588,12 @@ a menos que se indique --force.</translation>
 <context>
     <name>Printing</name>
     <message>
-        <location filename="../src/printing/print_commands.cpp" line="+28"/>
+        <location filename="../src/printing/print_commands.cpp" line="+29"/>
         <source>Export To PDF</source>
         <translation>Exportar a PDF</translation>
     </message>
     <message numerus="yes">
-        <location line="+21"/>
+        <location line="+32"/>
         <source><byte value="xd"/>
 Printing %n pages to </source>
         <translation>
@@ -1557,7 +1628,7 @@ Do you want to replace it?</source>
 ¿Desea reemplazarlo?</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>The printer reported an error.</source>
         <translation>La impresora ha notificado un error.</translation>
     </message>
@@ -1593,7 +1664,7 @@ En su lugar, la lista de canales puede guardarse con Exportar a PDF.</translatio
         <translation>No se puede usar la impresora %1.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Export To PDF...</source>
         <translation>Exportar a PDF...</translation>
     </message>
@@ -1637,7 +1708,7 @@ En su lugar, la lista de canales puede guardarse con Exportar a PDF.</translatio
         <translation>Exportar a P&amp;DF...</translation>
     </message>
     <message>
-        <location filename="../src/printing/print_range_dialog.cpp" line="+51"/>
+        <location filename="../src/printing/print_range_dialog.cpp" line="+58"/>
         <source>Memory Range:</source>
         <translation>Intervalo de memorias:</translation>
     </message>
@@ -1652,7 +1723,12 @@ En su lugar, la lista de canales puede guardarse con Exportar a PDF.</translatio
         <translation>Todas</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+7"/>
+        <source>Only channels in &amp;use</source>
+        <translation>Sólo canales en &amp;uso</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>&amp;OK</source>
         <translation>&amp;Aceptar</translation>
     </message>
@@ -1662,7 +1738,7 @@ En su lugar, la lista de canales puede guardarse con Exportar a PDF.</translatio
         <translation>&amp;Cancelar</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+87"/>
         <source>The memory range starts after it ends: row %1 comes after row %2.<byte value="xd"/>
 Enter a first row no greater than the last.</source>
         <translation>El intervalo de memorias empieza después de su final: la fila %1 está después de la fila %2.<byte value="xd"/>
@@ -1684,9 +1760,19 @@ Introduzca una primera fila que no sea posterior a la última.</translation>
         <translation>La impresora no pudo terminar el trabajo de impresión.</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+75"/>
+        <source>The memory range holds no channel in use to print.</source>
+        <translation>El intervalo de memorias no contiene ningún canal en uso que imprimir.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>The memory range holds no rows to print.</source>
         <translation>El intervalo de memorias no contiene filas que imprimir.</translation>
+    </message>
+    <message>
+        <location filename="../src/printing/page_layout.cpp" line="+219"/>
+        <source>%1 - Page %2 of %3</source>
+        <translation>%1 - Página %2 de %3</translation>
     </message>
 </context>
 <context>
@@ -1897,7 +1983,7 @@ en /etc/udev/rules.d/60-vr120-cable.rules%5 y luego desconecte el cable y vuelva
         <translation>Bancos de escaneo enlazados</translation>
     </message>
     <message>
-        <location filename="../src/settings/set_mode_dialog.cpp" line="+46"/>
+        <location filename="../src/settings/set_mode_dialog.cpp" line="+47"/>
         <source>&amp;OK</source>
         <translation>&amp;Aceptar</translation>
     </message>
@@ -1905,6 +1991,122 @@ en /etc/udev/rules.d/60-vr120-cable.rules%5 y luego desconecte el cable y vuelva
         <location line="+3"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/misc_settings.cpp" line="+21"/>
+        <location line="+2"/>
+        <source>External</source>
+        <translation>Externa</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Bar</source>
+        <translation>Barra</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Earphone</source>
+        <translation>Auricular</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Low</source>
+        <translation>Baja</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Single</source>
+        <translation>Única</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Continue</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Limit</source>
+        <translation>Límites</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Scan Resume</source>
+        <translation>Reanudar exploración</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Battery Save</source>
+        <translation>Ahorro de batería</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Search Width</source>
+        <translation>Ancho de búsqueda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Attenuator</source>
+        <translation>Atenuador</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>AM Antenna</source>
+        <translation>Antena AM</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FM Antenna</source>
+        <translation>Antena FM</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Key Beep</source>
+        <translation>Pitido de teclas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>S-Meter Beep</source>
+        <translation>Pitido del S-meter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S-Meter Sens.</source>
+        <translation>Sens. del S-meter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lamp</source>
+        <translation>Iluminación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smart Search</source>
+        <translation>Búsqueda inteligente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keypad Lock</source>
+        <translation>Bloqueo del teclado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fast Step</source>
+        <translation>Paso rápido</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Search</source>
+        <translation>Búsqueda</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>(value %1)</source>
+        <translation>(valor %1)</translation>
     </message>
 </context>
 <context>
@@ -1923,7 +2125,7 @@ en /etc/udev/rules.d/60-vr120-cable.rules%5 y luego desconecte el cable y vuelva
 <context>
     <name>StockLists</name>
     <message>
-        <location filename="../src/files/stock_lists.cpp" line="+24"/>
+        <location filename="../src/files/stock_lists.cpp" line="+25"/>
         <source>NOAA weather radio</source>
         <translation>Radio meteorológica NOAA</translation>
     </message>
@@ -1938,7 +2140,7 @@ en /etc/udev/rules.d/60-vr120-cable.rules%5 y luego desconecte el cable y vuelva
         <translation>VHF marina (símplex)</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>Import Stock List</source>
         <translation>Importar lista predefinida</translation>
     </message>
@@ -2026,17 +2228,7 @@ en /etc/udev/rules.d/60-vr120-cable.rules%5 y luego desconecte el cable y vuelva
         <translation>%1 (modo de la banda)</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>On</source>
-        <translation>Activado</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Off</source>
-        <translation>Desactivado</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+19"/>
         <source> (replaces a channel in use)</source>
         <translation> (sustituye un canal ocupado)</translation>
     </message>
@@ -2072,12 +2264,12 @@ en /etc/udev/rules.d/60-vr120-cable.rules%5 y luego desconecte el cable y vuelva
     </message>
     <message>
         <location line="+41"/>
-        <location line="+118"/>
+        <location line="+121"/>
         <source>Import Channels</source>
         <translation>Importar canales</translation>
     </message>
     <message>
-        <location line="-114"/>
+        <location line="-117"/>
         <source>Open a CSV, TSV or semicolon file, or paste a table copied from a web page or a spreadsheet.</source>
         <translation>Abra un archivo CSV, TSV o separado por punto y coma, o pegue una tabla copiada de una página web o de una hoja de cálculo.</translation>
     </message>
@@ -2152,7 +2344,7 @@ en /etc/udev/rules.d/60-vr120-cable.rules%5 y luego desconecte el cable y vuelva
         <translation>&amp;Importar</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+30"/>
         <location line="+82"/>
         <source>(none)</source>
         <translation>(ninguna)</translation>
@@ -2774,7 +2966,7 @@ Write this image to the VR-120?</source>
 <context>
     <name>de120::CheckWindow</name>
     <message>
-        <location filename="../src/check/check_window.cpp" line="-95"/>
+        <location filename="../src/check/check_window.cpp" line="-115"/>
         <source>Findings</source>
         <translation>Incidencias</translation>
     </message>
@@ -2807,7 +2999,7 @@ Write this image to the VR-120?</source>
 <context>
     <name>de120::GridModel</name>
     <message>
-        <location filename="../src/editor/grid_view.cpp" line="+132"/>
+        <location filename="../src/editor/grid_view.cpp" line="-118"/>
         <source>%1 MHz</source>
         <translation>%1 MHz</translation>
     </message>
@@ -3019,7 +3211,7 @@ Do you want to replace it?</source>
 <context>
     <name>de120::PortDialog</name>
     <message>
-        <location filename="../src/shell/port_dialog.cpp" line="-198"/>
+        <location filename="../src/shell/port_dialog.cpp" line="-197"/>
         <source>Serial port</source>
         <translation>Puerto serie</translation>
     </message>
@@ -3027,7 +3219,7 @@ Do you want to replace it?</source>
 <context>
     <name>de120::PrintRangeDialog</name>
     <message>
-        <location filename="../src/printing/print_range_dialog.cpp" line="-55"/>
+        <location filename="../src/printing/print_range_dialog.cpp" line="-74"/>
         <source>First memory</source>
         <translation>Primera memoria</translation>
     </message>
@@ -3063,7 +3255,7 @@ Do you want to replace it?</source>
 <context>
     <name>de120::TableImportDialog</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="-235"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="-238"/>
         <source>Channels to import</source>
         <translation>Canales que importar</translation>
     </message>

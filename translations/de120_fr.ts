@@ -107,7 +107,7 @@ Voulez-vous le remplacer sans sauvegarde ?</translation>
     <name>BandMap</name>
     <message>
         <location filename="../src/bandmap/band_map_widget.cpp" line="+29"/>
-        <location line="+97"/>
+        <location line="+99"/>
         <source>Band Map</source>
         <translation>Carte des bandes</translation>
     </message>
@@ -116,11 +116,56 @@ Voulez-vous le remplacer sans sauvegarde ?</translation>
         <source>&amp;Band Map</source>
         <translation>Carte des &amp;bandes</translation>
     </message>
+    <message>
+        <location filename="../src/bandmap/band_map_layout.cpp" line="+178"/>
+        <source>Search</source>
+        <translation>Recherche</translation>
+    </message>
+    <message>
+        <location filename="../src/check/band_plan.cpp" line="+19"/>
+        <source>AM broadcast</source>
+        <translation>radiodiffusion AM</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>FM broadcast</source>
+        <translation>radiodiffusion FM</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>aviation</source>
+        <translation>aéronautique</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>amateur 2 m</source>
+        <translation>amateur 2 m</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>marine</source>
+        <translation>marine</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>NOAA</source>
+        <translation>NOAA</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>amateur 70 cm</source>
+        <translation>amateur 70 cm</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>PMR446</source>
+        <translation>PMR446</translation>
+    </message>
 </context>
 <context>
     <name>BandPlan</name>
     <message>
-        <location filename="../src/check/band_plan.cpp" line="+18"/>
+        <location line="-18"/>
         <source>below 30 MHz</source>
         <translation>sous 30 MHz</translation>
     </message>
@@ -130,7 +175,7 @@ Voulez-vous le remplacer sans sauvegarde ?</translation>
         <translation>radiodiffusion AM</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>land-mobile VHF low</source>
         <translation>mobile terrestre VHF bas</translation>
     </message>
@@ -140,17 +185,17 @@ Voulez-vous le remplacer sans sauvegarde ?</translation>
         <translation>radiodiffusion FM</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>aeronautical</source>
         <translation>aéronautique</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>amateur 2 m</source>
         <translation>amateur 2 m</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>land-mobile VHF high</source>
         <translation>mobile terrestre VHF haut</translation>
     </message>
@@ -160,12 +205,12 @@ Voulez-vous le remplacer sans sauvegarde ?</translation>
         <translation>marine VHF</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>NOAA weather</source>
         <translation>météo NOAA</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>land-mobile UHF</source>
         <translation>mobile terrestre UHF</translation>
     </message>
@@ -175,12 +220,12 @@ Voulez-vous le remplacer sans sauvegarde ?</translation>
         <translation>amateur 70 cm</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>PMR446</source>
         <translation>PMR446</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>land-mobile 800 MHz</source>
         <translation>mobile terrestre 800 MHz</translation>
     </message>
@@ -449,7 +494,7 @@ Voulez-vous le remplacer sans sauvegarde ?</translation>
 <context>
     <name>CheckWindow</name>
     <message>
-        <location filename="../src/check/check_window.cpp" line="+24"/>
+        <location filename="../src/check/check_window.cpp" line="+27"/>
         <source>Set mode to %1</source>
         <translation>Régler le mode sur %1</translation>
     </message>
@@ -539,7 +584,7 @@ Voulez-vous le remplacer sans sauvegarde ?</translation>
         <translation>&amp;Revérifier</translation>
     </message>
     <message numerus="yes">
-        <location line="+60"/>
+        <location line="+80"/>
         <source>Fixed %n of the findings.</source>
         <translation>
             <numerusform>%n anomalie corrigée.</numerusform>
@@ -555,7 +600,7 @@ Voulez-vous le remplacer sans sauvegarde ?</translation>
 <context>
     <name>CliHelp</name>
     <message>
-        <location filename="../src/cli/main.cpp" line="+21"/>
+        <location filename="../src/cli/main.cpp" line="+22"/>
         <source>open each IMAGE and save it as the OUT after it in normal form (&quot;.120&quot; added when OUT has no &quot;.&quot;); a failed pair writes nothing and the others go on</source>
         <translation>ouvrir chaque IMAGE et l&apos;enregistrer sous le OUT qui la suit, en forme normale («&#xa0;.120&#xa0;» ajouté quand OUT n&apos;a pas de «&#xa0;.&#xa0;»)&#xa0;; une paire en échec n&apos;écrit rien et les autres continuent</translation>
     </message>
@@ -581,11 +626,11 @@ Voulez-vous le remplacer sans sauvegarde ?</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>write the printed channel list of IMAGE, rows START to END (default all 640), to PDF (&quot;.pdf&quot; added when PDF has no &quot;.&quot;)</source>
-        <translation>écrire la liste imprimée des canaux d&apos;IMAGE, lignes START à END (par défaut les 640), dans PDF («&#xa0;.pdf&#xa0;» ajouté quand PDF n&apos;a pas de «&#xa0;.&#xa0;»)</translation>
+        <source>write the printed channel list of IMAGE, the channels in use of rows START to END (default all 640; a row 1..640 or &quot;Bank 2 - 5&quot;), to PDF (&quot;.pdf&quot; added when PDF has no &quot;.&quot;); --empty-rows: every row of the range, empty channels included</source>
+        <translation>écrire la liste imprimée des canaux de IMAGE, les canaux utilisés des lignes START à END (par défaut les 640 ; une ligne 1..640 ou &quot;Bank 2 - 5&quot;), dans PDF (&quot;.pdf&quot; ajouté quand PDF n&apos;a pas de &quot;.&quot;) ; --empty-rows : chaque ligne de la plage, canaux vides compris</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>clone read: receive the VR-120&apos;s memory over PORT (&quot;1&quot;..&quot;12&quot; or a device name) and save it as OUT exactly as received (&quot;.120&quot; added when OUT has no &quot;.&quot;); a backup of it, and of the file OUT replaces, is kept unless --no-backup is given; --fast: at the wire&apos;s pace, back to the standard pace on the first anomaly</source>
         <translation>lecture par clonage&#xa0;: recevoir la mémoire du VR-120 par PORT («&#xa0;1&#xa0;»..«&#xa0;12&#xa0;» ou un nom de périphérique) et l&apos;enregistrer sous OUT telle que reçue («&#xa0;.120&#xa0;» ajouté quand OUT n&apos;a pas de «&#xa0;.&#xa0;»)&#xa0;; une sauvegarde de celle-ci, et du fichier que OUT remplace, est gardée sauf avec --no-backup&#xa0;; --fast&#xa0;: au rythme de la ligne, retour au rythme standard à la première anomalie</translation>
     </message>
@@ -662,7 +707,7 @@ sauf si --force est donné.</translation>
         <translation>Code de sortie&#xa0;: 0 en cas de succès, 1 en cas d&apos;échec, 2 pour des arguments incorrects.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+60"/>
         <source>Try &apos;de120 --help&apos; for more information.</source>
         <translation>Essayez &apos;de120 --help&apos; pour plus d&apos;informations.</translation>
     </message>
@@ -670,6 +715,11 @@ sauf si --force est donné.</translation>
         <location line="+6"/>
         <source>de120: unknown command &apos;%1&apos;</source>
         <translation>de120&#xa0;: commande inconnue &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/cmd_print.cpp" line="+47"/>
+        <source>de120: START and END are channel rows 1 to 640 or &quot;Bank 0 - 0&quot; to &quot;Bank 9 - 63&quot;</source>
+        <translation>de120 : START et END sont des lignes de canaux de 1 à 640 ou de &quot;Bank 0 - 0&quot; à &quot;Bank 9 - 63&quot;</translation>
     </message>
 </context>
 <context>
@@ -1016,6 +1066,19 @@ sauf si --force est donné.</translation>
     </message>
 </context>
 <context>
+    <name>FileFilters</name>
+    <message>
+        <location filename="../src/workspace/file_chooser.h" line="+27"/>
+        <source>VR-120 Files (*.120 *.tk1)</source>
+        <translation>Fichiers VR-120 (*.120 *.tk1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>All Files (*.*)</source>
+        <translation>Tous les fichiers (*.*)</translation>
+    </message>
+</context>
+<context>
     <name>FillSeries</name>
     <message>
         <location filename="../src/grid/bulk_edit.cpp" line="+220"/>
@@ -1196,6 +1259,14 @@ sauf si --force est donné.</translation>
         <location line="+1"/>
         <source>Dev</source>
         <translation>Excursion</translation>
+    </message>
+</context>
+<context>
+    <name>GridView</name>
+    <message>
+        <location filename="../src/editor/grid_view.cpp" line="+250"/>
+        <source>Channels</source>
+        <translation>Canaux</translation>
     </message>
 </context>
 <context>
@@ -1473,7 +1544,7 @@ sauf si --force est donné.</translation>
 <context>
     <name>PortDialog</name>
     <message>
-        <location filename="../src/shell/port_dialog.cpp" line="+48"/>
+        <location filename="../src/shell/port_dialog.cpp" line="+69"/>
         <source>%1 is a folder, not a serial port.</source>
         <translation>%1 est un dossier, pas un port série.</translation>
     </message>
@@ -1488,7 +1559,7 @@ sauf si --force est donné.</translation>
         <translation>Port de communication</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+112"/>
         <location line="+15"/>
         <source>COM %1</source>
         <translation>COM %1</translation>
@@ -1517,12 +1588,12 @@ sauf si --force est donné.</translation>
 <context>
     <name>Printing</name>
     <message>
-        <location filename="../src/printing/print_commands.cpp" line="+28"/>
+        <location filename="../src/printing/print_commands.cpp" line="+29"/>
         <source>Export To PDF</source>
         <translation>Exporter en PDF</translation>
     </message>
     <message numerus="yes">
-        <location line="+21"/>
+        <location line="+32"/>
         <source><byte value="xd"/>
 Printing %n pages to </source>
         <translation>
@@ -1557,7 +1628,7 @@ Do you want to replace it?</source>
 Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>The printer reported an error.</source>
         <translation>L&apos;imprimante a signalé une erreur.</translation>
     </message>
@@ -1593,7 +1664,7 @@ Vous pouvez enregistrer la liste des canaux avec Exporter en PDF à la place.</t
         <translation>L&apos;imprimante %1 ne peut pas être utilisée.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Export To PDF...</source>
         <translation>Exporter en PDF...</translation>
     </message>
@@ -1637,7 +1708,7 @@ Vous pouvez enregistrer la liste des canaux avec Exporter en PDF à la place.</t
         <translation>Exporter en P&amp;DF...</translation>
     </message>
     <message>
-        <location filename="../src/printing/print_range_dialog.cpp" line="+51"/>
+        <location filename="../src/printing/print_range_dialog.cpp" line="+58"/>
         <source>Memory Range:</source>
         <translation>Plage de mémoires&#xa0;:</translation>
     </message>
@@ -1652,7 +1723,12 @@ Vous pouvez enregistrer la liste des canaux avec Exporter en PDF à la place.</t
         <translation>Toutes</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+7"/>
+        <source>Only channels in &amp;use</source>
+        <translation>&amp;Uniquement les canaux utilisés</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -1662,7 +1738,7 @@ Vous pouvez enregistrer la liste des canaux avec Exporter en PDF à la place.</t
         <translation>&amp;Annuler</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+87"/>
         <source>The memory range starts after it ends: row %1 comes after row %2.<byte value="xd"/>
 Enter a first row no greater than the last.</source>
         <translation>La plage de mémoires commence après sa fin&#xa0;: la ligne %1 vient après la ligne %2.<byte value="xd"/>
@@ -1684,9 +1760,19 @@ Saisissez une première ligne qui ne dépasse pas la dernière.</translation>
         <translation>L&apos;imprimante n&apos;a pas pu terminer la tâche d&apos;impression.</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+75"/>
+        <source>The memory range holds no channel in use to print.</source>
+        <translation>La plage de mémoires ne contient aucun canal utilisé à imprimer.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>The memory range holds no rows to print.</source>
         <translation>La plage de mémoires ne contient aucune ligne à imprimer.</translation>
+    </message>
+    <message>
+        <location filename="../src/printing/page_layout.cpp" line="+219"/>
+        <source>%1 - Page %2 of %3</source>
+        <translation>%1 - Page %2 sur %3</translation>
     </message>
 </context>
 <context>
@@ -1897,7 +1983,7 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
         <translation>Banques de balayage liées</translation>
     </message>
     <message>
-        <location filename="../src/settings/set_mode_dialog.cpp" line="+46"/>
+        <location filename="../src/settings/set_mode_dialog.cpp" line="+47"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -1905,6 +1991,122 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
         <location line="+3"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/misc_settings.cpp" line="+21"/>
+        <location line="+2"/>
+        <source>External</source>
+        <translation>Externe</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Bar</source>
+        <translation>Barreau</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Earphone</source>
+        <translation>Écouteur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Low</source>
+        <translation>Basse</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Single</source>
+        <translation>Unique</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Continue</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Limit</source>
+        <translation>Limites</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Scan Resume</source>
+        <translation>Reprise du balayage</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Battery Save</source>
+        <translation>Économie de batterie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Search Width</source>
+        <translation>Largeur de recherche</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Attenuator</source>
+        <translation>Atténuateur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>AM Antenna</source>
+        <translation>Antenne AM</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FM Antenna</source>
+        <translation>Antenne FM</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Key Beep</source>
+        <translation>Bip des touches</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>S-Meter Beep</source>
+        <translation>Bip du S-mètre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S-Meter Sens.</source>
+        <translation>Sens. du S-mètre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lamp</source>
+        <translation>Éclairage</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smart Search</source>
+        <translation>Recherche intelligente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keypad Lock</source>
+        <translation>Verrouillage du clavier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fast Step</source>
+        <translation>Pas rapide</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Search</source>
+        <translation>Recherche</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>(value %1)</source>
+        <translation>(valeur %1)</translation>
     </message>
 </context>
 <context>
@@ -1923,7 +2125,7 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
 <context>
     <name>StockLists</name>
     <message>
-        <location filename="../src/files/stock_lists.cpp" line="+24"/>
+        <location filename="../src/files/stock_lists.cpp" line="+25"/>
         <source>NOAA weather radio</source>
         <translation>Radio météo NOAA</translation>
     </message>
@@ -1938,7 +2140,7 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
         <translation>VHF marine (simplex)</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>Import Stock List</source>
         <translation>Importer une liste prédéfinie</translation>
     </message>
@@ -2026,17 +2228,7 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
         <translation>%1 (mode de la bande)</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>On</source>
-        <translation>Activé</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Off</source>
-        <translation>Désactivé</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+19"/>
         <source> (replaces a channel in use)</source>
         <translation> (remplace un canal occupé)</translation>
     </message>
@@ -2072,12 +2264,12 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
     </message>
     <message>
         <location line="+41"/>
-        <location line="+118"/>
+        <location line="+121"/>
         <source>Import Channels</source>
         <translation>Importer des canaux</translation>
     </message>
     <message>
-        <location line="-114"/>
+        <location line="-117"/>
         <source>Open a CSV, TSV or semicolon file, or paste a table copied from a web page or a spreadsheet.</source>
         <translation>Ouvrez un fichier CSV, TSV ou à points-virgules, ou collez un tableau copié depuis une page web ou un tableur.</translation>
     </message>
@@ -2152,7 +2344,7 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
         <translation>&amp;Importer</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+30"/>
         <location line="+82"/>
         <source>(none)</source>
         <translation>(aucune)</translation>
@@ -2774,7 +2966,7 @@ Write this image to the VR-120?</source>
 <context>
     <name>de120::CheckWindow</name>
     <message>
-        <location filename="../src/check/check_window.cpp" line="-95"/>
+        <location filename="../src/check/check_window.cpp" line="-115"/>
         <source>Findings</source>
         <translation>Anomalies</translation>
     </message>
@@ -2807,7 +2999,7 @@ Write this image to the VR-120?</source>
 <context>
     <name>de120::GridModel</name>
     <message>
-        <location filename="../src/editor/grid_view.cpp" line="+132"/>
+        <location filename="../src/editor/grid_view.cpp" line="-118"/>
         <source>%1 MHz</source>
         <translation>%1 MHz</translation>
     </message>
@@ -3019,7 +3211,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
 <context>
     <name>de120::PortDialog</name>
     <message>
-        <location filename="../src/shell/port_dialog.cpp" line="-198"/>
+        <location filename="../src/shell/port_dialog.cpp" line="-197"/>
         <source>Serial port</source>
         <translation>Port série</translation>
     </message>
@@ -3027,7 +3219,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
 <context>
     <name>de120::PrintRangeDialog</name>
     <message>
-        <location filename="../src/printing/print_range_dialog.cpp" line="-55"/>
+        <location filename="../src/printing/print_range_dialog.cpp" line="-74"/>
         <source>First memory</source>
         <translation>Première mémoire</translation>
     </message>
@@ -3063,7 +3255,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
 <context>
     <name>de120::TableImportDialog</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="-235"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="-238"/>
         <source>Channels to import</source>
         <translation>Canaux à importer</translation>
     </message>

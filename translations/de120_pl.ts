@@ -107,7 +107,7 @@ Czy zastąpić plik bez kopii zapasowej?</translation>
     <name>BandMap</name>
     <message>
         <location filename="../src/bandmap/band_map_widget.cpp" line="+29"/>
-        <location line="+97"/>
+        <location line="+99"/>
         <source>Band Map</source>
         <translation>Mapa pasm</translation>
     </message>
@@ -116,11 +116,56 @@ Czy zastąpić plik bez kopii zapasowej?</translation>
         <source>&amp;Band Map</source>
         <translation>&amp;Mapa pasm</translation>
     </message>
+    <message>
+        <location filename="../src/bandmap/band_map_layout.cpp" line="+178"/>
+        <source>Search</source>
+        <translation>Przeszukiwanie</translation>
+    </message>
+    <message>
+        <location filename="../src/check/band_plan.cpp" line="+19"/>
+        <source>AM broadcast</source>
+        <translation>radiofonia AM</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>FM broadcast</source>
+        <translation>radiofonia FM</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>aviation</source>
+        <translation>lotnictwo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>amateur 2 m</source>
+        <translation>amatorskie 2 m</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>marine</source>
+        <translation>morskie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>NOAA</source>
+        <translation>NOAA</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>amateur 70 cm</source>
+        <translation>amatorskie 70 cm</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>PMR446</source>
+        <translation>PMR446</translation>
+    </message>
 </context>
 <context>
     <name>BandPlan</name>
     <message>
-        <location filename="../src/check/band_plan.cpp" line="+18"/>
+        <location line="-18"/>
         <source>below 30 MHz</source>
         <translation>poniżej 30 MHz</translation>
     </message>
@@ -130,7 +175,7 @@ Czy zastąpić plik bez kopii zapasowej?</translation>
         <translation>radiofonii AM</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>land-mobile VHF low</source>
         <translation>łączności ruchomej lądowej VHF (dolnym)</translation>
     </message>
@@ -140,17 +185,17 @@ Czy zastąpić plik bez kopii zapasowej?</translation>
         <translation>radiofonii FM</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>aeronautical</source>
         <translation>lotniczym</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>amateur 2 m</source>
         <translation>amatorskim 2 m</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>land-mobile VHF high</source>
         <translation>łączności ruchomej lądowej VHF (górnym)</translation>
     </message>
@@ -160,12 +205,12 @@ Czy zastąpić plik bez kopii zapasowej?</translation>
         <translation>morskim VHF</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>NOAA weather</source>
         <translation>pogodowym NOAA</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>land-mobile UHF</source>
         <translation>łączności ruchomej lądowej UHF</translation>
     </message>
@@ -175,12 +220,12 @@ Czy zastąpić plik bez kopii zapasowej?</translation>
         <translation>amatorskim 70 cm</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>PMR446</source>
         <translation>PMR446</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>land-mobile 800 MHz</source>
         <translation>łączności ruchomej lądowej 800 MHz</translation>
     </message>
@@ -451,7 +496,7 @@ Czy zastąpić plik bez kopii zapasowej?</translation>
 <context>
     <name>CheckWindow</name>
     <message>
-        <location filename="../src/check/check_window.cpp" line="+24"/>
+        <location filename="../src/check/check_window.cpp" line="+27"/>
         <source>Set mode to %1</source>
         <translation>Ustaw tryb na %1</translation>
     </message>
@@ -541,7 +586,7 @@ Czy zastąpić plik bez kopii zapasowej?</translation>
         <translation>Sprawdź p&amp;onownie</translation>
     </message>
     <message numerus="yes">
-        <location line="+60"/>
+        <location line="+80"/>
         <source>Fixed %n of the findings.</source>
         <translation>
             <numerusform>Poprawiono %n uwagę.</numerusform>
@@ -558,7 +603,7 @@ Czy zastąpić plik bez kopii zapasowej?</translation>
 <context>
     <name>CliHelp</name>
     <message>
-        <location filename="../src/cli/main.cpp" line="+21"/>
+        <location filename="../src/cli/main.cpp" line="+22"/>
         <source>open each IMAGE and save it as the OUT after it in normal form (&quot;.120&quot; added when OUT has no &quot;.&quot;); a failed pair writes nothing and the others go on</source>
         <translation>otwiera każdy IMAGE i zapisuje go jako następujący po nim OUT w postaci normalnej („.120” dodawane, gdy OUT nie ma „.”); para z błędem nic nie zapisuje, pozostałe są przetwarzane dalej</translation>
     </message>
@@ -584,11 +629,11 @@ Czy zastąpić plik bez kopii zapasowej?</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>write the printed channel list of IMAGE, rows START to END (default all 640), to PDF (&quot;.pdf&quot; added when PDF has no &quot;.&quot;)</source>
-        <translation>zapisuje drukowaną listę kanałów IMAGE, wiersze od START do END (domyślnie wszystkie 640), do PDF („.pdf” dodawane, gdy PDF nie ma „.”)</translation>
+        <source>write the printed channel list of IMAGE, the channels in use of rows START to END (default all 640; a row 1..640 or &quot;Bank 2 - 5&quot;), to PDF (&quot;.pdf&quot; added when PDF has no &quot;.&quot;); --empty-rows: every row of the range, empty channels included</source>
+        <translation>zapisz drukowaną listę kanałów IMAGE, używane kanały wierszy od START do END (domyślnie wszystkie 640; wiersz 1..640 lub &quot;Bank 2 - 5&quot;), do PDF (&quot;.pdf&quot; dodawane, gdy PDF nie ma &quot;.&quot;); --empty-rows: każdy wiersz zakresu, także puste kanały</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>clone read: receive the VR-120&apos;s memory over PORT (&quot;1&quot;..&quot;12&quot; or a device name) and save it as OUT exactly as received (&quot;.120&quot; added when OUT has no &quot;.&quot;); a backup of it, and of the file OUT replaces, is kept unless --no-backup is given; --fast: at the wire&apos;s pace, back to the standard pace on the first anomaly</source>
         <translation>odczyt klonowania: odbiera pamięć VR-120 przez PORT („1”..„12” lub nazwa urządzenia) i zapisuje ją jako OUT dokładnie tak, jak ją odebrano („.120” dodawane, gdy OUT nie ma „.”); jej kopia zapasowa, a także pliku zastępowanego przez OUT, jest zachowywana, chyba że podano --no-backup; --fast: w tempie łącza, z powrotem do tempa standardowego przy pierwszej nieprawidłowości</translation>
     </message>
@@ -665,7 +710,7 @@ chyba że podano --force.</translation>
         <translation>Kod wyjścia: 0 przy powodzeniu, 1 przy niepowodzeniu, 2 przy błędnych argumentach.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+60"/>
         <source>Try &apos;de120 --help&apos; for more information.</source>
         <translation>Więcej informacji: &apos;de120 --help&apos;.</translation>
     </message>
@@ -673,6 +718,11 @@ chyba że podano --force.</translation>
         <location line="+6"/>
         <source>de120: unknown command &apos;%1&apos;</source>
         <translation>de120: nieznane polecenie &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/cmd_print.cpp" line="+47"/>
+        <source>de120: START and END are channel rows 1 to 640 or &quot;Bank 0 - 0&quot; to &quot;Bank 9 - 63&quot;</source>
+        <translation>de120: START i END to wiersze kanałów od 1 do 640 lub od &quot;Bank 0 - 0&quot; do &quot;Bank 9 - 63&quot;</translation>
     </message>
 </context>
 <context>
@@ -1031,6 +1081,19 @@ chyba że podano --force.</translation>
     </message>
 </context>
 <context>
+    <name>FileFilters</name>
+    <message>
+        <location filename="../src/workspace/file_chooser.h" line="+27"/>
+        <source>VR-120 Files (*.120 *.tk1)</source>
+        <translation>Pliki VR-120 (*.120 *.tk1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>All Files (*.*)</source>
+        <translation>Wszystkie pliki (*.*)</translation>
+    </message>
+</context>
+<context>
     <name>FillSeries</name>
     <message>
         <location filename="../src/grid/bulk_edit.cpp" line="+220"/>
@@ -1212,6 +1275,14 @@ chyba że podano --force.</translation>
         <location line="+1"/>
         <source>Dev</source>
         <translation>Dew.</translation>
+    </message>
+</context>
+<context>
+    <name>GridView</name>
+    <message>
+        <location filename="../src/editor/grid_view.cpp" line="+250"/>
+        <source>Channels</source>
+        <translation>Kanały</translation>
     </message>
 </context>
 <context>
@@ -1503,7 +1574,7 @@ chyba że podano --force.</translation>
 <context>
     <name>PortDialog</name>
     <message>
-        <location filename="../src/shell/port_dialog.cpp" line="+48"/>
+        <location filename="../src/shell/port_dialog.cpp" line="+69"/>
         <source>%1 is a folder, not a serial port.</source>
         <translation>%1 jest folderem, a nie portem szeregowym.</translation>
     </message>
@@ -1518,7 +1589,7 @@ chyba że podano --force.</translation>
         <translation>Port COM</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+112"/>
         <location line="+15"/>
         <source>COM %1</source>
         <translation>COM %1</translation>
@@ -1547,12 +1618,12 @@ chyba że podano --force.</translation>
 <context>
     <name>Printing</name>
     <message>
-        <location filename="../src/printing/print_commands.cpp" line="+28"/>
+        <location filename="../src/printing/print_commands.cpp" line="+29"/>
         <source>Export To PDF</source>
         <translation>Eksport do PDF</translation>
     </message>
     <message numerus="yes">
-        <location line="+21"/>
+        <location line="+32"/>
         <source><byte value="xd"/>
 Printing %n pages to </source>
         <translation>
@@ -1589,7 +1660,7 @@ Do you want to replace it?</source>
 Czy chcesz go zastąpić?</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>The printer reported an error.</source>
         <translation>Drukarka zgłosiła błąd.</translation>
     </message>
@@ -1625,7 +1696,7 @@ Listę kanałów można zamiast tego zapisać poleceniem „Eksportuj do PDF”.
         <translation>Nie można użyć drukarki %1.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Export To PDF...</source>
         <translation>Eksportuj do PDF...</translation>
     </message>
@@ -1670,7 +1741,7 @@ Listę kanałów można zamiast tego zapisać poleceniem „Eksportuj do PDF”.
         <translation>Eksportuj do PD&amp;F...</translation>
     </message>
     <message>
-        <location filename="../src/printing/print_range_dialog.cpp" line="+51"/>
+        <location filename="../src/printing/print_range_dialog.cpp" line="+58"/>
         <source>Memory Range:</source>
         <translation>Zakres pamięci:</translation>
     </message>
@@ -1685,7 +1756,12 @@ Listę kanałów można zamiast tego zapisać poleceniem „Eksportuj do PDF”.
         <translation>Wszystkie</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+7"/>
+        <source>Only channels in &amp;use</source>
+        <translation>Tylko &amp;używane kanały</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -1695,7 +1771,7 @@ Listę kanałów można zamiast tego zapisać poleceniem „Eksportuj do PDF”.
         <translation>&amp;Anuluj</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+87"/>
         <source>The memory range starts after it ends: row %1 comes after row %2.<byte value="xd"/>
 Enter a first row no greater than the last.</source>
         <translation>Zakres pamięci zaczyna się za swoim końcem: wiersz %1 leży za wierszem %2.<byte value="xd"/>
@@ -1717,9 +1793,19 @@ Podaj pierwszy wiersz, który nie leży za ostatnim.</translation>
         <translation>Drukarka nie mogła zakończyć zadania drukowania.</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+75"/>
+        <source>The memory range holds no channel in use to print.</source>
+        <translation>Zakres pamięci nie zawiera żadnego używanego kanału do wydrukowania.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>The memory range holds no rows to print.</source>
         <translation>Zakres pamięci nie zawiera wierszy do wydruku.</translation>
+    </message>
+    <message>
+        <location filename="../src/printing/page_layout.cpp" line="+219"/>
+        <source>%1 - Page %2 of %3</source>
+        <translation>%1 - Strona %2 z %3</translation>
     </message>
 </context>
 <context>
@@ -1930,7 +2016,7 @@ do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i
         <translation>Połączone banki skanowania</translation>
     </message>
     <message>
-        <location filename="../src/settings/set_mode_dialog.cpp" line="+46"/>
+        <location filename="../src/settings/set_mode_dialog.cpp" line="+47"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -1938,6 +2024,122 @@ do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i
         <location line="+3"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Anuluj</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/misc_settings.cpp" line="+21"/>
+        <location line="+2"/>
+        <source>External</source>
+        <translation>Zewnętrzna</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Bar</source>
+        <translation>Ferrytowa</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Earphone</source>
+        <translation>Słuchawka</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Normal</source>
+        <translation>Normalna</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Low</source>
+        <translation>Niska</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Single</source>
+        <translation>Pojedyncze</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Continue</source>
+        <translation>Ciągłe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Limit</source>
+        <translation>Granice</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Scan Resume</source>
+        <translation>Wznowienie skanowania</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Battery Save</source>
+        <translation>Oszczędzanie baterii</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Search Width</source>
+        <translation>Szerokość przeszukiwania</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Attenuator</source>
+        <translation>Tłumik</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>AM Antenna</source>
+        <translation>Antena AM</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FM Antenna</source>
+        <translation>Antena FM</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Key Beep</source>
+        <translation>Dźwięk klawiszy</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>S-Meter Beep</source>
+        <translation>Sygnał S-metra</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S-Meter Sens.</source>
+        <translation>Czuł. S-metra</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lamp</source>
+        <translation>Podświetlenie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smart Search</source>
+        <translation>Inteligentne przeszukiwanie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keypad Lock</source>
+        <translation>Blokada klawiatury</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fast Step</source>
+        <translation>Szybki krok</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Search</source>
+        <translation>Przeszukiwanie</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>(value %1)</source>
+        <translation>(wartość %1)</translation>
     </message>
 </context>
 <context>
@@ -1956,7 +2158,7 @@ do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i
 <context>
     <name>StockLists</name>
     <message>
-        <location filename="../src/files/stock_lists.cpp" line="+24"/>
+        <location filename="../src/files/stock_lists.cpp" line="+25"/>
         <source>NOAA weather radio</source>
         <translation>Radio pogodowe NOAA</translation>
     </message>
@@ -1971,7 +2173,7 @@ do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i
         <translation>Łączność morska UKF (simpleks)</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>Import Stock List</source>
         <translation>Import gotowej listy</translation>
     </message>
@@ -2059,17 +2261,7 @@ do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i
         <translation>%1 (emisja pasma)</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>On</source>
-        <translation>Wł.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Off</source>
-        <translation>Wył.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+19"/>
         <source> (replaces a channel in use)</source>
         <translation> (zastępuje zajęty kanał)</translation>
     </message>
@@ -2105,12 +2297,12 @@ do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i
     </message>
     <message>
         <location line="+41"/>
-        <location line="+118"/>
+        <location line="+121"/>
         <source>Import Channels</source>
         <translation>Import kanałów</translation>
     </message>
     <message>
-        <location line="-114"/>
+        <location line="-117"/>
         <source>Open a CSV, TSV or semicolon file, or paste a table copied from a web page or a spreadsheet.</source>
         <translation>Otwórz plik CSV, TSV lub rozdzielany średnikami albo wklej tabelę skopiowaną ze strony WWW lub arkusza kalkulacyjnego.</translation>
     </message>
@@ -2185,7 +2377,7 @@ do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i
         <translation>&amp;Importuj</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+30"/>
         <location line="+82"/>
         <source>(none)</source>
         <translation>(brak)</translation>
@@ -2815,7 +3007,7 @@ Zapisać ten obraz pamięci do VR-120?</translation>
 <context>
     <name>de120::CheckWindow</name>
     <message>
-        <location filename="../src/check/check_window.cpp" line="-95"/>
+        <location filename="../src/check/check_window.cpp" line="-115"/>
         <source>Findings</source>
         <translation>Uwagi</translation>
     </message>
@@ -2848,7 +3040,7 @@ Zapisać ten obraz pamięci do VR-120?</translation>
 <context>
     <name>de120::GridModel</name>
     <message>
-        <location filename="../src/editor/grid_view.cpp" line="+132"/>
+        <location filename="../src/editor/grid_view.cpp" line="-118"/>
         <source>%1 MHz</source>
         <translation>%1 MHz</translation>
     </message>
@@ -3060,7 +3252,7 @@ Czy chcesz go zastąpić?</translation>
 <context>
     <name>de120::PortDialog</name>
     <message>
-        <location filename="../src/shell/port_dialog.cpp" line="-198"/>
+        <location filename="../src/shell/port_dialog.cpp" line="-197"/>
         <source>Serial port</source>
         <translation>Port szeregowy</translation>
     </message>
@@ -3068,7 +3260,7 @@ Czy chcesz go zastąpić?</translation>
 <context>
     <name>de120::PrintRangeDialog</name>
     <message>
-        <location filename="../src/printing/print_range_dialog.cpp" line="-55"/>
+        <location filename="../src/printing/print_range_dialog.cpp" line="-74"/>
         <source>First memory</source>
         <translation>Pierwszy kanał pamięci</translation>
     </message>
@@ -3104,7 +3296,7 @@ Czy chcesz go zastąpić?</translation>
 <context>
     <name>de120::TableImportDialog</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="-235"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="-238"/>
         <source>Channels to import</source>
         <translation>Kanały do importu</translation>
     </message>

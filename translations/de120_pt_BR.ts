@@ -107,7 +107,7 @@ Deseja substituí-lo sem cópia de segurança?</translation>
     <name>BandMap</name>
     <message>
         <location filename="../src/bandmap/band_map_widget.cpp" line="+29"/>
-        <location line="+97"/>
+        <location line="+99"/>
         <source>Band Map</source>
         <translation>Mapa de bandas</translation>
     </message>
@@ -116,11 +116,56 @@ Deseja substituí-lo sem cópia de segurança?</translation>
         <source>&amp;Band Map</source>
         <translation>Mapa de &amp;bandas</translation>
     </message>
+    <message>
+        <location filename="../src/bandmap/band_map_layout.cpp" line="+178"/>
+        <source>Search</source>
+        <translation>Busca</translation>
+    </message>
+    <message>
+        <location filename="../src/check/band_plan.cpp" line="+19"/>
+        <source>AM broadcast</source>
+        <translation>radiodifusão AM</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>FM broadcast</source>
+        <translation>radiodifusão FM</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>aviation</source>
+        <translation>aeronáutica</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>amateur 2 m</source>
+        <translation>radioamador 2 m</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>marine</source>
+        <translation>marítima</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>NOAA</source>
+        <translation>NOAA</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>amateur 70 cm</source>
+        <translation>radioamador 70 cm</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>PMR446</source>
+        <translation>PMR446</translation>
+    </message>
 </context>
 <context>
     <name>BandPlan</name>
     <message>
-        <location filename="../src/check/band_plan.cpp" line="+18"/>
+        <location line="-18"/>
         <source>below 30 MHz</source>
         <translation>abaixo de 30 MHz</translation>
     </message>
@@ -130,7 +175,7 @@ Deseja substituí-lo sem cópia de segurança?</translation>
         <translation>radiodifusão AM</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>land-mobile VHF low</source>
         <translation>móvel terrestre VHF baixa</translation>
     </message>
@@ -140,17 +185,17 @@ Deseja substituí-lo sem cópia de segurança?</translation>
         <translation>radiodifusão FM</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>aeronautical</source>
         <translation>aeronáutica</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>amateur 2 m</source>
         <translation>de radioamador 2 m</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>land-mobile VHF high</source>
         <translation>móvel terrestre VHF alta</translation>
     </message>
@@ -160,12 +205,12 @@ Deseja substituí-lo sem cópia de segurança?</translation>
         <translation>marítima VHF</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>NOAA weather</source>
         <translation>meteorológica NOAA</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>land-mobile UHF</source>
         <translation>móvel terrestre UHF</translation>
     </message>
@@ -175,12 +220,12 @@ Deseja substituí-lo sem cópia de segurança?</translation>
         <translation>de radioamador 70 cm</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>PMR446</source>
         <translation>PMR446</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>land-mobile 800 MHz</source>
         <translation>móvel terrestre 800 MHz</translation>
     </message>
@@ -449,7 +494,7 @@ Deseja substituí-lo sem cópia de segurança?</translation>
 <context>
     <name>CheckWindow</name>
     <message>
-        <location filename="../src/check/check_window.cpp" line="+24"/>
+        <location filename="../src/check/check_window.cpp" line="+27"/>
         <source>Set mode to %1</source>
         <translation>Definir o modo como %1</translation>
     </message>
@@ -539,7 +584,7 @@ Deseja substituí-lo sem cópia de segurança?</translation>
         <translation>Verificar &amp;novamente</translation>
     </message>
     <message numerus="yes">
-        <location line="+60"/>
+        <location line="+80"/>
         <source>Fixed %n of the findings.</source>
         <translation>
             <numerusform>%n ocorrência corrigida.</numerusform>
@@ -555,7 +600,7 @@ Deseja substituí-lo sem cópia de segurança?</translation>
 <context>
     <name>CliHelp</name>
     <message>
-        <location filename="../src/cli/main.cpp" line="+21"/>
+        <location filename="../src/cli/main.cpp" line="+22"/>
         <source>open each IMAGE and save it as the OUT after it in normal form (&quot;.120&quot; added when OUT has no &quot;.&quot;); a failed pair writes nothing and the others go on</source>
         <translation>abre cada IMAGE e a salva como o OUT seguinte em forma normal (&quot;.120&quot; acrescentado quando OUT não tem &quot;.&quot;); um par que falha não grava nada e os outros continuam</translation>
     </message>
@@ -581,11 +626,11 @@ Deseja substituí-lo sem cópia de segurança?</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>write the printed channel list of IMAGE, rows START to END (default all 640), to PDF (&quot;.pdf&quot; added when PDF has no &quot;.&quot;)</source>
-        <translation>grava a lista impressa de canais de IMAGE, linhas START a END (padrão todas as 640), em PDF (&quot;.pdf&quot; acrescentado quando PDF não tem &quot;.&quot;)</translation>
+        <source>write the printed channel list of IMAGE, the channels in use of rows START to END (default all 640; a row 1..640 or &quot;Bank 2 - 5&quot;), to PDF (&quot;.pdf&quot; added when PDF has no &quot;.&quot;); --empty-rows: every row of the range, empty channels included</source>
+        <translation>gravar a lista impressa de canais de IMAGE, os canais em uso das linhas START a END (padrão todas as 640; uma linha 1..640 ou &quot;Bank 2 - 5&quot;), em PDF (&quot;.pdf&quot; acrescentado quando PDF não tem &quot;.&quot;); --empty-rows: todas as linhas da faixa, incluindo canais vazios</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>clone read: receive the VR-120&apos;s memory over PORT (&quot;1&quot;..&quot;12&quot; or a device name) and save it as OUT exactly as received (&quot;.120&quot; added when OUT has no &quot;.&quot;); a backup of it, and of the file OUT replaces, is kept unless --no-backup is given; --fast: at the wire&apos;s pace, back to the standard pace on the first anomaly</source>
         <translation>leitura por clonagem: recebe a memória do VR-120 pela PORT (&quot;1&quot;..&quot;12&quot; ou um nome de dispositivo) e a salva como OUT exatamente como recebida (&quot;.120&quot; acrescentado quando OUT não tem &quot;.&quot;); um backup dela, e do arquivo que OUT substitui, é mantido, a menos que se dê --no-backup; --fast: no ritmo da linha, voltando ao ritmo padrão na primeira anomalia</translation>
     </message>
@@ -662,7 +707,7 @@ a menos que --force seja informado.</translation>
         <translation>Código de saída: 0 em caso de sucesso, 1 em caso de falha, 2 para argumentos inválidos.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+60"/>
         <source>Try &apos;de120 --help&apos; for more information.</source>
         <translation>Experimente &apos;de120 --help&apos; para mais informações.</translation>
     </message>
@@ -670,6 +715,11 @@ a menos que --force seja informado.</translation>
         <location line="+6"/>
         <source>de120: unknown command &apos;%1&apos;</source>
         <translation>de120: comando desconhecido &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/cmd_print.cpp" line="+47"/>
+        <source>de120: START and END are channel rows 1 to 640 or &quot;Bank 0 - 0&quot; to &quot;Bank 9 - 63&quot;</source>
+        <translation>de120: START e END são linhas de canal de 1 a 640 ou de &quot;Bank 0 - 0&quot; a &quot;Bank 9 - 63&quot;</translation>
     </message>
 </context>
 <context>
@@ -1016,6 +1066,19 @@ a menos que --force seja informado.</translation>
     </message>
 </context>
 <context>
+    <name>FileFilters</name>
+    <message>
+        <location filename="../src/workspace/file_chooser.h" line="+27"/>
+        <source>VR-120 Files (*.120 *.tk1)</source>
+        <translation>Arquivos VR-120 (*.120 *.tk1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>All Files (*.*)</source>
+        <translation>Todos os arquivos (*.*)</translation>
+    </message>
+</context>
+<context>
     <name>FillSeries</name>
     <message>
         <location filename="../src/grid/bulk_edit.cpp" line="+220"/>
@@ -1196,6 +1259,14 @@ a menos que --force seja informado.</translation>
         <location line="+1"/>
         <source>Dev</source>
         <translation>Desvio</translation>
+    </message>
+</context>
+<context>
+    <name>GridView</name>
+    <message>
+        <location filename="../src/editor/grid_view.cpp" line="+250"/>
+        <source>Channels</source>
+        <translation>Canais</translation>
     </message>
 </context>
 <context>
@@ -1473,7 +1544,7 @@ a menos que --force seja informado.</translation>
 <context>
     <name>PortDialog</name>
     <message>
-        <location filename="../src/shell/port_dialog.cpp" line="+48"/>
+        <location filename="../src/shell/port_dialog.cpp" line="+69"/>
         <source>%1 is a folder, not a serial port.</source>
         <translation>%1 é uma pasta, não uma porta serial.</translation>
     </message>
@@ -1488,7 +1559,7 @@ a menos que --force seja informado.</translation>
         <translation>Porta serial</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+112"/>
         <location line="+15"/>
         <source>COM %1</source>
         <translation>COM %1</translation>
@@ -1517,12 +1588,12 @@ a menos que --force seja informado.</translation>
 <context>
     <name>Printing</name>
     <message>
-        <location filename="../src/printing/print_commands.cpp" line="+28"/>
+        <location filename="../src/printing/print_commands.cpp" line="+29"/>
         <source>Export To PDF</source>
         <translation>Exportar para PDF</translation>
     </message>
     <message numerus="yes">
-        <location line="+21"/>
+        <location line="+32"/>
         <source><byte value="xd"/>
 Printing %n pages to </source>
         <translation>
@@ -1557,7 +1628,7 @@ Do you want to replace it?</source>
 Deseja substituí-lo?</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>The printer reported an error.</source>
         <translation>A impressora relatou um erro.</translation>
     </message>
@@ -1593,7 +1664,7 @@ Em vez disso, a lista de canais pode ser salva com Exportar para PDF.</translati
         <translation>A impressora %1 não pode ser usada.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Export To PDF...</source>
         <translation>Exportar para PDF...</translation>
     </message>
@@ -1637,7 +1708,7 @@ Em vez disso, a lista de canais pode ser salva com Exportar para PDF.</translati
         <translation>Exportar para P&amp;DF...</translation>
     </message>
     <message>
-        <location filename="../src/printing/print_range_dialog.cpp" line="+51"/>
+        <location filename="../src/printing/print_range_dialog.cpp" line="+58"/>
         <source>Memory Range:</source>
         <translation>Faixa de memórias:</translation>
     </message>
@@ -1652,7 +1723,12 @@ Em vez disso, a lista de canais pode ser salva com Exportar para PDF.</translati
         <translation>Todas</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+7"/>
+        <source>Only channels in &amp;use</source>
+        <translation>Somente canais em &amp;uso</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -1662,7 +1738,7 @@ Em vez disso, a lista de canais pode ser salva com Exportar para PDF.</translati
         <translation>&amp;Cancelar</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+87"/>
         <source>The memory range starts after it ends: row %1 comes after row %2.<byte value="xd"/>
 Enter a first row no greater than the last.</source>
         <translation>A faixa de memórias começa depois do próprio fim: a linha %1 vem depois da linha %2.<byte value="xd"/>
@@ -1684,9 +1760,19 @@ Informe uma linha inicial que não venha depois da final.</translation>
         <translation>A impressora não conseguiu concluir o trabalho de impressão.</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+75"/>
+        <source>The memory range holds no channel in use to print.</source>
+        <translation>A faixa de memórias não contém nenhum canal em uso para imprimir.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>The memory range holds no rows to print.</source>
         <translation>A faixa de memórias não contém linhas para imprimir.</translation>
+    </message>
+    <message>
+        <location filename="../src/printing/page_layout.cpp" line="+219"/>
+        <source>%1 - Page %2 of %3</source>
+        <translation>%1 - Página %2 de %3</translation>
     </message>
 </context>
 <context>
@@ -1897,7 +1983,7 @@ em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-
         <translation>Bancos vinculados na varredura</translation>
     </message>
     <message>
-        <location filename="../src/settings/set_mode_dialog.cpp" line="+46"/>
+        <location filename="../src/settings/set_mode_dialog.cpp" line="+47"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -1905,6 +1991,122 @@ em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-
         <location line="+3"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/misc_settings.cpp" line="+21"/>
+        <location line="+2"/>
+        <source>External</source>
+        <translation>Externa</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Bar</source>
+        <translation>Barra</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Earphone</source>
+        <translation>Fone de ouvido</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Low</source>
+        <translation>Baixa</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Single</source>
+        <translation>Única</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Continue</source>
+        <translation>Contínua</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Limit</source>
+        <translation>Limites</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Scan Resume</source>
+        <translation>Retomada da varredura</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Battery Save</source>
+        <translation>Economia de bateria</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Search Width</source>
+        <translation>Largura da busca</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Attenuator</source>
+        <translation>Atenuador</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>AM Antenna</source>
+        <translation>Antena AM</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FM Antenna</source>
+        <translation>Antena FM</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Key Beep</source>
+        <translation>Bipe das teclas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>S-Meter Beep</source>
+        <translation>Bipe do S-meter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S-Meter Sens.</source>
+        <translation>Sens. do S-meter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lamp</source>
+        <translation>Iluminação</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smart Search</source>
+        <translation>Busca inteligente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keypad Lock</source>
+        <translation>Bloqueio do teclado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fast Step</source>
+        <translation>Passo rápido</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Search</source>
+        <translation>Busca</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>(value %1)</source>
+        <translation>(valor %1)</translation>
     </message>
 </context>
 <context>
@@ -1923,7 +2125,7 @@ em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-
 <context>
     <name>StockLists</name>
     <message>
-        <location filename="../src/files/stock_lists.cpp" line="+24"/>
+        <location filename="../src/files/stock_lists.cpp" line="+25"/>
         <source>NOAA weather radio</source>
         <translation>Rádio meteorológico NOAA</translation>
     </message>
@@ -1938,7 +2140,7 @@ em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-
         <translation>VHF marítimo (simplex)</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>Import Stock List</source>
         <translation>Importar lista pronta</translation>
     </message>
@@ -2026,17 +2228,7 @@ em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-
         <translation>%1 (modo da faixa)</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>On</source>
-        <translation>Ligado</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Off</source>
-        <translation>Desligado</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+19"/>
         <source> (replaces a channel in use)</source>
         <translation> (substitui um canal em uso)</translation>
     </message>
@@ -2072,12 +2264,12 @@ em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-
     </message>
     <message>
         <location line="+41"/>
-        <location line="+118"/>
+        <location line="+121"/>
         <source>Import Channels</source>
         <translation>Importar canais</translation>
     </message>
     <message>
-        <location line="-114"/>
+        <location line="-117"/>
         <source>Open a CSV, TSV or semicolon file, or paste a table copied from a web page or a spreadsheet.</source>
         <translation>Abra um arquivo CSV, TSV ou separado por ponto e vírgula, ou cole uma tabela copiada de uma página da web ou de uma planilha.</translation>
     </message>
@@ -2152,7 +2344,7 @@ em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-
         <translation>&amp;Importar</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+30"/>
         <location line="+82"/>
         <source>(none)</source>
         <translation>(nenhuma)</translation>
@@ -2774,7 +2966,7 @@ Gravar esta imagem no VR-120?</translation>
 <context>
     <name>de120::CheckWindow</name>
     <message>
-        <location filename="../src/check/check_window.cpp" line="-95"/>
+        <location filename="../src/check/check_window.cpp" line="-115"/>
         <source>Findings</source>
         <translation>Ocorrências</translation>
     </message>
@@ -2807,7 +2999,7 @@ Gravar esta imagem no VR-120?</translation>
 <context>
     <name>de120::GridModel</name>
     <message>
-        <location filename="../src/editor/grid_view.cpp" line="+132"/>
+        <location filename="../src/editor/grid_view.cpp" line="-118"/>
         <source>%1 MHz</source>
         <translation>%1 MHz</translation>
     </message>
@@ -3019,7 +3211,7 @@ Deseja substituí-lo?</translation>
 <context>
     <name>de120::PortDialog</name>
     <message>
-        <location filename="../src/shell/port_dialog.cpp" line="-198"/>
+        <location filename="../src/shell/port_dialog.cpp" line="-197"/>
         <source>Serial port</source>
         <translation>Porta serial</translation>
     </message>
@@ -3027,7 +3219,7 @@ Deseja substituí-lo?</translation>
 <context>
     <name>de120::PrintRangeDialog</name>
     <message>
-        <location filename="../src/printing/print_range_dialog.cpp" line="-55"/>
+        <location filename="../src/printing/print_range_dialog.cpp" line="-74"/>
         <source>First memory</source>
         <translation>Primeiro canal de memória</translation>
     </message>
@@ -3063,7 +3255,7 @@ Deseja substituí-lo?</translation>
 <context>
     <name>de120::TableImportDialog</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="-235"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="-238"/>
         <source>Channels to import</source>
         <translation>Canais a importar</translation>
     </message>

@@ -88,6 +88,18 @@ std::string Xml(const std::string& text) {
     return out;
 }
 
+// Character widths of a UTF-8 name: a Latin letter one, a character of several bytes (a kana,
+// a kanji, an accented letter) two, which errs on the side of room.
+double NameColumns(const std::string& name) {
+    double columns = 0;
+    for (unsigned char c : name)
+        if (c < 0x80)
+            columns += 1;
+        else if (c >= 0xC0)
+            columns += 2;
+    return columns;
+}
+
 } // namespace
 
 BandMapPalette LightBandMapPalette() {
@@ -144,8 +156,8 @@ BandMapView ZoomBandMap(const BandMapView& view, double mhz, double factor) {
     return {std::exp(newLo), std::exp(newHi)};
 }
 
-BandMapLayout LayoutBandMap(const Image& mem, double width, double height,
-                            const BandMapView& view) {
+BandMapLayout LayoutBandMap(const Image& mem, double width, double height, const BandMapView& view,
+                            const Translator& tr) {
     BandMapLayout layout;
     layout.width = width;
     layout.height = height;
@@ -162,7 +174,8 @@ BandMapLayout LayoutBandMap(const Image& mem, double width, double height,
         layout.lanes.push_back(
             {layout.plotTop + i * laneHeight,
              i < kBanks ? layout.plotTop + (i + 1) * laneHeight : layout.plotBottom,
-             i < kBanks ? "Bank " + std::to_string(i) : "Search"});
+             i < kBanks ? "Bank " + std::to_string(i)
+                        : Say(tr, "BandMap", QT_TRANSLATE_NOOP("BandMap", "Search"))});
 
     // Channels.
     struct Entry {
@@ -229,7 +242,7 @@ BandMapLayout LayoutBandMap(const Image& mem, double width, double height,
             continue;
         named.push_back({BandMapX(layout, std::max(band.lowMHz, view.lowMHz)),
                          BandMapX(layout, std::min(band.highMHz, view.highMHz)),
-                         std::string(band.mapName), 0});
+                         Say(tr, "BandMap", std::string(band.mapName).c_str()), 0});
     }
     std::sort(named.begin(), named.end(),
               [](const auto& a, const auto& b) { return a.left + a.right < b.left + b.right; });
@@ -237,7 +250,7 @@ BandMapLayout LayoutBandMap(const Image& mem, double width, double height,
     double rowEnd[kNameRows];
     std::fill(std::begin(rowEnd), std::end(rowEnd), -1e9);
     for (BandMapBandName& band : named) {
-        const double half = band.name.size() * kNameCharWidth / 2 + 2;
+        const double half = NameColumns(band.name) * kNameCharWidth / 2 + 2;
         const double mid = (band.left + band.right) / 2;
         for (int row = kNameRows - 1; row >= 0; --row) {
             if (mid - half < rowEnd[row]) continue;

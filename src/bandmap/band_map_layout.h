@@ -4,6 +4,7 @@
 // writer only draw what the layout says, so both show the same map.
 #pragma once
 
+#include "base/core_texts.h"
 #include "image/image.h"
 
 #include <cstdint>
@@ -42,7 +43,7 @@ struct BandMapSpan {
 
 struct BandMapBandName {
     double left = 0, right = 0;
-    std::string name; // "aviation"
+    std::string name; // "aviation", UTF-8
     double nameY = 0; // baseline of its name, centred over the band; 0: no room for it
 };
 
@@ -60,7 +61,7 @@ struct BandMapLegendItem {
 
 struct BandMapLane {
     double top = 0, bottom = 0;
-    std::string name; // "Bank 0" ... "Bank 9", "Search"
+    std::string name; // "Bank 0" ... "Bank 9", "Search", UTF-8
 };
 
 struct BandMapLayout {
@@ -88,8 +89,10 @@ BandMapPalette LightBandMapPalette();
 BandMapPalette DarkBandMapPalette();
 std::uint32_t MarkColour(const BandMapPalette& palette, MarkMode mode);
 
+// The lane and band names are worded by tr (UTF-8; empty: English), and placed by their
+// worded length.
 BandMapLayout LayoutBandMap(const Image& mem, double width, double height,
-                            const BandMapView& view = {});
+                            const BandMapView& view = {}, const Translator& tr = {});
 
 // Pixel x of a frequency and back, on the layout's axis.
 double BandMapX(const BandMapLayout& layout, double mhz);

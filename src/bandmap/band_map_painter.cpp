@@ -33,7 +33,7 @@ void PaintBandMap(QPainter& p, const BandMapLayout& l, const BandMapPalette& pal
             p.fillRect(QRectF(l.plotLeft, lane.top, plotW, lane.bottom - lane.top),
                        Colour(palette.laneShade));
         p.drawText(QRectF(4, lane.top, l.plotLeft - 8, lane.bottom - lane.top),
-                   Qt::AlignLeft | Qt::AlignVCenter, Latin1(lane.name));
+                   Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(lane.name));
     }
     QColor shade = Colour(palette.bandShade);
     shade.setAlphaF(0.6);
@@ -44,7 +44,7 @@ void PaintBandMap(QPainter& p, const BandMapLayout& l, const BandMapPalette& pal
         if (band.nameY <= 0) continue;
         const double mid = (band.left + band.right) / 2;
         p.drawText(QRectF(mid - 80, band.nameY - 12, 160, 14), Qt::AlignHCenter | Qt::AlignBottom,
-                   Latin1(band.name));
+                   QString::fromStdString(band.name));
     }
     for (const BandMapLegendItem& key : l.legend) {
         p.fillRect(QRectF(key.x, key.y, 8, 8), Colour(MarkColour(palette, key.mode)));

@@ -57,7 +57,9 @@ void BandMapWidget::resizeEvent(QResizeEvent*) {
 // Laid out once for the channels, the size and the view, then kept for the paints, the
 // pointer's moves and the clicks until one of them changes.
 const BandMapLayout& BandMapWidget::layout() const {
-    if (!layout_) layout_ = LayoutBandMap(workspace_.document().image(), width(), height(), view_);
+    if (!layout_)
+        layout_ =
+            LayoutBandMap(workspace_.document().image(), width(), height(), view_, QtTranslator());
     return *layout_;
 }
 

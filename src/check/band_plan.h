@@ -18,7 +18,7 @@ enum class ModeRule {
 
 struct Band {
     std::string_view name;    // "aeronautical", as findings and the map name it
-    std::string_view mapName; // the map's label, empty for a band the map does not name
+    std::string_view mapName; // the map's label (context "BandMap"), empty: not named there
     double lowMHz;            // inclusive
     double highMHz;           // inclusive
     ModeRule rule;

@@ -104,11 +104,13 @@ int RunResave(const Args& given) {
 int RunFormatFreq(const Args& args) {
     if (args.empty()) return kExitUsage;
     // Arguments are the locale's text, the core's texts single-byte: convert both ways, so a
-    // character the core cannot hold becomes "?" instead of a cut byte sequence.
+    // character the core cannot hold becomes "?" instead of a cut byte sequence. A decimal
+    // comma ("446,00625") is taken as the editor takes it.
     for (const auto& text : args)
-        std::cout
-            << ToQt(FormatFreq(FromQt(QString::fromLocal8Bit(text)))).toLocal8Bit().toStdString()
-            << '\n';
+        std::cout << ToQt(FormatFreq(WithDecimalPoint(FromQt(QString::fromLocal8Bit(text)))))
+                         .toLocal8Bit()
+                         .toStdString()
+                  << '\n';
     return kExitOk;
 }
 

@@ -1,5 +1,6 @@
 // de120 export and de120 import: the window's CSV commands on an image file.
 #include "cli/cli_command.h"
+#include "workspace/translations.h"
 
 #include "files/chirp_csv.h"
 #include "files/csv_format.h"
@@ -84,8 +85,9 @@ int RunImport(const Args& given) {
     // Then Save As OUT.
     GridToImage(grid, mem, true);
     if (auto r = WriteImageFile(mem, out); !r) return Fail(r.error());
+    // In the terminal's language, as the window words it.
     std::cout << CsvImportSummary(list.imported, list.skipped,
-                                  PathText(NativePath(args[1]).filename()))
+                                  PathText(NativePath(args[1]).filename()), TerminalTranslator())
               << '\n';
     return kExitOk;
 }

@@ -7,6 +7,7 @@
 #include "grid/grid_mapping.h"
 #include "printing/print_render.h"
 #include "workspace/qt_text.h"
+#include "workspace/translations.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,28 +20,34 @@ namespace de120::cli {
 
 namespace {
 
-// A row number 1..640 written in plain digits.
+// A row number 1..640, or the row as the grid numbers it ("Bank 2 - 5").
 bool ParseRow(const std::string& text, int& row) {
-    if (text.empty() || text.size() > 3) return false;
-    int value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return false;
-        value = value * 10 + (c - '0');
-    }
-    if (value < kPrintFirstRow || value > kPrintLastRow) return false;
-    row = value;
-    return true;
+    row = ParsePrintRow(text);
+    return row != 0;
 }
 
 } // namespace
 
-int PrintToPdf(const Args& args) {
-    if (args.size() != 2 && args.size() != 4) return kExitUsage;
+int PrintToPdf(const Args& given) {
+    // Only the channels in use, as the window prints for a new user, unless --empty-rows.
+    Args args;
     PrintJob job;
+    job.onlyInUse = true;
+    for (const std::string& a : given) {
+        if (a == "--empty-rows")
+            job.onlyInUse = false;
+        else
+            args.push_back(a);
+    }
+    if (args.size() != 2 && args.size() != 4) return kExitUsage;
     job.pHorizontal = true;
     if (args.size() == 4) {
         if (!ParseRow(args[2], job.sStart) || !ParseRow(args[3], job.sEnd)) {
-            std::cerr << "de120: START and END are channel rows 1 to 640\n";
+            std::cerr << Say(TerminalTranslator(), "CliHelp",
+                             QT_TRANSLATE_NOOP("CliHelp", "de120: START and END are channel rows "
+                                                          "1 to 640 or \"Bank 0 - 0\" to \"Bank "
+                                                          "9 - 63\""))
+                      << '\n';
             return kExitUsage;
         }
         if (job.sStart > job.sEnd) {

@@ -4,6 +4,7 @@
 // ends it ends de120 the same way.
 #include "cli/cli_command.h"
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <string>
@@ -51,7 +52,9 @@ std::filesystem::path ExecutableFolder() {
 } // namespace
 
 int RunPrint(const Args& args) {
-    if (args.size() != 2 && args.size() != 4) return kExitUsage;
+    const auto positional = std::count_if(args.begin(), args.end(),
+                                          [](const std::string& a) { return a != "--empty-rows"; });
+    if (positional != 2 && positional != 4) return kExitUsage;
 #ifndef _WIN32
     const std::filesystem::path folder = ExecutableFolder();
     if (folder.empty()) return Fail("cannot find the folder of the running de120");

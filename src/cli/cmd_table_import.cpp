@@ -4,6 +4,7 @@
 // kept as well or replacing that channel (--duplicates).
 #include "cli/cli_command.h"
 #include "image/normal_form.h"
+#include "workspace/translations.h"
 
 #include "files/chirp_csv.h"
 #include "files/csv_format.h"
@@ -192,7 +193,7 @@ int RunTableImport(const Args& all, bool force, bool& handled) {
     const std::string name = PathText(NativePath(args.paths[1]).filename());
     if (plan.channels.empty()) {
         // Nothing to write: the lines say why, and no OUT is made.
-        for (const std::string& line : ImportSummaryLines(plan, name, true))
+        for (const std::string& line : ImportSummaryLines(plan, name, true, TerminalTranslator()))
             std::cerr << line << '\n';
         return kExitFailure;
     }
@@ -201,7 +202,7 @@ int RunTableImport(const Args& all, bool force, bool& handled) {
     if (ReplacesAnInput(out, {args.paths[0], args.paths[1]})) return kExitFailure;
     // Saved in normal form, as the window saves it and the other imports write it.
     if (auto r = WriteImageFile(ChannelsInNormalForm(mem), out); !r) return Fail(r.error());
-    for (const std::string& line : ImportSummaryLines(plan, name, true))
+    for (const std::string& line : ImportSummaryLines(plan, name, true, TerminalTranslator()))
         std::cout << line << '\n';
     return kExitOk;
 }

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cstring>
 #include <iostream>
 #include <optional>
@@ -48,11 +49,12 @@ const CliCommand kCommands[] = {
          "sort the channels of rows FIRST to LAST (default 1-640) and save the result as OUT "
          "(\".120\" added when OUT has no \".\")"),
      RunSort},
-    {"print", "IMAGE PDF [START END]",
+    {"print", "[--empty-rows] IMAGE PDF [START END]",
      QT_TRANSLATE_NOOP(
          "CliHelp",
-         "write the printed channel list of IMAGE, rows START to END (default all 640), to PDF "
-         "(\".pdf\" added when PDF has no \".\")"),
+         "write the printed channel list of IMAGE, the channels in use of rows START to END "
+         "(default all 640; a row 1..640 or \"Bank 2 - 5\"), to PDF (\".pdf\" added when PDF has "
+         "no \".\"); --empty-rows: every row of the range, empty channels included"),
      RunPrint},
     {"read", "[--fast] [--no-backup] PORT OUT",
      QT_TRANSLATE_NOOP(
@@ -170,6 +172,17 @@ int main(int argc, char** argv) {
     for (const auto& c : kCommands) {
         if (std::strcmp(argv[1], c.name) != 0) continue;
         const Args args = de120::cli::CommandLineArguments(argc, argv, 2);
+        // "de120 check --help": the command's own line of the help, not an IMAGE named --help.
+        if (std::find_if(args.begin(), args.end(), [](const std::string& a) {
+                return a == "--help" || a == "-h";
+            }) != args.end()) {
+            const de120::Translator tr = de120::TerminalTranslator();
+            std::cout << UsageLine(tr,
+                                   std::string("de120 ") + c.name + (*c.usage ? " " : "") + c.usage)
+                      << "\n\n"
+                      << de120::Say(tr, kHelp, c.summary) << '\n';
+            return kExitOk;
+        }
         int status;
         try {
             status = c.run(args);

@@ -38,8 +38,8 @@ void Cover(Image& mask, std::size_t offset, std::size_t count, std::uint8_t bits
         mask[i] |= bits;
 }
 
-std::string OptionText(const MiscOption& option, int value) {
-    const std::vector<std::string> entries = MiscOptionEntries(option, value);
+std::string OptionText(const MiscOption& option, int value, const Translator& tr) {
+    const std::vector<std::string> entries = MiscOptionEntries(option, value, tr);
     return entries[static_cast<std::size_t>(MiscEntryIndex(option, value))];
 }
 
@@ -97,9 +97,9 @@ void CompareSetMode(const Image& a, const Image& b, ImageDifferences& out, Image
     for (int i = 0; i < kMiscOptionCount; ++i) {
         if (left.value[i] == right.value[i]) continue;
         const MiscOption& o = options[static_cast<std::size_t>(i)];
-        out.settings.push_back({label(CoreText(tr, o.label)),
-                                CoreText(tr, OptionText(o, left.value[i])),
-                                CoreText(tr, OptionText(o, right.value[i]))});
+        out.settings.push_back({label(Say(tr, "SetModeDialog", o.label.data())),
+                                OptionText(o, left.value[i], tr),
+                                OptionText(o, right.value[i], tr)});
         Cover(shown, o.offset, 1,
               o.wholeByte() ? std::uint8_t{0xFF} : static_cast<std::uint8_t>(1u << o.bit));
     }

@@ -247,7 +247,7 @@ GridView::GridView(GridData& grid, QWidget* parent)
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     // The accessible name of the channel table (the accessibility bus reads the grid by it).
-    setAccessibleName(QStringLiteral("Channels"));
+    setAccessibleName(QCoreApplication::translate("GridView", "Channels"));
 
     // The selection model follows the grid's cursor; the view never scrolls on its own for it.
     setAutoScroll(false);

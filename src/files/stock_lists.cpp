@@ -19,8 +19,9 @@ static void InitStockListResources() {
 
 namespace de120 {
 
-const QList<StockList>& StockLists() {
-    static const QList<StockList> lists = {
+QList<StockList> StockLists() {
+    // Worded at each call, in the language installed then.
+    return {
         {QCoreApplication::translate("StockLists", "NOAA weather radio"),
          QStringLiteral(":/stock/noaa_weather.csv")},
         {QStringLiteral("PMR446"), QStringLiteral(":/stock/pmr446.csv")},
@@ -29,7 +30,6 @@ const QList<StockList>& StockLists() {
         {QCoreApplication::translate("StockLists", "Marine VHF (simplex)"),
          QStringLiteral(":/stock/marine_vhf.csv")},
     };
-    return lists;
 }
 
 QByteArray StockListBytes(const StockList& list) {
@@ -77,7 +77,7 @@ void ImportStockList(Workspace& workspace) {
         if (dialog.exec() != QDialog::Accepted) return;
         const int index = dialog.listIndex(), bank = dialog.bank();
         if (index < 0 || index >= StockLists().size() || bank < 0 || bank > 9) return;
-        const StockList& stock = StockLists()[index];
+        const StockList stock = StockLists()[index];
         std::string text = StockListBytes(stock).toStdString();
         DecodeCsvTextInPlace(text);
         const CsvList list = ParseChirpList(text, bank * 64 + 1);

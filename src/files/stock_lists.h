@@ -17,7 +17,7 @@ struct StockList {
     QString title;    // "NOAA weather radio"
     QString resource; // ":/stock/noaa_weather.csv"
 };
-const QList<StockList>& StockLists();
+QList<StockList> StockLists();
 
 // The bytes of a stock list's resource (empty when missing).
 QByteArray StockListBytes(const StockList& list);

@@ -1,5 +1,7 @@
 #include "printing/page_layout.h"
 
+#include "grid/grid_mapping.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -136,19 +138,69 @@ int LineHeight(const FontSpec& font) {
     return Round(font.points * kTwipsPerPoint * 1.15);
 }
 
+int ParsePrintRow(const std::string& text) {
+    std::size_t i = 0;
+    auto blanks = [&] {
+        while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+            ++i;
+    };
+    // Digits at i (at most three), -1 when there are none.
+    auto number = [&] {
+        int value = 0, digits = 0;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9' && digits < 4) {
+            value = value * 10 + (text[i++] - '0');
+            ++digits;
+        }
+        return digits == 0 || digits > 3 ? -1 : value;
+    };
+    blanks();
+    bool bankWord = false;
+    if (text.size() - i >= 4) {
+        std::string word = text.substr(i, 4);
+        for (char& c : word)
+            c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+        if (word == "bank") {
+            bankWord = true;
+            i += 4;
+            blanks();
+        }
+    }
+    const int first = number();
+    if (first < 0) return 0;
+    blanks();
+    if (i == text.size()) {
+        if (bankWord) return 0;
+        return first >= kPrintFirstRow && first <= kPrintLastRow ? first : 0;
+    }
+    if (text[i] != '-') return 0;
+    ++i;
+    blanks();
+    const int memory = number();
+    blanks();
+    if (memory < 0 || i != text.size() || first > 9 || memory > 63) return 0;
+    return first * 64 + memory + 1;
+}
+
+std::vector<int> PrintedRows(const GridData& grid, int sStart, int sEnd, bool onlyInUse) {
+    std::vector<int> rows;
+    for (int row = std::max(sStart, kPrintFirstRow); row <= std::min(sEnd, kPrintLastRow); ++row)
+        if (!onlyInUse || RowInUse(grid, row)) rows.push_back(row);
+    return rows;
+}
+
 std::vector<PrintPage> LayoutPages(const GridData& grid, const PrintRequest& request,
                                    const MeasureText& measure) {
-    const int sStart = std::max(request.sStart, kPrintFirstRow);
-    const int sEnd = std::min(request.sEnd, kPrintLastRow);
-    const int count = PageCount(sStart, sEnd, request.pHorizontal);
+    const std::vector<int> rows =
+        PrintedRows(grid, request.sStart, request.sEnd, request.onlyInUse);
     const int perPage = ChannelRowsPerPage(request.pHorizontal);
+    const int count = (static_cast<int>(rows.size()) + perPage - 1) / perPage;
     const TableGeometry geometry = MakeTableGeometry(grid, request);
     const int titleLine = LineHeight(TitleFont());
     const int dateLeft = request.pHorizontal ? kDateLeftLandscape : kDateLeftPortrait;
 
     std::vector<PrintPage> pages;
     pages.reserve(count);
-    int source = sStart;
+    std::size_t next = 0; // index into rows of the next row to print
     for (int n = 1; n <= count; ++n) {
         PrintPage page;
         page.number = n;
@@ -162,10 +214,11 @@ std::vector<PrintPage> LayoutPages(const GridData& grid, const PrintRequest& req
         FitToWidth(page.fileName, request.areaWidth - kFileNameLeft, measure);
 
         // The date and page line, level with the title.
-        page.dateLine = HeaderText(dateLeft, 0,
-                                   request.dateText + " - Page " + std::to_string(n) + " of " +
-                                       std::to_string(count),
-                                   HeaderFont(), TextEncoding::Utf8, measure);
+        page.dateLine = HeaderText(
+            dateLeft, 0,
+            Say(request.tr, "Printing", QT_TRANSLATE_NOOP("Printing", "%1 - Page %2 of %3"),
+                {request.dateText, std::to_string(n), std::to_string(count)}),
+            HeaderFont(), TextEncoding::Utf8, measure);
         PageText& date = page.dateLine;
         if (date.box.right() > request.areaWidth)
             date.box.x = std::max(0, request.areaWidth - date.box.width);
@@ -189,8 +242,9 @@ std::vector<PrintPage> LayoutPages(const GridData& grid, const PrintRequest& req
             table.cells[0].push_back(
                 CellText(geometry, 0, i, grid.TextMatrix(0, geometry.columns[i])));
         table.sourceRows.assign(perPage, 0);
-        for (int r = 1; r <= perPage; ++r, ++source) {
-            const bool inRange = source <= sEnd;
+        for (int r = 1; r <= perPage; ++r, ++next) {
+            const bool inRange = next < rows.size();
+            const int source = inRange ? rows[next] : 0;
             if (inRange) table.sourceRows[r - 1] = source;
             for (size_t i = 0; i < geometry.columns.size(); ++i)
                 table.cells[r].push_back(CellText(

@@ -3,6 +3,7 @@
 // Qt edge (print_render.h) only paints what this layout says.
 #pragma once
 
+#include "base/core_texts.h"
 #include "grid/grid_data.h"
 
 #include <functional>
@@ -26,6 +27,14 @@ int ChannelRowsPerPage(bool pHorizontal);
 // Pages that rows sStart to sEnd need: the row count divided by the rows a page, rounded up.
 // 0 when sStart lies after sEnd.
 int PageCount(int sStart, int sEnd, bool pHorizontal);
+
+// A print range's end as the user writes it: a grid row "1".."640", or the grid's own numbering
+// "Bank 2 - 5" (also "bank 2-5" or "2-5"); 0 when the text is neither.
+int ParsePrintRow(const std::string& text);
+
+// The grid rows a print of sStart to sEnd holds (the range pulled into 1 to 640): every row, or
+// with onlyInUse the rows holding a channel in use.
+std::vector<int> PrintedRows(const GridData& grid, int sStart, int sEnd, bool onlyInUse);
 
 // Fixed places on the page, in twips.
 inline constexpr int kTitleLeft = 6500;
@@ -111,12 +120,15 @@ struct PrintRequest {
     bool pHorizontal = true;
     int sStart = kPrintFirstRow;
     int sEnd = kChannelRowsLandscape;
-    int areaWidth = 0;  // printable area, twips
-    int areaHeight = 0; // printable area, twips
+    bool onlyInUse = false; // leave out the rows of empty channels
+    int areaWidth = 0;      // printable area, twips
+    int areaHeight = 0;     // printable area, twips
+    Translator tr;          // words the date line's "Page n of m" (empty: English)
 };
 
 // Lays out every page of rows sStart to sEnd of the grid (cell texts of columns 0 to 13, widths
-// from ColWidth). The range is first pulled into 1 to 640; no pages when sStart lies after sEnd.
+// from ColWidth), or of those rows in use. The range is first pulled into 1 to 640; no pages
+// when sStart lies after sEnd or no row is left to print.
 // The table is drawn at (600, 900): at its own size in landscape and 11400 x 13950 in portrait,
 // scaled down evenly where that would not fit the printable area. A file name too wide for the
 // page is set in a smaller font so that it is printed whole on its one line.

@@ -4,6 +4,7 @@
 #include "printing/print_range_dialog.h"
 #include "workspace/drawn_icons.h"
 #include "workspace/qt_text.h"
+#include "workspace/setting_values.h"
 #include "workspace/workspace.h"
 
 #include <QAction>
@@ -28,11 +29,22 @@ QString ExportTitle() {
     return QCoreApplication::translate("Printing", "Export To PDF");
 }
 
-// The rows chosen in PrintRangeDialog, or nothing when it was cancelled.
-std::optional<std::pair<int, int>> AskRange(Workspace& workspace, const QString& caption) {
-    PrintRangeDialog dialog(workspace.ui(), workspace.window(), caption);
+// "Only channels in use" as last chosen in the range dialog; on for a new user.
+constexpr FlagSetting kPrintOnlyInUse{"PrintOnlyInUse", true};
+
+struct PrintChoice {
+    int first = 0, last = 0;
+    bool onlyInUse = true;
+};
+
+// The rows chosen in PrintRangeDialog, or nothing when it was cancelled. The choice of "Only
+// channels in use" is kept for the next time.
+std::optional<PrintChoice> AskRange(Workspace& workspace, const QString& caption) {
+    PrintRangeDialog dialog(workspace.ui(), workspace.window(), caption,
+                            kPrintOnlyInUse.read(workspace.settings()));
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return std::make_pair(dialog.firstRow(), dialog.lastRow());
+    kPrintOnlyInUse.write(workspace.settings(), dialog.onlyInUse());
+    return PrintChoice{dialog.firstRow(), dialog.lastRow(), dialog.onlyInUse()};
 }
 
 // Printing holds the user-interface thread; the cursor says so.
@@ -95,13 +107,14 @@ std::optional<QString> AskPdfPath(Workspace& workspace) {
 
 } // namespace
 
-PrintJob GridPrintJob(Workspace& workspace, int sStart, int sEnd) {
+PrintJob GridPrintJob(Workspace& workspace, int sStart, int sEnd, bool onlyInUse) {
     PrintJob job;
     job.sTitle = kTitle;
     job.filePath = QDir::toNativeSeparators(ImageFileName(workspace)); // as the user knows it
     job.pHorizontal = true;
     job.sStart = sStart;
     job.sEnd = sEnd;
+    job.onlyInUse = onlyInUse;
     return job;
 }
 
@@ -158,7 +171,8 @@ void PrintToPrinter(Workspace& workspace, const QPrinterInfo& info) {
     QString title = info.description();
     if (title.isEmpty()) title = info.makeAndModel();
     if (title.isEmpty()) title = info.printerName();
-    PrintOnPrinter(workspace, printer, GridPrintJob(workspace, range->first, range->second),
+    PrintOnPrinter(workspace, printer,
+                   GridPrintJob(workspace, range->first, range->last, range->onlyInUse),
                    info.printerName(), title);
 }
 
@@ -172,7 +186,7 @@ void ExportPdf(Workspace& workspace) {
     if (!range) return;
     const std::optional<QString> path = AskPdfPath(workspace);
     if (!path) return;
-    const PrintJob job = GridPrintJob(workspace, range->first, range->second);
+    const PrintJob job = GridPrintJob(workspace, range->first, range->last, range->onlyInUse);
     PrintOutcome outcome;
     {
         WaitCursor wait;
@@ -201,7 +215,7 @@ void PrintPreview(Workspace& workspace) {
     const auto range =
         AskRange(workspace, QCoreApplication::translate("Printing", "Print Preview..."));
     if (!range) return;
-    const PrintJob job = GridPrintJob(workspace, range->first, range->second);
+    const PrintJob job = GridPrintJob(workspace, range->first, range->last, range->onlyInUse);
     QPrintPreviewDialog dialog(workspace.window());
     dialog.setObjectName(QStringLiteral("PrintPreview"));
     dialog.setWindowTitle(QCoreApplication::translate("Printing", "Print Preview"));

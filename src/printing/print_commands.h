@@ -21,8 +21,9 @@ void ExportPdf(Workspace& workspace);
 // that can print them.
 void PrintPreview(Workspace& workspace);
 
-// The job for rows sStart to sEnd of the grid, landscape, under the title "VR-120 Norvane".
-PrintJob GridPrintJob(Workspace& workspace, int sStart, int sEnd);
+// The job for rows sStart to sEnd of the grid (or those of them in use), landscape, under the
+// title "VR-120 Norvane".
+PrintJob GridPrintJob(Workspace& workspace, int sStart, int sEnd, bool onlyInUse = false);
 
 // "&Print" on a given printer: the range dialog, then the pages. Without a printer, or when the
 // printer fails, a message box says so and nothing more happens.

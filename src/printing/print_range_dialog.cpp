@@ -1,9 +1,11 @@
 #include "printing/print_range_dialog.h"
 
+#include "grid/grid_mapping.h"
 #include "image/number_value.h"
 #include "printing/page_layout.h"
 #include "workspace/qt_text.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -33,6 +35,11 @@ bool RefusedKey(const QKeyEvent& key) {
     return false;
 }
 
+// A range box's row as the grid numbers it ("Bank 0 - 34"), the box's text held to the range.
+QString BankText(const QString& boxText) {
+    return ToQt(RowLabel(RangeValue(ClampRangeText(boxText))));
+}
+
 } // namespace
 
 QString ClampRangeText(const QString& text) {
@@ -42,7 +49,7 @@ QString ClampRangeText(const QString& text) {
     return text;
 }
 
-PrintRangeDialog::PrintRangeDialog(Ui& ui, QWidget* parent, const QString& caption)
+PrintRangeDialog::PrintRangeDialog(Ui& ui, QWidget* parent, const QString& caption, bool onlyInUse)
     : QDialog(parent), ui_(ui) {
     setObjectName(QStringLiteral("frmPrint"));
     setWindowTitle(caption);
@@ -58,6 +65,14 @@ PrintRangeDialog::PrintRangeDialog(Ui& ui, QWidget* parent, const QString& capti
     Text2->setObjectName(QStringLiteral("Text2"));
     Option1 = new QRadioButton(QCoreApplication::translate("Printing", "All"), this);
     Option1->setObjectName(QStringLiteral("Option1"));
+    firstBank = new QLabel(this);
+    firstBank->setObjectName(QStringLiteral("lblFirstBank"));
+    lastBank = new QLabel(this);
+    lastBank->setObjectName(QStringLiteral("lblLastBank"));
+    onlyInUseBox =
+        new QCheckBox(QCoreApplication::translate("Printing", "Only channels in &use"), this);
+    onlyInUseBox->setObjectName(QStringLiteral("chkOnlyInUse"));
+    onlyInUseBox->setChecked(onlyInUse);
     Command1 = new QPushButton(QCoreApplication::translate("Printing", "&OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command2 = new QPushButton(QCoreApplication::translate("Printing", "&Cancel"), this);
@@ -79,8 +94,10 @@ PrintRangeDialog::PrintRangeDialog(Ui& ui, QWidget* parent, const QString& capti
     auto* range = new QHBoxLayout;
     range->addWidget(Option2);
     range->addWidget(Text1);
+    range->addWidget(firstBank);
     range->addWidget(Label1);
     range->addWidget(Text2);
+    range->addWidget(lastBank);
     range->addStretch(1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -89,6 +106,8 @@ PrintRangeDialog::PrintRangeDialog(Ui& ui, QWidget* parent, const QString& capti
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(range);
     layout->addWidget(Option1);
+    layout->addSpacing(4);
+    layout->addWidget(onlyInUseBox);
     layout->addSpacing(8);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -99,6 +118,17 @@ PrintRangeDialog::PrintRangeDialog(Ui& ui, QWidget* parent, const QString& capti
     Option2->setChecked(true);
     Command1->setDefault(true);
     Text1->setFocus();
+
+    // Beside each box, its row in the grid's own numbering, as the box's text would be taken.
+    connect(Text1, &QLineEdit::textChanged, this,
+            [this](const QString& text) { firstBank->setText(BankText(text)); });
+    connect(Text2, &QLineEdit::textChanged, this,
+            [this](const QString& text) { lastBank->setText(BankText(text)); });
+    firstBank->setText(BankText(Text1->text()));
+    lastBank->setText(BankText(Text2->text()));
+    // Room for the widest of them, so that the dialog keeps its size while typing.
+    for (QLabel* bank : {firstBank, lastBank})
+        bank->setMinimumWidth(bank->fontMetrics().horizontalAdvance(QStringLiteral("Bank 9 - 63")));
 
     connect(Command1, &QPushButton::clicked, this, [this] { acceptRange(); });
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
@@ -112,6 +142,10 @@ bool PrintRangeDialog::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::FocusOut) box->setText(ClampRangeText(box->text()));
     }
     return QDialog::eventFilter(watched, event);
+}
+
+bool PrintRangeDialog::onlyInUse() const {
+    return onlyInUseBox->isChecked();
 }
 
 void PrintRangeDialog::acceptRange() {

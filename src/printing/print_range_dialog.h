@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QString>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -21,22 +22,28 @@ class PrintRangeDialog : public QDialog {
     Q_OBJECT
   public:
     // caption: "Print to Default Printer..." when printing; the PDF export names itself.
+    // onlyInUse: the check of "Only channels in use" as the dialog opens.
     explicit PrintRangeDialog(
         Ui& ui, QWidget* parent = nullptr,
-        const QString& caption = QStringLiteral("Print to Default Printer..."));
+        const QString& caption = QStringLiteral("Print to Default Printer..."),
+        bool onlyInUse = true);
 
     // The rows chosen, valid once the dialog was accepted with OK.
     int firstRow() const { return start_; }
     int lastRow() const { return end_; }
+    bool onlyInUse() const;
 
     // Controls, with their names as objectName.
-    QRadioButton* Option2 = nullptr; // "Memory Range:"
-    QLineEdit* Text1 = nullptr;      // start
-    QLabel* Label1 = nullptr;        // "to"
-    QLineEdit* Text2 = nullptr;      // end
-    QRadioButton* Option1 = nullptr; // "All"
-    QPushButton* Command1 = nullptr; // "&OK"
-    QPushButton* Command2 = nullptr; // "&Cancel"
+    QRadioButton* Option2 = nullptr;   // "Memory Range:"
+    QLineEdit* Text1 = nullptr;        // start
+    QLabel* firstBank = nullptr;       // the start as the grid numbers it: "Bank 0 - 0"
+    QLabel* Label1 = nullptr;          // "to"
+    QLineEdit* Text2 = nullptr;        // end
+    QLabel* lastBank = nullptr;        // "Bank 0 - 34"
+    QRadioButton* Option1 = nullptr;   // "All"
+    QCheckBox* onlyInUseBox = nullptr; // "Only channels in use"
+    QPushButton* Command1 = nullptr;   // "&OK"
+    QPushButton* Command2 = nullptr;   // "&Cancel"
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -200,12 +200,17 @@ PrintOutcome PrintGrid(QPagedPaintDevice& device, const GridData& grid, const Pr
     request.pHorizontal = job.pHorizontal;
     request.sStart = job.sStart;
     request.sEnd = job.sEnd;
+    request.onlyInUse = job.onlyInUse;
+    request.tr = QtTranslator();
     request.areaWidth = static_cast<int>(area.width() * kTwipsPerPoint);
     request.areaHeight = static_cast<int>(area.height() * kTwipsPerPoint);
     const auto pages = LayoutPages(grid, request, DeviceMeasure(device));
     if (pages.empty())
-        return {
-            0, QCoreApplication::translate("Printing", "The memory range holds no rows to print.")};
+        return {0, job.onlyInUse && job.sStart <= job.sEnd
+                       ? QCoreApplication::translate(
+                             "Printing", "The memory range holds no channel in use to print.")
+                       : QCoreApplication::translate("Printing",
+                                                     "The memory range holds no rows to print.")};
     return PaintPages(device, pages);
 }
 

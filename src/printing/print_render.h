@@ -43,6 +43,7 @@ struct PrintJob {
     bool pHorizontal = true;
     int sStart = kPrintFirstRow;
     int sEnd = kPrintLastRow;
+    bool onlyInUse = false; // only the rows holding a channel in use
 };
 
 struct PrintOutcome {

@@ -3,6 +3,7 @@
 // its widgets to them.
 #pragma once
 
+#include "base/core_texts.h"
 #include "image/image.h"
 
 #include <array>
@@ -63,8 +64,10 @@ MiscSettings ReadMiscSettings(const Image& mem);
 void WriteMiscSettings(Image& mem, const MiscSettings& settings);
 
 // Entries a list shows for a stored value: its own entries, plus one entry "(value N)" when a
-// whole-byte option holds a value beyond its list.
-std::vector<std::string> MiscOptionEntries(const MiscOption& option, int value);
+// whole-byte option holds a value beyond its list; worded by tr (context "SetModeDialog"; the
+// receiver's words stay as they are).
+std::vector<std::string> MiscOptionEntries(const MiscOption& option, int value,
+                                           const Translator& tr = {});
 // The entry to select for a stored value (the extra entry for a value beyond the list).
 int MiscEntryIndex(const MiscOption& option, int value);
 // The value to store for a selected entry; the extra entry stands for the value read at opening.

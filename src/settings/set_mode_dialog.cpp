@@ -56,7 +56,8 @@ SetModeDialog::SetModeDialog(Image& mem, QWidget* parent) : QDialog(parent), mem
         const MiscOption& o = options[i];
         auto* combo = new QComboBox(this);
         combo->setObjectName(ToQt(o.control));
-        auto* label = new QLabel(ToQt(o.label), this);
+        auto* label =
+            new QLabel(QCoreApplication::translate("SetModeDialog", o.label.data()), this);
         label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
         label->setBuddy(combo);
         const int row = i % 7, column = i < 7 ? 0 : 3;
@@ -100,8 +101,8 @@ SetModeDialog::SetModeDialog(Image& mem, QWidget* parent) : QDialog(parent), mem
         linkedBands[k]->setChecked(opened_.linked[k]);
     (opened_.scanModeBank ? scanBank : scanAll)->setChecked(true);
     for (int i = 0; i < kMiscOptionCount; ++i) {
-        for (const auto& entry : MiscOptionEntries(options[i], opened_.value[i]))
-            combos_[i]->addItem(ToQt(entry));
+        for (const auto& entry : MiscOptionEntries(options[i], opened_.value[i], QtTranslator()))
+            combos_[i]->addItem(QString::fromStdString(entry));
         combos_[i]->setCurrentIndex(MiscEntryIndex(options[i], opened_.value[i]));
     }
 

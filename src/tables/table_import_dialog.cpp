@@ -127,8 +127,8 @@ QVariant TableImportModel::data(const QModelIndex& index, int role) const {
         if (tags_ && r < tags_->size() && (*tags_)[r]) return ToQt(*(*tags_)[r]);
         return ToQt(ch.tag);
     case Pref:
-        return ch.pref ? QCoreApplication::translate("TableImport", "On")
-                       : QCoreApplication::translate("TableImport", "Off");
+        // The receiver's words, as the grid shows them.
+        return ch.pref ? QStringLiteral("On") : QStringLiteral("Off");
     case Goes:
         if (!plan_ || r >= plan_->notes.size()) return {};
         {

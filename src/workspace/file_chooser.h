@@ -1,6 +1,7 @@
 // The seam for the open and save dialogs: the window shows QFileDialog, tests answer a script.
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -23,8 +24,9 @@ struct FileDialogRequest {
 
 // The filters of a dialog that opens an image: VR-120 files (.120, .tk1), then all files.
 inline QList<FileFilter> ImageOpenFilters() {
-    return {{QStringLiteral("VR-120 Files (*.120 *.tk1)"), QStringLiteral("*.120;*.tk1")},
-            {QStringLiteral("All Files (*.*)"), QStringLiteral("*.*")}};
+    return {{QCoreApplication::translate("FileFilters", "VR-120 Files (*.120 *.tk1)"),
+             QStringLiteral("*.120;*.tk1")},
+            {QCoreApplication::translate("FileFilters", "All Files (*.*)"), QStringLiteral("*.*")}};
 }
 
 class FileChooser {

@@ -10,6 +10,24 @@ source "$(dirname "$0")/../support/cli_checks.sh"
 out=$("$de120" format-freq 146.5 339 1305.5 abc "" 146.52512)
 check "format-freq output" [ "$out" = $'146.50000\n340.00000\n1299.50000\n0.00000\n0.00000\n146.52500' ]
 
+# A decimal comma is taken as the editor takes it.
+out=$("$de120" format-freq 446,00625 "146,5")
+check "format-freq decimal comma" [ "$out" = $'446.00625\n146.50000' ]
+
+# Every command answers --help with its own line of the help, in the terminal's language, and
+# takes nothing else of the command line for an argument.
+for command in resave format-freq export import sort print read write verify backups diff \
+  check bandmap test-cable; do
+  out=$("$de120" "$command" --help 2>"$work/err")
+  check "$command --help exit" [ $? -eq 0 ]
+  check "$command --help usage" grep -q "^Usage: de120 $command" <<<"$out"
+  check "$command --help nothing on stderr" [ ! -s "$work/err" ]
+done
+out=$("$de120" check "$data/sample.120" -h)
+check "check -h usage" grep -q "^Usage: de120 check IMAGE" <<<"$out"
+out=$(LANG=de_DE.UTF-8 "$de120" check --help)
+check "check --help in German" grep -q "^Aufruf: de120 check IMAGE" <<<"$out"
+
 # format-freq reads and writes the locale's text: a character the core cannot hold is "?", and
 # the output is always valid UTF-8.
 out=$(LC_ALL=C.UTF-8 "$de120" format-freq $'1.\xef\xbc\x95\xef\xbc\x95' $'\xc3\xa9146.5' "1.5")

@@ -47,7 +47,7 @@ for code in 1 2; do
   HELPER_EXIT=$code "$work/bin/de120" print a.120 b.pdf >/dev/null 2>"$work/err"
   check "helper's exit $code passed on" [ $? -eq $code ]
 done
-check "exit 2 adds de120's usage" grep -q "^Usage: de120 print IMAGE PDF \[START END\]" "$work/err"
+check "exit 2 adds de120's usage" grep -q "^Usage: de120 print \[--empty-rows\] IMAGE PDF \[START END\]" "$work/err"
 
 # Found through the executable's folder, also when de120 is reached by a link from elsewhere.
 mkdir "$work/links"

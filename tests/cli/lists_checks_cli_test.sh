@@ -19,6 +19,8 @@ check "table import exit" [ $? -eq 0 ]
 check "table import summary" [ "$out" = "Imported 2 channels from rr.csv into Bank 0 - 7 to Bank 0 - 8.
 1 line skipped: modes the VR-120 cannot receive: P25
 1 line skipped: frequency already in a channel" ]
+out=$(LANG=de_DE.UTF-8 "$de120" import "$data/sample.120" "$work/rr.csv" "$work/rr-de")
+check "table import summary in German" grep -q "^2 Kanäle aus rr.csv .*Bank 0 - 7" <<<"$out"
 "$de120" export "$work/rr.120" "$work/rr-list.csv"
 check "imported channels" grep -q '^7,154.43000,NFM,,"CFRDSP"' "$work/rr-list.csv"
 check "imported as stored" grep -q '^8,118.10000,NFM,,"TOWER2"' "$work/rr-list.csv"

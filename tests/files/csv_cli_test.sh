@@ -17,6 +17,9 @@ check "export keeps a name with a dot" cmp -s "$data/sample.csv" "$work/list.txt
 out=$("$de120" import "$data/sample.120" "$work/list.csv" "$work/same")
 check "import exit" [ $? -eq 0 ]
 check "import summary" [ "$out" = "Imported 14 channels from list.csv; 0 lines skipped." ]
+# The summary is for the user: in the terminal's language.
+out=$(LANG=de_DE.UTF-8 "$de120" import "$data/sample.120" "$work/list.csv" "$work/same-de")
+check "import summary in German" [ "$out" = "14 Kanäle aus list.csv importiert; 0 Zeilen übersprungen." ]
 check "round trip keeps the image" cmp -s "$data/sample.120" "$work/same.120"
 
 # A list from another program: UTF-8 with a byte-order mark, LF line ends, lines it cannot use.

@@ -67,6 +67,72 @@ std::vector<int> Span(int first, int last) {
     return v;
 }
 
+TEST(PrintPaging, RangeEndsInEitherNumbering) {
+    struct Case {
+        const char* text;
+        int row; // 0: refused
+    } cases[] = {
+        {"1", 1},           {"640", 640},
+        {"0", 0},           {"641", 0},
+        {"Bank 0 - 0", 1},  {"Bank 9 - 63", 640},
+        {"bank 1-6", 71},   {" BANK 3 -  8 ", 201},
+        {"2-5", 134},       {"Bank 10 - 0", 0},
+        {"Bank 0 - 64", 0}, {"Bank 5", 0},
+        {"1 - 2 - 3", 0},   {"", 0},
+        {"Bank", 0},        {"1.5", 0},
+        {"0064", 0},        {"-5", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ParsePrintRow(c.text), c.row) << c.text;
+    // Both numberings meet: the grid's own label of every row reads back as that row.
+    for (int row = kPrintFirstRow; row <= kPrintLastRow; ++row)
+        ASSERT_EQ(ParsePrintRow(RowLabel(row)), row) << RowLabel(row);
+}
+
+// Only the rows in use: the pages run on over the empty rows, with no gap and no empty page.
+TEST(PrintPaging, OnlyChannelsInUse) {
+    GridData grid = SampleGrid();
+    for (int row : {40, 41, 300}) {
+        grid.SetTextMatrix(row, ColTag, "X");
+        grid.SetTextMatrix(row, ColFreq, "146.00000");
+    }
+    EXPECT_EQ(PrintedRows(grid, 1, 640, true), (std::vector<int>{1, 40, 41, 300, 640}));
+    EXPECT_EQ(PrintedRows(grid, 2, 299, true), (std::vector<int>{40, 41}));
+    EXPECT_EQ(PrintedRows(grid, 0, 3, false), (std::vector<int>{1, 2, 3}));
+    PrintRequest r = Request(1, 640);
+    r.onlyInUse = true;
+    const auto pages = Layout(r, grid);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(RowsOn(pages[0]), (std::vector<int>{1, 40, 41, 300, 640}));
+    EXPECT_EQ(pages[0].dateLine.text, "31/12/2026 05:03:15 - Page 1 of 1");
+    // 36 rows in use are two pages of 35 and 1.
+    GridData full = SampleGrid();
+    for (int row = 100; row < 136; ++row)
+        full.SetTextMatrix(row, ColFreq, "146.00000");
+    r.sStart = 100;
+    const auto two = Layout(r, full);
+    ASSERT_EQ(two.size(), 2u);
+    EXPECT_EQ(RowsOn(two[1]), (std::vector<int>{135, 640}));
+    // A range without a channel in use prints nothing.
+    r.sStart = 2;
+    r.sEnd = 39;
+    EXPECT_TRUE(Layout(r, grid).empty());
+}
+
+// The date line in the user's language, the date and the numbers in their places.
+TEST(PrintPaging, DateLineWordedByTheTranslator) {
+    PrintRequest r = Request(1, 71);
+    r.tr.translate = [](const char* context, const char* english, int) {
+        return std::string(context) == "Printing" && std::string(english) == "%1 - Page %2 of %3"
+                   ? std::string("%1 - Seite %2 von %3")
+                   : std::string(english);
+    };
+    r.dateText = "31.12.2026 %2";
+    const auto pages = Layout(r);
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_EQ(pages[1].dateLine.text, "31.12.2026 %2 - Seite 2 von 3");
+}
+
 TEST(PrintPaging, PageCounts) {
     struct Case {
         int start, end;

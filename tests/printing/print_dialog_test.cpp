@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
 #include <QLabel>
@@ -130,6 +131,9 @@ class PrintDialogTest : public QObject {
     void okGivesTheRange();
     void startAfterEndIsRefusedAndTheDialogStays();
     void cancelCloses();
+    void rowsShowTheirBankNumbers_data();
+    void rowsShowTheirBankNumbers();
+    void onlyChannelsInUseIsKept();
 
     void dateLineTakesTheDesktopFormat_data();
     void dateLineTakesTheDesktopFormat();
@@ -144,6 +148,71 @@ class PrintDialogTest : public QObject {
     void exportFailureIsReported();
     void previewShowsThePagesPrintWouldPrint();
 };
+
+// Beside each box its row as the grid numbers it, as the box would be taken on OK.
+void PrintDialogTest::rowsShowTheirBankNumbers_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("firstBank");
+    QTest::addColumn<QString>("lastBank");
+    QTest::newRow("default") << "1"
+                             << "35"
+                             << "Bank 0 - 0"
+                             << "Bank 0 - 34";
+    QTest::newRow("bank edges") << "64"
+                                << "65"
+                                << "Bank 0 - 63"
+                                << "Bank 1 - 0";
+    QTest::newRow("last row") << "600"
+                              << "640"
+                              << "Bank 9 - 23"
+                              << "Bank 9 - 63";
+    QTest::newRow("held to the range") << ""
+                                       << "900"
+                                       << "Bank 0 - 0"
+                                       << "Bank 9 - 63";
+}
+void PrintDialogTest::rowsShowTheirBankNumbers() {
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, firstBank);
+    QFETCH(QString, lastBank);
+    ScriptedUi ui;
+    PrintRangeDialog d(ui);
+    SetRange(d, from, to);
+    QCOMPARE(d.firstBank->text(), firstBank);
+    QCOMPARE(d.lastBank->text(), lastBank);
+}
+
+// "Only channels in use": on for a new user; the choice made is the next dialog's, and the
+// pages hold only the rows in use (the sample's 14 channels of rows 1 to 640: one page).
+void PrintDialogTest::onlyChannelsInUseIsKept() {
+    Window w;
+    TempDir dir;
+    bool checkedFirst = false, checkedSecond = true;
+    auto exportAll = [&](bool& seen, bool choose) {
+        w.files.saveAnswers.push_back(QString::fromStdString(dir.file(choose ? "used" : "all")));
+        OnFrmPrint user([&](PrintRangeDialog& shown) {
+            seen = shown.onlyInUseBox->isChecked();
+            shown.Option1->setChecked(true);
+            shown.onlyInUseBox->setChecked(choose);
+            QTest::mouseClick(shown.Command1, Qt::LeftButton);
+        });
+        ExportPdf(w.workspace());
+        QVERIFY(user.ran);
+    };
+    exportAll(checkedFirst, false);
+    QVERIFY(checkedFirst);
+    QCOMPARE(PdfPages(QString::fromStdString(dir.file("all.pdf"))), 19);
+    exportAll(checkedSecond, true);
+    QVERIFY(!checkedSecond);
+    QCOMPARE(PdfPages(QString::fromStdString(dir.file("used.pdf"))), 1);
+    SKIP_PDF_TEXT_ON_WINDOWS();
+    const QString text = PdfText(QString::fromStdString(dir.file("used.pdf")));
+    QVERIFY(text.contains(QStringLiteral("Page 1 of 1")));
+    QVERIFY(QRegularExpression(QStringLiteral("Bank 9 - 63 +LAST")).match(text).hasMatch());
+    QVERIFY(!text.contains(QStringLiteral("Bank 0 - 7")));
+}
 
 void PrintDialogTest::opensWithTheDefaultRange() {
     ScriptedUi ui;
@@ -394,6 +463,7 @@ void PrintDialogTest::exportWritesThePagesToPdf() {
     OnFrmPrint user([&](PrintRangeDialog& shown) {
         caption = shown.windowTitle();
         shown.Option1->setChecked(true);
+        shown.onlyInUseBox->setChecked(false);
         QTest::mouseClick(shown.Command1, Qt::LeftButton);
     });
     // A label with a Latin-1 letter, as the grid holds it (single bytes).
@@ -512,6 +582,7 @@ void PrintDialogTest::previewShowsThePagesPrintWouldPrint() {
     QVERIFY(expected.ok() && expected.pages > 1);
     OnFrmPrint range([](PrintRangeDialog& d) {
         SetRange(d, QStringLiteral("1"), QStringLiteral("130"));
+        d.onlyInUseBox->setChecked(false);
         QTest::mouseClick(d.Command1, Qt::LeftButton);
     });
     int previewPages = -1;

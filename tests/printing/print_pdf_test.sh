@@ -10,11 +10,12 @@ lacks() { ! grep -Eq -- "$2" <<<"$1"; }
 pages() { pdfinfo "$1" 2>/dev/null | sed -n 's/^Pages: *//p'; }
 page_text() { pdftotext -layout -f "$2" -l "$2" "$1" - 2>/dev/null; } # file, page
 
-# All 640 channels: 19 landscape pages; ".pdf" added to a name without a dot.
+# All 640 rows, empty channels included: 19 landscape pages; ".pdf" added to a name without a
+# dot.
 cp "$data/sample.120" "$work/sample.120"
 # Run as on a headless machine: no display, no platform chosen.
 env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY \
-  "$de120" print "$work/sample.120" "$work/all" 2>"$work/err"
+  "$de120" print --empty-rows "$work/sample.120" "$work/all" 2>"$work/err"
 check "print exit" [ $? -eq 0 ]
 check "named all.pdf" [ -f "$work/all.pdf" ]
 check "19 pages" [ "$(pages "$work/all.pdf")" = 19 ]
@@ -45,7 +46,7 @@ check "last page ends at row 640" has "$p19" "Bank 9 - 63 +LAST +430.00000 +NFM 
 check "last page row 630 not repeated" lacks "$p19" "Bank 9 - 53"
 
 # A range: 1 to 71 is 35, 35 and 1 rows.
-"$de120" print "$work/sample.120" "$work/range.pdf" 1 71 2>/dev/null
+"$de120" print "$work/sample.120" "$work/range.pdf" 1 71 --empty-rows 2>/dev/null
 check "range exit" [ $? -eq 0 ]
 check "range pages" [ "$(pages "$work/range.pdf")" = 3 ]
 p3=$(page_text "$work/range.pdf" 3)
@@ -54,6 +55,31 @@ check "range ends at 71" lacks "$p3" "Bank 1 - 7"
 check "range page count in line" has "$p3" " - Page 3 of 3"
 "$de120" print "$work/sample.120" "$work/one.pdf" 1 35 2>/dev/null
 check "default range one page" [ "$(pages "$work/one.pdf")" = 1 ]
+
+# By default only the channels in use: the sample's 14 on one page, in grid order, no empty row
+# between them.
+"$de120" print "$work/sample.120" "$work/inuse.pdf" 2>/dev/null
+check "in use exit" [ $? -eq 0 ]
+check "in use one page" [ "$(pages "$work/inuse.pdf")" = 1 ]
+inuse=$(page_text "$work/inuse.pdf" 1)
+check "in use page line" has "$inuse" " - Page 1 of 1"
+check "in use first and last" has "$inuse" "Bank 0 - 0 +CALL.*"
+check "in use last row" has "$inuse" "Bank 9 - 63 +LAST"
+check "in use rows in order" has "$(tr '\n' ' ' <<<"$inuse")" "Bank 0 - 6 +CB .* +Bank 0 - 63 +S20 .* Bank 1 - 0 +TOWER"
+check "no empty row" lacks "$inuse" "Bank 0 - 7"
+# The range in the grid's own numbering: "Bank 1 - 0" to "Bank 1 - 6" are rows 65 to 71.
+"$de120" print "$work/sample.120" "$work/banks.pdf" "Bank 1 - 0" "bank 1-6" --empty-rows 2>/dev/null
+check "bank range exit" [ $? -eq 0 ]
+banks=$(page_text "$work/banks.pdf" 1)
+check "bank range from Bank 1 - 0" has "$banks" "Bank 1 - 0"
+check "bank range to Bank 1 - 6" has "$banks" "Bank 1 - 6 *\$"
+check "bank range before Bank 1 - 0 left out" lacks "$banks" "Bank 0 - 63"
+check "bank range after Bank 1 - 6 left out" lacks "$banks" "Bank 1 - 7"
+# A range with no channel in use prints nothing and says so.
+"$de120" print "$work/sample.120" "$work/none.pdf" "Bank 2 - 0" "Bank 2 - 9" 2>"$work/err"
+check "no channel in use exit" [ $? -eq 1 ]
+check "no channel in use told" grep -q "no channel in use" "$work/err"
+check "no channel in use no file" [ ! -e "$work/none.pdf" ]
 "$de120" print "$work/sample.120" "$work/single.pdf" 640 640 2>/dev/null
 check "single row" has "$(page_text "$work/single.pdf" 1)" "Bank 9 - 63 +LAST"
 
@@ -74,6 +100,10 @@ check "long name exit" [ $? -eq 0 ]
 check "long name whole" grep -Fq -- "$long/Frequenzliste.120" <(pdftotext -raw "$work/long.pdf" -)
 
 # Bad ranges and arguments: exit 2, no file.
+for first in "Bank 10 - 0" "9-64" "Bank 5" "Bank 1 - 2 - 3"; do
+  "$de120" print "$work/sample.120" "$work/bad.pdf" "$first" 640 2>/dev/null
+  check "start '$first' refused" [ $? -eq 2 ]
+done
 for range in "0 35" "1 641" "36 35" "a 5" "1 -5" "1.5 7"; do
   # shellcheck disable=SC2086
   "$de120" print "$work/sample.120" "$work/bad.pdf" $range 2>/dev/null
@@ -98,7 +128,7 @@ cp "$data/sample.120" "$work/same.120"
 "$de120" print "$work/same.120" "$work/same.120" 2>/dev/null
 check "PDF onto the image refused" [ $? -eq 1 ]
 check "image kept" cmp -s "$data/sample.120" "$work/same.120"
-"$de120" --help | grep -q "de120 print IMAGE PDF \[START END\]"
+"$de120" --help | grep -q "de120 print \[--empty-rows\] IMAGE PDF \[START END\]"
 check "help lists print" [ $? -eq 0 ]
 
 finish
