@@ -1844,12 +1844,32 @@ Möchten Sie sie öffnen?</translation>
 <context>
     <name>SerialLine</name>
     <message>
-        <location filename="../src/transfer/serial_line_qt.cpp" line="+69"/>
-        <source>Low latency: %1 does not offer it (%2); bytes arrive when its driver hands them over.</source>
-        <translation>Geringe Latenz: %1 bietet sie nicht an (%2); die Bytes kommen an, wenn der Treiber sie weitergibt.</translation>
+        <location filename="../src/transfer/serial_line_qt.cpp" line="+92"/>
+        <source>%1 has no low-latency setting: its driver passes received bytes on a little later, which the transfer allows for.</source>
+        <translation>%1 hat keine Einstellung für geringe Latenz: Sein Treiber gibt empfangene Bytes etwas später weiter, was die Übertragung berücksichtigt.</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+50"/>
+        <source>the program at the other end of the pseudo-terminal closed it</source>
+        <translation>das Programm am anderen Ende des Pseudoterminals hat es geschlossen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the device is gone (the adapter was unplugged or the receiver switched off)</source>
+        <translation>das Gerät ist nicht mehr da (der Adapter wurde abgezogen oder der Empfänger ausgeschaltet)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the line was hung up (the cable was pulled, or the adapter reset)</source>
+        <translation>die Leitung wurde aufgelegt (das Kabel wurde gezogen oder der Adapter zurückgesetzt)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the device stopped answering (the adapter may have been unplugged)</source>
+        <translation>das Gerät antwortet nicht mehr (der Adapter wurde vielleicht abgezogen)</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>You are not allowed to use %1. Add your user to the group &quot;%2&quot; that owns the device (for example: sudo usermod -aG %2 $USER), then log out and in again.</source>
         <translation>Sie dürfen %1 nicht verwenden. Fügen Sie Ihren Benutzer der Gruppe „%2“ hinzu, der das Gerät gehört (zum Beispiel: sudo usermod -aG %2 $USER), und melden Sie sich danach ab und wieder an.</translation>
     </message>
@@ -1899,7 +1919,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, ziehen Sie dann das Kabel ab und st
         <translation>%1 konnte nicht geöffnet werden: %2</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <location filename="../src/transfer/serial_line_win32.cpp" line="+222"/>
         <source>The port %1 failed: %2</source>
         <translation>Die Schnittstelle %1 ist ausgefallen: %2</translation>
@@ -3054,7 +3074,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Statuszeile</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -3129,7 +3149,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Ü&amp;ber...</translation>
     </message>
     <message>
-        <location line="+249"/>
+        <location line="+252"/>
         <source>DE120 Norvane</source>
         <translation>DE120 Norvane</translation>
     </message>

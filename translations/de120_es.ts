@@ -1844,12 +1844,32 @@ Do you want to open them?</source>
 <context>
     <name>SerialLine</name>
     <message>
-        <location filename="../src/transfer/serial_line_qt.cpp" line="+69"/>
-        <source>Low latency: %1 does not offer it (%2); bytes arrive when its driver hands them over.</source>
-        <translation>Baja latencia: %1 no la ofrece (%2); los bytes llegan cuando su controlador los entrega.</translation>
+        <location filename="../src/transfer/serial_line_qt.cpp" line="+92"/>
+        <source>%1 has no low-latency setting: its driver passes received bytes on a little later, which the transfer allows for.</source>
+        <translation>%1 no tiene ajuste de baja latencia: su controlador entrega los bytes recibidos un poco más tarde, algo que la transferencia tiene en cuenta.</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+50"/>
+        <source>the program at the other end of the pseudo-terminal closed it</source>
+        <translation>el programa del otro extremo del pseudoterminal lo cerró</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the device is gone (the adapter was unplugged or the receiver switched off)</source>
+        <translation>el dispositivo ya no está (se desconectó el adaptador o se apagó el receptor)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the line was hung up (the cable was pulled, or the adapter reset)</source>
+        <translation>la línea se colgó (se quitó el cable o se reinició el adaptador)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the device stopped answering (the adapter may have been unplugged)</source>
+        <translation>el dispositivo dejó de responder (quizá se desconectó el adaptador)</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>You are not allowed to use %1. Add your user to the group &quot;%2&quot; that owns the device (for example: sudo usermod -aG %2 $USER), then log out and in again.</source>
         <translation>No tiene permiso para usar %1. Añada su usuario al grupo «%2», propietario del dispositivo (por ejemplo: sudo usermod -aG %2 $USER), y luego cierre la sesión y vuelva a iniciarla.</translation>
     </message>
@@ -1899,7 +1919,7 @@ en /etc/udev/rules.d/60-vr120-cable.rules%5 y luego desconecte el cable y vuelva
         <translation>No se pudo abrir %1: %2</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <location filename="../src/transfer/serial_line_win32.cpp" line="+222"/>
         <source>The port %1 failed: %2</source>
         <translation>Fallo del puerto %1: %2</translation>
@@ -3054,7 +3074,7 @@ Do you want to save the changes?</source>
         <translation>Línea de estado</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
     </message>
@@ -3129,7 +3149,7 @@ Do you want to save the changes?</source>
         <translation>&amp;Acerca de...</translation>
     </message>
     <message>
-        <location line="+249"/>
+        <location line="+252"/>
         <source>DE120 Norvane</source>
         <translation>DE120 Norvane</translation>
     </message>

@@ -1844,12 +1844,32 @@ Voulez-vous les ouvrir&#xa0;?</translation>
 <context>
     <name>SerialLine</name>
     <message>
-        <location filename="../src/transfer/serial_line_qt.cpp" line="+69"/>
-        <source>Low latency: %1 does not offer it (%2); bytes arrive when its driver hands them over.</source>
-        <translation>Faible latence&#xa0;: %1 ne la propose pas (%2)&#xa0;; les octets arrivent quand son pilote les transmet.</translation>
+        <location filename="../src/transfer/serial_line_qt.cpp" line="+92"/>
+        <source>%1 has no low-latency setting: its driver passes received bytes on a little later, which the transfer allows for.</source>
+        <translation>%1 n&apos;a pas de réglage de faible latence : son pilote transmet les octets reçus un peu plus tard, ce que le transfert prévoit.</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+50"/>
+        <source>the program at the other end of the pseudo-terminal closed it</source>
+        <translation>le programme à l&apos;autre bout du pseudo-terminal l&apos;a fermé</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the device is gone (the adapter was unplugged or the receiver switched off)</source>
+        <translation>le périphérique a disparu (l&apos;adaptateur a été débranché ou le récepteur éteint)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the line was hung up (the cable was pulled, or the adapter reset)</source>
+        <translation>la ligne a été raccrochée (le câble a été retiré ou l&apos;adaptateur réinitialisé)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the device stopped answering (the adapter may have been unplugged)</source>
+        <translation>le périphérique ne répond plus (l&apos;adaptateur a peut-être été débranché)</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>You are not allowed to use %1. Add your user to the group &quot;%2&quot; that owns the device (for example: sudo usermod -aG %2 $USER), then log out and in again.</source>
         <translation>Vous n&apos;êtes pas autorisé à utiliser %1. Ajoutez votre utilisateur au groupe «&#xa0;%2&#xa0;» propriétaire du périphérique (par exemple&#xa0;: sudo usermod -aG %2 $USER), puis fermez la session et rouvrez-la.</translation>
     </message>
@@ -1899,7 +1919,7 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
         <translation>Impossible d&apos;ouvrir %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <location filename="../src/transfer/serial_line_win32.cpp" line="+222"/>
         <source>The port %1 failed: %2</source>
         <translation>Défaillance du port %1&#xa0;: %2</translation>
@@ -3054,7 +3074,7 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <translation>Ligne d&apos;état</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
@@ -3129,7 +3149,7 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <translation>À &amp;propos...</translation>
     </message>
     <message>
-        <location line="+249"/>
+        <location line="+252"/>
         <source>DE120 Norvane</source>
         <translation>DE120 Norvane</translation>
     </message>

@@ -1844,12 +1844,32 @@ Vuoi aprirle?</translation>
 <context>
     <name>SerialLine</name>
     <message>
-        <location filename="../src/transfer/serial_line_qt.cpp" line="+69"/>
-        <source>Low latency: %1 does not offer it (%2); bytes arrive when its driver hands them over.</source>
-        <translation>Bassa latenza: %1 non la offre (%2); i byte arrivano quando il suo driver li consegna.</translation>
+        <location filename="../src/transfer/serial_line_qt.cpp" line="+92"/>
+        <source>%1 has no low-latency setting: its driver passes received bytes on a little later, which the transfer allows for.</source>
+        <translation>%1 non ha un&apos;impostazione di bassa latenza: il suo driver passa i byte ricevuti un po&apos; più tardi, cosa che il trasferimento prevede.</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+50"/>
+        <source>the program at the other end of the pseudo-terminal closed it</source>
+        <translation>il programma all&apos;altro capo dello pseudo-terminale lo ha chiuso</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the device is gone (the adapter was unplugged or the receiver switched off)</source>
+        <translation>il dispositivo non c&apos;è più (l&apos;adattatore è stato scollegato o il ricevitore spento)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the line was hung up (the cable was pulled, or the adapter reset)</source>
+        <translation>la linea è stata chiusa (il cavo è stato staccato o l&apos;adattatore si è riavviato)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the device stopped answering (the adapter may have been unplugged)</source>
+        <translation>il dispositivo non risponde più (forse l&apos;adattatore è stato scollegato)</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>You are not allowed to use %1. Add your user to the group &quot;%2&quot; that owns the device (for example: sudo usermod -aG %2 $USER), then log out and in again.</source>
         <translation>Non hai il permesso di usare %1. Aggiungi il tuo utente al gruppo «%2», proprietario del dispositivo (per esempio: sudo usermod -aG %2 $USER), poi esci dalla sessione e accedi di nuovo.</translation>
     </message>
@@ -1899,7 +1919,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, poi scollega il cavo e ricollegalo.
         <translation>Impossibile aprire %1: %2</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <location filename="../src/transfer/serial_line_win32.cpp" line="+222"/>
         <source>The port %1 failed: %2</source>
         <translation>Errore della porta %1: %2</translation>
@@ -3054,7 +3074,7 @@ Vuoi salvare le modifiche?</translation>
         <translation>Riga di stato</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>&amp;File</source>
         <translation>&amp;File</translation>
     </message>
@@ -3129,7 +3149,7 @@ Vuoi salvare le modifiche?</translation>
         <translation>&amp;Informazioni...</translation>
     </message>
     <message>
-        <location line="+249"/>
+        <location line="+252"/>
         <source>DE120 Norvane</source>
         <translation>DE120 Norvane</translation>
     </message>

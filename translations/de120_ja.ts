@@ -1811,12 +1811,32 @@ Do you want to open them?</source>
 <context>
     <name>SerialLine</name>
     <message>
-        <location filename="../src/transfer/serial_line_qt.cpp" line="+69"/>
-        <source>Low latency: %1 does not offer it (%2); bytes arrive when its driver hands them over.</source>
-        <translation>低遅延: %1 は対応していません (%2)。バイトはドライバーが渡した時点で届きます。</translation>
+        <location filename="../src/transfer/serial_line_qt.cpp" line="+92"/>
+        <source>%1 has no low-latency setting: its driver passes received bytes on a little later, which the transfer allows for.</source>
+        <translation>%1 には低遅延の設定がありません。ドライバーは受信したバイトを少し遅れて渡しますが、転送はそれを見込んでいます。</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+50"/>
+        <source>the program at the other end of the pseudo-terminal closed it</source>
+        <translation>疑似端末の相手側のプログラムが閉じました</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the device is gone (the adapter was unplugged or the receiver switched off)</source>
+        <translation>デバイスがなくなりました (アダプターが抜かれたか、受信機の電源が切れました)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the line was hung up (the cable was pulled, or the adapter reset)</source>
+        <translation>回線が切断されました (ケーブルが抜かれたか、アダプターがリセットされました)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the device stopped answering (the adapter may have been unplugged)</source>
+        <translation>デバイスが応答しなくなりました (アダプターが抜かれた可能性があります)</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>You are not allowed to use %1. Add your user to the group &quot;%2&quot; that owns the device (for example: sudo usermod -aG %2 $USER), then log out and in again.</source>
         <translation>%1 を使用する権限がありません。デバイスを所有するグループ「%2」にユーザーを追加し (例: sudo usermod -aG %2 $USER)、いったんログアウトしてから再度ログインしてください。</translation>
     </message>
@@ -1866,7 +1886,7 @@ SUBSYSTEM==&quot;tty&quot;, ATTRS{idVendor}==&quot;%3&quot;, ATTRS{idProduct}==&
         <translation>%1 を開けませんでした: %2</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <location filename="../src/transfer/serial_line_win32.cpp" line="+222"/>
         <source>The port %1 failed: %2</source>
         <translation>ポート %1 でエラーが発生しました: %2</translation>
@@ -3013,7 +3033,7 @@ Do you want to save the changes?</source>
         <translation>ステータス行</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>&amp;File</source>
         <translation>ファイル(&amp;F)</translation>
     </message>
@@ -3088,7 +3108,7 @@ Do you want to save the changes?</source>
         <translation>バージョン情報(&amp;A)...</translation>
     </message>
     <message>
-        <location line="+249"/>
+        <location line="+252"/>
         <source>DE120 Norvane</source>
         <translation>DE120 Norvane</translation>
     </message>

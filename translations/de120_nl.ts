@@ -1844,12 +1844,32 @@ Wilt u ze openen?</translation>
 <context>
     <name>SerialLine</name>
     <message>
-        <location filename="../src/transfer/serial_line_qt.cpp" line="+69"/>
-        <source>Low latency: %1 does not offer it (%2); bytes arrive when its driver hands them over.</source>
-        <translation>Lage latentie: %1 biedt dit niet (%2); de bytes komen aan wanneer het stuurprogramma ze doorgeeft.</translation>
+        <location filename="../src/transfer/serial_line_qt.cpp" line="+92"/>
+        <source>%1 has no low-latency setting: its driver passes received bytes on a little later, which the transfer allows for.</source>
+        <translation>%1 heeft geen instelling voor lage latentie: het stuurprogramma geeft ontvangen bytes iets later door, waar de overdracht rekening mee houdt.</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+50"/>
+        <source>the program at the other end of the pseudo-terminal closed it</source>
+        <translation>het programma aan de andere kant van de pseudoterminal heeft die gesloten</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the device is gone (the adapter was unplugged or the receiver switched off)</source>
+        <translation>het apparaat is weg (de adapter is losgekoppeld of de ontvanger uitgezet)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the line was hung up (the cable was pulled, or the adapter reset)</source>
+        <translation>de lijn is verbroken (de kabel is eruit getrokken of de adapter is herstart)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the device stopped answering (the adapter may have been unplugged)</source>
+        <translation>het apparaat reageert niet meer (de adapter is misschien losgekoppeld)</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>You are not allowed to use %1. Add your user to the group &quot;%2&quot; that owns the device (for example: sudo usermod -aG %2 $USER), then log out and in again.</source>
         <translation>U mag %1 niet gebruiken. Voeg uw gebruiker toe aan de groep &quot;%2&quot; die eigenaar is van het apparaat (bijvoorbeeld: sudo usermod -aG %2 $USER), en meld u daarna af en weer aan.</translation>
     </message>
@@ -1899,7 +1919,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, trek daarna de kabel los en steek h
         <translation>Kan %1 niet openen: %2</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <location filename="../src/transfer/serial_line_win32.cpp" line="+222"/>
         <source>The port %1 failed: %2</source>
         <translation>De poort %1 is uitgevallen: %2</translation>
@@ -3054,7 +3074,7 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>Statusregel</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>&amp;File</source>
         <translation>&amp;Bestand</translation>
     </message>
@@ -3129,7 +3149,7 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>&amp;Over...</translation>
     </message>
     <message>
-        <location line="+249"/>
+        <location line="+252"/>
         <source>DE120 Norvane</source>
         <translation>DE120 Norvane</translation>
     </message>

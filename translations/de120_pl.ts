@@ -1877,12 +1877,32 @@ Czy chcesz je otworzyć?</translation>
 <context>
     <name>SerialLine</name>
     <message>
-        <location filename="../src/transfer/serial_line_qt.cpp" line="+69"/>
-        <source>Low latency: %1 does not offer it (%2); bytes arrive when its driver hands them over.</source>
-        <translation>Niskie opóźnienie: %1 nie obsługuje tej funkcji (%2); bajty docierają wtedy, gdy przekaże je sterownik.</translation>
+        <location filename="../src/transfer/serial_line_qt.cpp" line="+92"/>
+        <source>%1 has no low-latency setting: its driver passes received bytes on a little later, which the transfer allows for.</source>
+        <translation>%1 nie ma ustawienia niskiego opóźnienia: jego sterownik przekazuje odebrane bajty nieco później, co transmisja uwzględnia.</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+50"/>
+        <source>the program at the other end of the pseudo-terminal closed it</source>
+        <translation>program po drugiej stronie pseudoterminala go zamknął</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the device is gone (the adapter was unplugged or the receiver switched off)</source>
+        <translation>urządzenie zniknęło (odłączono adapter lub wyłączono odbiornik)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the line was hung up (the cable was pulled, or the adapter reset)</source>
+        <translation>linia została rozłączona (wyciągnięto kabel lub adapter się zresetował)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the device stopped answering (the adapter may have been unplugged)</source>
+        <translation>urządzenie przestało odpowiadać (adapter mógł zostać odłączony)</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>You are not allowed to use %1. Add your user to the group &quot;%2&quot; that owns the device (for example: sudo usermod -aG %2 $USER), then log out and in again.</source>
         <translation>Nie masz uprawnień do używania %1. Dodaj swojego użytkownika do grupy „%2”, do której należy urządzenie (na przykład: sudo usermod -aG %2 $USER), a następnie wyloguj się i zaloguj ponownie.</translation>
     </message>
@@ -1932,7 +1952,7 @@ do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i
         <translation>Nie można otworzyć %1: %2</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <location filename="../src/transfer/serial_line_win32.cpp" line="+222"/>
         <source>The port %1 failed: %2</source>
         <translation>Awaria portu %1: %2</translation>
@@ -3095,7 +3115,7 @@ Czy chcesz zapisać zmiany?</translation>
         <translation>Wiersz stanu</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>&amp;File</source>
         <translation>&amp;Plik</translation>
     </message>
@@ -3170,7 +3190,7 @@ Czy chcesz zapisać zmiany?</translation>
         <translation>&amp;O programie...</translation>
     </message>
     <message>
-        <location line="+249"/>
+        <location line="+252"/>
         <source>DE120 Norvane</source>
         <translation>DE120 Norvane</translation>
     </message>

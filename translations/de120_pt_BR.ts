@@ -1844,12 +1844,32 @@ Deseja abri-las?</translation>
 <context>
     <name>SerialLine</name>
     <message>
-        <location filename="../src/transfer/serial_line_qt.cpp" line="+69"/>
-        <source>Low latency: %1 does not offer it (%2); bytes arrive when its driver hands them over.</source>
-        <translation>Baixa latência: %1 não oferece esse recurso (%2); os bytes chegam quando o driver os entrega.</translation>
+        <location filename="../src/transfer/serial_line_qt.cpp" line="+92"/>
+        <source>%1 has no low-latency setting: its driver passes received bytes on a little later, which the transfer allows for.</source>
+        <translation>%1 não tem ajuste de baixa latência: seu driver repassa os bytes recebidos um pouco mais tarde, o que a transferência prevê.</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+50"/>
+        <source>the program at the other end of the pseudo-terminal closed it</source>
+        <translation>o programa na outra ponta do pseudoterminal o fechou</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the device is gone (the adapter was unplugged or the receiver switched off)</source>
+        <translation>o dispositivo sumiu (o adaptador foi desconectado ou o receptor desligado)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the line was hung up (the cable was pulled, or the adapter reset)</source>
+        <translation>a linha foi desligada (o cabo foi puxado ou o adaptador reiniciou)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the device stopped answering (the adapter may have been unplugged)</source>
+        <translation>o dispositivo parou de responder (talvez o adaptador tenha sido desconectado)</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>You are not allowed to use %1. Add your user to the group &quot;%2&quot; that owns the device (for example: sudo usermod -aG %2 $USER), then log out and in again.</source>
         <translation>Você não tem permissão para usar %1. Adicione seu usuário ao grupo &quot;%2&quot;, dono do dispositivo (por exemplo: sudo usermod -aG %2 $USER), e depois encerre a sessão e entre novamente.</translation>
     </message>
@@ -1899,7 +1919,7 @@ em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-
         <translation>Não foi possível abrir %1: %2</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <location filename="../src/transfer/serial_line_win32.cpp" line="+222"/>
         <source>The port %1 failed: %2</source>
         <translation>A porta %1 falhou: %2</translation>
@@ -3054,7 +3074,7 @@ Deseja salvar as alterações?</translation>
         <translation>Linha de status</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>&amp;File</source>
         <translation>&amp;Arquivo</translation>
     </message>
@@ -3129,7 +3149,7 @@ Deseja salvar as alterações?</translation>
         <translation>&amp;Sobre...</translation>
     </message>
     <message>
-        <location line="+249"/>
+        <location line="+252"/>
         <source>DE120 Norvane</source>
         <translation>DE120 Norvane</translation>
     </message>

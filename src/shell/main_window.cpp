@@ -225,6 +225,7 @@ void MainWindow::createControls() {
 
 void MainWindow::addSideButton(QPushButton* button, SidePlace place, int order) {
     sideButtons_.push_back({place, order, button});
+    button->setEnabled(mode() != Mode::Empty);
     std::stable_sort(sideButtons_.begin(), sideButtons_.end(), [](const auto& a, const auto& b) {
         return std::pair(a.place, a.order) < std::pair(b.place, b.order);
     });
@@ -483,6 +484,9 @@ void MainWindow::applyMode() {
     if (!gridWasEnabled && gridView_->isEnabled()) returnFocusToGrid();
     for (QMenu* menu : menus_)
         SetMenuEnabled(menu, m != Mode::Transferring && (menu != radioMenu_ || m != Mode::Empty));
+    // Move and Delete: nothing to move before an image is there; usable during a transfer.
+    for (const SideButton& side : sideButtons_)
+        side.button->setEnabled(m != Mode::Empty);
     if (m == Mode::Transferring) return; // the entries keep their state inside closed menus
     const bool loaded = m == Mode::Loaded;
     saveAction_->setEnabled(loaded);

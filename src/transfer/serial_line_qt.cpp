@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSerialPortInfo>
+#include <QSet>
 
 #ifndef _WIN32
 #include <cerrno>
@@ -55,27 +56,6 @@ bool PermissionHint(const QString& device, QString* hint) {
     return true;
 }
 
-// Asks the driver to hand over received bytes at once rather than when its latency timer runs
-// out (FTDI's driver then sets its timer to 1 ms). A device without the setting (a
-// pseudo-terminal, many chips) declines; that costs nothing and is noted once.
-QString RequestLowLatency(int fd, const QString& device) {
-#ifdef __linux__
-    struct serial_struct serial {};
-    if (::ioctl(fd, TIOCGSERIAL, &serial) == 0) {
-        if (serial.flags & ASYNC_LOW_LATENCY) return {};
-        serial.flags |= ASYNC_LOW_LATENCY;
-        if (::ioctl(fd, TIOCSSERIAL, &serial) == 0) return {};
-    }
-    return QCoreApplication::translate(
-               "SerialLine", "Low latency: %1 does not offer it (%2); bytes arrive when its driver "
-                             "hands them over.")
-        .arg(device, QString::fromLocal8Bit(std::strerror(errno)));
-#else
-    Q_UNUSED(fd);
-    Q_UNUSED(device);
-    return {};
-#endif
-}
 #endif
 
 // A pseudo-terminal (a terminal program's line, a test's emulated receiver) has no parity:
@@ -92,6 +72,34 @@ bool IsPseudoTerminal(const QString& device) {
     return false;
 #endif
 }
+
+#ifndef _WIN32
+// Asks the driver to hand over received bytes at once rather than when its latency timer runs
+// out (FTDI's driver then sets its timer to 1 ms). A device without the setting (many chips)
+// declines; that costs nothing, and is noted once a device in the program's life, in plain
+// words. A pseudo-terminal never has it and is not told of.
+QString RequestLowLatency(int fd, const QString& device) {
+#ifdef __linux__
+    struct serial_struct serial {};
+    if (::ioctl(fd, TIOCGSERIAL, &serial) == 0) {
+        if (serial.flags & ASYNC_LOW_LATENCY) return {};
+        serial.flags |= ASYNC_LOW_LATENCY;
+        if (::ioctl(fd, TIOCSSERIAL, &serial) == 0) return {};
+    }
+    static QSet<QString> told;
+    if (IsPseudoTerminal(device) || told.contains(device)) return {};
+    told.insert(device);
+    return QCoreApplication::translate(
+               "SerialLine", "%1 has no low-latency setting: its driver passes received bytes "
+                             "on a little later, which the transfer allows for.")
+        .arg(device);
+#else
+    Q_UNUSED(fd);
+    Q_UNUSED(device);
+    return {};
+#endif
+}
+#endif
 
 // Whether the open port's device is really gone. QSerialPort reports a read that found no byte
 // with whatever errno an earlier call left behind (on a pseudo-terminal often ENOTTY,
@@ -111,6 +119,41 @@ bool LineLost(QSerialPort& port) {
     Q_UNUSED(port);
     return true;
 #endif
+}
+
+// What became of a lost line, in words a user can act on. Qt's own error text is of no use
+// here: it is that of whatever call last set errno, often "No error".
+// The device of an open port as the user named it: Qt keeps "/dev/pts/0" as "pts/0".
+QString DevicePath(const QSerialPort& port) {
+    const QString name = port.portName();
+#ifndef _WIN32
+    if (!name.isEmpty() && !name.startsWith(QLatin1Char('/')))
+        return QStringLiteral("/dev/") + name;
+#endif
+    return name;
+}
+
+QString LostReason(QSerialPort& port) {
+    const QString device = DevicePath(port);
+#ifndef _WIN32
+    // A pseudo-terminal (a terminal program's line, an emulated receiver) ends with its
+    // program, and its device goes with it.
+    if (device.startsWith(QLatin1String("/dev/pts/")))
+        return QCoreApplication::translate(
+            "SerialLine", "the program at the other end of the pseudo-terminal closed it");
+    if (!device.isEmpty() && !QFileInfo::exists(device))
+        return QCoreApplication::translate(
+            "SerialLine", "the device is gone (the adapter was unplugged or the receiver "
+                          "switched off)");
+    struct pollfd p {
+        static_cast<int>(port.handle()), POLLIN, 0
+    };
+    if (::poll(&p, 1, 0) >= 0 && (p.revents & POLLHUP))
+        return QCoreApplication::translate(
+            "SerialLine", "the line was hung up (the cable was pulled, or the adapter reset)");
+#endif
+    return QCoreApplication::translate(
+        "SerialLine", "the device stopped answering (the adapter may have been unplugged)");
 }
 
 // Bytes the open port's device has received that the port has not read yet.
@@ -217,11 +260,12 @@ QtSerialLine::QtSerialLine(QObject* parent) : SerialLine(parent) {
                 break;
             }
             // A lost device keeps reporting itself; its owner hears of it once.
+            const QString reason = LostReason(port_);
             port_.clearError();
             if (std::exchange(failed_, true)) break;
             const Error failure = MakeError(
                 kErrLine, QCoreApplication::translate("SerialLine", "The port %1 failed: %2")
-                              .arg(port_.portName(), port_.errorString()));
+                              .arg(DevicePath(port_), reason));
             // Found while takeAll() read the device: told from the event loop, not from inside
             // the owner's call.
             if (pulling_) {

@@ -116,6 +116,9 @@ void MainWindowTest::firstStartShowsTheNothingLoadedState() {
     QVERIFY(qAbs(f.x() - (desk.left() + (desk.width() - f.width()) / 2)) <= 1);
 
     QVERIFY(!f.gridView().isEnabled());
+    // Move and Delete have nothing to move yet; they come with the first image.
+    for (const char* button : {"Command1", "Command2", "Command3"})
+        QVERIFY2(!Control<QPushButton>(f, button)->isEnabled(), button);
     QVERIFY(Action(f, "mnuShwDbg")->isChecked());
     QVERIFY(!Control<QPlainTextEdit>(f, "Text1")
                  ->isHidden()); // the status window is shown while "DebugWin" is on
@@ -1086,6 +1089,8 @@ void MainWindowTest::aTransferTakesEveryMenuAndTheGridUntilItEnds() {
     Shell s;
     MainWindow& f = s.make();
     s.open(SamplePath());
+    for (const char* button : {"Command1", "Command2", "Command3"})
+        QVERIFY2(Control<QPushButton>(f, button)->isEnabled(), button);
     f.workspace().beginTransfer();
     QVERIFY(!f.gridView().isEnabled());
     for (QMenu* m : {Menu(f, "mnuFile"), Menu(f, "mnuEdit"), Menu(f, "mnuOptions"),

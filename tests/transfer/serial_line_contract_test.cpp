@@ -394,7 +394,7 @@ TYPED_TEST(SerialLineContract, APortHeldByAnotherLineIsInUse) {
 }
 
 #ifndef _WIN32
-TEST(PtyLine, TakesTheCloneSettingsAndNotesTheDeclinedLowLatencyOnce) {
+TEST(PtyLine, TakesTheCloneSettingsWithoutANoteOnLowLatency) {
     PtyFarEnd pty;
     if (!pty.unavailable().empty()) GTEST_SKIP() << pty.unavailable();
     QtSerialLine line;
@@ -406,13 +406,30 @@ TEST(PtyLine, TakesTheCloneSettingsAndNotesTheDeclinedLowLatencyOnce) {
     EXPECT_FALSE(t.c_cflag & CRTSCTS);
     EXPECT_FALSE(t.c_iflag & (IXON | IXOFF));
     EXPECT_FALSE(t.c_lflag & ICANON); // bytes as they come, not lines
-    // A pseudo-terminal has no low-latency setting: one note for the log, not a warning.
-    const QStringList notes = line.takeNotes();
-    ASSERT_EQ(notes.size(), 1);
-    EXPECT_TRUE(
-        notes[0].startsWith(QStringLiteral("Low latency: %1 does not offer it").arg(pty.device())))
-        << notes[0].toStdString();
+    // A pseudo-terminal never has a low-latency setting: nothing for the log, at the first
+    // opening or a later one.
+    EXPECT_TRUE(line.takeNotes().isEmpty()) << line.takeNotes().join(u'|').toStdString();
+    line.close();
+    ASSERT_TRUE(line.open(pty.device()));
     EXPECT_TRUE(line.takeNotes().isEmpty());
+}
+
+// A line whose far end goes away says what happened, not the system's stale "No error".
+TEST(PtyLine, APulledCableSaysWhatHappened) {
+    PtyFarEnd pty;
+    if (!pty.unavailable().empty()) GTEST_SKIP() << pty.unavailable();
+    QtSerialLine line;
+    QList<Error> failures;
+    QObject::connect(&line, &SerialLine::lineFailed, [&](const Error& e) { failures.append(e); });
+    ASSERT_TRUE(line.open(pty.device()));
+    pty.hangUp();
+    ASSERT_TRUE(WaitFor([&] { return !failures.isEmpty(); }));
+    const std::string text = ErrorText(failures.first()).toStdString();
+    EXPECT_NE(text.find("The port " + pty.device().toStdString() +
+                        " failed: the program at the other end"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("No error"), std::string::npos) << text;
 }
 
 struct AdviceCase {

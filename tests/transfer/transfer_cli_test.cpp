@@ -84,14 +84,12 @@ TEST(CliRead, FullReadWritesTheImageAsReceived) {
     // ".120" added to a name without a dot; the image exactly as the receiver holds it.
     EXPECT_EQ(ReadBytes(dir.file("radio.120")), RadioMemory().substr(0, 7392));
     const auto lines = run.errLines();
-    ASSERT_EQ(lines.size(), 243u) << run.err;
-    // A pseudo-terminal declines the low-latency request: said once, first.
-    EXPECT_EQ(lines.front().rfind("Low latency: " + radio.devicePath() + " does not offer it", 0),
-              0u);
-    EXPECT_EQ(lines[1], "Listening...");
-    EXPECT_EQ(lines[2], "Reading from VR-120: 0% complete...");
-    EXPECT_EQ(lines[121], "Reading from VR-120: 50% complete...");
-    EXPECT_EQ(lines[241], "Reading from VR-120: 100% complete...");
+    ASSERT_EQ(lines.size(), 242u) << run.err;
+    // A pseudo-terminal has no low-latency setting, and nothing is said of it.
+    EXPECT_EQ(lines.front(), "Listening...");
+    EXPECT_EQ(lines[1], "Reading from VR-120: 0% complete...");
+    EXPECT_EQ(lines[120], "Reading from VR-120: 50% complete...");
+    EXPECT_EQ(lines[240], "Reading from VR-120: 100% complete...");
     EXPECT_EQ(lines.back(), "Read from VR-120 complete.");
     EXPECT_TRUE(Contains(run.out, "[Func] + [Band]"));
     // The backup, exactly as received, in the per-user folder.

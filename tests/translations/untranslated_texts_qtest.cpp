@@ -31,8 +31,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QGroupBox>
-#include <QLibraryInfo>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -105,8 +105,7 @@ void AddMenu(QList<Seen>& out, QMenu& menu, const QString& where) {
     Add(out, where, menu.title());
     for (QAction* a : menu.actions()) {
         // The languages are named each in itself ("Deutsch", "English").
-        if (a->isSeparator() || a->objectName().startsWith(QLatin1String("mnuLanguage_")))
-            continue;
+        if (a->isSeparator() || a->objectName().startsWith(QLatin1String("mnuLanguage_"))) continue;
         Add(out, where + QLatin1Char('/') + a->objectName(), a->text());
         Add(out, where + QLatin1Char('/') + a->objectName(), a->statusTip());
         if (a->menu()) AddMenu(out, *a->menu(), where + QLatin1Char('/') + a->objectName());
@@ -163,8 +162,8 @@ QList<Seen> PaintedTexts(const Image& mem) {
     request.dateText = "1";
     request.sEnd = 1;
     request.tr = QtTranslator();
-    const auto pages = LayoutPages(
-        grid, request, [](const std::string& t, const FontSpec&, TextEncoding) {
+    const auto pages =
+        LayoutPages(grid, request, [](const std::string& t, const FontSpec&, TextEncoding) {
             return static_cast<int>(t.size()) * 100;
         });
     for (const PrintPage& page : pages)
@@ -180,8 +179,7 @@ std::vector<std::unique_ptr<QWidget>> MakeDialogs(Shell& shell, MainWindow& wind
     dialogs.push_back(std::make_unique<SearchBandDialog>(mem, &window));
     dialogs.push_back(std::make_unique<PortDialog>(shell.settings, &window, QList<SystemPort>{}));
     dialogs.push_back(std::make_unique<PrintRangeDialog>(
-        shell.ui, &window,
-        QCoreApplication::translate("Printing", "Print to Default Printer...")));
+        shell.ui, &window, QCoreApplication::translate("Printing", "Print to Default Printer...")));
     dialogs.push_back(std::make_unique<StockListDialog>(&window));
     dialogs.push_back(std::make_unique<SortDialog>(RowSpan{1, 5}, &window));
     dialogs.push_back(std::make_unique<FillSeriesDialog>(shell.ui, 1, &window));
@@ -277,13 +275,13 @@ class Language {
 // with their offsets in source. A literal that is no text for the user (an objectName, a path)
 // never reaches these calls.
 QList<QPair<qsizetype, QString>> ShownLiterals(const QString& source) {
-    static const QRegularExpression call(
-        QStringLiteral("\\b(setText|addItem|addItems|insertItem|setItemText|setWindowTitle|"
-                       "setTitle|setToolTip|setStatusTip|setWhatsThis|setPlaceholderText|"
-                       "setAccessibleName|setAccessibleDescription|setTabText|addTab|"
-                       "setHeaderLabels|showMessage|new\\s+Q(Label|PushButton|CheckBox|"
-                       "RadioButton|GroupBox|Action|Menu))\\s*\\(\\s*(QStringLiteral|QLatin1String|"
-                       "QString::fromLatin1|QString::fromUtf8|QString)?\\s*\\(?\\s*u?\"([^\"]*)\""));
+    static const QRegularExpression call(QStringLiteral(
+        "\\b(setText|addItem|addItems|insertItem|setItemText|setWindowTitle|"
+        "setTitle|setToolTip|setStatusTip|setWhatsThis|setPlaceholderText|"
+        "setAccessibleName|setAccessibleDescription|setTabText|addTab|"
+        "setHeaderLabels|showMessage|new\\s+Q(Label|PushButton|CheckBox|"
+        "RadioButton|GroupBox|Action|Menu))\\s*\\(\\s*(QStringLiteral|QLatin1String|"
+        "QString::fromLatin1|QString::fromUtf8|QString)?\\s*\\(?\\s*u?\"([^\"]*)\""));
     QList<QPair<qsizetype, QString>> found;
     for (auto m = call.globalMatch(source); m.hasNext();) {
         const QRegularExpressionMatch hit = m.next();
@@ -350,11 +348,11 @@ class UntranslatedTextsTest : public QObject {
                              QStringLiteral("12 Sec")});
             return WidgetTexts(w);
         };
-        const QList<Seen> english =
-            walk(QStringLiteral("Scan Resume"), QStringLiteral("Normal"));
+        const QList<Seen> english = walk(QStringLiteral("Scan Resume"), QStringLiteral("Normal"));
         QCOMPARE(english.size(), 2); // the receiver's words are not texts to translate
         const QSet<QString> german = {QStringLiteral("Normal")};
-        QCOMPARE(Untranslated(english, walk(QStringLiteral("Scan Resume"), QStringLiteral("Normal")),
+        QCOMPARE(Untranslated(english,
+                              walk(QStringLiteral("Scan Resume"), QStringLiteral("Normal")),
                               german),
                  QStringList{QStringLiteral("Test/Label1: Scan Resume")});
         QVERIFY(Untranslated(english,
@@ -366,12 +364,12 @@ class UntranslatedTextsTest : public QObject {
     }
 
     void literalsShownAreFound() {
-        const QString source = QStringLiteral(
-            "label->setText(QStringLiteral(\"Scan Resume\"));\n"
-            "auto* b = new QPushButton(\n    QStringLiteral(\"Install\"), this);\n"
-            "combo->addItem(QStringLiteral(\"NFM\"));\n"
-            "box->setObjectName(QStringLiteral(\"Combo1\"));\n"
-            "label->setText(tr(\"Scan Resume\"));\n");
+        const QString source =
+            QStringLiteral("label->setText(QStringLiteral(\"Scan Resume\"));\n"
+                           "auto* b = new QPushButton(\n    QStringLiteral(\"Install\"), this);\n"
+                           "combo->addItem(QStringLiteral(\"NFM\"));\n"
+                           "box->setObjectName(QStringLiteral(\"Combo1\"));\n"
+                           "label->setText(tr(\"Scan Resume\"));\n");
         const auto found = ShownLiterals(source);
         QCOMPARE(found.size(), 2);
         QVERIFY(found[0].second.contains(QLatin1String("Scan Resume")));
