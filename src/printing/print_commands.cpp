@@ -4,7 +4,7 @@
 #include "printing/print_range_dialog.h"
 #include "workspace/drawn_icons.h"
 #include "workspace/qt_text.h"
-#include "workspace/setting_values.h"
+#include "workspace/settings_keys.h"
 #include "workspace/workspace.h"
 
 #include <QAction>
@@ -29,9 +29,6 @@ QString ExportTitle() {
     return QCoreApplication::translate("Printing", "Export To PDF");
 }
 
-// "Only channels in use" as last chosen in the range dialog; on for a new user.
-constexpr FlagSetting kPrintOnlyInUse{"PrintOnlyInUse", true};
-
 struct PrintChoice {
     int first = 0, last = 0;
     bool onlyInUse = true;
@@ -41,9 +38,9 @@ struct PrintChoice {
 // channels in use" is kept for the next time.
 std::optional<PrintChoice> AskRange(Workspace& workspace, const QString& caption) {
     PrintRangeDialog dialog(workspace.ui(), workspace.window(), caption,
-                            kPrintOnlyInUse.read(workspace.settings()));
+                            settings::kPrintOnlyInUse.read(workspace.settings()));
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    kPrintOnlyInUse.write(workspace.settings(), dialog.onlyInUse());
+    settings::kPrintOnlyInUse.write(workspace.settings(), dialog.onlyInUse());
     return PrintChoice{dialog.firstRow(), dialog.lastRow(), dialog.onlyInUse()};
 }
 

@@ -35,6 +35,10 @@ inline constexpr FlagSetting kLocaleDecimalMark{"LocaleDecimalMark", false};
 // The colours: "Light", "Dark" or "System".
 inline constexpr TextSetting kColorScheme{"ColorScheme", "System"};
 
+// Print, Print Preview and Export To PDF: "Only channels in use" as last chosen (on for a new
+// user).
+inline constexpr FlagSetting kPrintOnlyInUse{"PrintOnlyInUse", true};
+
 // The status window shown.
 inline constexpr FlagSetting kDebugWin{"DebugWin", true};
 // The window's state at the last close: 0 normal, 1 minimised, 2 maximised.
