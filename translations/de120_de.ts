@@ -398,10 +398,13 @@ Möchten Sie die Datei ohne Sicherung ersetzen?</translation>
         <source>Sorted %1.</source>
         <translation>%1 sortiert.</translation>
     </message>
-    <message>
-        <location line="+13"/>
-        <source>There are channels in use in the rows the series fills. Overwrite?</source>
-        <translation>In den Zeilen, die die Reihe füllt, sind Kanäle belegt. Überschreiben?</translation>
+    <message numerus="yes">
+        <location line="+20"/>
+        <source>There are too few empty channels from %1 on for the series: %n channels in use would be replaced. Replace them?</source>
+        <translation>
+            <numerusform>Ab %1 gibt es zu wenige leere Kanäle für die Reihe: %n belegter Kanal würde ersetzt. Ersetzen?</numerusform>
+            <numerusform>Ab %1 gibt es zu wenige leere Kanäle für die Reihe: %n belegte Kanäle würden ersetzt. Ersetzen?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1593,7 +1596,7 @@ es sei denn, --force ist angegeben.</translation>
         <translation>Als PDF exportieren</translation>
     </message>
     <message numerus="yes">
-        <location line="+32"/>
+        <location line="+29"/>
         <source><byte value="xd"/>
 Printing %n pages to </source>
         <translation>
@@ -2145,7 +2148,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, ziehen Sie dann das Kabel ab und st
 <context>
     <name>StockLists</name>
     <message>
-        <location filename="../src/files/stock_lists.cpp" line="+25"/>
+        <location filename="../src/files/stock_lists.cpp" line="+27"/>
         <source>NOAA weather radio</source>
         <translation>NOAA-Wetterfunk</translation>
     </message>
@@ -2179,10 +2182,13 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, ziehen Sie dann das Kabel ab und st
         <source>Into &amp;bank:</source>
         <translation>In &amp;Bank:</translation>
     </message>
-    <message>
-        <location line="+31"/>
-        <source>Bank %1 already has channels where the list goes. Overwrite?</source>
-        <translation>Bank %1 hat bereits Kanäle an den Plätzen der Liste. Überschreiben?</translation>
+    <message numerus="yes">
+        <location line="+38"/>
+        <source>Bank %1 has too few empty channels for the list: %n channels in use would be replaced. Replace them?</source>
+        <translation>
+            <numerusform>Bank %1 hat zu wenige leere Kanäle für die Liste: %n belegter Kanal würde ersetzt. Ersetzen?</numerusform>
+            <numerusform>Bank %1 hat zu wenige leere Kanäle für die Liste: %n belegte Kanäle würden ersetzt. Ersetzen?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2994,7 +3000,7 @@ Dieses Speicherabbild zum VR-120 schreiben?</translation>
 <context>
     <name>de120::FindBar</name>
     <message>
-        <location filename="../src/editor/bulk_editing.cpp" line="-210"/>
+        <location filename="../src/editor/bulk_editing.cpp" line="-217"/>
         <location line="+27"/>
         <location line="+24"/>
         <source>Find</source>

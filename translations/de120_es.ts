@@ -398,10 +398,13 @@ Do you want to replace it without a backup?</source>
         <source>Sorted %1.</source>
         <translation>Filas %1 ordenadas.</translation>
     </message>
-    <message>
-        <location line="+13"/>
-        <source>There are channels in use in the rows the series fills. Overwrite?</source>
-        <translation>Las filas que va a rellenar la serie contienen canales ocupados. ¿Sobrescribirlos?</translation>
+    <message numerus="yes">
+        <location line="+20"/>
+        <source>There are too few empty channels from %1 on for the series: %n channels in use would be replaced. Replace them?</source>
+        <translation>
+            <numerusform>Hay muy pocos canales vacíos a partir de %1 para la serie: se sustituiría %n canal en uso. ¿Sustituirlo?</numerusform>
+            <numerusform>Hay muy pocos canales vacíos a partir de %1 para la serie: se sustituirían %n canales en uso. ¿Sustituirlos?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1593,7 +1596,7 @@ a menos que se indique --force.</translation>
         <translation>Exportar a PDF</translation>
     </message>
     <message numerus="yes">
-        <location line="+32"/>
+        <location line="+29"/>
         <source><byte value="xd"/>
 Printing %n pages to </source>
         <translation>
@@ -2145,7 +2148,7 @@ en /etc/udev/rules.d/60-vr120-cable.rules%5 y luego desconecte el cable y vuelva
 <context>
     <name>StockLists</name>
     <message>
-        <location filename="../src/files/stock_lists.cpp" line="+25"/>
+        <location filename="../src/files/stock_lists.cpp" line="+27"/>
         <source>NOAA weather radio</source>
         <translation>Radio meteorológica NOAA</translation>
     </message>
@@ -2179,10 +2182,13 @@ en /etc/udev/rules.d/60-vr120-cable.rules%5 y luego desconecte el cable y vuelva
         <source>Into &amp;bank:</source>
         <translation>En el &amp;banco:</translation>
     </message>
-    <message>
-        <location line="+31"/>
-        <source>Bank %1 already has channels where the list goes. Overwrite?</source>
-        <translation>El banco %1 ya tiene canales en las posiciones de la lista. ¿Sobrescribirlos?</translation>
+    <message numerus="yes">
+        <location line="+38"/>
+        <source>Bank %1 has too few empty channels for the list: %n channels in use would be replaced. Replace them?</source>
+        <translation>
+            <numerusform>El Bank %1 tiene muy pocos canales vacíos para la lista: se sustituiría %n canal en uso. ¿Sustituirlo?</numerusform>
+            <numerusform>El Bank %1 tiene muy pocos canales vacíos para la lista: se sustituirían %n canales en uso. ¿Sustituirlos?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2994,7 +3000,7 @@ Write this image to the VR-120?</source>
 <context>
     <name>de120::FindBar</name>
     <message>
-        <location filename="../src/editor/bulk_editing.cpp" line="-210"/>
+        <location filename="../src/editor/bulk_editing.cpp" line="-217"/>
         <location line="+27"/>
         <location line="+24"/>
         <source>Find</source>

@@ -398,10 +398,13 @@ Voulez-vous le remplacer sans sauvegarde ?</translation>
         <source>Sorted %1.</source>
         <translation>Tri effectué&#xa0;: %1.</translation>
     </message>
-    <message>
-        <location line="+13"/>
-        <source>There are channels in use in the rows the series fills. Overwrite?</source>
-        <translation>Les lignes que la série va remplir contiennent des canaux occupés. Les écraser&#xa0;?</translation>
+    <message numerus="yes">
+        <location line="+20"/>
+        <source>There are too few empty channels from %1 on for the series: %n channels in use would be replaced. Replace them?</source>
+        <translation>
+            <numerusform>Il y a trop peu de canaux vides à partir de %1 pour la série : %n canal utilisé serait remplacé. Le remplacer ?</numerusform>
+            <numerusform>Il y a trop peu de canaux vides à partir de %1 pour la série : %n canaux utilisés seraient remplacés. Les remplacer ?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1593,7 +1596,7 @@ sauf si --force est donné.</translation>
         <translation>Exporter en PDF</translation>
     </message>
     <message numerus="yes">
-        <location line="+32"/>
+        <location line="+29"/>
         <source><byte value="xd"/>
 Printing %n pages to </source>
         <translation>
@@ -2145,7 +2148,7 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
 <context>
     <name>StockLists</name>
     <message>
-        <location filename="../src/files/stock_lists.cpp" line="+25"/>
+        <location filename="../src/files/stock_lists.cpp" line="+27"/>
         <source>NOAA weather radio</source>
         <translation>Radio météo NOAA</translation>
     </message>
@@ -2179,10 +2182,13 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
         <source>Into &amp;bank:</source>
         <translation>Dans la &amp;banque&#xa0;:</translation>
     </message>
-    <message>
-        <location line="+31"/>
-        <source>Bank %1 already has channels where the list goes. Overwrite?</source>
-        <translation>La banque %1 contient déjà des canaux aux emplacements prévus pour la liste. Les écraser&#xa0;?</translation>
+    <message numerus="yes">
+        <location line="+38"/>
+        <source>Bank %1 has too few empty channels for the list: %n channels in use would be replaced. Replace them?</source>
+        <translation>
+            <numerusform>La Bank %1 a trop peu de canaux vides pour la liste : %n canal utilisé serait remplacé. Le remplacer ?</numerusform>
+            <numerusform>La Bank %1 a trop peu de canaux vides pour la liste : %n canaux utilisés seraient remplacés. Les remplacer ?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2994,7 +3000,7 @@ Write this image to the VR-120?</source>
 <context>
     <name>de120::FindBar</name>
     <message>
-        <location filename="../src/editor/bulk_editing.cpp" line="-210"/>
+        <location filename="../src/editor/bulk_editing.cpp" line="-217"/>
         <location line="+27"/>
         <location line="+24"/>
         <source>Find</source>

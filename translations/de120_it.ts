@@ -398,10 +398,13 @@ Sostituirlo senza backup?</translation>
         <source>Sorted %1.</source>
         <translation>Righe ordinate: %1.</translation>
     </message>
-    <message>
-        <location line="+13"/>
-        <source>There are channels in use in the rows the series fills. Overwrite?</source>
-        <translation>Le righe da riempire con la serie contengono canali occupati. Sovrascriverli?</translation>
+    <message numerus="yes">
+        <location line="+20"/>
+        <source>There are too few empty channels from %1 on for the series: %n channels in use would be replaced. Replace them?</source>
+        <translation>
+            <numerusform>Da %1 in poi ci sono troppo pochi canali vuoti per la serie: verrebbe sostituito %n canale in uso. Sostituirlo?</numerusform>
+            <numerusform>Da %1 in poi ci sono troppo pochi canali vuoti per la serie: verrebbero sostituiti %n canali in uso. Sostituirli?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1593,7 +1596,7 @@ se non si indica --force.</translation>
         <translation>Esporta in PDF</translation>
     </message>
     <message numerus="yes">
-        <location line="+32"/>
+        <location line="+29"/>
         <source><byte value="xd"/>
 Printing %n pages to </source>
         <translation>
@@ -2145,7 +2148,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, poi scollega il cavo e ricollegalo.
 <context>
     <name>StockLists</name>
     <message>
-        <location filename="../src/files/stock_lists.cpp" line="+25"/>
+        <location filename="../src/files/stock_lists.cpp" line="+27"/>
         <source>NOAA weather radio</source>
         <translation>Radio meteo NOAA</translation>
     </message>
@@ -2179,10 +2182,13 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, poi scollega il cavo e ricollegalo.
         <source>Into &amp;bank:</source>
         <translation>Nel &amp;banco:</translation>
     </message>
-    <message>
-        <location line="+31"/>
-        <source>Bank %1 already has channels where the list goes. Overwrite?</source>
-        <translation>Il banco %1 contiene già canali nelle posizioni dell&apos;elenco. Sovrascriverli?</translation>
+    <message numerus="yes">
+        <location line="+38"/>
+        <source>Bank %1 has too few empty channels for the list: %n channels in use would be replaced. Replace them?</source>
+        <translation>
+            <numerusform>Il Bank %1 ha troppo pochi canali vuoti per l&apos;elenco: verrebbe sostituito %n canale in uso. Sostituirlo?</numerusform>
+            <numerusform>Il Bank %1 ha troppo pochi canali vuoti per l&apos;elenco: verrebbero sostituiti %n canali in uso. Sostituirli?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2994,7 +3000,7 @@ Scrivere questa immagine di memoria sul VR-120?</translation>
 <context>
     <name>de120::FindBar</name>
     <message>
-        <location filename="../src/editor/bulk_editing.cpp" line="-210"/>
+        <location filename="../src/editor/bulk_editing.cpp" line="-217"/>
         <location line="+27"/>
         <location line="+24"/>
         <source>Find</source>

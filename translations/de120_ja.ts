@@ -398,10 +398,12 @@ Do you want to replace it without a backup?</source>
         <source>Sorted %1.</source>
         <translation>%1 を並べ替えました。</translation>
     </message>
-    <message>
-        <location line="+13"/>
-        <source>There are channels in use in the rows the series fills. Overwrite?</source>
-        <translation>連続入力する行に使用中のチャンネルがあります。上書きしますか?</translation>
+    <message numerus="yes">
+        <location line="+20"/>
+        <source>There are too few empty channels from %1 on for the series: %n channels in use would be replaced. Replace them?</source>
+        <translation>
+            <numerusform>%1 以降に連続入力に使える空きチャンネルが足りません。使用中の %n チャンネルが置き換えられます。置き換えますか?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1563,7 +1565,7 @@ unless --force is given.</source>
         <translation>PDF へエクスポート</translation>
     </message>
     <message numerus="yes">
-        <location line="+32"/>
+        <location line="+29"/>
         <source><byte value="xd"/>
 Printing %n pages to </source>
         <translation>
@@ -2112,7 +2114,7 @@ SUBSYSTEM==&quot;tty&quot;, ATTRS{idVendor}==&quot;%3&quot;, ATTRS{idProduct}==&
 <context>
     <name>StockLists</name>
     <message>
-        <location filename="../src/files/stock_lists.cpp" line="+25"/>
+        <location filename="../src/files/stock_lists.cpp" line="+27"/>
         <source>NOAA weather radio</source>
         <translation>NOAA 気象ラジオ</translation>
     </message>
@@ -2146,10 +2148,12 @@ SUBSYSTEM==&quot;tty&quot;, ATTRS{idVendor}==&quot;%3&quot;, ATTRS{idProduct}==&
         <source>Into &amp;bank:</source>
         <translation>読み込み先バンク(&amp;B):</translation>
     </message>
-    <message>
-        <location line="+31"/>
-        <source>Bank %1 already has channels where the list goes. Overwrite?</source>
-        <translation>バンク %1 のリストを入れる位置にはすでにチャンネルがあります。上書きしますか?</translation>
+    <message numerus="yes">
+        <location line="+38"/>
+        <source>Bank %1 has too few empty channels for the list: %n channels in use would be replaced. Replace them?</source>
+        <translation>
+            <numerusform>Bank %1 にはリストに使える空きチャンネルが足りません。使用中の %n チャンネルが置き換えられます。置き換えますか?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2953,7 +2957,7 @@ Write this image to the VR-120?</source>
 <context>
     <name>de120::FindBar</name>
     <message>
-        <location filename="../src/editor/bulk_editing.cpp" line="-210"/>
+        <location filename="../src/editor/bulk_editing.cpp" line="-217"/>
         <location line="+27"/>
         <location line="+24"/>
         <source>Find</source>

@@ -398,10 +398,13 @@ Wilt u het zonder reservekopie vervangen?</translation>
         <source>Sorted %1.</source>
         <translation>%1 gesorteerd.</translation>
     </message>
-    <message>
-        <location line="+13"/>
-        <source>There are channels in use in the rows the series fills. Overwrite?</source>
-        <translation>In de rijen die de reeks vult, zijn kanalen in gebruik. Overschrijven?</translation>
+    <message numerus="yes">
+        <location line="+20"/>
+        <source>There are too few empty channels from %1 on for the series: %n channels in use would be replaced. Replace them?</source>
+        <translation>
+            <numerusform>Vanaf %1 zijn er te weinig lege kanalen voor de reeks: %n gebruikt kanaal zou worden vervangen. Vervangen?</numerusform>
+            <numerusform>Vanaf %1 zijn er te weinig lege kanalen voor de reeks: %n gebruikte kanalen zouden worden vervangen. Vervangen?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1593,7 +1596,7 @@ tenzij --force is gegeven.</translation>
         <translation>Exporteren als PDF</translation>
     </message>
     <message numerus="yes">
-        <location line="+32"/>
+        <location line="+29"/>
         <source><byte value="xd"/>
 Printing %n pages to </source>
         <translation>
@@ -2145,7 +2148,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, trek daarna de kabel los en steek h
 <context>
     <name>StockLists</name>
     <message>
-        <location filename="../src/files/stock_lists.cpp" line="+25"/>
+        <location filename="../src/files/stock_lists.cpp" line="+27"/>
         <source>NOAA weather radio</source>
         <translation>NOAA-weerradio</translation>
     </message>
@@ -2179,10 +2182,13 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, trek daarna de kabel los en steek h
         <source>Into &amp;bank:</source>
         <translation>In &amp;bank:</translation>
     </message>
-    <message>
-        <location line="+31"/>
-        <source>Bank %1 already has channels where the list goes. Overwrite?</source>
-        <translation>Bank %1 heeft al kanalen op de plaatsen van de lijst. Overschrijven?</translation>
+    <message numerus="yes">
+        <location line="+38"/>
+        <source>Bank %1 has too few empty channels for the list: %n channels in use would be replaced. Replace them?</source>
+        <translation>
+            <numerusform>Bank %1 heeft te weinig lege kanalen voor de lijst: %n gebruikt kanaal zou worden vervangen. Vervangen?</numerusform>
+            <numerusform>Bank %1 heeft te weinig lege kanalen voor de lijst: %n gebruikte kanalen zouden worden vervangen. Vervangen?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2994,7 +3000,7 @@ Dit geheugenimage naar de VR-120 schrijven?</translation>
 <context>
     <name>de120::FindBar</name>
     <message>
-        <location filename="../src/editor/bulk_editing.cpp" line="-210"/>
+        <location filename="../src/editor/bulk_editing.cpp" line="-217"/>
         <location line="+27"/>
         <location line="+24"/>
         <source>Find</source>

@@ -398,10 +398,14 @@ Czy zastąpić plik bez kopii zapasowej?</translation>
         <source>Sorted %1.</source>
         <translation>Posortowano: %1.</translation>
     </message>
-    <message>
-        <location line="+13"/>
-        <source>There are channels in use in the rows the series fills. Overwrite?</source>
-        <translation>W wierszach wypełnianych serią są zajęte kanały. Zastąpić?</translation>
+    <message numerus="yes">
+        <location line="+20"/>
+        <source>There are too few empty channels from %1 on for the series: %n channels in use would be replaced. Replace them?</source>
+        <translation>
+            <numerusform>Od %1 jest za mało pustych kanałów na serię: zastąpiony zostałby %n używany kanał. Zastąpić?</numerusform>
+            <numerusform>Od %1 jest za mało pustych kanałów na serię: zastąpione zostałyby %n używane kanały. Zastąpić?</numerusform>
+            <numerusform>Od %1 jest za mało pustych kanałów na serię: zastąpionych zostałoby %n używanych kanałów. Zastąpić?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1623,7 +1627,7 @@ chyba że podano --force.</translation>
         <translation>Eksport do PDF</translation>
     </message>
     <message numerus="yes">
-        <location line="+32"/>
+        <location line="+29"/>
         <source><byte value="xd"/>
 Printing %n pages to </source>
         <translation>
@@ -2178,7 +2182,7 @@ do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i
 <context>
     <name>StockLists</name>
     <message>
-        <location filename="../src/files/stock_lists.cpp" line="+25"/>
+        <location filename="../src/files/stock_lists.cpp" line="+27"/>
         <source>NOAA weather radio</source>
         <translation>Radio pogodowe NOAA</translation>
     </message>
@@ -2212,10 +2216,14 @@ do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i
         <source>Into &amp;bank:</source>
         <translation>Do &amp;banku:</translation>
     </message>
-    <message>
-        <location line="+31"/>
-        <source>Bank %1 already has channels where the list goes. Overwrite?</source>
-        <translation>W banku %1 są już kanały w miejscach, które zajmie lista. Zastąpić?</translation>
+    <message numerus="yes">
+        <location line="+38"/>
+        <source>Bank %1 has too few empty channels for the list: %n channels in use would be replaced. Replace them?</source>
+        <translation>
+            <numerusform>Bank %1 ma za mało pustych kanałów na listę: zastąpiony zostałby %n używany kanał. Zastąpić?</numerusform>
+            <numerusform>Bank %1 ma za mało pustych kanałów na listę: zastąpione zostałyby %n używane kanały. Zastąpić?</numerusform>
+            <numerusform>Bank %1 ma za mało pustych kanałów na listę: zastąpionych zostałoby %n używanych kanałów. Zastąpić?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3035,7 +3043,7 @@ Zapisać ten obraz pamięci do VR-120?</translation>
 <context>
     <name>de120::FindBar</name>
     <message>
-        <location filename="../src/editor/bulk_editing.cpp" line="-210"/>
+        <location filename="../src/editor/bulk_editing.cpp" line="-217"/>
         <location line="+27"/>
         <location line="+24"/>
         <source>Find</source>

@@ -398,10 +398,13 @@ Deseja substituí-lo sem cópia de segurança?</translation>
         <source>Sorted %1.</source>
         <translation>Linhas ordenadas: %1.</translation>
     </message>
-    <message>
-        <location line="+13"/>
-        <source>There are channels in use in the rows the series fills. Overwrite?</source>
-        <translation>Há canais em uso nas linhas que a série preenche. Sobrescrever?</translation>
+    <message numerus="yes">
+        <location line="+20"/>
+        <source>There are too few empty channels from %1 on for the series: %n channels in use would be replaced. Replace them?</source>
+        <translation>
+            <numerusform>Há poucos canais vazios a partir de %1 para a série: %n canal em uso seria substituído. Substituí-lo?</numerusform>
+            <numerusform>Há poucos canais vazios a partir de %1 para a série: %n canais em uso seriam substituídos. Substituí-los?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1593,7 +1596,7 @@ a menos que --force seja informado.</translation>
         <translation>Exportar para PDF</translation>
     </message>
     <message numerus="yes">
-        <location line="+32"/>
+        <location line="+29"/>
         <source><byte value="xd"/>
 Printing %n pages to </source>
         <translation>
@@ -2145,7 +2148,7 @@ em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-
 <context>
     <name>StockLists</name>
     <message>
-        <location filename="../src/files/stock_lists.cpp" line="+25"/>
+        <location filename="../src/files/stock_lists.cpp" line="+27"/>
         <source>NOAA weather radio</source>
         <translation>Rádio meteorológico NOAA</translation>
     </message>
@@ -2179,10 +2182,13 @@ em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-
         <source>Into &amp;bank:</source>
         <translation>No &amp;banco:</translation>
     </message>
-    <message>
-        <location line="+31"/>
-        <source>Bank %1 already has channels where the list goes. Overwrite?</source>
-        <translation>O banco %1 já tem canais nas posições que a lista vai ocupar. Sobrescrever?</translation>
+    <message numerus="yes">
+        <location line="+38"/>
+        <source>Bank %1 has too few empty channels for the list: %n channels in use would be replaced. Replace them?</source>
+        <translation>
+            <numerusform>O Bank %1 tem poucos canais vazios para a lista: %n canal em uso seria substituído. Substituí-lo?</numerusform>
+            <numerusform>O Bank %1 tem poucos canais vazios para a lista: %n canais em uso seriam substituídos. Substituí-los?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2994,7 +3000,7 @@ Gravar esta imagem no VR-120?</translation>
 <context>
     <name>de120::FindBar</name>
     <message>
-        <location filename="../src/editor/bulk_editing.cpp" line="-210"/>
+        <location filename="../src/editor/bulk_editing.cpp" line="-217"/>
         <location line="+27"/>
         <location line="+24"/>
         <source>Find</source>

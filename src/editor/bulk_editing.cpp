@@ -347,14 +347,24 @@ class BulkEditing : public QObject {
         const int first = std::clamp(grid_.Row, 1, kLastChannelRow);
         FillSeriesDialog dialog(workspace_.ui(), first, workspace_.window());
         if (dialog.exec() != QDialog::Accepted) return;
-        const SeriesPlan& plan = dialog.plan();
-        if (plan.rows.empty()) return;
-        if (SeriesOverwrites(grid_, plan) &&
+        if (dialog.plan().rows.empty()) return;
+        // The empty rows from the current one on take the series first; channels in use only
+        // where too few are empty, and only when the user says so (No the default).
+        int replacing = 0;
+        const SeriesPlan plan = SeriesOnEmptyRows(grid_, dialog.plan(), replacing);
+        if (replacing > 0 &&
             workspace_.ui().MsgBox(
-                QCoreApplication::translate(
+                TranslatedCount(
                     "BulkEditing",
-                    "There are channels in use in the rows the series fills. Overwrite?"),
-                QString(), MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
+                    {"There are too few empty channels from %1 on for the series: 1 channel in "
+                     "use would be replaced. Replace it?",
+                     QT_TRANSLATE_N_NOOP("BulkEditing",
+                                         "There are too few empty channels from %1 on for the "
+                                         "series: %n channels in use would be replaced. Replace "
+                                         "them?")},
+                    replacing)
+                    .arg(ToQt(RowLabel(plan.rows.front().row))),
+                QString(), MsgButtons::YesNoDefaultNo, MsgIcon::Question) != MsgResult::Yes)
             return;
         const std::string mode = FromQt(dialog.mode());
         workspace_.document().editRows("Fill Series", {plan.rows.front().row, plan.rows.back().row},

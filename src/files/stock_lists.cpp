@@ -3,7 +3,9 @@
 #include "files/chirp_csv.h"
 #include "files/csv_commands.h"
 #include "files/csv_format.h"
+#include "grid/bulk_edit.h"
 #include "grid/grid_mapping.h"
+#include "workspace/qt_text.h"
 #include "workspace/workspace.h"
 
 #include <QComboBox>
@@ -80,17 +82,27 @@ void ImportStockList(Workspace& workspace) {
         const StockList stock = StockLists()[index];
         std::string text = StockListBytes(stock).toStdString();
         DecodeCsvTextInPlace(text);
-        const CsvList list = ParseChirpList(text, bank * 64 + 1);
-        const GridData& grid = document.grid();
-        bool overwrites = false;
-        for (const auto& ch : list.channels)
-            overwrites = overwrites || RowInUse(grid, ch.row);
-        if (overwrites &&
+        CsvList list = ParseChirpList(text, bank * 64 + 1);
+        // The bank's empty channels take the list first; channels in use only where too few
+        // are empty, and only when the user says so (No the default).
+        int replacing = 0;
+        const std::vector<int> rows =
+            RowsForNewChannels(document.grid(), bank * 64 + 1, bank * 64 + 64,
+                               static_cast<int>(list.channels.size()), replacing);
+        for (std::size_t i = 0; i < list.channels.size() && i < rows.size(); ++i)
+            list.channels[i].row = rows[i];
+        if (replacing > 0 &&
             workspace.ui().MsgBox(
-                QCoreApplication::translate(
-                    "StockLists", "Bank %1 already has channels where the list goes. Overwrite?")
+                TranslatedCount("StockLists",
+                                {"Bank %1 has too few empty channels for the list: 1 channel in "
+                                 "use would be replaced. Replace it?",
+                                 QT_TRANSLATE_N_NOOP("StockLists",
+                                                     "Bank %1 has too few empty channels for the "
+                                                     "list: %n channels in use would be replaced. "
+                                                     "Replace them?")},
+                                replacing)
                     .arg(bank),
-                QString(), MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
+                QString(), MsgButtons::YesNoDefaultNo, MsgIcon::Question) != MsgResult::Yes)
             continue;
         MergeIntoDocument(workspace, list, stock.title);
         return;

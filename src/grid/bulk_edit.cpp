@@ -285,6 +285,34 @@ bool SeriesOverwrites(const GridData& grid, const SeriesPlan& plan) {
                        [&](const SeriesRow& r) { return RowInUse(grid, r.row); });
 }
 
+std::vector<int> RowsForNewChannels(const GridData& grid, int first, int last, int count,
+                                    int& replacing) {
+    first = std::max(first, 1);
+    last = std::min(last, kLastChannelRow);
+    std::vector<int> empty, inUse;
+    for (int row = first; row <= last; ++row)
+        (RowInUse(grid, row) ? inUse : empty).push_back(row);
+    std::vector<int> rows(empty.begin(),
+                          empty.begin() + std::min<std::ptrdiff_t>(count, std::ssize(empty)));
+    const std::ptrdiff_t more =
+        std::clamp<std::ptrdiff_t>(count - std::ssize(rows), 0, std::ssize(inUse));
+    rows.insert(rows.end(), inUse.begin(), inUse.begin() + more);
+    replacing = static_cast<int>(more);
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+SeriesPlan SeriesOnEmptyRows(const GridData& grid, const SeriesPlan& plan, int& replacing) {
+    replacing = 0;
+    if (plan.rows.empty()) return plan;
+    SeriesPlan moved = plan;
+    const std::vector<int> rows = RowsForNewChannels(grid, plan.rows.front().row, kLastChannelRow,
+                                                     static_cast<int>(plan.rows.size()), replacing);
+    for (std::size_t i = 0; i < moved.rows.size() && i < rows.size(); ++i)
+        moved.rows[i].row = rows[i];
+    return moved;
+}
+
 void WriteSeries(GridData& grid, const SeriesPlan& plan, const std::string& mode) {
     grid.Batch([&] {
         for (const auto& r : plan.rows) {

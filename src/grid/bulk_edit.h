@@ -93,6 +93,16 @@ SeriesPlan PlanSeries(const SeriesRequest& request, int firstRow,
 // Whether writing the plan would overwrite a channel in use.
 bool SeriesOverwrites(const GridData& grid, const SeriesPlan& plan);
 
+// The rows of first..last that count new channels go to: the empty ones first, then, where too
+// few are empty, the earliest rows in use; in grid order, fewer only when the span is shorter.
+// replacing: how many of them hold a channel in use.
+std::vector<int> RowsForNewChannels(const GridData& grid, int first, int last, int count,
+                                    int& replacing);
+
+// The plan moved onto the empty rows from its first row to 640 first (RowsForNewChannels), its
+// frequencies and tags in the same order; replacing: the channels in use it would overwrite.
+SeriesPlan SeriesOnEmptyRows(const GridData& grid, const SeriesPlan& plan, int& replacing);
+
 // Writes the plan: Tag, Freq, the request's mode and Pref "Off" on each of its rows.
 void WriteSeries(GridData& grid, const SeriesPlan& plan, const std::string& mode);
 

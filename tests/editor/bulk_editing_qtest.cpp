@@ -208,6 +208,47 @@ class BulkEditingTest : public QObject {
         QCOMPARE(Q(grid().TextMatrix(630, ColFreq)), QString());
     }
 
+    // The series goes round the channels in use; where the empty rows to 640 are too few, the
+    // question says how many would be replaced, No the default and No writing nothing.
+    void fillSeriesTakesTheEmptyRowsFirst() {
+        grid().SetCurrent(630, 2);
+        grid().SetTextMatrix(632, ColFreq, "145.00000");
+        grid().SetTextMatrix(632, ColTag, "KEEP");
+        OnDialog<FillSeriesDialog>([](FillSeriesDialog& d) {
+            d.start->setText(QStringLiteral("446"));
+            d.step->setText(QStringLiteral("12.5"));
+            d.count->setValue(3);
+            d.accept();
+        });
+        Action(*s->form, "mnuFillSeries")->trigger();
+        QCOMPARE(s->ui.shown.size(), std::size_t{0});
+        QCOMPARE(Column(grid(), ColFreq, 630, 633),
+                 (std::vector<std::string>{"446.00000", "446.01250", "145.00000", "446.02500"}));
+
+        // Rows 635..640 for six: 640 holds the sample's last channel.
+        const std::vector<std::string> before = AllCells(grid());
+        grid().SetCurrent(635, 2);
+        auto six = [](FillSeriesDialog& d) {
+            d.start->setText(QStringLiteral("146"));
+            d.step->setText(QStringLiteral("5"));
+            d.count->setValue(6);
+            d.accept();
+        };
+        s->ui.answer({MsgResult::No});
+        OnDialog<FillSeriesDialog>(six);
+        Action(*s->form, "mnuFillSeries")->trigger();
+        QCOMPARE(s->ui.shown.size(), std::size_t{1});
+        QVERIFY(s->ui.shown[0].buttons == MsgButtons::YesNoDefaultNo);
+        QCOMPARE(s->ui.shown[0].text,
+                 QStringLiteral("There are too few empty channels from Bank 9 - 58 on for the "
+                                "series: 1 channel in use would be replaced. Replace it?"));
+        QVERIFY(AllCells(grid()) == before);
+        s->ui.answer({MsgResult::Yes});
+        OnDialog<FillSeriesDialog>(six);
+        Action(*s->form, "mnuFillSeries")->trigger();
+        QCOMPARE(Q(grid().TextMatrix(640, ColFreq)), QStringLiteral("146.02500"));
+    }
+
     void fillSeriesTakesDecimalCommas() {
         grid().SetCurrent(600, 2);
         OnDialog<FillSeriesDialog>([](FillSeriesDialog& d) {

@@ -318,11 +318,27 @@ class CsvCommandsTest : public QObject {
                  QStringLiteral("Imported 16 channels from PMR446; 0 lines skipped."));
         QCOMPARE(grid.Row, 4 * 64 + 1);
 
-        // Again over it: asked, and No goes back to the dialog with the choices kept (then
+        // Again into the same bank: the list takes the bank's empty channels, after the 16 in
+        // use, and nothing is asked.
+        choose(0, 4, true);
+        Action(*form, "mnuImportStock")->trigger();
+        QVERIFY(ui.shown.empty());
+        QCOMPARE(Q(grid.TextMatrix(4 * 64 + 1, ColFreq)), QStringLiteral("446.00625"));
+        QCOMPARE(Q(grid.TextMatrix(4 * 64 + 17, ColFreq)), QStringLiteral("162.55000"));
+        QCOMPARE(Q(grid.TextMatrix(4 * 64 + 23, ColTag)).isEmpty(), false);
+        QCOMPARE(Q(grid.TextMatrix(4 * 64 + 24, ColFreq)), QString());
+
+        // A bank with four empty channels for the seven of the NOAA list: asked how many would
+        // be replaced, No the default; No goes back to the dialog with the choices kept (then
         // cancelled there: nothing changed).
+        for (int m = 0; m < 64; ++m)
+            if (m < 30 || m >= 34) {
+                form->document().grid().SetTextMatrix(5 * 64 + 1 + m, ColTag, "KEEP");
+                form->document().grid().SetTextMatrix(5 * 64 + 1 + m, ColFreq, "145.00000");
+            }
         const std::vector<std::string> before = AllCells(grid);
         ui.answer({MsgResult::No});
-        choose(0, 4, true);
+        choose(0, 5, true);
         int listAgain = -1, bankAgain = -1;
         ui.whileShown = [&](const QString&) {
             QTimer::singleShot(0, [&] {
@@ -336,20 +352,26 @@ class CsvCommandsTest : public QObject {
         Action(*form, "mnuImportStock")->trigger();
         ui.whileShown = nullptr;
         QCOMPARE(ui.shown.size(), std::size_t{1});
-        QVERIFY(ui.shown[0].buttons == MsgButtons::YesNo);
+        QVERIFY(ui.shown[0].buttons == MsgButtons::YesNoDefaultNo);
+        QCOMPARE(ui.shown[0].text,
+                 QStringLiteral("Bank 5 has too few empty channels for the list: 3 channels in use "
+                                "would be replaced. Replace them?"));
         QCOMPARE(listAgain, 0);
-        QCOMPARE(bankAgain, 4);
+        QCOMPARE(bankAgain, 5);
         QVERIFY(AllCells(grid) == before);
         // Cancel in the dialog: nothing either.
-        choose(0, 4, false);
+        choose(0, 5, false);
         Action(*form, "mnuImportStock")->trigger();
         QVERIFY(AllCells(grid) == before);
-        // Yes: the NOAA list over the first seven.
+        // Yes: the four empty channels, then the first three in use, in the list's order.
         ui.answer({MsgResult::Yes});
-        choose(0, 4, true);
+        choose(0, 5, true);
         Action(*form, "mnuImportStock")->trigger();
-        QCOMPARE(Q(grid.TextMatrix(4 * 64 + 1, ColFreq)), QStringLiteral("162.55000"));
-        QCOMPARE(Q(grid.TextMatrix(4 * 64 + 8, ColFreq)), QStringLiteral("446.09375"));
+        QCOMPARE(Q(grid.TextMatrix(5 * 64 + 1, ColFreq)), QStringLiteral("162.55000"));
+        QCOMPARE(Q(grid.TextMatrix(5 * 64 + 4, ColTag)), QStringLiteral("KEEP"));
+        QCOMPARE(Q(grid.TextMatrix(5 * 64 + 31, ColFreq)).isEmpty(), false);
+        QVERIFY(grid.TextMatrix(5 * 64 + 31, ColTag) != "KEEP");
+        QVERIFY(grid.TextMatrix(5 * 64 + 35, ColTag) == "KEEP");
     }
 
     // Every shipped list is there as a resource and imports whole.

@@ -255,6 +255,46 @@ TEST(FillSeries, RefusesWhatCannotBeWritten) {
     EXPECT_EQ(PlanSeries({"146", 5, 10, "", "NFM"}, 631).problem, "");
 }
 
+// New channels take the empty rows first; the earliest rows in use only where too few are
+// empty; always in grid order.
+TEST(FillSeries, NewChannelsTakeTheEmptyRowsFirst) {
+    // Rows 3, 4 and 6 in use.
+    GridData grid = WithChannels(3, {{"A", "150", "AM", "On"}, {"B", "151", "AM", "Off"}});
+    grid.SetTextMatrix(6, ColFreq, "152.00000");
+    struct Case {
+        int first, last, count;
+        std::vector<int> rows;
+        int replacing;
+    } cases[] = {
+        {1, 10, 3, {1, 2, 5}, 0},     // skips 3 and 4
+        {3, 7, 2, {5, 7}, 0},         // the empty ones of the span
+        {3, 7, 4, {3, 5, 4, 7}, 2},   // (sorted below) two empty, then 3 and 4
+        {3, 6, 4, {3, 4, 5, 6}, 3},   // the whole span
+        {3, 6, 9, {3, 4, 5, 6}, 3},   // no more than the span
+        {639, 700, 3, {639, 640}, 0}, // held to the grid
+    };
+    for (auto& c : cases) {
+        int replacing = -1;
+        std::sort(c.rows.begin(), c.rows.end());
+        EXPECT_EQ(RowsForNewChannels(grid, c.first, c.last, c.count, replacing), c.rows)
+            << c.first << ".." << c.last << " x" << c.count;
+        EXPECT_EQ(replacing, c.replacing) << c.first << ".." << c.last << " x" << c.count;
+    }
+    // A series from row 2: around the channels in use, its frequencies and tags in order.
+    int replacing = -1;
+    const SeriesPlan moved =
+        SeriesOnEmptyRows(grid, PlanSeries({"146", 5, 4, "S", "NFM"}, 2), replacing);
+    EXPECT_EQ(replacing, 0);
+    ASSERT_EQ(moved.rows.size(), 4u);
+    std::vector<int> rows;
+    for (const auto& r : moved.rows)
+        rows.push_back(r.row);
+    EXPECT_EQ(rows, (std::vector<int>{2, 5, 7, 8}));
+    EXPECT_EQ(moved.rows[1].freq, "146.00500");
+    EXPECT_EQ(moved.rows[3].tag, "S4");
+    EXPECT_FALSE(SeriesOverwrites(grid, moved));
+}
+
 TEST(FillSeries, WritesRowsAndTellsOverwrites) {
     GridData grid = WithChannels(3, {{"OLD", "150", "AM", "On"}});
     const SeriesPlan plan = PlanSeries({"146.52", 25, 3, "S", "WFM"}, 1);
