@@ -20,6 +20,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDate>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -44,6 +45,15 @@
 namespace de120 {
 
 namespace {
+
+// "VR-120 2027-01-03.120", or "VR-120 2027-01-03 (2).120" and on where folder has that file.
+QString SuggestedImageName(const QString& folder, const QDate& day) {
+    const QString base = QStringLiteral("VR-120 ") + day.toString(Qt::ISODate);
+    QString name = base + QStringLiteral(".120");
+    for (int n = 2; QFileInfo::exists(QDir(folder).filePath(name)) && n < 1000; ++n)
+        name = base + QStringLiteral(" (%1).120").arg(n);
+    return name;
+}
 
 QString ChangedPrompt() {
     return MainWindow::tr("The DE120 data has changed.\r\nDo you want to save the changes?");
@@ -774,6 +784,10 @@ MainWindow::SaveOutcome MainWindow::saveAs(const std::optional<Image>& image) {
     request.filterIndex = 1;
     request.hideReadOnly = true;
     request.initialDir = startFolder();
+    // An image without a file (a read, a backup's copy, a new one) is offered a name from the
+    // receiver and the day.
+    if (document_.path().empty())
+        request.suggestedName = SuggestedImageName(request.initialDir, QDate::currentDate());
     // Answering No to the overwrite question starts afresh with a new dialog.
     for (;;) {
         const std::optional<QString> chosen = files_.GetSaveFileName(request);

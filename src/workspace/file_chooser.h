@@ -16,8 +16,9 @@ struct FileFilter {
 struct FileDialogRequest {
     QString title;
     QList<FileFilter> filters;
-    int filterIndex = 1; // 1-based, the filter shown first
-    QString initialDir;  // empty: the process's current directory
+    int filterIndex = 1;   // 1-based, the filter shown first
+    QString initialDir;    // empty: the process's current directory
+    QString suggestedName; // a save dialog's file name to begin with, in initialDir
     bool hideReadOnly = false;
     int* selectedFilter = nullptr; // when set, receives the 1-based filter the user chose
 };

@@ -99,7 +99,8 @@ std::optional<QString> RunDialog(const FileDialogRequest& request, bool save) {
     QString selected;
     if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
         selected = filters[request.filterIndex - 1];
-    const QString dir = request.initialDir.isEmpty() ? QDir::currentPath() : request.initialDir;
+    QString dir = request.initialDir.isEmpty() ? QDir::currentPath() : request.initialDir;
+    if (save && !request.suggestedName.isEmpty()) dir = QDir(dir).filePath(request.suggestedName);
     QFileDialog::Options options;
     QString path;
     if (save) {

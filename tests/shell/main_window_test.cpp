@@ -7,6 +7,7 @@
 #include <QAbstractItemModel>
 #include <QAccessible>
 #include <QApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -74,6 +75,7 @@ class MainWindowTest : public QObject {
     void saveAsNamesTheFile();
     void saveAsOverwriteQuestion();
     void fileDialogsStartInDocumentsThenInTheImagesFolder();
+    void saveAsOffersANameForAnImageWithoutAFile();
     void saveWritesTheFileBackByteForByte();
     void aSaveIsToldOnTheStatusLineAndToAScreenReader();
     void saveKeepsTheTailOfALongerFile();
@@ -538,6 +540,43 @@ void MainWindowTest::saveAsNamesTheFile() {
     QCOMPARE(f.currentFilePath(), base + written);
     QCOMPARE(f.windowTitle(), f.baseTitle() + " - " + QDir::toNativeSeparators(base + written));
     QVERIFY(outcome == MainWindow::SaveOutcome::Saved);
+}
+
+// An image without a file (a new one, a backup's copy) is offered "VR-120 <today>.120" in the
+// folder of the image last used, never the backups folder; a name taken gets a number.
+void MainWindowTest::saveAsOffersANameForAnImageWithoutAFile() {
+    TempDir images, backups;
+    const QString last = Q(images.file("last.120"));
+    WriteBytes(last.toStdString(), std::string(7392, '\0'));
+    const QString kept = Q(backups.file("read 2026-12-31 14-02-00.120"));
+    WriteBytes(kept.toStdString(), ReadBytes(SamplePath().toStdString()));
+    Shell s({{QStringLiteral("FilePath"), Q(images.path().string())},
+             {QStringLiteral("BackupFolder"), Q(backups.path().string())}});
+    MainWindow& f = s.make();
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    const QString suggested = QStringLiteral("VR-120 ") + today + QStringLiteral(".120");
+    auto offered = [&] {
+        s.files.saveAnswers = {std::nullopt};
+        f.saveImageAs();
+        return s.files.saveRequests.back();
+    };
+
+    Action(f, "mnuNew")->trigger();
+    FileDialogRequest req = offered();
+    QCOMPARE(req.suggestedName, suggested);
+    QCOMPARE(QDir(req.initialDir), QDir(Q(images.path().string())));
+
+    // A backup's copy: the backups folder is never offered, and a name taken gets a number.
+    WriteBytes(images.file(suggested.toStdString()), "taken");
+    s.open(kept);
+    QVERIFY(f.document().path().empty());
+    req = offered();
+    QCOMPARE(req.suggestedName, QStringLiteral("VR-120 ") + today + QStringLiteral(" (2).120"));
+    QCOMPARE(QDir(req.initialDir), QDir(Q(images.path().string())));
+
+    // An image with its file keeps its name: nothing is suggested.
+    s.open(last);
+    QVERIFY(offered().suggestedName.isEmpty());
 }
 
 void MainWindowTest::saveAsOverwriteQuestion() {
