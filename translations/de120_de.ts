@@ -1071,7 +1071,7 @@ es sei denn, --force ist angegeben.</translation>
 <context>
     <name>FileFilters</name>
     <message>
-        <location filename="../src/workspace/file_chooser.h" line="+27"/>
+        <location filename="../src/workspace/file_chooser.h" line="+28"/>
         <source>VR-120 Files (*.120 *.tk1)</source>
         <translation>VR-120-Dateien (*.120 *.tk1)</translation>
     </message>
@@ -1563,12 +1563,17 @@ es sei denn, --force ist angegeben.</translation>
     </message>
     <message>
         <location line="+112"/>
+        <source>There is no %1 on this computer now. OK keeps it for when the cable is plugged in.</source>
+        <translation>%1 gibt es auf diesem Computer gerade nicht. OK behält es für die Zeit, wenn das Kabel eingesteckt ist.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <location line="+15"/>
         <source>COM %1</source>
         <translation>COM %1</translation>
     </message>
     <message>
-        <location line="-73"/>
+        <location line="-95"/>
         <source>COM n is /dev/ttyS(n-1). USB cables appear as /dev/ttyUSBn or /dev/ttyACMn.</source>
         <translation>COM n ist /dev/ttyS(n-1). USB-Kabel erscheinen als /dev/ttyUSBn oder /dev/ttyACMn.</translation>
     </message>
@@ -1583,7 +1588,7 @@ es sei denn, --force ist angegeben.</translation>
         <translation>&amp;Abbrechen</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+149"/>
         <source> Choose a port from the list or type the device of the cable.</source>
         <translation> Wählen Sie eine Schnittstelle aus der Liste oder geben Sie das Gerät des Kabels ein.</translation>
     </message>
@@ -3063,7 +3068,7 @@ Dieses Speicherabbild zum VR-120 schreiben?</translation>
 <context>
     <name>de120::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+49"/>
+        <location filename="../src/shell/main_window.cpp" line="+59"/>
         <source>The DE120 data has changed.<byte value="xd"/>
 Do you want to save the changes?</source>
         <translation>Die DE120-Daten wurden geändert.<byte value="xd"/>
@@ -3211,7 +3216,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Alle Dateien (*.*)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <source>The backups folder is kept by the program. Save the image in another folder.</source>
         <translation>Den Sicherungsordner verwaltet das Programm. Speichern Sie das Speicherabbild in einem anderen Ordner.</translation>
     </message>
@@ -3237,7 +3242,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>de120::PortDialog</name>
     <message>
-        <location filename="../src/shell/port_dialog.cpp" line="-197"/>
+        <location filename="../src/shell/port_dialog.cpp" line="-223"/>
         <source>Serial port</source>
         <translation>Serielle Schnittstelle</translation>
     </message>

@@ -1071,7 +1071,7 @@ a menos que se indique --force.</translation>
 <context>
     <name>FileFilters</name>
     <message>
-        <location filename="../src/workspace/file_chooser.h" line="+27"/>
+        <location filename="../src/workspace/file_chooser.h" line="+28"/>
         <source>VR-120 Files (*.120 *.tk1)</source>
         <translation>Archivos VR-120 (*.120 *.tk1)</translation>
     </message>
@@ -1563,12 +1563,17 @@ a menos que se indique --force.</translation>
     </message>
     <message>
         <location line="+112"/>
+        <source>There is no %1 on this computer now. OK keeps it for when the cable is plugged in.</source>
+        <translation>Ahora no hay ningún %1 en este equipo. Aceptar lo conserva para cuando se conecte el cable.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <location line="+15"/>
         <source>COM %1</source>
         <translation>COM %1</translation>
     </message>
     <message>
-        <location line="-73"/>
+        <location line="-95"/>
         <source>COM n is /dev/ttyS(n-1). USB cables appear as /dev/ttyUSBn or /dev/ttyACMn.</source>
         <translation>COM n es /dev/ttyS(n-1). Los cables USB aparecen como /dev/ttyUSBn o /dev/ttyACMn.</translation>
     </message>
@@ -1583,7 +1588,7 @@ a menos que se indique --force.</translation>
         <translation>&amp;Cancelar</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+149"/>
         <source> Choose a port from the list or type the device of the cable.</source>
         <translation> Elija un puerto de la lista o escriba el dispositivo del cable.</translation>
     </message>
@@ -3063,7 +3068,7 @@ Write this image to the VR-120?</source>
 <context>
     <name>de120::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+49"/>
+        <location filename="../src/shell/main_window.cpp" line="+59"/>
         <source>The DE120 data has changed.<byte value="xd"/>
 Do you want to save the changes?</source>
         <translation>Los datos de DE120 han cambiado.<byte value="xd"/>
@@ -3211,7 +3216,7 @@ Do you want to save the changes?</source>
         <translation>Todos los archivos (*.*)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <source>The backups folder is kept by the program. Save the image in another folder.</source>
         <translation>La carpeta de copias de seguridad la gestiona el programa. Guarde la imagen de memoria en otra carpeta.</translation>
     </message>
@@ -3237,7 +3242,7 @@ Do you want to replace it?</source>
 <context>
     <name>de120::PortDialog</name>
     <message>
-        <location filename="../src/shell/port_dialog.cpp" line="-197"/>
+        <location filename="../src/shell/port_dialog.cpp" line="-223"/>
         <source>Serial port</source>
         <translation>Puerto serie</translation>
     </message>

@@ -1071,7 +1071,7 @@ sauf si --force est donné.</translation>
 <context>
     <name>FileFilters</name>
     <message>
-        <location filename="../src/workspace/file_chooser.h" line="+27"/>
+        <location filename="../src/workspace/file_chooser.h" line="+28"/>
         <source>VR-120 Files (*.120 *.tk1)</source>
         <translation>Fichiers VR-120 (*.120 *.tk1)</translation>
     </message>
@@ -1563,12 +1563,17 @@ sauf si --force est donné.</translation>
     </message>
     <message>
         <location line="+112"/>
+        <source>There is no %1 on this computer now. OK keeps it for when the cable is plugged in.</source>
+        <translation>Il n&apos;y a pas de %1 sur cet ordinateur pour l&apos;instant. OK le garde pour quand le câble sera branché.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <location line="+15"/>
         <source>COM %1</source>
         <translation>COM %1</translation>
     </message>
     <message>
-        <location line="-73"/>
+        <location line="-95"/>
         <source>COM n is /dev/ttyS(n-1). USB cables appear as /dev/ttyUSBn or /dev/ttyACMn.</source>
         <translation>COM n correspond à /dev/ttyS(n-1). Les câbles USB apparaissent comme /dev/ttyUSBn ou /dev/ttyACMn.</translation>
     </message>
@@ -1583,7 +1588,7 @@ sauf si --force est donné.</translation>
         <translation>&amp;Annuler</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+149"/>
         <source> Choose a port from the list or type the device of the cable.</source>
         <translation> Choisissez un port dans la liste ou saisissez le périphérique du câble.</translation>
     </message>
@@ -3063,7 +3068,7 @@ Write this image to the VR-120?</source>
 <context>
     <name>de120::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+49"/>
+        <location filename="../src/shell/main_window.cpp" line="+59"/>
         <source>The DE120 data has changed.<byte value="xd"/>
 Do you want to save the changes?</source>
         <translation>Les données DE120 ont été modifiées.<byte value="xd"/>
@@ -3211,7 +3216,7 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <translation>Tous les fichiers (*.*)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <source>The backups folder is kept by the program. Save the image in another folder.</source>
         <translation>Le dossier des sauvegardes est géré par le programme. Enregistrez l&apos;image mémoire dans un autre dossier.</translation>
     </message>
@@ -3237,7 +3242,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
 <context>
     <name>de120::PortDialog</name>
     <message>
-        <location filename="../src/shell/port_dialog.cpp" line="-197"/>
+        <location filename="../src/shell/port_dialog.cpp" line="-223"/>
         <source>Serial port</source>
         <translation>Port série</translation>
     </message>

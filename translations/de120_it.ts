@@ -1071,7 +1071,7 @@ se non si indica --force.</translation>
 <context>
     <name>FileFilters</name>
     <message>
-        <location filename="../src/workspace/file_chooser.h" line="+27"/>
+        <location filename="../src/workspace/file_chooser.h" line="+28"/>
         <source>VR-120 Files (*.120 *.tk1)</source>
         <translation>File VR-120 (*.120 *.tk1)</translation>
     </message>
@@ -1563,12 +1563,17 @@ se non si indica --force.</translation>
     </message>
     <message>
         <location line="+112"/>
+        <source>There is no %1 on this computer now. OK keeps it for when the cable is plugged in.</source>
+        <translation>Al momento su questo computer non c&apos;è %1. OK lo conserva per quando il cavo sarà collegato.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <location line="+15"/>
         <source>COM %1</source>
         <translation>COM %1</translation>
     </message>
     <message>
-        <location line="-73"/>
+        <location line="-95"/>
         <source>COM n is /dev/ttyS(n-1). USB cables appear as /dev/ttyUSBn or /dev/ttyACMn.</source>
         <translation>COM n è /dev/ttyS(n-1). I cavi USB compaiono come /dev/ttyUSBn o /dev/ttyACMn.</translation>
     </message>
@@ -1583,7 +1588,7 @@ se non si indica --force.</translation>
         <translation>A&amp;nnulla</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+149"/>
         <source> Choose a port from the list or type the device of the cable.</source>
         <translation> Scegli una porta dall&apos;elenco o digita il dispositivo del cavo.</translation>
     </message>
@@ -3063,7 +3068,7 @@ Scrivere questa immagine di memoria sul VR-120?</translation>
 <context>
     <name>de120::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+49"/>
+        <location filename="../src/shell/main_window.cpp" line="+59"/>
         <source>The DE120 data has changed.<byte value="xd"/>
 Do you want to save the changes?</source>
         <translation>I dati DE120 sono stati modificati.<byte value="xd"/>
@@ -3211,7 +3216,7 @@ Vuoi salvare le modifiche?</translation>
         <translation>Tutti i file (*.*)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <source>The backups folder is kept by the program. Save the image in another folder.</source>
         <translation>La cartella dei backup è gestita dal programma. Salva l&apos;immagine di memoria in un&apos;altra cartella.</translation>
     </message>
@@ -3237,7 +3242,7 @@ Vuoi sostituirlo?</translation>
 <context>
     <name>de120::PortDialog</name>
     <message>
-        <location filename="../src/shell/port_dialog.cpp" line="-197"/>
+        <location filename="../src/shell/port_dialog.cpp" line="-223"/>
         <source>Serial port</source>
         <translation>Porta seriale</translation>
     </message>

@@ -1055,7 +1055,7 @@ unless --force is given.</source>
 <context>
     <name>FileFilters</name>
     <message>
-        <location filename="../src/workspace/file_chooser.h" line="+27"/>
+        <location filename="../src/workspace/file_chooser.h" line="+28"/>
         <source>VR-120 Files (*.120 *.tk1)</source>
         <translation>VR-120 ファイル (*.120 *.tk1)</translation>
     </message>
@@ -1532,12 +1532,17 @@ unless --force is given.</source>
     </message>
     <message>
         <location line="+112"/>
+        <source>There is no %1 on this computer now. OK keeps it for when the cable is plugged in.</source>
+        <translation>現在このコンピューターに %1 はありません。OK を押すと、ケーブルが接続されたときのために保存します。</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <location line="+15"/>
         <source>COM %1</source>
         <translation>COM %1</translation>
     </message>
     <message>
-        <location line="-73"/>
+        <location line="-95"/>
         <source>COM n is /dev/ttyS(n-1). USB cables appear as /dev/ttyUSBn or /dev/ttyACMn.</source>
         <translation>COM n は /dev/ttyS(n-1) です。USB ケーブルは /dev/ttyUSBn または /dev/ttyACMn として現れます。</translation>
     </message>
@@ -1552,7 +1557,7 @@ unless --force is given.</source>
         <translation>キャンセル(&amp;C)</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+149"/>
         <source> Choose a port from the list or type the device of the cable.</source>
         <translation> 一覧からポートを選ぶか、ケーブルのデバイス名を入力してください。</translation>
     </message>
@@ -3020,7 +3025,7 @@ Write this image to the VR-120?</source>
 <context>
     <name>de120::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+49"/>
+        <location filename="../src/shell/main_window.cpp" line="+59"/>
         <source>The DE120 data has changed.<byte value="xd"/>
 Do you want to save the changes?</source>
         <translation>DE120 のデータが変更されています。<byte value="xd"/>
@@ -3168,7 +3173,7 @@ Do you want to save the changes?</source>
         <translation>すべてのファイル (*.*)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <source>The backups folder is kept by the program. Save the image in another folder.</source>
         <translation>バックアップフォルダーはプログラムが管理しています。イメージは別のフォルダーに保存してください。</translation>
     </message>
@@ -3194,7 +3199,7 @@ Do you want to replace it?</source>
 <context>
     <name>de120::PortDialog</name>
     <message>
-        <location filename="../src/shell/port_dialog.cpp" line="-197"/>
+        <location filename="../src/shell/port_dialog.cpp" line="-223"/>
         <source>Serial port</source>
         <translation>シリアルポート</translation>
     </message>

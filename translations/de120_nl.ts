@@ -1071,7 +1071,7 @@ tenzij --force is gegeven.</translation>
 <context>
     <name>FileFilters</name>
     <message>
-        <location filename="../src/workspace/file_chooser.h" line="+27"/>
+        <location filename="../src/workspace/file_chooser.h" line="+28"/>
         <source>VR-120 Files (*.120 *.tk1)</source>
         <translation>VR-120-bestanden (*.120 *.tk1)</translation>
     </message>
@@ -1563,12 +1563,17 @@ tenzij --force is gegeven.</translation>
     </message>
     <message>
         <location line="+112"/>
+        <source>There is no %1 on this computer now. OK keeps it for when the cable is plugged in.</source>
+        <translation>Er is nu geen %1 op deze computer. OK bewaart het voor wanneer de kabel is aangesloten.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <location line="+15"/>
         <source>COM %1</source>
         <translation>COM %1</translation>
     </message>
     <message>
-        <location line="-73"/>
+        <location line="-95"/>
         <source>COM n is /dev/ttyS(n-1). USB cables appear as /dev/ttyUSBn or /dev/ttyACMn.</source>
         <translation>COM n is /dev/ttyS(n-1). USB-kabels verschijnen als /dev/ttyUSBn of /dev/ttyACMn.</translation>
     </message>
@@ -1583,7 +1588,7 @@ tenzij --force is gegeven.</translation>
         <translation>&amp;Annuleren</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+149"/>
         <source> Choose a port from the list or type the device of the cable.</source>
         <translation> Kies een poort uit de lijst of typ de apparaatnaam van de kabel.</translation>
     </message>
@@ -3063,7 +3068,7 @@ Dit geheugenimage naar de VR-120 schrijven?</translation>
 <context>
     <name>de120::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+49"/>
+        <location filename="../src/shell/main_window.cpp" line="+59"/>
         <source>The DE120 data has changed.<byte value="xd"/>
 Do you want to save the changes?</source>
         <translation>De DE120-gegevens zijn gewijzigd.<byte value="xd"/>
@@ -3211,7 +3216,7 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>Alle bestanden (*.*)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <source>The backups folder is kept by the program. Save the image in another folder.</source>
         <translation>De map met reservekopieën wordt door het programma beheerd. Sla het geheugenimage in een andere map op.</translation>
     </message>
@@ -3237,7 +3242,7 @@ Wilt u het bestand vervangen?</translation>
 <context>
     <name>de120::PortDialog</name>
     <message>
-        <location filename="../src/shell/port_dialog.cpp" line="-197"/>
+        <location filename="../src/shell/port_dialog.cpp" line="-223"/>
         <source>Serial port</source>
         <translation>Seriële poort</translation>
     </message>

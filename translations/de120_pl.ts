@@ -1087,7 +1087,7 @@ chyba że podano --force.</translation>
 <context>
     <name>FileFilters</name>
     <message>
-        <location filename="../src/workspace/file_chooser.h" line="+27"/>
+        <location filename="../src/workspace/file_chooser.h" line="+28"/>
         <source>VR-120 Files (*.120 *.tk1)</source>
         <translation>Pliki VR-120 (*.120 *.tk1)</translation>
     </message>
@@ -1594,12 +1594,17 @@ chyba że podano --force.</translation>
     </message>
     <message>
         <location line="+112"/>
+        <source>There is no %1 on this computer now. OK keeps it for when the cable is plugged in.</source>
+        <translation>Na tym komputerze nie ma teraz %1. OK zachowuje go na czas, gdy kabel zostanie podłączony.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <location line="+15"/>
         <source>COM %1</source>
         <translation>COM %1</translation>
     </message>
     <message>
-        <location line="-73"/>
+        <location line="-95"/>
         <source>COM n is /dev/ttyS(n-1). USB cables appear as /dev/ttyUSBn or /dev/ttyACMn.</source>
         <translation>COM n to /dev/ttyS(n-1). Kable USB pojawiają się jako /dev/ttyUSBn lub /dev/ttyACMn.</translation>
     </message>
@@ -1614,7 +1619,7 @@ chyba że podano --force.</translation>
         <translation>&amp;Anuluj</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+149"/>
         <source> Choose a port from the list or type the device of the cable.</source>
         <translation> Wybierz port z listy lub wpisz nazwę urządzenia kabla.</translation>
     </message>
@@ -3106,7 +3111,7 @@ Zapisać ten obraz pamięci do VR-120?</translation>
 <context>
     <name>de120::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+49"/>
+        <location filename="../src/shell/main_window.cpp" line="+59"/>
         <source>The DE120 data has changed.<byte value="xd"/>
 Do you want to save the changes?</source>
         <translation>Dane DE120 zostały zmienione.<byte value="xd"/>
@@ -3254,7 +3259,7 @@ Czy chcesz zapisać zmiany?</translation>
         <translation>Wszystkie pliki (*.*)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <source>The backups folder is kept by the program. Save the image in another folder.</source>
         <translation>Folderem kopii zapasowych zarządza program. Zapisz obraz pamięci w innym folderze.</translation>
     </message>
@@ -3280,7 +3285,7 @@ Czy chcesz go zastąpić?</translation>
 <context>
     <name>de120::PortDialog</name>
     <message>
-        <location filename="../src/shell/port_dialog.cpp" line="-197"/>
+        <location filename="../src/shell/port_dialog.cpp" line="-223"/>
         <source>Serial port</source>
         <translation>Port szeregowy</translation>
     </message>

@@ -1071,7 +1071,7 @@ a menos que --force seja informado.</translation>
 <context>
     <name>FileFilters</name>
     <message>
-        <location filename="../src/workspace/file_chooser.h" line="+27"/>
+        <location filename="../src/workspace/file_chooser.h" line="+28"/>
         <source>VR-120 Files (*.120 *.tk1)</source>
         <translation>Arquivos VR-120 (*.120 *.tk1)</translation>
     </message>
@@ -1563,12 +1563,17 @@ a menos que --force seja informado.</translation>
     </message>
     <message>
         <location line="+112"/>
+        <source>There is no %1 on this computer now. OK keeps it for when the cable is plugged in.</source>
+        <translation>Não há %1 neste computador agora. OK o mantém para quando o cabo for conectado.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <location line="+15"/>
         <source>COM %1</source>
         <translation>COM %1</translation>
     </message>
     <message>
-        <location line="-73"/>
+        <location line="-95"/>
         <source>COM n is /dev/ttyS(n-1). USB cables appear as /dev/ttyUSBn or /dev/ttyACMn.</source>
         <translation>COM n é /dev/ttyS(n-1). Cabos USB aparecem como /dev/ttyUSBn ou /dev/ttyACMn.</translation>
     </message>
@@ -1583,7 +1588,7 @@ a menos que --force seja informado.</translation>
         <translation>&amp;Cancelar</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+149"/>
         <source> Choose a port from the list or type the device of the cable.</source>
         <translation> Escolha uma porta da lista ou digite o nome do dispositivo do cabo.</translation>
     </message>
@@ -3063,7 +3068,7 @@ Gravar esta imagem no VR-120?</translation>
 <context>
     <name>de120::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+49"/>
+        <location filename="../src/shell/main_window.cpp" line="+59"/>
         <source>The DE120 data has changed.<byte value="xd"/>
 Do you want to save the changes?</source>
         <translation>Os dados do DE120 foram alterados.<byte value="xd"/>
@@ -3211,7 +3216,7 @@ Deseja salvar as alterações?</translation>
         <translation>Todos os arquivos (*.*)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <source>The backups folder is kept by the program. Save the image in another folder.</source>
         <translation>A pasta de cópias de segurança é mantida pelo programa. Salve a imagem em outra pasta.</translation>
     </message>
@@ -3237,7 +3242,7 @@ Deseja substituí-lo?</translation>
 <context>
     <name>de120::PortDialog</name>
     <message>
-        <location filename="../src/shell/port_dialog.cpp" line="-197"/>
+        <location filename="../src/shell/port_dialog.cpp" line="-223"/>
         <source>Serial port</source>
         <translation>Porta serial</translation>
     </message>

@@ -91,7 +91,10 @@ PortDialog::PortDialog(SettingsStore& settings, QWidget* parent,
     portBox->setEditable(true);
     portBox->setInsertPolicy(QComboBox::NoInsert);
     fillList(ports ? *ports : AvailableSystemPorts());
-    connect(&poll_, &QTimer::timeout, this, &PortDialog::refreshPorts);
+    connect(&poll_, &QTimer::timeout, this, [this] {
+        refreshPorts();
+        checkPresent();
+    });
     if (!ports) setPortSource(AvailableSystemPorts);
     const QString stored = settings::kCommPort.read(settings_);
     int at = portBox->findData(stored.trimmed());
@@ -174,6 +177,28 @@ PortDialog::PortDialog(SettingsStore& settings, QWidget* parent,
     setFixedSize(wide, std::max(height(), okButton->y() + okButton->height() + px(150)));
     connect(okButton, &QPushButton::clicked, this, &PortDialog::acceptPort);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject); // Escape rejects too
+    connect(portBox, &QComboBox::editTextChanged, this, &PortDialog::checkPresent);
+    checkPresent();
+}
+
+void PortDialog::checkPresent() {
+    // A device typed (or stored) by its path; COM 1..12 are the receiver's own choices and
+    // listed whether the machine has them or not.
+    const QString device = chosenValue();
+#ifdef Q_OS_WIN
+    const bool missing = false; // COM names are no paths there
+#else
+    const bool missing = device.startsWith(QLatin1Char('/')) && !QFileInfo::exists(device);
+#endif
+    if (missing) {
+        showProblem(QCoreApplication::translate("PortDialog",
+                                                "There is no %1 on this computer now. OK keeps "
+                                                "it for when the cable is plugged in.")
+                        .arg(device));
+    } else if (problem->isVisible() && problemIsAbsence_) {
+        problem->hide();
+    }
+    problemIsAbsence_ = missing;
 }
 
 void PortDialog::fillList(const QList<SystemPort>& system) {
@@ -283,6 +308,7 @@ void PortDialog::acceptPort() {
     if (value.isEmpty()) return; // nothing typed: no port to keep
     // Told now, not after the read's instructions: the dialog stays open on it.
     if (const std::optional<QString> reason = NotAPortReason(value)) {
+        problemIsAbsence_ = false;
         showProblem(*reason + QCoreApplication::translate(
                                   "PortDialog",
                                   " Choose a port from the list or type the device of "

@@ -66,8 +66,12 @@ class PortDialog : public QDialog {
     void fillList(const QList<SystemPort>& system);
     void acceptPort();
     void showProblem(const QString& text);
+    // Says at once, under the list, when the device typed or stored is not there (it is kept
+    // all the same: the cable may be plugged in later); the note goes when it is.
+    void checkPresent();
     SettingsStore& settings_;
     int problemTop_ = 0;
+    bool problemIsAbsence_ = false; // the note shown says the device is not there
     QList<SystemPort> listed_;
     std::function<QList<SystemPort>()> source_;
     QTimer poll_;

@@ -40,6 +40,7 @@ class DialogsTest : public QObject {
     void portDialogCancelStoresNothing();
     void portDialogRefusesAFileWhenOkIsPressed_data();
     void portDialogRefusesAFileWhenOkIsPressed();
+    void portDialogSaysAtOnceThatADeviceIsMissing();
     void portDialogListsComOnceWithItsDevice();
     void aboutBoxShowsNameAndVersion();
     void nameFilters();
@@ -316,6 +317,41 @@ void DialogsTest::portDialogRefusesAFileWhenOkIsPressed() {
     dialog.portBox->setCurrentIndex(dialog.portBox->findText("COM 2"));
     QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     QCOMPARE(settings.values.value("CommPort"), QStringLiteral("2"));
+#endif
+}
+
+// A device path that is not there is told at once, under the list, and kept on OK: the cable
+// may be plugged in later. The note goes when the text names a port that is there.
+void DialogsTest::portDialogSaysAtOnceThatADeviceIsMissing() {
+#ifdef Q_OS_WIN
+    QSKIP("COM names are no paths on Windows");
+#else
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("ttyUSB9"));
+    MemorySettingsStore settings;
+    settings.values["CommPort"] = "3";
+    PortDialog dialog(settings, nullptr, kPorts);
+    dialog.show();
+    QVERIFY(!dialog.problem->isVisible()); // COM 3, listed whether there or not
+    dialog.portBox->setEditText(missing);
+    QVERIFY(dialog.problem->isVisible());
+    QCOMPARE(dialog.problem->text(),
+             QStringLiteral("There is no %1 on this computer now. OK keeps it for when the cable "
+                            "is plugged in.")
+                 .arg(missing));
+    QVERIFY(dialog.okButton->geometry().top() >= dialog.problem->geometry().bottom());
+    dialog.portBox->setEditText(QStringLiteral("/dev/null"));
+    QVERIFY(!dialog.problem->isVisible());
+    dialog.portBox->setEditText(missing);
+    QTest::mouseClick(dialog.okButton, Qt::LeftButton);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(settings.values.value("CommPort"), missing);
+
+    // Stored so, the next opening says it at once too.
+    PortDialog again(settings, nullptr, kPorts);
+    again.show();
+    QVERIFY(again.problem->isVisible());
+    QVERIFY(again.problem->text().startsWith(QStringLiteral("There is no ") + missing));
 #endif
 }
 

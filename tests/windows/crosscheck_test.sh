@@ -112,9 +112,14 @@ for image in "${images[@]}"; do
     row "import $(basename "$list") into $image" "merged.120" -- \
       import "IN/$image.120" "IN/$(basename "$list")" "OUT/merged.120"
   done
-  row "print $image" "pages:list.pdf" -- print "IN/$image.120" "OUT/list.pdf"
-  row "print $image rows 100-180" "pages:part.pdf" -- print "IN/$image.120" "OUT/part.pdf" 100 180
+  row "print $image" "pages:list.pdf" -- print --empty-rows "IN/$image.120" "OUT/list.pdf"
+  row "print $image rows 100-180" "pages:part.pdf" -- \
+    print --empty-rows "IN/$image.120" "OUT/part.pdf" 100 180
 done
+# The channels in use only (de120 print's default), over a range in the grid's numbering.
+row "print sample in use" "pages:list.pdf" -- print IN/sample.120 OUT/list.pdf
+row "print noise in use Bank 1 - 0 to Bank 2 - 63" "pages:part.pdf" -- \
+  print IN/noise.120 OUT/part.pdf "Bank 1 - 0" "Bank 2 - 63"
 # A CHIRP list (the sample's, which the rows above found the same on both sides) read back.
 "$linux_de120" export --layout chirp "$work/in/sample.120" "$work/in/sample_chirp.csv" >/dev/null
 row "import chirp list into noise" "merged.120" -- import IN/noise.120 IN/sample_chirp.csv OUT/merged.120

@@ -43,7 +43,7 @@ wine "$de120" resave sample.120 "Käfer 日本.120" >resave.log 2>&1
 check "resave to a name outside ASCII" cmp -s sample.120 "Käfer 日本.120"
 wine "$de120" resave "Käfer 日本.120" "$long/radio.120" >resave2.log 2>&1
 check "resave into a path past 260 characters" cmp -s sample.120 "$long/radio.120"
-wine "$de120" print "$long/radio.120" "Liste ü.pdf" >print.log 2>&1
+wine "$de120" print --empty-rows "$long/radio.120" "Liste ü.pdf" >print.log 2>&1
 check "print from a long path to a name outside ASCII" \
   bash -c "pdfinfo 'Liste ü.pdf' 2>/dev/null | grep -qE '^Pages: +19$'"
 
