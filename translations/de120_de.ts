@@ -3161,6 +3161,7 @@ Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
         <location line="+252"/>
+        <location filename="../src/workspace/qt_seams.cpp" line="+21"/>
         <source>DE120 Norvane</source>
         <translation>DE120 Norvane</translation>
     </message>

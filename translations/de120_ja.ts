@@ -3118,6 +3118,7 @@ Do you want to save the changes?</source>
     </message>
     <message>
         <location line="+252"/>
+        <location filename="../src/workspace/qt_seams.cpp" line="+21"/>
         <source>DE120 Norvane</source>
         <translation>DE120 Norvane</translation>
     </message>

@@ -14,7 +14,12 @@ MsgResult QtUi::MsgBox(const QString& text, const QString& title, MsgButtons but
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     box.setText(shown);
-    box.setWindowTitle(title);
+    // A box without a title of its own bears the program's name, as a title bar would show the
+    // program's name for it anyway (else the settings' short name "DE120"); worded as the
+    // unsaved-changes question's title.
+    box.setWindowTitle(title.isEmpty()
+                           ? QCoreApplication::translate("de120::MainWindow", "DE120 Norvane")
+                           : title);
     // A screen reader reads the box by its title and this description: the whole text.
     box.setAccessibleDescription(shown);
     switch (icon) {

@@ -41,6 +41,7 @@ class DialogsTest : public QObject {
     void portDialogRefusesAFileWhenOkIsPressed_data();
     void portDialogRefusesAFileWhenOkIsPressed();
     void portDialogSaysAtOnceThatADeviceIsMissing();
+    void messageBoxWithoutATitleNamesTheProgram();
     void portDialogListsComOnceWithItsDevice();
     void aboutBoxShowsNameAndVersion();
     void nameFilters();
@@ -455,6 +456,23 @@ void DialogsTest::messageBoxAnswers() {
         ui.MsgBox("first line\r\nsecond", "Title", MsgButtons(buttons), MsgIcon::Exclamation);
     QCOMPARE(int(got), result);
     QCOMPARE(seenText, QStringLiteral("first line\nsecond"));
+}
+
+// A box asked for without a title (the paste's overwrite question) bears the program's name, not
+// the settings' short name.
+void DialogsTest::messageBoxWithoutATitleNamesTheProgram() {
+    QStringList titles;
+    for (const QString& title : {QString(), QStringLiteral("Error")}) {
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            titles << box->windowTitle();
+            box->button(QMessageBox::Ok)->click();
+        });
+        QtUi ui;
+        ui.MsgBox(QStringLiteral("text"), title, MsgButtons::Ok, MsgIcon::Question);
+    }
+    QCOMPARE(titles, QStringList({QStringLiteral("DE120 Norvane"), QStringLiteral("Error")}));
 }
 
 QTEST_MAIN(DialogsTest)
