@@ -912,6 +912,12 @@ es sei denn, --force ist angegeben.</translation>
 <context>
     <name>CsvCommands</name>
     <message>
+        <source> is the image file being edited.<byte value="xd"/>
+Choose another name for the CSV file.</source>
+        <translation> ist die gerade bearbeitete Abbilddatei.<byte value="xd"/>
+Wählen Sie einen anderen Namen für die CSV-Datei.</translation>
+    </message>
+    <message>
         <location filename="../src/files/csv_commands.cpp" line="+24"/>
         <source>CSV Files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>

@@ -912,6 +912,12 @@ a menos que se indique --force.</translation>
 <context>
     <name>CsvCommands</name>
     <message>
+        <source> is the image file being edited.<byte value="xd"/>
+Choose another name for the CSV file.</source>
+        <translation> es el archivo de imagen de memoria que se está editando.<byte value="xd"/>
+Elija otro nombre para el archivo CSV.</translation>
+    </message>
+    <message>
         <location filename="../src/files/csv_commands.cpp" line="+24"/>
         <source>CSV Files (*.csv)</source>
         <translation>Archivos CSV (*.csv)</translation>

@@ -912,6 +912,12 @@ sauf si --force est donné.</translation>
 <context>
     <name>CsvCommands</name>
     <message>
+        <source> is the image file being edited.<byte value="xd"/>
+Choose another name for the CSV file.</source>
+        <translation> est le fichier d&apos;image mémoire en cours de modification.<byte value="xd"/>
+Choisissez un autre nom pour le fichier CSV.</translation>
+    </message>
+    <message>
         <location filename="../src/files/csv_commands.cpp" line="+24"/>
         <source>CSV Files (*.csv)</source>
         <translation>Fichiers CSV (*.csv)</translation>

@@ -912,6 +912,12 @@ se non si indica --force.</translation>
 <context>
     <name>CsvCommands</name>
     <message>
+        <source> is the image file being edited.<byte value="xd"/>
+Choose another name for the CSV file.</source>
+        <translation> è il file di immagine di memoria in modifica.<byte value="xd"/>
+Scegli un altro nome per il file CSV.</translation>
+    </message>
+    <message>
         <location filename="../src/files/csv_commands.cpp" line="+24"/>
         <source>CSV Files (*.csv)</source>
         <translation>File CSV (*.csv)</translation>

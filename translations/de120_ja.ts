@@ -899,6 +899,12 @@ unless --force is given.</source>
 <context>
     <name>CsvCommands</name>
     <message>
+        <source> is the image file being edited.<byte value="xd"/>
+Choose another name for the CSV file.</source>
+        <translation> は編集中のイメージファイルです。<byte value="xd"/>
+CSV ファイルには別の名前を指定してください。</translation>
+    </message>
+    <message>
         <location filename="../src/files/csv_commands.cpp" line="+24"/>
         <source>CSV Files (*.csv)</source>
         <translation>CSV ファイル (*.csv)</translation>

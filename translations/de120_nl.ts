@@ -912,6 +912,12 @@ tenzij --force is gegeven.</translation>
 <context>
     <name>CsvCommands</name>
     <message>
+        <source> is the image file being edited.<byte value="xd"/>
+Choose another name for the CSV file.</source>
+        <translation> is het imagebestand dat wordt bewerkt.<byte value="xd"/>
+Kies een andere naam voor het CSV-bestand.</translation>
+    </message>
+    <message>
         <location filename="../src/files/csv_commands.cpp" line="+24"/>
         <source>CSV Files (*.csv)</source>
         <translation>CSV-bestanden (*.csv)</translation>

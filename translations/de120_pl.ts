@@ -925,6 +925,12 @@ chyba że podano --force.</translation>
 <context>
     <name>CsvCommands</name>
     <message>
+        <source> is the image file being edited.<byte value="xd"/>
+Choose another name for the CSV file.</source>
+        <translation> to właśnie edytowany plik obrazu pamięci.<byte value="xd"/>
+Wybierz inną nazwę pliku CSV.</translation>
+    </message>
+    <message>
         <location filename="../src/files/csv_commands.cpp" line="+24"/>
         <source>CSV Files (*.csv)</source>
         <translation>Pliki CSV (*.csv)</translation>

@@ -912,6 +912,12 @@ a menos que --force seja informado.</translation>
 <context>
     <name>CsvCommands</name>
     <message>
+        <source> is the image file being edited.<byte value="xd"/>
+Choose another name for the CSV file.</source>
+        <translation> é o arquivo de imagem em edição.<byte value="xd"/>
+Escolha outro nome para o arquivo CSV.</translation>
+    </message>
+    <message>
         <location filename="../src/files/csv_commands.cpp" line="+24"/>
         <source>CSV Files (*.csv)</source>
         <translation>Arquivos CSV (*.csv)</translation>

@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
         std::cerr << "Usage: de120 bandmap [--dark] IMAGE OUT.svg|OUT.png\n";
         return cli::kExitUsage;
     }
+    if (cli::ReplacesAnInput(args[1], {args[0]})) return cli::kExitFailure;
     const Result<Image> opened = ReadImageFile(args[0]);
     if (!opened) return cli::Fail(opened.error());
     // Fonts need a GUI application (without a window).

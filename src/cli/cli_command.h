@@ -75,7 +75,8 @@ bool TakeForce(Args& args);
 bool RefuseNotAnImage(const std::string& path);
 // A slip of the arguments must not write the output over one of the inputs: true, with the
 // message printed, when out is the same file as one of inputs (also through links or another
-// name: device and inode, on Windows the file id).
+// name: InputReplacedBy of files/same_file.h). Every command that writes a file other than an
+// image asks it before writing, de120-print and de120-bandmap included.
 bool ReplacesAnInput(const std::string& out, const Args& inputs);
 
 } // namespace de120::cli

@@ -1,5 +1,8 @@
 #include "cli/cli_command.h"
 
+#include "cli/terminal_text.h"
+#include "files/same_file.h"
+
 #include "workspace/qt_text.h"
 
 #include <iostream>
@@ -7,7 +10,8 @@
 namespace de120::cli {
 
 int Fail(const std::string& message) {
-    std::cerr << "de120: " << message << '\n';
+    // Messages name files, folders and ports: outside text, escaped with the rest.
+    std::cerr << "de120: " << TerminalText(message) << '\n';
     return kExitFailure;
 }
 
@@ -17,6 +21,12 @@ std::string ErrorMessage(const Error& error) {
 
 int Fail(const Error& error) {
     return Fail(ErrorMessage(error));
+}
+
+bool ReplacesAnInput(const std::string& out, const Args& inputs) {
+    const std::optional<std::string> input = InputReplacedBy(out, inputs);
+    if (input) Fail(out + " is the input file " + *input + "; give another name for the output");
+    return input.has_value();
 }
 
 } // namespace de120::cli

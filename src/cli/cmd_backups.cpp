@@ -42,7 +42,7 @@ void KeepCliBackup(BackupKind kind, const Image& image) {
         if (const std::size_t at = told.find(kept->path); at != std::string::npos)
             told.replace(at, kept->path.size(), ShownPath(kept->path));
     // A backup that could not be written is a warning, on the error stream.
-    (kept ? std::cout : std::cerr) << (kept ? "" : "de120: ") << PrintablePath(told) << '\n';
+    (kept ? std::cout : std::cerr) << (kept ? "" : "de120: ") << TerminalText(told) << '\n';
 }
 
 int RunBackups(const Args& args) {
@@ -54,7 +54,7 @@ int RunBackups(const Args& args) {
         std::cout << ShownStamp(e.stamp) << "  " << (e.name ? BackupKindText(e.name->kind) : "-")
                   << "  "
                   << (e.isImage ? std::to_string(e.channelsInUse) : std::string("not an image"))
-                  << "  " << PrintablePath(ShownPath(e.path)) << '\n';
+                  << "  " << TerminalText(ShownPath(e.path)) << '\n';
     }
     return kExitOk;
 }
@@ -77,7 +77,7 @@ int RunDiff(const Args& given) {
     }
     const ImageDifferences differences = CompareImages(*a, *b);
     for (const std::string& line : DifferenceLines(differences))
-        std::cout << PrintableText(line) << '\n';
+        std::cout << TerminalText(line, TextBytes::Image) << '\n';
     return differences.identical() ? kExitOk : kExitFailure;
 }
 

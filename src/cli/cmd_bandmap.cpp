@@ -88,6 +88,7 @@ int RunBandMap(const Args& all) {
         std::cerr << "de120: OUT must end in .svg or .png\n";
         return kExitUsage;
     }
+    if (ReplacesAnInput(out, {args[0]})) return kExitFailure;
     const Result<Image> opened = ReadImageFile(args[0]);
     if (!opened) return Fail(opened.error());
     const BandMapLayout layout = LayoutBandMap(*opened, kBandMapFileWidth, kBandMapFileHeight);

@@ -3,6 +3,7 @@
 #include "cli/cli_command.h"
 
 #include "check/channel_check.h"
+#include "cli/terminal_text.h"
 #include "files/image_file.h"
 
 #include <iostream>
@@ -18,7 +19,8 @@ int RunCheck(const Args& args) {
     }
     const std::vector<Finding> findings = CheckChannels(*opened);
     for (const Finding& f : findings)
-        std::cout << f.line() << '\n';
+        std::cout << TerminalText(f.line(), TextBytes::Image)
+                  << '\n'; // the tags are the image's bytes
     std::cout << FindingCountText(findings.size()) << '\n';
     return findings.empty() ? kExitOk : kExitFailure;
 }

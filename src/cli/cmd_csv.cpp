@@ -1,6 +1,7 @@
 // de120 export and de120 import: the window's CSV commands on an image file.
 #include "cli/cli_command.h"
 #include "workspace/translations.h"
+#include "cli/terminal_text.h"
 
 #include "files/chirp_csv.h"
 #include "files/csv_format.h"
@@ -44,7 +45,8 @@ int RunExport(const Args& all) {
         } else if (name == "own") {
             layout = CsvLayout::Own;
         } else {
-            std::cerr << "de120: unknown layout '" << name << "' (use chirp or own)\n";
+            std::cerr << "de120: unknown layout '" << TerminalText(name)
+                      << "' (use chirp or own)\n";
             return kExitUsage;
         }
     }
@@ -86,8 +88,9 @@ int RunImport(const Args& given) {
     GridToImage(grid, mem, true);
     if (auto r = WriteImageFile(mem, out); !r) return Fail(r.error());
     // In the terminal's language, as the window words it.
-    std::cout << CsvImportSummary(list.imported, list.skipped,
-                                  PathText(NativePath(args[1]).filename()), TerminalTranslator())
+    std::cout << TerminalText(CsvImportSummary(list.imported, list.skipped,
+                                               PathText(NativePath(args[1]).filename()),
+                                               TerminalTranslator()))
               << '\n';
     return kExitOk;
 }

@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <filesystem>
 #include <iostream>
 
 namespace de120::cli {
@@ -70,9 +69,7 @@ int PrintToPdf(const Args& given) {
         QDir::cleanPath(QFileInfo(PathFromCore(args[0])).absoluteFilePath()));
     const std::string out = AddExtensionIfNoDot(args[1], ".pdf");
     // A slip of the arguments must not turn the image file into a PDF.
-    std::error_code ec;
-    if (std::filesystem::equivalent(args[0], out, ec))
-        return Fail("the PDF " + out + " would replace the image " + args[0]);
+    if (ReplacesAnInput(out, {args[0]})) return kExitFailure;
     const PrintOutcome outcome = WritePdf(PathFromCore(out), grid, job);
     if (outcome.fileError) return Fail(outcome.fileError->text());
     if (!outcome.ok()) return Fail(outcome.error.toStdString());

@@ -1,5 +1,6 @@
 // de120 sort: the window's Sort Channels on an image file.
 #include "cli/cli_command.h"
+#include "cli/terminal_text.h"
 
 #include "files/image_file.h"
 #include "grid/bulk_edit.h"
@@ -13,7 +14,7 @@ namespace de120::cli {
 namespace {
 
 int BadArgument(const std::string& message) {
-    std::cerr << "de120: " << message << '\n';
+    std::cerr << "de120: " << TerminalText(message) << '\n';
     return kExitUsage;
 }
 

@@ -3,6 +3,7 @@
 // from the first empty channel (or --first ROW), a frequency the image holds already skipped,
 // kept as well or replacing that channel (--duplicates).
 #include "cli/cli_command.h"
+#include "cli/terminal_text.h"
 #include "image/normal_form.h"
 #include "workspace/translations.h"
 
@@ -116,7 +117,7 @@ int ParseArgs(const Args& all, TableImportArgs& out) {
         } else if (value == "replace") {
             out.import.held = HeldFrequency::Replace;
         } else {
-            std::cerr << "de120: unknown --duplicates '" << value
+            std::cerr << "de120: unknown --duplicates '" << TerminalText(value)
                       << "' (use skip, keep or replace)\n";
             return -1;
         }
@@ -172,18 +173,20 @@ int RunTableImport(const Args& all, bool force, bool& handled) {
         if (args.options) {
             handled = true;
             std::cerr << "de120: --first, --duplicates, --only and --near are for other tables; "
-                      << args.paths[1] << " is in the own or the CHIRP layout\n";
+                      << TerminalText(args.paths[1]) << " is in the own or the CHIRP layout\n";
             return kExitUsage;
         }
         return kExitOk;
     }
     handled = true;
     if (!args.filter.column.empty() && !read->reading.filterColumnFound) {
-        std::cerr << "de120: " << args.paths[1] << " has no column " << args.filter.column << '\n';
+        std::cerr << "de120: " << TerminalText(args.paths[1]) << " has no column "
+                  << TerminalText(args.filter.column) << '\n';
         return kExitUsage;
     }
     if (args.filter.near && !read->reading.coordinates) {
-        std::cerr << "de120: " << args.paths[1] << " has no Lat and Long columns for --near\n";
+        std::cerr << "de120: " << TerminalText(args.paths[1])
+                  << " has no Lat and Long columns for --near\n";
         return kExitUsage;
     }
     if (!force && RefuseNotAnImage(args.paths[0])) return kExitTrouble;
@@ -194,7 +197,7 @@ int RunTableImport(const Args& all, bool force, bool& handled) {
     if (plan.channels.empty()) {
         // Nothing to write: the lines say why, and no OUT is made.
         for (const std::string& line : ImportSummaryLines(plan, name, true, TerminalTranslator()))
-            std::cerr << line << '\n';
+            std::cerr << TerminalText(line) << '\n';
         return kExitFailure;
     }
     ApplyImport(plan, mem);
@@ -203,7 +206,7 @@ int RunTableImport(const Args& all, bool force, bool& handled) {
     // Saved in normal form, as the window saves it and the other imports write it.
     if (auto r = WriteImageFile(ChannelsInNormalForm(mem), out); !r) return Fail(r.error());
     for (const std::string& line : ImportSummaryLines(plan, name, true, TerminalTranslator()))
-        std::cout << line << '\n';
+        std::cout << TerminalText(line) << '\n';
     return kExitOk;
 }
 

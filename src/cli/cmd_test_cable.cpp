@@ -1,6 +1,8 @@
 // de120 test-cable: the cable test of Transfer > Test Cable..., run from a terminal.
 #include "cli/cli_command.h"
 
+#include "cli/terminal_text.h"
+
 #include "transfer/cable_check.h"
 #include "transfer/clone_session.h"
 #include "transfer/port_name.h"
@@ -34,15 +36,15 @@ int RunTestCable(const Args& args) {
     if (!opened) {
         Fail(opened.error());
         for (const std::string& advice : OpenFailureAdvice(system, device, opened.error().number))
-            std::cerr << advice << '\n';
+            std::cerr << TerminalText(advice) << '\n';
         return kExitTrouble;
     }
-    std::cout << "Test Cable on " << device << '\n';
+    std::cout << "Test Cable on " << TerminalText(device) << '\n';
     for (const std::string& line : AdapterReport(system, device, ListSystemSerialPorts()))
-        std::cout << line << '\n';
+        std::cout << TerminalText(line) << '\n'; // the adapter's own names among them
     std::cout << std::flush;
     for (const Error& w : *opened)
-        std::cerr << "de120: " << ErrorMessage(w) << '\n';
+        std::cerr << "de120: " << TerminalText(ErrorMessage(w)) << '\n';
     QObject::connect(&session, &CloneSession::finished, QCoreApplication::instance(),
                      &QCoreApplication::quit, Qt::QueuedConnection);
     session.start();
@@ -56,7 +58,7 @@ int RunTestCable(const Args& args) {
     if (machine.phase() != TransferPhase::Done) {
         const std::string others = OtherHoldersAdvice(
             system, device, static_cast<int>(QCoreApplication::applicationPid()));
-        if (!others.empty()) std::cout << others << '\n';
+        if (!others.empty()) std::cout << TerminalText(others) << '\n'; // process names
     }
     if (machine.phase() == TransferPhase::Done) return kExitOk;
     // Not a verdict on the cable: what is on this port is something else.

@@ -50,7 +50,7 @@ bool StdinIsTerminal() {
 
 // Asks on the terminal; without a terminal the answer is No.
 bool AskYesNo(const QString& question) {
-    std::cerr << FromQt(question) << " [y/N] " << std::flush;
+    std::cerr << TerminalText(question.toStdString()) << " [y/N] " << std::flush;
     if (!StdinIsTerminal()) {
         std::cerr << "n (no terminal)\n";
         return false;
@@ -76,10 +76,11 @@ bool RunSession(CloneSession& session, const std::string& port) {
         return false;
     }
     for (const Error& w : *opened)
-        std::cerr << "de120: " << ErrorMessage(w) << '\n';
+        std::cerr << "de120: " << TerminalText(ErrorMessage(w)) << '\n';
 
-    QObject::connect(&session, &CloneSession::statusText,
-                     [](const QString& text) { std::cerr << FromQt(text) << std::endl; });
+    QObject::connect(&session, &CloneSession::statusText, [](const QString& text) {
+        std::cerr << TerminalText(text.toStdString()) << std::endl;
+    });
     QObject::connect(&session, &CloneSession::finished, QCoreApplication::instance(),
                      &QCoreApplication::quit, Qt::QueuedConnection);
     QTimer interruptWatch;
@@ -99,7 +100,7 @@ bool RunSession(CloneSession& session, const std::string& port) {
 // The transfer's outcome on stderr (the system's own text of a port failure on a line of its
 // own, as the window's log keeps it); the exit status for it.
 int FailWith(const TransferOutcome& outcome) {
-    if (!outcome.detail.empty()) std::cerr << "de120: " << outcome.detail << '\n';
+    if (!outcome.detail.empty()) std::cerr << "de120: " << TerminalText(outcome.detail) << '\n';
     return Fail(outcome.message);
 }
 
@@ -115,11 +116,11 @@ ReplacedFile KeepingReplacedFile(const std::string& path) {
                     kept = store.keep(BackupKind::BeforeSave, BackupSourceOf(path), *held);
                 }
                 if (kept && *kept) {
-                    std::cout << PrintablePath(BackupOutcomeText(*kept)) << '\n';
+                    std::cout << TerminalText(BackupOutcomeText(*kept)) << '\n';
                     return Status();
                 }
                 std::cerr << "de120: Backup not written: "
-                          << PrintablePath(ErrorMessage(kept ? kept->error() : held.error()))
+                          << TerminalText(ErrorMessage(kept ? kept->error() : held.error()))
                           << '\n';
                 return PathError(kErrPathFileAccess, path,
                                  "was not replaced, as no backup of it could be made "
@@ -165,8 +166,9 @@ int RunRead(const Args& given) {
     auto reader = std::make_unique<CloneReader>(CommandTiming(), pacing);
     CloneReader& machine = *reader;
     CloneSession session(std::move(reader), MakeSerialLine());
-    QObject::connect(&session, &CloneSession::note,
-                     [](const QString& text) { std::cerr << FromQt(text) << std::endl; });
+    QObject::connect(&session, &CloneSession::note, [](const QString& text) {
+        std::cerr << TerminalText(text.toStdString()) << std::endl;
+    });
     if (!RunSession(session, args[0])) return kExitFailure;
 
     if (machine.phase() != TransferPhase::Done)
@@ -178,8 +180,9 @@ int RunRead(const Args& given) {
     const Status saved = backup ? WriteImageFile(machine.staging(), out, KeepingReplacedFile(out))
                                 : WriteImageFile(machine.staging(), out);
     if (!saved) return Fail(saved.error());
-    std::cout << "Read " << kImageSize << " bytes from " << FromQt(session.device()) << " into "
-              << out << " in " << session.elapsedMs() / 1000.0 << " s.\n";
+    std::cout << "Read " << kImageSize << " bytes from "
+              << TerminalText(session.device().toStdString()) << " into " << TerminalText(out)
+              << " in " << session.elapsedMs() / 1000.0 << " s.\n";
     if (const std::string fast = FastReadSummary(machine, session.elapsedMs()); !fast.empty())
         std::cout << fast << '\n';
     return kExitOk;
@@ -216,8 +219,9 @@ int RunWrite(const Args& given) {
 
     if (machine.phase() != TransferPhase::Done)
         return FailWith(DescribeOutcome(TransferKind::Write, machine, false, TerminalTranslator()));
-    std::cout << "Wrote " << machine.bytesSent() << " bytes to " << FromQt(session.device())
-              << " in " << session.elapsedMs() / 1000.0 << " s.\n";
+    std::cout << "Wrote " << machine.bytesSent() << " bytes to "
+              << TerminalText(session.device().toStdString()) << " in "
+              << session.elapsedMs() / 1000.0 << " s.\n";
     return kExitOk;
 }
 
@@ -250,7 +254,7 @@ int RunVerify(const Args& given) {
         return kExitOk;
     }
     for (const std::string& line : DifferenceLines(differences))
-        std::cout << PrintableText(line) << '\n';
+        std::cout << TerminalText(line, TextBytes::Image) << '\n';
     return kExitFailure;
 }
 

@@ -2,6 +2,7 @@
 #include "cli/cli_command.h"
 #include "cli/command_line.h"
 #include "cli/ending_signals.h"
+#include "cli/terminal_text.h"
 
 #include "workspace/translations.h"
 
@@ -201,7 +202,8 @@ int main(int argc, char** argv) {
         return status;
     }
     std::cerr << de120::Say(de120::TerminalTranslator(), kHelp,
-                            QT_TRANSLATE_NOOP("CliHelp", "de120: unknown command '%1'"), {argv[1]})
+                            QT_TRANSLATE_NOOP("CliHelp", "de120: unknown command '%1'"),
+                            {de120::cli::TerminalText(argv[1])})
               << '\n';
     PrintUsage(std::cerr);
     return kExitUsage;

@@ -4,12 +4,14 @@
 #include "files/chirp_csv.h"
 #include "files/csv_format.h"
 #include "files/image_file.h"
+#include "files/same_file.h"
 #include "files/stock_lists.h"
 #include "grid/grid_mapping.h"
 #include "workspace/qt_text.h"
 #include "workspace/workspace.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -77,11 +79,24 @@ void ExportCsv(Workspace& workspace) {
                                QStringLiteral("*.csv")});
     int filter = 1;
     request.selectedFilter = &filter;
-    const auto chosen = workspace.fileChooser().GetSaveFileName(request);
-    if (!chosen || chosen->isEmpty()) return;
+    QString path;
+    for (;;) {
+        const auto chosen = workspace.fileChooser().GetSaveFileName(request);
+        if (!chosen || chosen->isEmpty()) return;
+        path = *chosen;
+        if (!path.contains(QLatin1Char('.'))) path += QStringLiteral(".csv");
+        // The image being edited is never replaced by its own list (also through a link or
+        // another name).
+        if (document.path().empty() || !IsSameFile(PathToCore(path), document.path())) break;
+        workspace.ui().MsgBox(
+            QDir::toNativeSeparators(path) +
+                QCoreApplication::translate("CsvCommands",
+                                            " is the image file being edited.\r\nChoose another "
+                                            "name for the CSV file."),
+            QCoreApplication::translate("CsvCommands", "Save As..."), MsgButtons::Ok,
+            MsgIcon::Exclamation);
+    }
     const bool chirp = filter == 2;
-    QString path = *chosen;
-    if (!path.contains(QLatin1Char('.'))) path += QStringLiteral(".csv");
     const std::string corePath = PathToCore(path);
     if (const Status written = chirp ? ExportChirpFile(document.grid(), corePath)
                                      : ExportCsvFile(document.grid(), corePath);

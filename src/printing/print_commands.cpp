@@ -1,6 +1,7 @@
 #include "printing/print_commands.h"
 
 #include "files/image_file.h"
+#include "files/same_file.h"
 #include "printing/print_range_dialog.h"
 #include "workspace/drawn_icons.h"
 #include "workspace/qt_text.h"
@@ -82,8 +83,7 @@ std::optional<QString> AskPdfPath(Workspace& workspace) {
         if (!QFileInfo::exists(path)) return path;
         // The image being edited is never replaced by its own printout.
         if (!ImageFileName(workspace).isEmpty() &&
-            QFileInfo(path).canonicalFilePath() ==
-                QFileInfo(ImageFileName(workspace)).canonicalFilePath()) {
+            IsSameFile(PathToCore(path), workspace.document().path())) {
             workspace.ui().MsgBox(QDir::toNativeSeparators(path) +
                                       QCoreApplication::translate(
                                           "Printing", " is the image file being edited.\r\nChoose "

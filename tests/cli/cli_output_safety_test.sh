@@ -43,6 +43,42 @@ check "export to another file" [ $? -eq 0 ]
 "$de120" import "$work/radio.120" "$work/list.csv" "$work/merged" >/dev/null
 check "import to another file" [ -f "$work/merged.120" ]
 
+# bandmap IMAGE OUT (SVG and PNG), print IMAGE PDF and import IMAGE TABLE OUT with OUT one of
+# the inputs: by its name, a link to it (as OUT would be made), a hard link.
+for ext in svg png pdf; do
+  for how in link hard same; do
+    case $how in
+      link) ln -sf radio.120 "$work/map.$ext" ;;
+      hard) rm -f "$work/map.$ext" && ln "$work/radio.120" "$work/map.$ext" ;;
+      same) rm -f "$work/map.$ext" && cp "$work/radio.120" "$work/copy.$ext" ;;
+    esac
+    out="$work/map.$ext"
+    [ "$how" = same ] && out="$work/copy.$ext" && in="$work/copy.$ext" || in="$work/radio.120"
+    if [ "$ext" = pdf ]; then
+      "$de120" print "$in" "$out" 2>"$work/err"
+    else
+      "$de120" bandmap "$in" "$out" 2>"$work/err"
+    fi
+    check "$ext onto its input ($how) refused" [ $? -eq 1 ]
+    check "$ext onto its input ($how) message" grep -q "^de120: .* is the input file " "$work/err"
+    check "image intact after $ext onto it ($how)" cmp -s "$data/sample.120" "$in"
+  done
+  rm -f "$work/map.$ext" "$work/copy.$ext"
+done
+check "the image is still intact" cmp -s "$data/sample.120" "$work/radio.120"
+printf 'Frequency,Name\n146.52,A\n' >"$work/table.csv"
+cp "$work/table.csv" "$work/table.orig"
+ln -s table.csv "$work/table-link.120"
+for out in "$work/table-link.120" "$work/link.120"; do
+  "$de120" import "$work/radio.120" "$work/table.csv" "$out" 2>"$work/err"
+  check "table import onto $out refused" [ $? -eq 1 ]
+  check "table import message" grep -q "^de120: .* is the input file " "$work/err"
+done
+check "table intact" cmp -s "$work/table.orig" "$work/table.csv"
+# The other outputs still work.
+"$de120" bandmap "$work/radio.120" "$work/map.svg" && "$de120" bandmap "$work/radio.120" "$work/map.png"
+check "bandmap to other files" test -s "$work/map.svg" -a -s "$work/map.png"
+
 # diff: a tag holding ESC ] 0 ; X BEL (set the terminal's title) and one with ESC [ A (cursor up)
 # are shown as \xNN.
 cp "$data/sample.120" "$work/evil.120"

@@ -155,6 +155,46 @@ class CsvCommandsTest : public QObject {
         QVERIFY(!QFile::exists(bad));
     }
 
+    // The image being edited is never replaced by its list: not by its name, a link to it or a
+    // hard link; another name is asked for.
+    void exportRefusesTheImageBeingEdited() {
+        TempDir dir;
+        const std::string image = dir.file("radio.120");
+        const std::string bytes = ReadBytes(DE120_TEST_DATA "/sample.120");
+        WriteBytes(image, bytes);
+        std::vector<std::string> names = {"radio.120", "hard.csv"};
+        std::filesystem::create_hard_link(image, dir.file("hard.csv"));
+#ifndef _WIN32 // (a link there needs a right users seldom have)
+        std::filesystem::create_symlink(image, dir.file("link.csv"));
+        names.push_back("link.csv");
+#endif
+        ui = {};
+        files = {};
+        form = std::make_unique<MainWindow>(ui, files, settings);
+        files.openAnswers.push_back(QString::fromStdString(image));
+        form->openImage();
+        QVERIFY(form->document().loaded());
+        for (const std::string& name : names) {
+            ui.shown.clear();
+            files.saveRequests.clear();
+            const QString same = QString::fromStdString(dir.file(name));
+            files.saveAnswers = {same, std::nullopt};
+            Action(*form, "mnuExport")->trigger();
+            QCOMPARE(ui.shown.size(), std::size_t{1});
+            QCOMPARE(ui.shown[0].text, QDir::toNativeSeparators(same) +
+                                           QStringLiteral(" is the image file being edited.\r\n"
+                                                          "Choose another name for the CSV file."));
+            QCOMPARE(files.saveRequests.size(), std::size_t{2}); // asked again
+            QVERIFY(ReadBytes(image) == bytes);
+        }
+        // Another name is written.
+        ui.shown.clear();
+        files.saveAnswers = {QString::fromStdString(dir.file("list.csv"))};
+        Action(*form, "mnuExport")->trigger();
+        QVERIFY(ui.shown.empty());
+        QVERIFY(ReadBytes(dir.file("list.csv")) == ReadBytes(DE120_TEST_DATA "/sample.csv"));
+    }
+
     // The second filter writes the CHIRP layout; importing that file finds the layout by its
     // header and gives the same channels back.
     void chirpExportAndReimport() {

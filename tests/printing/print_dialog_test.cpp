@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QtTest>
+#include <filesystem>
 
 #include <functional>
 
@@ -524,6 +525,17 @@ void PrintDialogTest::exportAsksBeforeReplacing() {
     QCOMPARE(w.ui.shown.size(), size_t(1));
     QVERIFY(w.ui.shown[0].text.contains(QStringLiteral("is the image file being edited")));
     QCOMPARE(w.files.saveRequests.size(), size_t(4)); // asked again after the refusal
+    // Nor under another name: a hard link to it is the same file.
+    w.ui.shown.clear();
+    const std::string hard = dir.file("hard.pdf");
+    std::filesystem::create_hard_link(image.toStdString(), hard);
+    w.files.saveAnswers = {QString::fromStdString(hard), std::nullopt};
+    OnFrmPrint linked(
+        [](PrintRangeDialog& shown) { QTest::mouseClick(shown.Command1, Qt::LeftButton); });
+    ExportPdf(w.workspace());
+    QCOMPARE(test::ReadBytes(image.toStdString()), imageBytes);
+    QCOMPARE(w.ui.shown.size(), size_t(1));
+    QVERIFY(w.ui.shown[0].text.contains(QStringLiteral("is the image file being edited")));
 
     // Yes replaces the file.
     w.ui.shown.clear();

@@ -84,6 +84,22 @@ wine "$de120" import sample.120 "Liste 日本.csv" "Käfer import.120" >import.l
 check "import from a list named outside ASCII" grep -qF "Liste 日本.csv" import.log
 check "the import saved its image" [ -s "Käfer import.120" ]
 
+# An output that is one of the inputs under another name (a hard link, a name outside ASCII):
+# files are told apart by their volume and file index.
+cp sample.120 "Käfer 日本 copy.120"
+ln "Käfer 日本 copy.120" "hard 日本.csv"
+wine "$de120" export "Käfer 日本 copy.120" "hard 日本.csv" >same.log 2>&1
+check "export onto a hard link of its image is refused" grep -qF "is the input file" same.log
+cp "Käfer 日本 copy.120" "map 日本.svg"
+wine "$de120" bandmap "map 日本.svg" "map 日本.svg" >same-svg.log 2>&1
+check "bandmap onto its image is refused" grep -qF "is the input file" same-svg.log
+ln -f "map 日本.svg" "map 日本.png"
+wine "$de120" bandmap "map 日本.svg" "map 日本.png" >same-png.log 2>&1
+check "bandmap's PNG onto a hard link of its image is refused" grep -qF "is the input file" same-png.log
+check "the images are intact" bash -c 'cmp -s sample.120 "Käfer 日本 copy.120" && cmp -s sample.120 "map 日本.svg"'
+wine "$de120" bandmap "Käfer 日本 copy.120" "map 日本 other.png" >other-png.log 2>&1
+check "bandmap to another name still works" [ -s "map 日本 other.png" ]
+
 # A backups folder and a backup named outside ASCII (a user's profile folder often is): de120
 # backups lists the backup by its whole path and knows its kind from its name. The setting goes
 # in through a registry file in UTF-16, whatever the terminal's encoding.
