@@ -3,6 +3,12 @@
 // then passed through the image as the import command does. Checks that only columns 1 to 4 of
 // the rows the list names change, that every parsed line names a row 1..640 with a label of at
 // most six characters, and that the resulting channels survive an export and import unchanged.
+//
+// The grid and image work is done for the rows the list names (and, in the exports, the rows
+// beside them, for what one line can do to the next): GridToImage and ImageToGrid are a row's
+// work for every row, and the other rows' is the same for every input (checked once, at the
+// start). The grids and the image are kept from one input to the next and the rows touched put
+// back: making them afresh for every input took most of the time.
 #include "files/chirp_csv.h"
 #include "files/csv_format.h"
 #include "grid/grid_mapping.h"
@@ -16,6 +22,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 using namespace de120;
 
@@ -50,23 +57,122 @@ const Image& BaseImage() {
     return mem;
 }
 
-// Writes the grid through a copy of the image and back, as the import does.
-void ThroughImage(GridData& grid, Image& mem) {
-    GridToImage(grid, mem, true);
-    ImageToGrid(grid, mem);
+const GridData& BaseGrid() {
+    static const GridData grid = [] {
+        GridData g;
+        ImageToGrid(g, BaseImage());
+        // The rows no list names: through the image and back unchanged, as the import passes
+        // them.
+        Image mem = BaseImage();
+        GridToImage(g, mem, true);
+        GridData again;
+        ImageToGrid(again, mem);
+        for (int r = 0; r < kGridRows; ++r)
+            for (int c = 0; c < kGridCols; ++c)
+                Require(again.TextMatrix(r, c) == g.TextMatrix(r, c), "the base grid's round trip");
+        for (std::size_t i = 7000; i < kImageSize; ++i)
+            Require(mem[i] == BaseImage()[i], "the base image's round trip");
+        return g;
+    }();
+    return grid;
+}
+
+const GridData& EmptyGrid() {
+    static const GridData grid = [] {
+        GridData g;
+        ResetGrid(g);
+        return g;
+    }();
+    return grid;
+}
+
+void CopyRow(GridData& to, const GridData& from, int row) {
+    for (int c = 0; c < kGridCols; ++c)
+        to.SetTextMatrix(row, c, from.TextMatrix(row, c));
+}
+
+void CopyChannel(Image& to, const Image& from, int row) {
+    const int b = RowBank(row), m = RowMemnumber(row);
+    std::copy_n(from.begin() + static_cast<std::ptrdiff_t>(RecordOffset(b, m)), 4,
+                to.begin() + static_cast<std::ptrdiff_t>(RecordOffset(b, m)));
+    std::copy_n(from.begin() + static_cast<std::ptrdiff_t>(TagOffset(b, m)), kTagLength,
+                to.begin() + static_cast<std::ptrdiff_t>(TagOffset(b, m)));
+}
+
+// The rows through a copy of the image and back, as the import does (GridToImage, ImageToGrid).
+void ThroughImage(GridData& grid, Image& mem, const std::vector<int>& rows) {
+    for (const int r : rows)
+        RowToImage(grid, mem, r);
+    for (const int r : rows)
+        RowFromImage(grid, mem, r);
+}
+
+// The rows of grid exported in a layout and imported into an empty grid through the image, as
+// the export and the import do; the rows are checked to come back as wanted (what the layout
+// holds of them), and nothing else to come back at all.
+void ExportAndImport(const GridData& grid, const Image& mem, const std::vector<int>& rows,
+                     bool chirp) {
+    static GridData shown = EmptyGrid(), back = EmptyGrid();
+    static Image through = BaseImage();
+    for (const int r : rows)
+        CopyRow(shown, grid, r);
+    std::string text = chirp ? ExportChirpText(shown) : ExportCsvText(shown);
+    if (chirp) DecodeCsvTextInPlace(text);
+    const CsvList list = chirp ? ParseAnyCsvList(text) : ParseCsvList(text);
+    MergeCsvList(back, list);
+    std::vector<int> named;
+    for (const CsvChannel& ch : list.channels) {
+        Require(std::find(rows.begin(), rows.end(), ch.row) != rows.end(),
+                "an export came back with a channel it does not hold");
+        named.push_back(ch.row);
+    }
+    for (const int r : rows)
+        CopyChannel(through, mem, r);
+    ThroughImage(back, through, named);
+    for (const int r : rows) {
+        if (!chirp) {
+            for (int c = 0; c < kGridCols; ++c)
+                Require(back.TextMatrix(r, c) == grid.TextMatrix(r, c),
+                        "export then import changed a channel");
+            continue;
+        }
+        // Channels the layout cannot hold (no mode; 1300 MHz or more, which an image can keep;
+        // a blocked range) are skipped by its reader and come back empty.
+        const std::string& freq = grid.TextMatrix(r, ColFreq);
+        const bool modeless = grid.TextMatrix(r, ColMode).empty() || NumberValue(freq) >= 1300 ||
+                              CheckBlocked(freq) != freq;
+        for (int c = ColFreq; c <= ColPref; ++c) {
+            const std::string& want = modeless ? std::string() : grid.TextMatrix(r, c);
+            if (back.TextMatrix(r, c) != want)
+                std::fprintf(stderr, "row %d col %d: '%s' came back as '%s'\n", r, c, want.c_str(),
+                             back.TextMatrix(r, c).c_str());
+            Require(back.TextMatrix(r, c) == want, "chirp export then import changed a channel");
+        }
+    }
+    for (const int r : rows) {
+        CopyRow(shown, EmptyGrid(), r);
+        CopyRow(back, EmptyGrid(), r);
+        CopyChannel(through, BaseImage(), r);
+    }
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    static const GridData baseGrid = [] {
-        GridData g;
-        ImageToGrid(g, BaseImage());
-        return g;
+    const GridData& baseGrid = BaseGrid();
+    // The rows no list names: through both exports once.
+    static const bool exported = [&] {
+        std::vector<int> all;
+        for (int r = 1; r < kGridRows; ++r)
+            all.push_back(r);
+        ExportAndImport(baseGrid, BaseImage(), all, false);
+        ExportAndImport(baseGrid, BaseImage(), all, true);
+        return true;
     }();
-
-    GridData grid = baseGrid;
+    (void)exported;
+    static GridData grid = baseGrid;
+    static Image mem = BaseImage();
     const std::string decoded = DecodeCsvText(bytes);
     // The CHIRP reader on any text, counted from a bank the first byte picks.
     const int firstRow = size > 0 ? (data[0] % 10) * 64 + 1 : 1;
@@ -125,57 +231,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 Require(grid.TextMatrix(r, c) == baseGrid.TextMatrix(r, c),
                         "a cell outside the named rows changed");
 
-    Image mem = BaseImage();
-    ThroughImage(grid, mem);
+    std::vector<int> rows, beside; // named; and those with the rows beside them
+    for (int r = 1; r < kGridRows; ++r) {
+        if (named[r]) rows.push_back(r);
+        if (named[r] || (r > 1 && named[r - 1]) || (r + 1 < kGridRows && named[r + 1]))
+            beside.push_back(r);
+    }
+    ThroughImage(grid, mem, rows);
     for (std::size_t i = 7000; i < kImageSize; ++i)
         Require(mem[i] == BaseImage()[i], "image outside the channels changed");
-    for (int r = 1; r < kGridRows; ++r)
-        if (!named[r])
-            for (int c = ColNumber; c <= ColStep; ++c)
-                Require(grid.TextMatrix(r, c) == baseGrid.TextMatrix(r, c),
-                        "a channel the list does not name changed");
     Require(grid.TextMatrix(0, ColTag) == "Tag" && grid.TextMatrix(0, ColFreq) == "Freq",
             "header row changed");
 
     // What the import produced comes back unchanged from its own export, read into a grid with
-    // every channel empty. GridToImage writes all 640 channels, so the image copy's old
-    // channels do not matter.
-    static const GridData emptyGrid = [] {
-        GridData g;
-        ResetGrid(g);
-        return g;
-    }();
-    GridData again = emptyGrid;
-    MergeCsvList(again, ParseCsvList(ExportCsvText(grid)));
-    Image fresh = mem;
-    ThroughImage(again, fresh);
-    for (int r = 0; r < kGridRows; ++r)
-        for (int c = 0; c < kGridCols; ++c)
-            Require(again.TextMatrix(r, c) == grid.TextMatrix(r, c),
-                    "export then import changed a channel");
-    // The same through the CHIRP layout's export.
-    GridData chirp = emptyGrid;
-    std::string chirpText = ExportChirpText(grid);
-    DecodeCsvTextInPlace(chirpText);
-    const CsvList back = ParseAnyCsvList(chirpText);
-    MergeCsvList(chirp, back);
-    Image freshChirp = mem;
-    ThroughImage(chirp, freshChirp);
-    // A tag the tag box refuses (the own layout keeps any six characters) comes back filtered;
-    // a channel without a mode is written with an empty Mode, which the layout's reader skips.
-    for (int r = 1; r < kGridRows; ++r) {
-        // Channels the layout cannot hold (no mode; 1300 MHz or more, which an image can keep;
-        // a blocked range) are skipped by its reader and come back empty.
-        const std::string& freq = grid.TextMatrix(r, ColFreq);
-        const bool modeless = grid.TextMatrix(r, ColMode).empty() || NumberValue(freq) >= 1300 ||
-                              CheckBlocked(freq) != freq;
-        for (int c = ColFreq; c <= ColPref; ++c) {
-            const std::string& want = modeless ? std::string() : grid.TextMatrix(r, c);
-            if (chirp.TextMatrix(r, c) != want)
-                std::fprintf(stderr, "row %d col %d: '%s' came back as '%s'\n", r, c, want.c_str(),
-                             chirp.TextMatrix(r, c).c_str());
-            Require(chirp.TextMatrix(r, c) == want, "chirp export then import changed a channel");
-        }
+    // every channel empty; and through the CHIRP layout's export (a tag the tag box refuses, which
+    // the own layout keeps, comes back filtered; a channel without a mode is written with an
+    // empty Mode, which the layout's reader skips).
+    ExportAndImport(grid, mem, beside, false);
+    ExportAndImport(grid, mem, beside, true);
+
+    // Back as it was for the next input.
+    for (const int r : rows) {
+        CopyRow(grid, baseGrid, r);
+        CopyChannel(mem, BaseImage(), r);
     }
     return 0;
 }

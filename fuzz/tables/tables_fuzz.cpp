@@ -100,8 +100,7 @@ void CheckFrequencyField(const std::string& field) {
         }
     }
     // A decimal comma reads as a decimal point: the field with its one comma made a point.
-    if (std::count(field.begin(), field.end(), ',') == 1 &&
-        field.find('.') == std::string::npos) {
+    if (std::count(field.begin(), field.end(), ',') == 1 && field.find('.') == std::string::npos) {
         std::string point = field;
         point[point.find(',')] = '.';
         const double a = TableFrequencyMHz(field, true, FreqUnit::MHz);
@@ -120,7 +119,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             "a separator of another kind");
     Require(table.rows.size() == table.lineNumbers.size(), "a row without its line number");
     for (std::size_t i = 0; i < table.lineNumbers.size(); ++i)
-        Require(table.lineNumbers[i] > 1 && (i == 0 || table.lineNumbers[i] > table.lineNumbers[i - 1]),
+        Require(table.lineNumbers[i] > 1 &&
+                    (i == 0 || table.lineNumbers[i] > table.lineNumbers[i - 1]),
                 "line numbers not after the header and rising");
 
     // The decision on the first bytes of the file is the whole text's, at any cut, whatever
@@ -136,14 +136,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!canTell) return std::nullopt;
         return fileIsUtf8;
     };
-    std::set<std::size_t> cuts = {size, std::size_t{1}, std::size_t{16}, std::size_t{64},
-                                  std::size_t{256}, std::size_t{4096}};
+    std::set<std::size_t> cuts = {size,
+                                  std::size_t{1},
+                                  std::size_t{16},
+                                  std::size_t{64},
+                                  std::size_t{256},
+                                  std::size_t{4096}};
     if (size > 1) cuts.insert((data[1] * 131u + data[size - 1]) % size);
     for (const std::size_t cut : cuts) {
         if (cut > size) continue;
         const bool whole = cut == size;
         const std::optional<bool> fromHead = OtherTableFromHead(bytes.substr(0, cut), whole, ask);
-        if (fromHead) Require(*fromHead == other, "the first bytes decide otherwise than the whole");
+        if (fromHead)
+            Require(*fromHead == other, "the first bytes decide otherwise than the whole");
         if (whole) Require(fromHead.has_value(), "the whole file does not decide");
     }
 
