@@ -11,6 +11,7 @@
 #include "image/number_value.h"
 #include "tables/channel_table.h"
 #include "tables/import_plan.h"
+#include "tables/table_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -63,6 +64,33 @@ const GridData& BaseGrid() {
     return grid;
 }
 
+// Valid UTF-8 as UTF-16 with its byte-order mark.
+std::string Utf16(std::string_view utf8, bool little) {
+    std::string out;
+    const auto unit = [&](std::uint32_t u) {
+        const char hi = static_cast<char>(u >> 8), lo = static_cast<char>(u & 0xFF);
+        out.push_back(little ? lo : hi);
+        out.push_back(little ? hi : lo);
+    };
+    unit(0xFEFF);
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        const std::size_t n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+        std::uint32_t cp = n == 1 ? b : n == 2 ? b & 0x1F : n == 3 ? b & 0x0F : b & 0x07;
+        for (std::size_t k = 1; k < n && i + k < utf8.size(); ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        i += n;
+        if (cp >= 0x10000) {
+            cp -= 0x10000;
+            unit(0xD800 + (cp >> 10));
+            unit(0xDC00 + (cp & 0x3FF));
+        } else {
+            unit(cp);
+        }
+    }
+    return out;
+}
+
 bool IsReceiverMode(const std::string& mode) {
     return mode == "NFM" || mode == "WFM" || mode == "AM";
 }
@@ -88,8 +116,8 @@ void CheckModeWord(const std::string& field) {
 
 void CheckFrequencyField(const std::string& field) {
     for (const bool comma : {false, true}) {
+        // (A sign is read with the number: a line of -46.5 has no frequency the receiver tunes.)
         const double mhz = TableFrequencyMHz(field, comma, FreqUnit::MHz);
-        Require(!(mhz < 0), "a negative frequency");
         // The same figure in kHz and Hz (a decimal comma, so that a comma means the same in
         // every unit).
         if (comma && std::isfinite(mhz)) {
@@ -113,8 +141,25 @@ void CheckFrequencyField(const std::string& field) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const std::string decoded = DecodeCsvText(bytes);
-    const ChannelTable table = ReadChannelTable(decoded);
+    // As de120 import reads a table file: its encoding told from its bytes.
+    const TableEncoding encoding = TableEncodingOfBytes(bytes);
+    const std::string decoded = DecodeTableBytes(bytes, encoding);
+    ChannelTable table = ReadChannelTable(decoded);
+    table.encoding = encoding;
+
+    // UTF-8 and UTF-16 (either byte order) of the same characters read the same.
+    if (encoding == TableEncoding::Utf8) {
+        std::string_view utf8 = bytes;
+        if (utf8.substr(0, 3) == "\xEF\xBB\xBF") utf8.remove_prefix(3);
+        for (const bool little : {true, false}) {
+            const std::string utf16 = Utf16(utf8, little);
+            Require(TableEncodingOfBytes(utf16) ==
+                        (little ? TableEncoding::Utf16LE : TableEncoding::Utf16BE),
+                    "UTF-16 not told from its byte-order mark");
+            Require(DecodeTableBytes(utf16, TableEncodingOfBytes(utf16)) == decoded,
+                    "UTF-16 reads otherwise than UTF-8");
+        }
+    }
     Require(table.separator == ',' || table.separator == ';' || table.separator == '\t',
             "a separator of another kind");
     Require(table.rows.size() == table.lineNumbers.size(), "a row without its line number");
@@ -123,14 +168,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     (i == 0 || table.lineNumbers[i] > table.lineNumbers[i - 1]),
                 "line numbers not after the header and rising");
 
-    // The decision on the first bytes of the file is the whole text's, at any cut, whatever
-    // the rest of the file says of its encoding; and the whole file always decides.
-    const bool other = IsOtherTable(decoded, table);
+    // The decision on the first bytes of the file is the whole text's (decoded as the own
+    // import decodes it), at any cut, whatever the rest of the file says of its encoding; and
+    // the whole file always decides. A file it sends to the own import is no other table read
+    // whole either.
+    const std::string asList = DecodeCsvText(bytes);
+    const bool other = IsOtherTable(asList, ReadChannelTable(asList));
+    const bool otherWhole = IsOtherTable(decoded, table);
     bool ascii = true;
     for (const char c : bytes)
         ascii = ascii && static_cast<unsigned char>(c) < 0x80;
     // UTF-8 with a byte past ASCII always shrinks when decoded; ASCII reads the same either way.
-    const bool fileIsUtf8 = ascii || decoded.size() != bytes.size();
+    const bool fileIsUtf8 = ascii || asList.size() != bytes.size();
     const bool canTell = size == 0 || data[0] % 4 != 0;
     const auto ask = [&]() -> std::optional<bool> {
         if (!canTell) return std::nullopt;
@@ -149,6 +198,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::optional<bool> fromHead = OtherTableFromHead(bytes.substr(0, cut), whole, ask);
         if (fromHead)
             Require(*fromHead == other, "the first bytes decide otherwise than the whole");
+        if (fromHead && !*fromHead)
+            Require(!otherWhole, "a table sent to the own import by its first bytes");
         if (whole) Require(fromHead.has_value(), "the whole file does not decide");
     }
 
@@ -180,7 +231,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const TableChannel& ch = reading.channels[i];
         Require(ch.line == table.lineNumbers[i], "a channel's line number");
         Require(ch.tag.size() <= 6, "a tag longer than six");
-        Require(TableTag(ch.tag, false) == ch.tag, "a tag the receiver does not show as it is");
+        Require(TableTag(ch.tag) == ch.tag, "a tag not as the receiver shows it");
         if (ch.outcome != LineOutcome::Usable) continue;
         Require(IsStoredFrequency(ch.freq), "a usable frequency not as the receiver stores it");
         const double mhz = NumberValue(ch.freq);
@@ -208,7 +259,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Require(fates[static_cast<int>(LineFate::Placed)] >= static_cast<int>(plan.channels.size()) &&
                 fates[static_cast<int>(LineFate::NotChosen)] == plan.notChosen &&
-                fates[static_cast<int>(LineFate::Mode)] == plan.skippedModes &&
+                fates[static_cast<int>(LineFate::Mode)] == plan.skippedModes + plan.unknownModes &&
                 fates[static_cast<int>(LineFate::Frequency)] == plan.skippedFrequency &&
                 fates[static_cast<int>(LineFate::Duplicate)] == plan.heldSkipped &&
                 fates[static_cast<int>(LineFate::NoRoom)] == plan.noRoom,

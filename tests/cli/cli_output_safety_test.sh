@@ -66,7 +66,7 @@ for ext in svg png pdf; do
   rm -f "$work/map.$ext" "$work/copy.$ext"
 done
 check "the image is still intact" cmp -s "$data/sample.120" "$work/radio.120"
-printf 'Frequency,Name\n146.52,A\n' >"$work/table.csv"
+printf 'Frequency,Name\n433.125,A\n' >"$work/table.csv"
 cp "$work/table.csv" "$work/table.orig"
 ln -s table.csv "$work/table-link.120"
 for out in "$work/table-link.120" "$work/link.120"; do

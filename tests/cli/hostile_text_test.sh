@@ -49,7 +49,8 @@ shown() { # name, command...
 
 cp "$data/sample.120" "$work/radio.120"
 printf 'Ch,MHz,Mode,Pref,Label\r\n7,146.52000,NFM,p,"CALL"\r\n' >"$work/list.csv"
-printf 'Frequency,Name\n146.52,A\n' >"$work/other.csv"
+printf 'Frequency,Name\n433.125,A\n' >"$work/other.csv"
+printf 'Frequency,Name\n146.52,A\n' >"$work/nothing.csv" # a frequency the image holds
 
 # Tags: each hostile text in a channel's six bytes.
 cp "$data/sample.120" "$work/tags.120"
@@ -95,6 +96,9 @@ for n in "${names[@]}"; do
   cp "$work/other.csv" "$work/d/$n other.csv"
   shown "table import summary of $label" "$de120" import "$work/radio.120" "$work/d/$n other.csv" \
     "$work/d/table.120"
+  cp "$work/nothing.csv" "$work/d/$n nothing.csv"
+  shown "table import of nothing from $label" "$de120" import "$work/radio.120" \
+    "$work/d/$n nothing.csv" "$work/d/none.120"
   shown "export into $label" "$de120" export "$work/radio.120" "$work/d/$n/out.csv"
   shown "resave into $label" "$de120" resave "$work/radio.120" "$work/d/$n/out.120"
   # Ports: a device that is not there.
