@@ -10,8 +10,8 @@
 #include "workspace/qt_text.h"
 
 #include <QCoreApplication>
-#include <QDir>
 
+#include <algorithm>
 #include <iostream>
 
 namespace de120::cli {
@@ -19,9 +19,13 @@ namespace de120::cli {
 namespace {
 
 // A path as the system writes it, with one kind of separator throughout (the folder comes from
-// Qt with "/", the file name is joined on with the system's own).
-std::string ShownPath(const std::string& path) {
-    return PathToCore(QDir::toNativeSeparators(PathFromCore(path)));
+// Qt with "/", the file name is joined on with the system's own). Byte for byte, not through a
+// QString, which would turn a name's bytes that are not UTF-8 into U+FFFD before they are shown.
+std::string ShownPath(std::string path) {
+#ifdef _WIN32
+    std::replace(path.begin(), path.end(), '/', '\\');
+#endif
+    return path;
 }
 
 } // namespace
