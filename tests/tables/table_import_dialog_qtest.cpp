@@ -15,6 +15,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QTranslator>
 
 #include <fstream>
 
@@ -156,6 +157,20 @@ class TableImportDialogTest : public QObject {
         QCOMPARE(GetMemTag(f.document().image(), 0, 7), std::string("W0ABC"));
         QCOMPARE(GetMemTag(f.document().image(), 0, 8), std::string("NED 2M"));
         QCOMPARE(GetMemFreq(f.document().image(), 0, 8), std::string("147.06000"));
+    }
+
+    // The plan shows Pref in the receiver's words, as the grid and the check do, whatever the
+    // language of the window.
+    void prefInTheReceiversWordsInEveryLanguage() {
+        QTranslator japanese;
+        QVERIFY(japanese.load(QStringLiteral(":/i18n/de120_ja")));
+        QVERIFY(QCoreApplication::installTranslator(&japanese));
+        MainWindow& f = open();
+        TableImportDialog dialog(f.workspace());
+        QVERIFY(dialog.openFile(Q(write("t.csv", "Frequency,Name\r\n146.52,CALL\r\n"))));
+        auto* model = dialog.findChild<QTableView*>("ImportPreview")->model();
+        QCOMPARE(model->index(0, TableImportModel::Pref).data().toString(), QStringLiteral("Off"));
+        QCoreApplication::removeTranslator(&japanese);
     }
 };
 
