@@ -156,16 +156,21 @@ BandMapView ZoomBandMap(const BandMapView& view, double mhz, double factor) {
     return {std::exp(newLo), std::exp(newHi)};
 }
 
+double BandMapMinimumHeight() {
+    return kTopMargin + (kBanks + 2) * kBandMapLaneHeight + kBottomMargin;
+}
+
 BandMapLayout LayoutBandMap(const Image& mem, double width, double height, const BandMapView& view,
-                            const Translator& tr) {
+                            const Translator& tr, const BandMapTextWidth& textWidth) {
     BandMapLayout layout;
+    height = std::max(height, BandMapMinimumHeight());
     layout.width = width;
     layout.height = height;
     layout.view = view;
     layout.plotLeft = kLeftMargin;
     layout.plotRight = std::max(kLeftMargin + 1, width - kRightMargin);
     layout.plotTop = kTopMargin;
-    layout.plotBottom = std::max(kTopMargin + 11, height - kBottomMargin);
+    layout.plotBottom = height - kBottomMargin;
     layout.tickTextY = layout.plotBottom + 16;
 
     // Ten bank lanes, then the search bands' lane, twice as high for its nine rows.
@@ -250,7 +255,8 @@ BandMapLayout LayoutBandMap(const Image& mem, double width, double height, const
     double rowEnd[kNameRows];
     std::fill(std::begin(rowEnd), std::end(rowEnd), -1e9);
     for (BandMapBandName& band : named) {
-        const double half = NameColumns(band.name) * kNameCharWidth / 2 + 2;
+        const double half =
+            (textWidth ? textWidth(band.name) : NameColumns(band.name) * kNameCharWidth) / 2 + 2;
         const double mid = (band.left + band.right) / 2;
         for (int row = kNameRows - 1; row >= 0; --row) {
             if (mid - half < rowEnd[row]) continue;

@@ -8,6 +8,7 @@
 #include "image/image.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -89,10 +90,19 @@ BandMapPalette LightBandMapPalette();
 BandMapPalette DarkBandMapPalette();
 std::uint32_t MarkColour(const BandMapPalette& palette, MarkMode mode);
 
+// The width of a band name (UTF-8) in the map's 10 px font; without one, about 6 px a column.
+using BandMapTextWidth = std::function<double(const std::string& text)>;
+
+// The lanes are at least kBandMapLaneHeight high, room for a lane's name in the 10 px font; a
+// map lower than BandMapMinimumHeight() is laid out that high all the same.
+inline constexpr double kBandMapLaneHeight = 14;
+double BandMapMinimumHeight();
+
 // The lane and band names are worded by tr (UTF-8; empty: English), and placed by their
-// worded length.
+// worded length (textWidth, where given).
 BandMapLayout LayoutBandMap(const Image& mem, double width, double height,
-                            const BandMapView& view = {}, const Translator& tr = {});
+                            const BandMapView& view = {}, const Translator& tr = {},
+                            const BandMapTextWidth& textWidth = {});
 
 // Pixel x of a frequency and back, on the layout's axis.
 double BandMapX(const BandMapLayout& layout, double mhz);

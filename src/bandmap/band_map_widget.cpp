@@ -8,12 +8,14 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDockWidget>
+#include <QFontMetricsF>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QScrollArea>
 #include <QToolTip>
 #include <QWheelEvent>
 
@@ -57,10 +59,26 @@ void BandMapWidget::resizeEvent(QResizeEvent*) {
 // Laid out once for the channels, the size and the view, then kept for the paints, the
 // pointer's moves and the clicks until one of them changes.
 const BandMapLayout& BandMapWidget::layout() const {
-    if (!layout_)
-        layout_ =
-            LayoutBandMap(workspace_.document().image(), width(), height(), view_, QtTranslator());
+    if (!layout_) {
+        // The names measured in the font they are drawn in, so that no two overlap.
+        QFont font = this->font();
+        font.setPixelSize(10);
+        const QFontMetricsF metrics(font);
+        layout_ = LayoutBandMap(
+            workspace_.document().image(), width(), height(), view_, QtTranslator(),
+            [&metrics](const std::string& name) {
+                return metrics.horizontalAdvance(QString::fromStdString(name));
+            });
+    }
     return *layout_;
+}
+
+QSize BandMapWidget::sizeHint() const {
+    return {900, static_cast<int>(std::ceil(BandMapMinimumHeight())) + 60};
+}
+
+QSize BandMapWidget::minimumSizeHint() const {
+    return {320, static_cast<int>(std::ceil(BandMapMinimumHeight()))};
 }
 
 bool BandMapWidget::darkPalette() const {
@@ -84,11 +102,20 @@ void BandMapWidget::mouseMoveEvent(QMouseEvent* event) {
         hovered_ = mark;
         update();
     }
-    if (mark >= 0)
+    if (mark >= 0) {
         QToolTip::showText(event->globalPosition().toPoint(),
                            ToQt(l.marks[static_cast<std::size_t>(mark)].label), this);
-    else
-        QToolTip::hideText();
+        return;
+    }
+    // Over a band: its name, which the row of names may have had no room for.
+    const double x = event->position().x(), y = event->position().y();
+    if (y >= l.plotTop && y <= l.plotBottom)
+        for (const BandMapBandName& band : l.bands)
+            if (x >= band.left && x <= std::max(band.right, band.left + 1)) {
+                QToolTip::showText(event->globalPosition().toPoint(), ToQt(band.name), this);
+                return;
+            }
+    QToolTip::hideText();
 }
 
 void BandMapWidget::mousePressEvent(QMouseEvent* event) {
@@ -127,7 +154,16 @@ void InstallBandMap(Workspace& workspace) {
     if (!main) return;
     auto* dock = new QDockWidget(QCoreApplication::translate("BandMap", "Band Map"), main);
     dock->setObjectName(QStringLiteral("BandMapDock"));
-    dock->setWidget(new BandMapWidget(workspace, dock));
+    // The map in a scroll area: a dock lower than the lanes need scrolls them, and the dock
+    // takes no more of the window's height than the grid can spare.
+    auto* scroll = new QScrollArea(dock);
+    scroll->setObjectName(QStringLiteral("BandMapScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(new BandMapWidget(workspace, scroll));
+    scroll->setMinimumHeight(80);
+    dock->setWidget(scroll);
     dock->setAllowedAreas(Qt::BottomDockWidgetArea | Qt::TopDockWidgetArea);
     main->addDockWidget(Qt::BottomDockWidgetArea, dock);
     dock->hide();

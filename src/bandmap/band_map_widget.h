@@ -1,7 +1,8 @@
-// View > "Band Map": the band map of the document in a dockable window. Hovering a mark names
-// its channel, clicking selects it in the grid, the wheel zooms around the pointer (double-click
-// shows the whole range again). The map follows every change of the document, and the palette
-// (light or dark) follows the window's.
+// View > "Band Map": the band map of the document in a dockable window, scrolled when the dock is
+// lower than its lanes need. Hovering a mark names its channel (a band, its name), clicking selects
+// it in the grid, the wheel zooms around the pointer (double-click shows the whole range again).
+// The map follows every change of the document, and the palette (light or dark) follows the
+// window's.
 #pragma once
 
 #include "bandmap/band_map_layout.h"
@@ -27,8 +28,9 @@ class BandMapWidget : public QWidget {
     // The mark under a point, -1 when none (an index into layout().marks).
     int markAt(const QPointF& point) const;
 
-    QSize sizeHint() const override { return {900, 300}; }
-    QSize minimumSizeHint() const override { return {320, 160}; }
+    // No lower than the lanes' least height: a lower dock scrolls the map.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -216,12 +216,12 @@ void MainWindow::createControls() {
     statusWindow_->setObjectName(QStringLiteral("Text1"));
     statusWindow_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Six lines of the log.
-    statusWindow_->setFixedHeight(
-        6 * statusWindow_->fontMetrics().lineSpacing() + 2 * statusWindow_->frameWidth() +
-        static_cast<int>(2 * statusWindow_->document()->documentMargin()));
+    statusWindow_->setFixedHeight(logHeight(6));
     statusWindow_->hide();
     statusWindow_->setAccessibleName(tr("Log"));
     gridColumn_->addWidget(statusWindow_);
+    // The log gives up its height before the grid does (fitLogHeight).
+    central->installEventFilter(this);
 
     statusLine_ = new StatusLineLabel(central);
     statusLine_->setObjectName(QStringLiteral("Label1"));
@@ -476,6 +476,30 @@ void MainWindow::startUp() {
                 std::clamp(y(), avail.top(), std::max(avail.top(), avail.bottom() + 1 - height())));
         }
     }
+    // 11. The docks as they were left (the band map shown, where, how high).
+    const QString docks = settings::kWindowDocks.read(settings_);
+    if (!docks.isEmpty()) restoreState(QByteArray::fromBase64(docks.toLatin1()));
+}
+
+int MainWindow::logHeight(int lines) const {
+    return lines * statusWindow_->fontMetrics().lineSpacing() + 2 * statusWindow_->frameWidth() +
+           static_cast<int>(2 * statusWindow_->document()->documentMargin());
+}
+
+// The log has six lines while the grid has room for its 16 rows; as the room goes (a low
+// window, the band map docked below) the log gives up lines first, down to two, and only then
+// the grid its rows.
+void MainWindow::fitLogHeight() {
+    if (statusWindow_->isHidden()) return;
+    const int spare =
+        gridView_->height() + statusWindow_->height() - gridView_->sizeHint().height();
+    const int h = std::clamp(spare, logHeight(2), logHeight(6));
+    if (h != statusWindow_->height()) statusWindow_->setFixedHeight(h);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == centralWidget() && event->type() == QEvent::Resize) fitLogHeight();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 bool MainWindow::event(QEvent* event) {
@@ -853,6 +877,11 @@ void MainWindow::clearLog() {
 
 void MainWindow::showStatusWindow(bool shown) {
     statusWindow_->setVisible(shown);
+    if (shown) {
+        // Measured against the room the grid has once the layout made room for it.
+        layout()->activate();
+        fitLogHeight();
+    }
     settings::kDebugWin.write(settings_, shown);
 }
 
@@ -862,6 +891,7 @@ void MainWindow::writeWindowSettings() {
     if (!imageFolder_.isEmpty()) settings::kFilePath.write(settings_, imageFolder_);
     const Qt::WindowStates state = windowState();
     if (state & Qt::WindowMinimized) return;
+    settings::kWindowDocks.write(settings_, QString::fromLatin1(saveState().toBase64()));
     const bool maximised = state & (Qt::WindowMaximized | Qt::WindowFullScreen);
     settings::kWindowState.write(settings_, maximised ? 2 : 0);
     if (maximised) return;

@@ -93,6 +93,7 @@ class MainWindow : public QMainWindow {
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     class WindowWorkspace;
@@ -117,6 +118,9 @@ class MainWindow : public QMainWindow {
                               Needs needs, std::function<void()> command);
     void runCommand(const std::function<void()>& command);
     void returnFocusToGrid();
+    // The log's height for a number of its lines, and the height it takes beside the grid.
+    int logHeight(int lines) const;
+    void fitLogHeight();
     void scheduleModifiedCheck();
     void updateModifiedMark();
     void setCaption(const QString& text);

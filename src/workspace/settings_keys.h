@@ -49,5 +49,7 @@ inline constexpr NumberSetting kWindowWidth{"Width", 9990};
 inline constexpr NumberSetting kWindowHeight{"Height", 7050};
 inline constexpr NumberSetting kWindowTop{"Top", 0};
 inline constexpr NumberSetting kWindowLeft{"Left", 0};
+// The docks (the band map): shown or not, where and how high, as Qt's window state (base64).
+inline constexpr TextSetting kWindowDocks{"WindowDocks", ""};
 
 } // namespace de120::settings

@@ -132,6 +132,45 @@ TEST(BandMapLayout, BandNamesDoNotOverlap) {
     }
 }
 
+// However low the map, each lane keeps room for its name: a lower map is laid out at its least
+// height (the window scrolls it).
+TEST(BandMapLayout, LanesKeepTheirLeastHeight) {
+    for (const double height : {60.0, 150.0, BandMapMinimumHeight(), 600.0}) {
+        const BandMapLayout l = LayoutBandMap(EmptyImage(), 900, height);
+        EXPECT_EQ(l.height, std::max(height, BandMapMinimumHeight()));
+        ASSERT_EQ(l.lanes.size(), std::size_t(11));
+        for (const BandMapLane& lane : l.lanes)
+            EXPECT_GE(lane.bottom - lane.top, kBandMapLaneHeight - 1e-9) << height << lane.name;
+        EXPECT_LE(l.lanes.back().bottom, l.plotBottom + 1e-9);
+        EXPECT_LT(l.tickTextY, l.height);
+    }
+}
+
+// Names measured by the width given (a wide font, a translation) still clear each other.
+TEST(BandMapLayout, BandNamesMeasuredInTheFontGiven) {
+    const auto wide = [](const std::string& name) { return 11.0 * name.size(); };
+    const BandMapLayout l = LayoutBandMap(EmptyImage(), 900, 300, {}, {}, wide);
+    int named = 0;
+    for (std::size_t i = 0; i < l.bands.size(); ++i) {
+        const BandMapBandName& a = l.bands[i];
+        if (a.nameY <= 0) continue;
+        ++named;
+        for (std::size_t j = i + 1; j < l.bands.size(); ++j) {
+            const BandMapBandName& b = l.bands[j];
+            if (b.nameY != a.nameY) continue;
+            EXPECT_GE(std::abs((a.left + a.right) / 2 - (b.left + b.right) / 2),
+                      (wide(a.name) + wide(b.name)) / 2)
+                << a.name << " / " << b.name;
+        }
+    }
+    EXPECT_GE(named, 2);
+    // Fewer names find room than with the narrower estimate.
+    int estimated = 0;
+    for (const BandMapBandName& band : LayoutBandMap(EmptyImage(), 900, 300).bands)
+        estimated += band.nameY > 0;
+    EXPECT_LT(named, estimated);
+}
+
 TEST(BandMapSvg, OneRectPerMarkEscapedTitles) {
     const BandMapLayout l = LayoutBandMap(Sample(), 800, 300);
     const std::string svg = BandMapSvg(l, DarkBandMapPalette());

@@ -16,8 +16,13 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDockWidget>
+#include <QFontMetricsF>
+#include <QHeaderView>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
@@ -250,6 +255,66 @@ class ListsChecksWindowTest : public QObject {
         QVERIFY(map->darkPalette());
         Action(f, "mnuBandMap")->trigger();
         QVERIFY(!dock->isVisible());
+    }
+
+    // At the window's default size the map takes no more than the grid can spare: the lanes keep
+    // their least height (each lane's name has room) and the map scrolls; the log gives up its
+    // lines before the grid its rows. The next start shows the map again, where it was.
+    void bandMapAtTheDefaultSize() {
+        MainWindow& f = open();
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        auto* dock = f.findChild<QDockWidget*>(QStringLiteral("BandMapDock"));
+        auto* map = f.findChild<BandMapWidget*>(QStringLiteral("BandMap"));
+        auto* scroll = f.findChild<QScrollArea*>(QStringLiteral("BandMapScroll"));
+        auto* log = Control<QPlainTextEdit>(f, "Text1");
+        QVERIFY(dock && map && scroll);
+        const QSize size = f.size();
+        const int logLines = log->height();
+        Action(f, "mnuBandMap")->trigger();
+        QTRY_VERIFY(map->isVisible());
+        QCoreApplication::processEvents();
+        QCOMPARE(f.size(), size);
+        const BandMapLayout& layout = map->layout();
+        QFont font = map->font();
+        font.setPixelSize(10);
+        const int textHeight = QFontMetrics(font).height();
+        for (const BandMapLane& lane : layout.lanes)
+            QVERIFY2(lane.bottom - lane.top >= kBandMapLaneHeight &&
+                         kBandMapLaneHeight >= textHeight,
+                     lane.name.c_str());
+        QVERIFY(map->height() >= BandMapMinimumHeight());
+        if (scroll->viewport()->height() < map->height())
+            QVERIFY(scroll->verticalScrollBar()->maximum() > 0);
+        GridView& grid = f.gridView();
+        const int rowHeight = grid.verticalHeader()->defaultSectionSize();
+        QVERIFY(grid.viewport()->height() >= 8 * rowHeight);
+        // The log shorter first: it keeps its six lines only while the grid has its 16 rows.
+        if (grid.height() < grid.sizeHint().height())
+            QVERIFY2(log->height() < logLines / 2, qPrintable(QString::number(log->height())));
+        // The names drawn in the map's font never overlap on one row.
+        const QFontMetricsF metrics(font);
+        for (std::size_t i = 0; i < layout.bands.size(); ++i)
+            for (std::size_t j = i + 1; j < layout.bands.size(); ++j) {
+                const BandMapBandName &a = layout.bands[i], &b = layout.bands[j];
+                if (a.nameY <= 0 || a.nameY != b.nameY) continue;
+                const double wa = metrics.horizontalAdvance(Q(a.name)),
+                             wb = metrics.horizontalAdvance(Q(b.name));
+                QVERIFY2(std::abs((a.left + a.right) / 2 - (b.left + b.right) / 2) >= (wa + wb) / 2,
+                         (a.name + " / " + b.name).c_str());
+            }
+
+        const int docked = dock->height();
+        QVERIFY(f.close());
+        Shell next(s->settings.values);
+        MainWindow& g = next.make();
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        auto* again = g.findChild<QDockWidget*>(QStringLiteral("BandMapDock"));
+        QTRY_VERIFY(again->isVisible());
+        QVERIFY(Action(g, "mnuBandMap")->isChecked());
+        QVERIFY(!again->isFloating());
+        QVERIFY(std::abs(again->height() - docked) <= 2);
     }
 };
 

@@ -794,7 +794,7 @@ void MainWindowTest::closeWritesWindowSettings() {
                                  std::min(pos.y(), avail.bottom() + 1 - fits.height())));
     } else if (state == Qt::WindowMaximized) {
         QCOMPARE(v.value("WindowState"), QStringLiteral("2"));
-        QCOMPARE(QStringList(v.keys()), QStringList({"FilePath", "WindowState"}));
+        QCOMPARE(QStringList(v.keys()), QStringList({"FilePath", "WindowDocks", "WindowState"}));
         Shell next(v);
         QVERIFY(next.make().windowState() & Qt::WindowMaximized);
     } else {
