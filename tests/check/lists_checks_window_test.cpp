@@ -103,6 +103,11 @@ class ListsChecksWindowTest : public QObject {
         QCOMPARE(f.document().undoName(), std::string("Import rr.csv"));
         QTRY_VERIFY(f.windowTitle().startsWith(QLatin1Char('*'))); // counts as changed
         QVERIFY(StatusLine(f).startsWith(QStringLiteral("Imported 1 channel from rr.csv")));
+        // Each line of the summary its own sentence in the status line; the grid on the channel.
+        QVERIFY2(StatusLine(f).contains(QStringLiteral("replaced. 1 line skipped: modes")),
+                 qPrintable(StatusLine(f)));
+        QVERIFY(StatusLine(f).endsWith(QLatin1Char('.')));
+        QCOMPARE(f.document().grid().Row, 6);
         f.document().undo();
         QVERIFY(f.document().image() == before);
     }
