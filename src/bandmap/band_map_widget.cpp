@@ -19,7 +19,9 @@
 #include <QToolTip>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace de120 {
 
@@ -167,10 +169,26 @@ void InstallBandMap(Workspace& workspace) {
     dock->setAllowedAreas(Qt::BottomDockWidgetArea | Qt::TopDockWidgetArea);
     main->addDockWidget(Qt::BottomDockWidgetArea, dock);
     dock->hide();
-    QAction* action =
-        workspace.addAction(MenuSlot::View, QStringLiteral("mnuBandMap"),
-                            QCoreApplication::translate("BandMap", "&Band Map"), Needs::Image,
-                            [dock] { dock->setVisible(!dock->isVisible()); });
+    // Shown the first time from the menu, docked: a third of the window's height at most, so
+    // that the grid keeps its rows (the map scrolls); a dock restored from the last start keeps
+    // its height, and so does one the user has sized.
+    auto shownBefore = std::make_shared<bool>(false);
+    QAction* action = workspace.addAction(
+        MenuSlot::View, QStringLiteral("mnuBandMap"),
+        QCoreApplication::translate("BandMap", "&Band Map"), Needs::Image,
+        [dock, main, shownBefore] {
+            const bool show = !dock->isVisible();
+            const bool first = show && !*shownBefore;
+            *shownBefore = true;
+            dock->setVisible(show);
+            if (first && !dock->isFloating())
+                main->resizeDocks({dock}, {std::min(dock->sizeHint().height(), main->height() / 3)},
+                                  Qt::Vertical);
+        });
+    // Shown at start (the docks as they were left): its height is the one kept.
+    QObject::connect(dock, &QDockWidget::visibilityChanged, dock, [shownBefore](bool visible) {
+        if (visible) *shownBefore = true;
+    });
     action->setCheckable(true);
     QObject::connect(dock, &QDockWidget::visibilityChanged, action,
                      [action, dock] { action->setChecked(dock->isVisible()); });

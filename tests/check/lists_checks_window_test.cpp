@@ -291,6 +291,8 @@ class ListsChecksWindowTest : public QObject {
         QVERIFY(map->height() >= BandMapMinimumHeight());
         if (scroll->viewport()->height() < map->height())
             QVERIFY(scroll->verticalScrollBar()->maximum() > 0);
+        // A third of the window at most, the rest the grid's and the log's.
+        QVERIFY2(dock->height() <= f.height() / 3 + 2, qPrintable(QString::number(dock->height())));
         GridView& grid = f.gridView();
         const int rowHeight = grid.verticalHeader()->defaultSectionSize();
         QVERIFY(grid.viewport()->height() >= 8 * rowHeight);
@@ -320,6 +322,22 @@ class ListsChecksWindowTest : public QObject {
         QVERIFY(Action(g, "mnuBandMap")->isChecked());
         QVERIFY(!again->isFloating());
         QVERIFY(std::abs(again->height() - docked) <= 2);
+    }
+
+    // Shown from the menu the first time, the map takes a third of the window's height at most,
+    // however much it could use; the grid keeps the rest.
+    void bandMapTakesAThirdAtMost() {
+        MainWindow& f = open();
+        f.resize(800, 600);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        auto* dock = f.findChild<QDockWidget*>(QStringLiteral("BandMapDock"));
+        Action(f, "mnuBandMap")->trigger();
+        QTRY_VERIFY(dock->isVisible());
+        QCoreApplication::processEvents();
+        QVERIFY2(dock->height() <= f.height() / 3 + 2, qPrintable(QString::number(dock->height())));
+        GridView& grid = f.gridView();
+        QVERIFY(grid.viewport()->height() >= 12 * grid.verticalHeader()->defaultSectionSize());
     }
 };
 
