@@ -103,6 +103,10 @@ int main(int argc, char* argv[]) {
         }
         window.findChild<QAction*>(QStringLiteral("mnuBandMap"))->trigger();
         window.resize(1000, 860);
+        // The whole map in the picture: the dock as high as its lanes need, as a user drags it.
+        if (auto* dock = window.findChild<QDockWidget*>(QStringLiteral("BandMapDock")))
+            window.resizeDocks({dock}, {static_cast<int>(de120::BandMapMinimumHeight()) + 60},
+                               Qt::Vertical);
         ok &= de120::shots::Save(window, out.filePath(dark ? QStringLiteral("band-map-dark.png")
                                                            : QStringLiteral("band-map.png")));
     }
