@@ -66,11 +66,10 @@ const BandMapLayout& BandMapWidget::layout() const {
         QFont font = this->font();
         font.setPixelSize(10);
         const QFontMetricsF metrics(font);
-        layout_ = LayoutBandMap(
-            workspace_.document().image(), width(), height(), view_, QtTranslator(),
-            [&metrics](const std::string& name) {
-                return metrics.horizontalAdvance(QString::fromStdString(name));
-            });
+        layout_ = LayoutBandMap(workspace_.document().image(), width(), height(), view_,
+                                QtTranslator(), [&metrics](const std::string& name) {
+                                    return metrics.horizontalAdvance(QString::fromStdString(name));
+                                });
     }
     return *layout_;
 }
