@@ -44,8 +44,9 @@ std::wstring DevicePath(const QString& device) {
     return (path ? device : QStringLiteral("\\\\.\\") + device).toStdWString();
 }
 
-// How long the I/O thread waits for an event before it reads the port all the same.
-constexpr DWORD kFallbackPollMs = 4;
+// The wait for received bytes is a read of one byte that ends when a byte comes or after this
+// long; each time it ends empty the port is asked whether it is still there.
+constexpr DWORD kQuietReadMs = 50;
 
 // A queued call on the line's own thread; dropped if the line is gone by then.
 template <typename F> void Post(QObject* context, F&& f) {
@@ -252,9 +253,12 @@ Result<QList<Error>> Win32SerialLine::open(const QString& device) {
             [](DCB& d) { d.fDtrControl = DTR_CONTROL_ENABLE, d.fRtsControl = RTS_CONTROL_ENABLE; },
             false);
     }
-    // Reads return at once with what has come; the I/O thread waits for the receive event.
-    COMMTIMEOUTS timeouts{MAXDWORD, 0, 0, 0, 0};
-    if (!::SetCommTimeouts(h, &timeouts) || !::SetCommMask(h, EV_RXCHAR | EV_ERR)) {
+    // A read ends when the bytes asked for have come, or after kQuietReadMs with what has come:
+    // the I/O thread waits for received bytes with a pending read of one byte (ended by the
+    // driver the moment a byte arrives; a wait for the receive event ends late or not at all
+    // under Wine) and then takes what else the driver holds, which is there at once.
+    COMMTIMEOUTS timeouts{0, 0, kQuietReadMs, 0, 0};
+    if (!::SetCommTimeouts(h, &timeouts)) {
         const DWORD code = ::GetLastError();
         ::CloseHandle(h);
         return MakeError(kErrPortOpen,
@@ -285,7 +289,7 @@ void Win32SerialLine::run() {
     // still write into them after this thread has gone.
     struct Operations {
         OVERLAPPED waiting{}, writing{}, reading{};
-        DWORD events = 0; // what the wait for received bytes saw
+        char firstByte = 0; // what the wait for received bytes read
         QByteArray writingBytes;
     };
     auto* operations = new Operations;
@@ -296,7 +300,7 @@ void Win32SerialLine::run() {
     waiting.hEvent = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
     writing.hEvent = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
     reading.hEvent = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    DWORD& events = operations->events;
+    char& firstByte = operations->firstByte;
     bool waitPending = false, writePending = false;
 
     // Hands received bytes over; readyRead is announced once for all that came before the
@@ -314,8 +318,8 @@ void Win32SerialLine::run() {
             emit readyRead();
         });
     };
-    // Takes every byte the driver holds (asking first how many: a read of an empty port need
-    // not return at once everywhere). False when the port failed.
+    // Takes every byte the driver holds (asking first how many: a read of an empty port waits).
+    // Only while no wait is pending: its byte comes before these. False when the port failed.
     auto readAll = [&]() -> bool {
         char buffer[4096];
         for (;;) {
@@ -358,23 +362,35 @@ void Win32SerialLine::run() {
         }
     };
 
+    // The end of the wait for received bytes: its byte, if one came, then all that followed it.
+    // A wait that ran out (or that the driver called off) is no fault while the port still
+    // answers; readAll() finds out.
+    auto waited = [&](BOOL done, DWORD count) -> bool {
+        if (!done) {
+            const DWORD code = ::GetLastError();
+            if (code != ERROR_OPERATION_ABORTED && code != ERROR_SEM_TIMEOUT &&
+                code != ERROR_TIMEOUT) {
+                failFromThread(code);
+                return false;
+            }
+            count = 0;
+        }
+        if (count > 0) deliver(&firstByte, 1);
+        return readAll();
+    };
+
     bool running = readAll();
     while (running) {
         if (!waitPending) {
             ::ResetEvent(waiting.hEvent);
-            if (::WaitCommEvent(h, &events, &waiting)) {
-                // Something came at once (a line error such as a parity error is cleared by
-                // readAll() and the byte passed on).
-                running = readAll();
-                continue;
-            }
-            if (::GetLastError() == ERROR_OPERATION_ABORTED) {
-                running = readAll();
+            DWORD count = 0;
+            if (::ReadFile(h, &firstByte, 1, &count, &waiting)) {
+                running = waited(TRUE, count); // a byte was there already
                 continue;
             }
             if (::GetLastError() != ERROR_IO_PENDING) {
-                failFromThread(::GetLastError());
-                break;
+                running = waited(FALSE, 0);
+                continue;
             }
             waitPending = true;
         }
@@ -405,33 +421,29 @@ void Win32SerialLine::run() {
         if (waitPending) waitFor[handles++] = waiting.hEvent;
         const DWORD writeDone = writePending ? WAIT_OBJECT_0 + handles : kNotWaited;
         if (writePending) waitFor[handles++] = writing.hEvent;
-        const DWORD which = ::WaitForMultipleObjects(handles, waitFor, FALSE, kFallbackPollMs);
+        const DWORD which = ::WaitForMultipleObjects(handles, waitFor, FALSE, 4 * kQuietReadMs);
         DWORD count = 0;
         if (which == WAIT_OBJECT_0) break;
         if (which == WAIT_TIMEOUT) {
-            // A quiet line is read now and then all the same: a driver that misses an arrival
-            // (or never ends its wait) costs a few milliseconds, not a stalled exchange; and not
-            // every driver ends its wait when the device goes, so the port is asked whether it
-            // is still there.
-            running = readAll();
-            continue;
-        }
-        // An operation's event is its end. Its status is taken with GetOverlappedResult's own
-        // wait, which returns at once on a set event: under Wine a wait's status block can
-        // still read "pending" after its event was set (the status is written back over the
-        // completion when the driver ends the wait quickly), and a wait taken for unfinished
-        // because of that would never be looked at again.
-        if (which == waitDone) {
-            waitPending = false;
-            // A wait the driver itself ended (Wine ends one when a write starts, or when the
-            // device has no modem lines) is no fault while the port still answers; readAll()
-            // finds out.
-            if (!::GetOverlappedResult(h, &waiting, &count, TRUE) &&
-                ::GetLastError() != ERROR_OPERATION_ABORTED) {
+            // Not every driver ends its read when the device goes: a quiet line is asked now
+            // and then whether it is still there (it is not read beside the pending wait,
+            // whose byte comes first).
+            DWORD errors = 0;
+            COMSTAT status{};
+            if (!::ClearCommError(h, &errors, &status)) {
                 failFromThread(::GetLastError());
                 break;
             }
-            running = readAll();
+            continue;
+        }
+        // An operation's event is its end. Its status is taken with GetOverlappedResult's own
+        // wait, which returns at once on a set event: under Wine a status block can still read
+        // "pending" after its event was set, and an operation taken for unfinished because of
+        // that would never be looked at again.
+        if (which == waitDone) {
+            waitPending = false;
+            const BOOL done = ::GetOverlappedResult(h, &waiting, &count, TRUE);
+            running = waited(done, count);
         } else if (which == writeDone) {
             writePending = false;
             if (!::GetOverlappedResult(h, &writing, &count, TRUE)) {
@@ -444,10 +456,8 @@ void Win32SerialLine::run() {
             break;
         }
     }
-    // Whatever is still pending is ended (a new event mask ends a wait) and cancelled, and
-    // waited for before its buffers go; one that does not end in time is left to the handle's
-    // close, with its buffers.
-    if (waitPending) ::SetCommMask(h, 0);
+    // Whatever is still pending is cancelled and waited for before its buffers go; one that
+    // does not end in time is left to the handle's close, with its buffers.
     if (waitPending || writePending) ::CancelIo(h);
     bool settled = true;
     auto settle = [&](OVERLAPPED& o) {
