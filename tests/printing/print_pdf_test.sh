@@ -80,6 +80,12 @@ check "bank range after Bank 1 - 6 left out" lacks "$banks" "Bank 1 - 7"
 check "no channel in use exit" [ $? -eq 1 ]
 check "no channel in use told" grep -q "no channel in use" "$work/err"
 check "no channel in use no file" [ ! -e "$work/none.pdf" ]
+# The page's faces are scalable outlines the PDF carries (a bitmap face would be a Type 3 font
+# of tiny text).
+fonts=$(pdffonts "$work/inuse.pdf" 2>/dev/null | tail -n +3)
+check "the PDF carries its fonts" [ -n "$fonts" ]
+check "no bitmap font" lacks "$fonts" "Type 3"
+check "every font embedded" lacks "$(awk '{ print $(NF-4) }' <<<"$fonts")" "no"
 "$de120" print "$work/sample.120" "$work/single.pdf" 640 640 2>/dev/null
 check "single row" has "$(page_text "$work/single.pdf" 1)" "Bank 9 - 63 +LAST"
 
