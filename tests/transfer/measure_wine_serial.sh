@@ -8,8 +8,12 @@
 # start-up is not in it). Each read must give the image byte for byte. With TRACE_DIR set, each
 # read's line trace (DE120_TRANSFER_TRACE) is kept there as standard-N.txt / fast-N.txt, and the
 # time from each request to the first byte of its answer seen by the program is summed up.
-# Usage: [KINDS="standard fast"] tests/transfer/measure_wine_serial.sh [LINUX_BUILD] [WINDOWS_BUILD] [RUNS]
-#   (not part of ctest: about 40 s a run of both reads)
+# The emulator runs at a real-time priority where the system allows it (it stands for the wire,
+# which never pauses); on a busy machine the program's own pauses look like gaps in the line and
+# make the fast read wait longer after each block, so PROGRAM_RT=1 runs de120.exe under Wine at
+# a real-time priority too, for the figures of a quiet machine.
+# Usage: [KINDS="standard fast"] [PROGRAM_RT=1] tests/transfer/measure_wine_serial.sh
+#          [LINUX_BUILD] [WINDOWS_BUILD] [RUNS]   (not part of ctest: about 40 s a run of both)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -33,8 +37,14 @@ cleanup() {
 }
 trap cleanup EXIT
 
-wire=()
-chrt -f 10 true 2>/dev/null && wire=(chrt -f 10)
+wire=() program=()
+if chrt -f 10 true 2>/dev/null; then
+  wire=(chrt -f 10)
+  if [ "${PROGRAM_RT:-0}" = 1 ]; then
+    # (The Wine server a run starts inherits the priority.)
+    program=(chrt -f 5)
+  fi
+fi
 
 # One read; prints the emulator's exchange time in seconds and its request count.
 one_read() { # fast|standard run
@@ -47,7 +57,7 @@ one_read() { # fast|standard run
   rm -f "$work/read.120" "$work/trace.txt"
   # One Enter on stdin: Wine takes /dev/null for a console, where de120 asks for Enter.
   (cd "$work" && DE120_TRANSFER_TRACE="$(winepath -w "$work")\\trace.txt" \
-    wine "$windows/bin/de120.exe" "${args[@]}" COM5 "$(winepath -w "$work/read.120")" \
+    "${program[@]}" wine "$windows/bin/de120.exe" "${args[@]}" COM5 "$(winepath -w "$work/read.120")" \
     <<<"" >"$work/read.out" 2>"$work/read.err") || true
   wait "$emu_pid" || true
   emu_pid=
