@@ -1,6 +1,7 @@
 #include "shell/desktop_commands.h"
 
 #include "files/blank_image.h"
+#include "workspace/translations.h"
 #include "workspace/workspace.h"
 
 #include <QAction>
@@ -13,11 +14,19 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace de120 {
 
 namespace {
 
 const QString kGuideName = QStringLiteral("guide.md");
+
+// "guide-de.md" for "de"; the English guide has no suffix.
+QString GuideName(const QString& language) {
+    if (language.isEmpty() || language == QLatin1String("en")) return kGuideName;
+    return QStringLiteral("guide-") + language + QStringLiteral(".md");
+}
 
 } // namespace
 
@@ -28,12 +37,30 @@ void NewImage(Workspace& workspace) {
                            QCoreApplication::translate("DesktopCommands", "untitled"));
 }
 
-QStringList UserGuideCandidates(const QString& appDir) {
+QString GuideLanguage(const QLocale& locale) {
+    if (locale.language() == QLocale::English || locale.language() == QLocale::C)
+        return QStringLiteral("en");
+    // As the translations are chosen: "pt-BR" before "pt", "de-AT" before "de".
+    const QStringList translated = TranslatedLanguages();
+    for (QString code : locale.uiLanguages()) {
+        code.replace(QLatin1Char('-'), QLatin1Char('_'));
+        for (; !code.isEmpty(); code.truncate(std::max<qsizetype>(code.lastIndexOf('_'), 0)))
+            if (translated.contains(code)) return code;
+    }
+    return QStringLiteral("en");
+}
+
+QStringList UserGuideCandidates(const QString& appDir, const QString& language) {
     const QDir dir(appDir);
-    return {dir.absoluteFilePath(QStringLiteral("../share/doc/de120-norvane/") + kGuideName),
-            dir.absoluteFilePath(QStringLiteral("../docs/") + kGuideName), // Windows: beside bin
-            dir.absoluteFilePath(QStringLiteral("docs/") + kGuideName),
-            dir.absoluteFilePath(QStringLiteral("../../docs/") + kGuideName)};
+    QStringList names{GuideName(language)};
+    if (names.front() != kGuideName) names.append(kGuideName);
+    QStringList candidates;
+    for (const QString& folder : {QStringLiteral("../share/doc/de120-norvane/"),
+                                  QStringLiteral("../docs/"), // Windows: beside bin
+                                  QStringLiteral("docs/"), QStringLiteral("../../docs/")})
+        for (const QString& name : names)
+            candidates.append(dir.absoluteFilePath(folder + name));
+    return candidates;
 }
 
 QString FindUserGuide(const QStringList& candidates) {
@@ -84,12 +111,15 @@ void InstallDesktopCommands(Workspace& workspace) {
                                            QCoreApplication::translate("DesktopCommands", "&New"),
                                            Needs::Nothing, [&workspace] { NewImage(workspace); });
     created->setShortcuts(QKeySequence::keyBindings(QKeySequence::New));
+    // The language the window speaks: the one chosen at the start (a change in Settings takes
+    // effect at the next start, the guide's with the rest).
+    const QString language = GuideLanguage(ChosenLocale(workspace.settings()));
     QAction* guide = workspace.addAction(
         MenuSlot::Help, QStringLiteral("mnuGuide"),
         QCoreApplication::translate("DesktopCommands", "&User Guide"), Needs::Nothing,
-        [&workspace] {
+        [&workspace, language] {
             ShowUserGuide(workspace, FindUserGuide(UserGuideCandidates(
-                                         QCoreApplication::applicationDirPath())));
+                                         QCoreApplication::applicationDirPath(), language)));
         });
     guide->setShortcuts(QKeySequence::keyBindings(QKeySequence::HelpContents));
 }

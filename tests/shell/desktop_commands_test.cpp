@@ -5,9 +5,11 @@
 #include "image/channel_codec.h"
 #include "shell/desktop_commands.h"
 #include "shell/view_menu.h"
+#include "workspace/translations.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStyle>
 #include <QTextBrowser>
@@ -21,9 +23,28 @@ namespace {
 const QString kChanged =
     QStringLiteral("The DE120 data has changed.\r\nDo you want to save the changes?");
 
-QString Guide() {
-    return QDir::cleanPath(QStringLiteral(DE120_TEST_DATA "/../../docs/guide.md"));
+QString Docs() {
+    return QDir::cleanPath(QStringLiteral(DE120_TEST_DATA "/../../docs"));
 }
+QString Guide() {
+    return Docs() + QStringLiteral("/guide.md");
+}
+
+void WriteFile(const QString& path, const QByteArray& text) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+// A docs folder beside the test program, where Help > User Guide looks, removed afterwards.
+struct DocsBesideProgram {
+    QDir dir{QCoreApplication::applicationDirPath() + QStringLiteral("/docs")};
+    bool made = !dir.exists() && QDir().mkpath(dir.path());
+    ~DocsBesideProgram() {
+        if (made) dir.removeRecursively();
+    }
+};
 
 } // namespace
 
@@ -33,7 +54,13 @@ class DesktopCommandsTest : public QObject {
     void blankImageHasEveryChannelEmpty();
     void newGivesABlankUntitledImage();
     void newAsksAboutUnsavedChanges();
+    void guideLanguageIsTheTranslationsLanguage_data();
+    void guideLanguageIsTheTranslationsLanguage();
     void userGuideIsFoundWhereItIsInstalled();
+    void userGuideInTheLanguageBeforeTheEnglishOne();
+    void f1ShowsTheGuideOfTheLanguageInUse_data();
+    void f1ShowsTheGuideOfTheLanguageInUse();
+    void everyGuideHasItsPicturesAndItsLanguage();
     void userGuideShowsInItsWindow();
     void coloursAreChosenAndKept();
     void systemColoursFollowWindowsDarkMode();
@@ -90,7 +117,7 @@ void DesktopCommandsTest::userGuideIsFoundWhereItIsInstalled() {
     QTemporaryDir root;
     const QString bin = root.filePath(QStringLiteral("usr/bin"));
     QDir().mkpath(bin);
-    const QStringList candidates = UserGuideCandidates(bin);
+    const QStringList candidates = UserGuideCandidates(bin, QStringLiteral("en"));
     QCOMPARE(FindUserGuide(candidates), QString()); // none there
     // Each place, on its own.
     for (const QString& relative :
@@ -105,7 +132,108 @@ void DesktopCommandsTest::userGuideIsFoundWhereItIsInstalled() {
         QFile file(at);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
-        QCOMPARE(FindUserGuide(UserGuideCandidates(app)), QDir::cleanPath(at));
+        QCOMPARE(FindUserGuide(UserGuideCandidates(app, QStringLiteral("en"))),
+                 QDir::cleanPath(at));
+        // A German window there finds the English guide where no German one is.
+        QCOMPARE(FindUserGuide(UserGuideCandidates(app, QStringLiteral("de"))),
+                 QDir::cleanPath(at));
+    }
+}
+
+void DesktopCommandsTest::guideLanguageIsTheTranslationsLanguage_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("German") << "de_DE"
+                            << "de";
+    QTest::newRow("Austrian German") << "de_AT"
+                                     << "de";
+    QTest::newRow("Brazilian Portuguese") << "pt_BR"
+                                          << "pt_BR";
+    QTest::newRow("Japanese") << "ja_JP"
+                              << "ja";
+    QTest::newRow("Polish") << "pl_PL"
+                            << "pl";
+    QTest::newRow("English") << "en_GB"
+                             << "en";
+    QTest::newRow("C") << "C"
+                       << "en";
+    QTest::newRow("no translation") << "sv_SE"
+                                    << "en";
+}
+
+void DesktopCommandsTest::guideLanguageIsTheTranslationsLanguage() {
+    QFETCH(QString, locale);
+    QFETCH(QString, language);
+    QCOMPARE(GuideLanguage(QLocale(locale)), language);
+}
+
+void DesktopCommandsTest::userGuideInTheLanguageBeforeTheEnglishOne() {
+    QTemporaryDir dir;
+    const QString app = dir.filePath(QStringLiteral("usr/bin"));
+    QDir().mkpath(app);
+    const QString english = dir.filePath(QStringLiteral("usr/share/doc/de120-norvane/guide.md"));
+    const QString german = dir.filePath(QStringLiteral("usr/share/doc/de120-norvane/guide-de.md"));
+    WriteFile(english, "# Guide");
+    WriteFile(german, "# Anleitung");
+    QCOMPARE(FindUserGuide(UserGuideCandidates(app, QStringLiteral("de"))), german);
+    QCOMPARE(FindUserGuide(UserGuideCandidates(app, QStringLiteral("en"))), english);
+    QCOMPARE(FindUserGuide(UserGuideCandidates(app, QStringLiteral("fr"))), english);
+    // The installed guides come before a German one of another place.
+    WriteFile(dir.filePath(QStringLiteral("usr/bin/docs/guide-fr.md")), "# Guide (fr)");
+    QCOMPARE(FindUserGuide(UserGuideCandidates(app, QStringLiteral("fr"))), english);
+}
+
+void DesktopCommandsTest::f1ShowsTheGuideOfTheLanguageInUse_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("German, a German guide") << "de"
+                                            << "Anleitung";
+    QTest::newRow("French, no French guide") << "fr"
+                                             << "Guide in English";
+    QTest::newRow("English") << "en"
+                             << "Guide in English";
+}
+
+void DesktopCommandsTest::f1ShowsTheGuideOfTheLanguageInUse() {
+    QFETCH(QString, language);
+    QFETCH(QString, shown);
+    DocsBesideProgram docs;
+    if (!docs.made) QSKIP("a docs folder is beside the test program already");
+    WriteFile(docs.dir.filePath(QStringLiteral("guide.md")), "# Guide in English");
+    WriteFile(docs.dir.filePath(QStringLiteral("guide-de.md")), "# Anleitung");
+    Shell s({{QStringLiteral("Language"), language}});
+    MainWindow& f = s.make();
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QTest::keyClick(&f, Qt::Key_F1);
+    auto* window = f.findChild<QDialog*>(QStringLiteral("UserGuide"));
+    QVERIFY(window);
+    QCOMPARE(Control<QTextBrowser>(*window, "UserGuideText")->toPlainText(), shown);
+    QVERIFY(s.ui.shown.empty());
+    window->close();
+}
+
+// Each guide beside the English one is in a language of the window, shows only pictures that
+// are in docs/ and leads to the English guide for the rest.
+void DesktopCommandsTest::everyGuideHasItsPicturesAndItsLanguage() {
+    const QStringList guides =
+        QDir(Docs()).entryList({QStringLiteral("guide-*.md")}, QDir::Files, QDir::Name);
+    const QStringList languages = TranslatedLanguages();
+    static const QRegularExpression picture(QStringLiteral(R"(\]\(([^()\s]+\.png)\))"));
+    for (const QString& name : guides) {
+        const QString language = name.mid(6, name.size() - 9);
+        QVERIFY2(languages.contains(language), qPrintable(name));
+        QFile file(Docs() + QLatin1Char('/') + name);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        QVERIFY2(text.contains(QStringLiteral("](guide.md")), qPrintable(name));
+        int pictures = 0;
+        for (const QRegularExpressionMatch& m : picture.globalMatch(text)) {
+            ++pictures;
+            QVERIFY2(QFileInfo::exists(Docs() + QLatin1Char('/') + m.captured(1)),
+                     qPrintable(name + QStringLiteral(": ") + m.captured(1)));
+        }
+        QVERIFY2(pictures > 0, qPrintable(name));
     }
 }
 
