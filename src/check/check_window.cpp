@@ -190,7 +190,7 @@ void CheckWindow::goToFinding(int i) {
 void InstallCheckCommands(Workspace& workspace) {
     workspace.addAction(MenuSlot::EditChannels, QStringLiteral("mnuCheckChannels"),
                         QCoreApplication::translate("CheckWindow", "C&heck Channels..."),
-                        Needs::Image, [&workspace] {
+                        Needs::ImageLoaded, [&workspace] {
                             if (auto* open = workspace.window()->findChild<CheckWindow*>(
                                     QStringLiteral("CheckWindow"))) {
                                 open->refresh();

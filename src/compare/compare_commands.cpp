@@ -51,8 +51,8 @@ void CompareWith(Workspace& workspace) {
 
 void InstallCompareCommands(Workspace& workspace) {
     workspace.addAction(MenuSlot::FileExchange, QStringLiteral("mnuCompare"),
-                        QCoreApplication::translate("Compare", "Co&mpare With..."), Needs::Image,
-                        [&workspace] { CompareWith(workspace); });
+                        QCoreApplication::translate("Compare", "Co&mpare With..."),
+                        Needs::ImageLoaded, [&workspace] { CompareWith(workspace); });
 }
 
 CompareWindow::CompareWindow(const ImageDifferences& d, const QString& otherName, QWidget* parent)

@@ -251,7 +251,7 @@ class BulkEditing : public QObject {
         auto entry = [&](const char* name, const char* text, std::function<void()> command) {
             return workspace.addAction(MenuSlot::EditChannels, QString::fromLatin1(name),
                                        QCoreApplication::translate("BulkEditing", text),
-                                       Needs::Image, std::move(command));
+                                       Needs::ImageLoaded, std::move(command));
         };
         workspace.menu(MenuSlot::EditChannels)
             .addSeparator()

@@ -118,13 +118,13 @@ void ExportCsv(Workspace& workspace) {
 void InstallCsvCommands(Workspace& workspace) {
     workspace.addAction(MenuSlot::FileExchange, QStringLiteral("mnuImport"),
                         QCoreApplication::translate("CsvCommands", "&Import From .CSV..."),
-                        Needs::Image, [&workspace] { ImportCsv(workspace); });
+                        Needs::ImageLoaded, [&workspace] { ImportCsv(workspace); });
     workspace.addAction(MenuSlot::FileExchange, QStringLiteral("mnuExport"),
                         QCoreApplication::translate("CsvCommands", "&Export To .CSV..."),
-                        Needs::Image, [&workspace] { ExportCsv(workspace); });
+                        Needs::ImageLoaded, [&workspace] { ExportCsv(workspace); });
     workspace.addAction(MenuSlot::FileExchange, QStringLiteral("mnuImportStock"),
                         QCoreApplication::translate("CsvCommands", "Import S&tock List..."),
-                        Needs::Image, [&workspace] { ImportStockList(workspace); });
+                        Needs::ImageLoaded, [&workspace] { ImportStockList(workspace); });
 }
 
 } // namespace de120

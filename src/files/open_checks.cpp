@@ -10,7 +10,7 @@ namespace de120 {
 
 OpenCheck CheckOpenedFile(Ui& ui, const QString& path, const Image& image) {
     const std::string reason = NotAnImageReason(ImageBytes(image));
-    if (reason.empty()) return OpenCheck::Image;
+    if (reason.empty()) return OpenCheck::MayBeImage;
     const QString text =
         PathFromCore(NotAnImageSentence(PathToCore(QFileInfo(path).fileName()), reason)) +
         QCoreApplication::translate("OpenChecks", " Open it anyway?");

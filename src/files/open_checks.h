@@ -10,7 +10,7 @@
 namespace de120 {
 
 enum class OpenCheck {
-    Image,      // nothing to ask: the file may be an image
+    MayBeImage, // nothing to ask: the file may be an image
     OpenAnyway, // plainly not an image, and the user chose to open it all the same
     Refused,    // plainly not an image, and the user said No (the default)
 };

@@ -234,18 +234,18 @@ void PrintPreview(Workspace& workspace) {
 void InstallPrintCommands(Workspace& workspace) {
     QAction* print =
         workspace.addAction(MenuSlot::FilePrint, QStringLiteral("mnuPrint"),
-                            QCoreApplication::translate("Printing", "&Print"), Needs::Image,
+                            QCoreApplication::translate("Printing", "&Print"), Needs::ImageLoaded,
                             [&workspace] { PrintToDefaultPrinter(workspace); });
     print->setShortcuts(QKeySequence::keyBindings(QKeySequence::Print));
     print->setIcon(DrawnIcon(DrawnIconKind::Print));
     QAction* preview =
         workspace.addAction(MenuSlot::FilePrint, QStringLiteral("mnuPrintPreview"),
                             QCoreApplication::translate("Printing", "Print Pre&view..."),
-                            Needs::Image, [&workspace] { PrintPreview(workspace); });
+                            Needs::ImageLoaded, [&workspace] { PrintPreview(workspace); });
     preview->setIcon(DrawnIcon(DrawnIconKind::PrintPreview));
     workspace.addAction(MenuSlot::FilePrint, QStringLiteral("mnuExportPdf"),
-                        QCoreApplication::translate("Printing", "Export To P&DF..."), Needs::Image,
-                        [&workspace] { ExportPdf(workspace); });
+                        QCoreApplication::translate("Printing", "Export To P&DF..."),
+                        Needs::ImageLoaded, [&workspace] { ExportPdf(workspace); });
 }
 
 } // namespace de120

@@ -29,16 +29,16 @@ SearchBandDialog::SearchBandDialog(Image& mem, QWidget* parent) : QDialog(parent
     boxFont.setFixedPitch(true);
 
     for (int i = 0; i < kLimitRecordCount; ++i) {
-        Text1[i] = new QLineEdit(this);
-        Text1[i]->setObjectName(QStringLiteral("Text1_%1").arg(i));
-        Text1[i]->setFont(boxFont);
+        limitEdits[i] = new QLineEdit(this);
+        limitEdits[i]->setObjectName(QStringLiteral("Text1_%1").arg(i));
+        limitEdits[i]->setFont(boxFont);
         const int width = QFontMetrics(boxFont).horizontalAdvance(QStringLiteral("01299.99975"));
-        Text1[i]->setMinimumWidth(width + 16);
-        Text1[i]->installEventFilter(this);
-        Combo1[i] = new QComboBox(this);
-        Combo1[i]->setObjectName(QStringLiteral("Combo1_%1").arg(i));
+        limitEdits[i]->setMinimumWidth(width + 16);
+        limitEdits[i]->installEventFilter(this);
+        modeBoxes[i] = new QComboBox(this);
+        modeBoxes[i]->setObjectName(QStringLiteral("Combo1_%1").arg(i));
         for (auto mode : LimitModes())
-            Combo1[i]->addItem(ToQt(mode));
+            modeBoxes[i]->addItem(ToQt(mode));
     }
 
     auto* rows = new QGridLayout;
@@ -53,43 +53,43 @@ SearchBandDialog::SearchBandDialog(Image& mem, QWidget* parent) : QDialog(parent
     heading("lblLower", QT_TRANSLATE_NOOP("SearchBandDialog", "Lower"), 1);
     heading("lblUpper", QT_TRANSLATE_NOOP("SearchBandDialog", "Upper"), 4);
     for (int r = 0; r < kLimitRowCount; ++r) {
-        Label1[r] = new QLabel(ToQt(LimitRowLabel(r)), this);
-        Label1[r]->setObjectName(QStringLiteral("Label1_%1").arg(r));
+        bandLabels[r] = new QLabel(ToQt(LimitRowLabel(r)), this);
+        bandLabels[r]->setObjectName(QStringLiteral("Label1_%1").arg(r));
         const int left = LimitLeftIndex(r), right = LimitRightIndex(r);
-        rows->addWidget(Label1[r], r + 1, 0);
-        rows->addWidget(Text1[left], r + 1, 1);
-        rows->addWidget(Combo1[left], r + 1, 2);
-        rows->addWidget(Text1[right], r + 1, 4);
-        rows->addWidget(Combo1[right], r + 1, 5);
+        rows->addWidget(bandLabels[r], r + 1, 0);
+        rows->addWidget(limitEdits[left], r + 1, 1);
+        rows->addWidget(modeBoxes[left], r + 1, 2);
+        rows->addWidget(limitEdits[right], r + 1, 4);
+        rows->addWidget(modeBoxes[right], r + 1, 5);
         // Named for a screen reader by the band's row and the limit: "Band 1, lower limit".
-        const QString band = Label1[r]->text();
-        Text1[left]->setAccessibleName(tr("%1, lower limit").arg(band));
-        Combo1[left]->setAccessibleName(tr("%1, lower limit mode").arg(band));
-        Text1[right]->setAccessibleName(tr("%1, upper limit").arg(band));
-        Combo1[right]->setAccessibleName(tr("%1, upper limit mode").arg(band));
+        const QString band = bandLabels[r]->text();
+        limitEdits[left]->setAccessibleName(tr("%1, lower limit").arg(band));
+        modeBoxes[left]->setAccessibleName(tr("%1, lower limit mode").arg(band));
+        limitEdits[right]->setAccessibleName(tr("%1, upper limit").arg(band));
+        modeBoxes[right]->setAccessibleName(tr("%1, upper limit mode").arg(band));
     }
     // Tab order: row by row, left limit before right limit.
     QWidget* previous = nullptr;
     for (int r = 0; r < kLimitRowCount; ++r) {
         for (int i : {LimitLeftIndex(r), LimitRightIndex(r)}) {
-            for (QWidget* w : {static_cast<QWidget*>(Text1[i]), static_cast<QWidget*>(Combo1[i])}) {
+            for (QWidget* w : {static_cast<QWidget*>(limitEdits[i]), static_cast<QWidget*>(modeBoxes[i])}) {
                 if (previous) setTabOrder(previous, w);
                 previous = w;
             }
         }
     }
 
-    Command1 = new QPushButton(QCoreApplication::translate("SearchBandDialog", "&OK"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setDefault(true);
-    Command2 = new QPushButton(QCoreApplication::translate("SearchBandDialog", "&Cancel"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    setTabOrder(previous, Command1);
-    setTabOrder(Command1, Command2);
+    okButton = new QPushButton(QCoreApplication::translate("SearchBandDialog", "&OK"), this);
+    okButton->setObjectName(QStringLiteral("Command1"));
+    okButton->setDefault(true);
+    cancelButton = new QPushButton(QCoreApplication::translate("SearchBandDialog", "&Cancel"), this);
+    cancelButton->setObjectName(QStringLiteral("Command2"));
+    setTabOrder(previous, okButton);
+    setTabOrder(okButton, cancelButton);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
 
     auto* top = new QVBoxLayout(this);
     top->addLayout(rows);
@@ -99,14 +99,14 @@ SearchBandDialog::SearchBandDialog(Image& mem, QWidget* parent) : QDialog(parent
 
     opened_ = ReadLimitRecords(mem_);
     for (int i = 0; i < kLimitRecordCount; ++i) {
-        Text1[i]->setText(ToQt(opened_[i].freq));
-        Combo1[i]->setCurrentText(ToQt(opened_[i].mode));
+        limitEdits[i]->setText(ToQt(opened_[i].freq));
+        modeBoxes[i]->setCurrentText(ToQt(opened_[i].mode));
         // Only typing counts as an edit: the box's own normalising on leaving does not.
-        connect(Text1[i], &QLineEdit::textEdited, this, [this, i] { typed_[i] = true; });
+        connect(limitEdits[i], &QLineEdit::textEdited, this, [this, i] { typed_[i] = true; });
     }
 
-    connect(Command1, &QPushButton::clicked, this, &SearchBandDialog::acceptChanges);
-    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(okButton, &QPushButton::clicked, this, &SearchBandDialog::acceptChanges);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 bool SearchBandDialog::eventFilter(QObject* watched, QEvent* event) {
@@ -116,21 +116,21 @@ bool SearchBandDialog::eventFilter(QObject* watched, QEvent* event) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
             for (int i = 0; i < kLimitRecordCount; ++i)
-                if (watched == Text1[i]) normaliseLimitBox(i);
+                if (watched == limitEdits[i]) normaliseLimitBox(i);
         }
     }
     return QDialog::eventFilter(watched, event);
 }
 
 void SearchBandDialog::normaliseLimitBox(int i) {
-    Text1[i]->setText(ToQt(NormaliseLimitFreq(WithDecimalPoint(FromQt(Text1[i]->text())))));
+    limitEdits[i]->setText(ToQt(NormaliseLimitFreq(WithDecimalPoint(FromQt(limitEdits[i]->text())))));
 }
 
 void SearchBandDialog::writeToImage() {
     LimitRecords records;
     LimitEdits edited{};
     for (int i = 0; i < kLimitRecordCount; ++i) {
-        records[i] = {WithDecimalPoint(FromQt(Text1[i]->text())), FromQt(Combo1[i]->currentText())};
+        records[i] = {WithDecimalPoint(FromQt(limitEdits[i]->text())), FromQt(modeBoxes[i]->currentText())};
         edited[i] = typed_[i] || records[i].mode != opened_[i].mode;
     }
     WriteLimitRecords(mem_, records, edited);
@@ -140,7 +140,7 @@ void SearchBandDialog::acceptChanges() {
     // OK by its access key or by Enter leaves the focus in the box being edited: that box is
     // normalised as if the focus had left it, so a blocked frequency is never stored.
     for (int i = 0; i < kLimitRecordCount; ++i)
-        if (Text1[i]->hasFocus()) normaliseLimitBox(i);
+        if (limitEdits[i]->hasFocus()) normaliseLimitBox(i);
     writeToImage();
     accept();
 }

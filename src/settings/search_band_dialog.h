@@ -24,13 +24,14 @@ class SearchBandDialog : public QDialog {
     // Writes the records the user edited from the controls; the others keep their bytes.
     void writeToImage();
 
-    // Controls. Text1(i) and Combo1(i) are named "Text1_i" and "Combo1_i"; the row labels
-    // "Label1_r" for row r (0..8).
-    std::array<QLineEdit*, kLimitRecordCount> Text1{};
-    std::array<QComboBox*, kLimitRecordCount> Combo1{};
-    std::array<QLabel*, kLimitRowCount> Label1{};
-    QPushButton* Command1 = nullptr; // "&OK"
-    QPushButton* Command2 = nullptr; // "&Cancel"
+    // Controls, each with its historic name as objectName: limitEdits[i] "Text1_i",
+    // modeBoxes[i] "Combo1_i", bandLabels[r] "Label1_r" for row r (0..8), okButton "Command1",
+    // cancelButton "Command2".
+    std::array<QLineEdit*, kLimitRecordCount> limitEdits{};
+    std::array<QComboBox*, kLimitRecordCount> modeBoxes{};
+    std::array<QLabel*, kLimitRowCount> bandLabels{};
+    QPushButton* okButton = nullptr; // "&OK"
+    QPushButton* cancelButton = nullptr; // "&Cancel"
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -19,9 +19,9 @@ class AboutDialog : public QDialog {
   public:
     explicit AboutDialog(QWidget* parent = nullptr);
 
-    QLabel* Label1 = nullptr;        // "VR-120 Norvane"
-    QLabel* Label2 = nullptr;        // "Version 1.0"
-    QPushButton* Command1 = nullptr; // "&OK"
+    QLabel* title = nullptr;        // "VR-120 Norvane"
+    QLabel* version = nullptr;        // "Version 1.0"
+    QPushButton* okButton = nullptr; // "&OK"
 };
 
 } // namespace de120

@@ -526,7 +526,7 @@ void MainWindow::applyMode() {
     saveAction_->setEnabled(loaded);
     saveAsAction_->setEnabled(loaded);
     for (const FeatureAction& f : featureActions_)
-        if (f.needs == Needs::Image) f.action->setEnabled(loaded);
+        if (f.needs == Needs::ImageLoaded) f.action->setEnabled(loaded);
 }
 
 void MainWindow::setCaption(const QString& text) {

@@ -488,7 +488,7 @@ void TableImportDialog::accept() {
 void InstallTableImport(Workspace& workspace) {
     workspace.addAction(MenuSlot::FileExchange, QStringLiteral("mnuImportChannels"),
                         QCoreApplication::translate("TableImport", "Import &Channels..."),
-                        Needs::Image, [&workspace] {
+                        Needs::ImageLoaded, [&workspace] {
                             TableImportDialog dialog(workspace);
                             dialog.exec();
                         });

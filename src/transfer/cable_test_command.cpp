@@ -69,7 +69,7 @@ void CableTestCommand::testCable() {
     connect(session, &CloneSession::statusText, this,
             [&form](const QString& t) { form.setStatus(t); });
     connect(session, &CloneSession::finished, this, [this, session, machine, device, path, moved] {
-        Workspace& form = workspace_;
+        Workspace& window = workspace_;
         QStringList lines;
         if (!moved.isEmpty()) lines << moved;
         lines << QCoreApplication::translate("CableTest", "Port: %1").arg(device);
@@ -84,14 +84,14 @@ void CableTestCommand::testCable() {
                 SystemView{}, path, static_cast<int>(QCoreApplication::applicationPid()));
             if (!others.empty()) lines << ToQt(others);
         }
-        form.appendLog(verdict);
-        form.setStatus(works ? QCoreApplication::translate("CableTest", "The cable works.")
-                             : QString());
+        window.appendLog(verdict);
+        window.setStatus(works ? QCoreApplication::translate("CableTest", "The cable works.")
+                               : QString());
         running_ = false;
-        form.endTransfer();
+        window.endTransfer();
         session->deleteLater();
-        form.ui().MsgBox(lines.join(QLatin1Char('\n')), CableTestTitle(), MsgButtons::Ok,
-                         works ? MsgIcon::Information : MsgIcon::Exclamation);
+        window.ui().MsgBox(lines.join(QLatin1Char('\n')), CableTestTitle(), MsgButtons::Ok,
+                           works ? MsgIcon::Information : MsgIcon::Exclamation);
         emit finished();
     });
     // A window closed during the test ends it; the port is closed with the session.

@@ -290,12 +290,12 @@ TransferCommands::TransferCommands(Workspace& workspace)
         ->setIcon(DrawnIcon(DrawnIconKind::Read));
     workspace
         .addAction(MenuSlot::Transfer, QStringLiteral("mnuWrite"),
-                   QCoreApplication::translate("Transfer", "&Write To VR-120"), Needs::Image,
+                   QCoreApplication::translate("Transfer", "&Write To VR-120"), Needs::ImageLoaded,
                    [this] { write(); })
         ->setIcon(DrawnIcon(DrawnIconKind::Write));
     workspace.addAction(MenuSlot::Transfer, QStringLiteral("mnuVerify"),
-                        QCoreApplication::translate("Transfer", "&Verify VR-120..."), Needs::Image,
-                        [this] { verify(); });
+                        QCoreApplication::translate("Transfer", "&Verify VR-120..."),
+                        Needs::ImageLoaded, [this] { verify(); });
     // The fast read: an option kept in the settings, off unless chosen.
     QAction* fast = workspace.addAction(MenuSlot::Transfer, QStringLiteral("mnuFastRead"),
                                         QCoreApplication::translate("Transfer", "&Fast Read"),
@@ -335,13 +335,13 @@ void TransferCommands::startRead(const std::optional<Image>& expected) {
         };
     else
         completion.now = [this](const Image& received) {
-            Workspace& form = workspace_;
+            Workspace& window = workspace_;
             // Kept exactly as received before it is shown; only a whole read replaces the
             // image.
-            KeepBackup(form, BackupKind::Read, "VR-120", ImageBytes(received));
-            NoteReadForWritePreview(form); // a later write is previewed against it
+            KeepBackup(window, BackupKind::Read, "VR-120", ImageBytes(received));
+            NoteReadForWritePreview(window); // a later write is previewed against it
             // The received image belongs to no file: Save asks for a name.
-            form.replaceImage(received, ReceivedImageName(form, QDateTime::currentDateTime()));
+            window.replaceImage(received, ReceivedImageName(window, QDateTime::currentDateTime()));
         };
     auto* transfer =
         new GuiTransfer(form, expected ? TransferKind::Verify : TransferKind::Read,

@@ -46,8 +46,8 @@ enum class SidePlace {
 
 // When an entry can be chosen, besides never during a transfer.
 enum class Needs {
-    Nothing, // also before an image is loaded
-    Image,   // only once an image has been opened or received
+    Nothing,     // also before an image is loaded
+    ImageLoaded, // only once an image has been opened or received
 };
 
 class Workspace : public QObject {

@@ -127,7 +127,7 @@ const Planted kPlanted[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Check, PlantedFindings, ::testing::ValuesIn(kPlanted),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(CheckFixes, ApplyTheClearFixesOnly) {
     Image mem = EmptyImage();

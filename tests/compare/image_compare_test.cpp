@@ -115,8 +115,8 @@ const Case kCases[] = {
       "Search band L03 upper: 174.00000 AUTO -> 174.00000 NFM", "Other bytes: 1 differ (0x1C84)"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Pairs, CompareCases, ::testing::ValuesIn(kCases), [](const auto& info) {
-    std::string n = info.param.name;
+INSTANTIATE_TEST_SUITE_P(Pairs, CompareCases, ::testing::ValuesIn(kCases), [](const auto& test) {
+    std::string n = test.param.name;
     for (char& c : n)
         if (!isalnum(static_cast<unsigned char>(c))) c = '_';
     return n;

@@ -46,8 +46,8 @@ class PrintFontsTest : public QObject {
     void thePdfCarriesOutlineFontsOnly() {
         GridData grid;
         ResetGrid(grid);
-        grid.SetTextMatrix(1, ColTag, "AIR");
-        grid.SetTextMatrix(1, ColFreq, "118.10000");
+        grid.setCell(1, ColTag, "AIR");
+        grid.setCell(1, ColFreq, "118.10000");
         PrintJob job;
         job.filePath = QStringLiteral("C:\\Users\\Käfer\\Documents\\radio.120");
         job.sStart = 1;

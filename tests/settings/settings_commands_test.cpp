@@ -97,7 +97,7 @@ void SettingsCommandsTest::searchBandMemoriesFromTheMenu() {
     WhenOpen<SearchBandDialog>(
         [&](SearchBandDialog& d) {
             QCOMPARE(d.parentWidget(), &form);
-            d.Text1[0]->setText(QStringLiteral("146.52000"));
+            d.limitEdits[0]->setText(QStringLiteral("146.52000"));
             QTest::keyClick(&d, Qt::Key_Escape); // Cancel
         },
         seen);
@@ -108,9 +108,9 @@ void SettingsCommandsTest::searchBandMemoriesFromTheMenu() {
 
     WhenOpen<SearchBandDialog>(
         [&](SearchBandDialog& d) {
-            d.Text1[0]->setText(QStringLiteral("146.52000"));
-            d.Combo1[0]->setCurrentIndex(d.Combo1[0]->findText(QStringLiteral("NFM")));
-            QTest::mouseClick(d.Command1, Qt::LeftButton);
+            d.limitEdits[0]->setText(QStringLiteral("146.52000"));
+            d.modeBoxes[0]->setCurrentIndex(d.modeBoxes[0]->findText(QStringLiteral("NFM")));
+            QTest::mouseClick(d.okButton, Qt::LeftButton);
         },
         seen);
     Action(form, "mnuSearchBandMem")->trigger();

@@ -191,18 +191,18 @@ void SettingsDialogsTest::limitShowsTheImage() {
     mem[7156] = 0x16, mem[7157] = 0x24, mem[7159] = 0x81; // L-- right: 162.40075 NFM
     SearchBandDialog dlg(mem);
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Search Band Memories"));
-    QCOMPARE(dlg.Text1[0]->text(), QStringLiteral("144.00000"));
-    QCOMPARE(dlg.Combo1[0]->currentText(), QStringLiteral("AUTO"));
-    QCOMPARE(dlg.Text1[8]->text(), QStringLiteral("1234.56250"));
-    QCOMPARE(dlg.Combo1[8]->currentText(), QStringLiteral("AM"));
-    QCOMPARE(dlg.Text1[16]->text(), QString());
-    QCOMPARE(dlg.Combo1[16]->currentText(), QStringLiteral("AM"));
-    QCOMPARE(dlg.Text1[17]->text(), QStringLiteral("162.40075"));
-    QCOMPARE(dlg.Combo1[17]->currentText(), QStringLiteral("NFM"));
-    QCOMPARE(dlg.Text1[5]->text(), QStringLiteral("0.00000"));
-    QCOMPARE(dlg.Combo1[5]->count(), 4);
-    QCOMPARE(dlg.Label1[8]->text(), QStringLiteral("L--"));
-    QCOMPARE(dlg.findChild<QLineEdit*>(QStringLiteral("Text1_17")), dlg.Text1[17]);
+    QCOMPARE(dlg.limitEdits[0]->text(), QStringLiteral("144.00000"));
+    QCOMPARE(dlg.modeBoxes[0]->currentText(), QStringLiteral("AUTO"));
+    QCOMPARE(dlg.limitEdits[8]->text(), QStringLiteral("1234.56250"));
+    QCOMPARE(dlg.modeBoxes[8]->currentText(), QStringLiteral("AM"));
+    QCOMPARE(dlg.limitEdits[16]->text(), QString());
+    QCOMPARE(dlg.modeBoxes[16]->currentText(), QStringLiteral("AM"));
+    QCOMPARE(dlg.limitEdits[17]->text(), QStringLiteral("162.40075"));
+    QCOMPARE(dlg.modeBoxes[17]->currentText(), QStringLiteral("NFM"));
+    QCOMPARE(dlg.limitEdits[5]->text(), QStringLiteral("0.00000"));
+    QCOMPARE(dlg.modeBoxes[5]->count(), 4);
+    QCOMPARE(dlg.bandLabels[8]->text(), QStringLiteral("L--"));
+    QCOMPARE(dlg.findChild<QLineEdit*>(QStringLiteral("Text1_17")), dlg.limitEdits[17]);
 }
 
 void SettingsDialogsTest::limitBoxesNormaliseWhenLeft() {
@@ -220,15 +220,15 @@ void SettingsDialogsTest::limitBoxesNormaliseWhenLeft() {
         {"146,52", "146.52000"}, // a decimal comma
     };
     for (const auto& c : cases) {
-        TypeInto(dlg.Text1[3], QString::fromLatin1(c.typed), dlg.Text1[4]);
-        QCOMPARE(dlg.Text1[3]->text(), QString::fromLatin1(c.shown));
+        TypeInto(dlg.limitEdits[3], QString::fromLatin1(c.typed), dlg.limitEdits[4]);
+        QCOMPARE(dlg.limitEdits[3]->text(), QString::fromLatin1(c.shown));
     }
     // An empty box that receives and loses the focus shows 0.00000.
-    QCOMPARE(dlg.Text1[16]->text(), QString());
-    dlg.Text1[16]->setFocus(Qt::TabFocusReason);
-    QCOMPARE(dlg.Text1[16]->text(), QString());
-    dlg.Combo1[16]->setFocus(Qt::TabFocusReason);
-    QCOMPARE(dlg.Text1[16]->text(), QStringLiteral("0.00000"));
+    QCOMPARE(dlg.limitEdits[16]->text(), QString());
+    dlg.limitEdits[16]->setFocus(Qt::TabFocusReason);
+    QCOMPARE(dlg.limitEdits[16]->text(), QString());
+    dlg.modeBoxes[16]->setFocus(Qt::TabFocusReason);
+    QCOMPARE(dlg.limitEdits[16]->text(), QStringLiteral("0.00000"));
     QCOMPARE(Differences(Image{}, mem).size(), 4); // nothing stored yet
 }
 
@@ -241,11 +241,11 @@ void SettingsDialogsTest::limitOkStoresTheRecords() {
     const Image before = mem;
     SearchBandDialog dlg(mem);
     ShowActive(dlg);
-    TypeInto(dlg.Text1[9], QStringLiteral("146.52512"), dlg.Combo1[9]);
-    Choose(dlg.Combo1[9], QStringLiteral("NFM"));
-    TypeInto(dlg.Text1[17], QStringLiteral("-12"), dlg.Text1[0]);
-    Choose(dlg.Combo1[16], QStringLiteral("WFM"));
-    QTest::mouseClick(dlg.Command1, Qt::LeftButton);
+    TypeInto(dlg.limitEdits[9], QStringLiteral("146.52512"), dlg.modeBoxes[9]);
+    Choose(dlg.modeBoxes[9], QStringLiteral("NFM"));
+    TypeInto(dlg.limitEdits[17], QStringLiteral("-12"), dlg.limitEdits[0]);
+    Choose(dlg.modeBoxes[16], QStringLiteral("WFM"));
+    QTest::mouseClick(dlg.okButton, Qt::LeftButton);
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
 
     const auto bytes = [&](int offset) {
@@ -267,11 +267,11 @@ void SettingsDialogsTest::limitOkStoresTheRecords() {
 
     // The next opening shows what was stored.
     SearchBandDialog again(mem);
-    QCOMPARE(again.Text1[9]->text(), QStringLiteral("146.52500"));
-    QCOMPARE(again.Combo1[9]->currentText(), QStringLiteral("NFM"));
-    QCOMPARE(again.Text1[16]->text(), QStringLiteral("0.00000"));
-    QCOMPARE(again.Combo1[16]->currentText(), QStringLiteral("WFM"));
-    QCOMPARE(again.Text1[17]->text(), QStringLiteral("0.00000"));
+    QCOMPARE(again.limitEdits[9]->text(), QStringLiteral("146.52500"));
+    QCOMPARE(again.modeBoxes[9]->currentText(), QStringLiteral("NFM"));
+    QCOMPARE(again.limitEdits[16]->text(), QStringLiteral("0.00000"));
+    QCOMPARE(again.modeBoxes[16]->currentText(), QStringLiteral("WFM"));
+    QCOMPARE(again.limitEdits[17]->text(), QStringLiteral("0.00000"));
 }
 
 void SettingsDialogsTest::limitOkByKeyNormalisesTheBoxBeingEdited() {
@@ -279,10 +279,10 @@ void SettingsDialogsTest::limitOkByKeyNormalisesTheBoxBeingEdited() {
         Image mem{};
         SearchBandDialog dlg(mem);
         ShowActive(dlg);
-        dlg.Text1[2]->setFocus(Qt::TabFocusReason);
-        QTest::keyClicks(dlg.Text1[2], QStringLiteral("870"));
-        QVERIFY(dlg.Text1[2]->hasFocus());
-        QTest::keyClick(dlg.Text1[2], key, key == Qt::Key_O ? Qt::AltModifier : Qt::NoModifier);
+        dlg.limitEdits[2]->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(dlg.limitEdits[2], QStringLiteral("870"));
+        QVERIFY(dlg.limitEdits[2]->hasFocus());
+        QTest::keyClick(dlg.limitEdits[2], key, key == Qt::Key_O ? Qt::AltModifier : Qt::NoModifier);
         QTRY_COMPARE(dlg.result(), int(QDialog::Accepted));
         // 870 lies in a blocked range: the box's normalised form 894.00000 is stored.
         QCOMPARE(mem[6920], 0x89);
@@ -299,18 +299,18 @@ void SettingsDialogsTest::limitOkWithoutEditsKeepsEveryByte() {
     const Image before = mem;
     SearchBandDialog dlg(mem);
     ShowActive(dlg);
-    QCOMPARE(dlg.Text1[1]->text(), QStringLiteral("8CB.D0F25"));
+    QCOMPARE(dlg.limitEdits[1]->text(), QStringLiteral("8CB.D0F25"));
     // The focus passes through every box and list, as with the Tab key, without an edit.
     for (int i = 0; i < kLimitRecordCount; ++i) {
-        dlg.Text1[i]->setFocus(Qt::TabFocusReason);
-        dlg.Combo1[i]->setFocus(Qt::TabFocusReason);
+        dlg.limitEdits[i]->setFocus(Qt::TabFocusReason);
+        dlg.modeBoxes[i]->setFocus(Qt::TabFocusReason);
     }
     // A list set back to the mode it showed is no edit either.
-    const QString shown = dlg.Combo1[5]->currentText();
-    Choose(dlg.Combo1[5],
+    const QString shown = dlg.modeBoxes[5]->currentText();
+    Choose(dlg.modeBoxes[5],
            shown == QStringLiteral("AM") ? QStringLiteral("NFM") : QStringLiteral("AM"));
-    Choose(dlg.Combo1[5], shown);
-    QTest::mouseClick(dlg.Command1, Qt::LeftButton);
+    Choose(dlg.modeBoxes[5], shown);
+    QTest::mouseClick(dlg.okButton, Qt::LeftButton);
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     QCOMPARE(Differences(before, mem), QList<int>());
 }
@@ -321,11 +321,11 @@ void SettingsDialogsTest::limitCancelAndCloseWriteNothing() {
     for (int way = 0; way < 3; ++way) {
         SearchBandDialog dlg(mem);
         ShowActive(dlg);
-        TypeInto(dlg.Text1[0], QStringLiteral("146.5"), dlg.Text1[1]);
-        Choose(dlg.Combo1[17], QStringLiteral("AUTO"));
-        Choose(dlg.Combo1[0], QStringLiteral("AM"));
+        TypeInto(dlg.limitEdits[0], QStringLiteral("146.5"), dlg.limitEdits[1]);
+        Choose(dlg.modeBoxes[17], QStringLiteral("AUTO"));
+        Choose(dlg.modeBoxes[0], QStringLiteral("AM"));
         if (way == 0)
-            QTest::mouseClick(dlg.Command2, Qt::LeftButton);
+            QTest::mouseClick(dlg.cancelButton, Qt::LeftButton);
         else if (way == 1)
             QTest::keyClick(&dlg, Qt::Key_Escape);
         else
@@ -415,41 +415,41 @@ void SettingsDialogsTest::limitTextsAndLayout() {
     Image mem{};
     SearchBandDialog dlg(mem);
     ShowActive(dlg);
-    QCOMPARE(dlg.Command1->text(), QStringLiteral("&OK"));
-    QCOMPARE(dlg.Command2->text(), QStringLiteral("&Cancel"));
+    QCOMPARE(dlg.okButton->text(), QStringLiteral("&OK"));
+    QCOMPARE(dlg.cancelButton->text(), QStringLiteral("&Cancel"));
     const char* rows[] = {"L00", "L01", "L02", "L03", "L04", "L05", "L06", "L07", "L--"};
     const int left[] = {0, 1, 2, 3, 4, 5, 6, 7, 16}, right[] = {8, 9, 10, 11, 12, 13, 14, 15, 17};
     for (int r = 0; r < 9; ++r) {
-        QCOMPARE(dlg.Label1[r]->text(), QString::fromLatin1(rows[r]));
-        const QWidget* order[] = {dlg.Label1[r], dlg.Text1[left[r]], dlg.Combo1[left[r]],
-                                  dlg.Text1[right[r]], dlg.Combo1[right[r]]};
+        QCOMPARE(dlg.bandLabels[r]->text(), QString::fromLatin1(rows[r]));
+        const QWidget* order[] = {dlg.bandLabels[r], dlg.limitEdits[left[r]], dlg.modeBoxes[left[r]],
+                                  dlg.limitEdits[right[r]], dlg.modeBoxes[right[r]]};
         for (int c = 1; c < 5; ++c) {
             QVERIFY(order[c - 1]->x() < order[c]->x());
             QCOMPARE(order[c]->y() + order[c]->height() / 2,
-                     dlg.Text1[left[r]]->y() + dlg.Text1[left[r]]->height() / 2);
+                     dlg.limitEdits[left[r]]->y() + dlg.limitEdits[left[r]]->height() / 2);
         }
-        if (r > 0) QVERIFY(dlg.Text1[left[r - 1]]->y() < dlg.Text1[left[r]]->y());
+        if (r > 0) QVERIFY(dlg.limitEdits[left[r - 1]]->y() < dlg.limitEdits[left[r]]->y());
     }
     for (int i = 0; i < 18; ++i) {
-        QCOMPARE(dlg.Text1[i]->font().families().value(0), QStringLiteral("Fixedsys"));
-        QVERIFY(!dlg.Text1[i]->validator()); // a plain box: any text is accepted
-        QVERIFY(dlg.Text1[i]->inputMask().isEmpty());
-        QVERIFY(!dlg.Combo1[i]->isEditable());
-        QCOMPARE(dlg.Combo1[i]->count(), 4);
+        QCOMPARE(dlg.limitEdits[i]->font().families().value(0), QStringLiteral("Fixedsys"));
+        QVERIFY(!dlg.limitEdits[i]->validator()); // a plain box: any text is accepted
+        QVERIFY(dlg.limitEdits[i]->inputMask().isEmpty());
+        QVERIFY(!dlg.modeBoxes[i]->isEditable());
+        QCOMPARE(dlg.modeBoxes[i]->count(), 4);
         const char* modes[] = {"AUTO", "NFM", "WFM", "AM"};
         for (int m = 0; m < 4; ++m)
-            QCOMPARE(dlg.Combo1[i]->itemText(m), QString::fromLatin1(modes[m]));
+            QCOMPARE(dlg.modeBoxes[i]->itemText(m), QString::fromLatin1(modes[m]));
     }
-    QVERIFY(dlg.Text1[17]->geometry().bottom() < dlg.Command1->y());
+    QVERIFY(dlg.limitEdits[17]->geometry().bottom() < dlg.okButton->y());
     // Headings over the two limits: Lower over the left boxes, Upper over the right ones.
     auto* lower = dlg.findChild<QLabel*>(QStringLiteral("lblLower"));
     auto* upper = dlg.findChild<QLabel*>(QStringLiteral("lblUpper"));
     QVERIFY(lower && upper);
     QCOMPARE(lower->text(), QStringLiteral("Lower"));
     QCOMPARE(upper->text(), QStringLiteral("Upper"));
-    QVERIFY(lower->geometry().bottom() < dlg.Text1[0]->y());
-    QCOMPARE(lower->x(), dlg.Text1[0]->x());
-    QCOMPARE(upper->x(), dlg.Text1[8]->x());
+    QVERIFY(lower->geometry().bottom() < dlg.limitEdits[0]->y());
+    QCOMPARE(lower->x(), dlg.limitEdits[0]->x());
+    QCOMPARE(upper->x(), dlg.limitEdits[8]->x());
 }
 
 QTEST_MAIN(SettingsDialogsTest)

@@ -392,11 +392,11 @@ void DialogsTest::portDialogListsComOnceWithItsDevice() {
 void DialogsTest::aboutBoxShowsNameAndVersion() {
     AboutDialog box;
     QCOMPARE(box.windowTitle(), QStringLiteral("About..."));
-    QCOMPARE(box.Label1->text(), QStringLiteral("VR-120 Norvane"));
-    QVERIFY(box.Label1->font().bold());
-    QCOMPARE(box.Label2->text(), QStringLiteral("Version 1.0"));
+    QCOMPARE(box.title->text(), QStringLiteral("VR-120 Norvane"));
+    QVERIFY(box.title->font().bold());
+    QCOMPARE(box.version->text(), QStringLiteral("Version 1.0"));
     box.show();
-    QTest::mouseClick(box.Command1, Qt::LeftButton);
+    QTest::mouseClick(box.okButton, Qt::LeftButton);
     QVERIFY(!box.isVisible());
 }
 

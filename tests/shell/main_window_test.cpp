@@ -787,11 +787,11 @@ void MainWindowTest::closeWritesWindowSettings() {
         // (under Wine) comes back at the screen's width, at its left edge.
         Shell next(v);
         MainWindow& g = next.make();
-        const QRect avail = g.screen()->availableGeometry();
-        const QSize fits = size.boundedTo(avail.size());
+        const QRect area = g.screen()->availableGeometry();
+        const QSize fits = size.boundedTo(area.size());
         QCOMPARE(g.size(), fits);
-        QCOMPARE(g.pos(), QPoint(std::min(pos.x(), avail.right() + 1 - fits.width()),
-                                 std::min(pos.y(), avail.bottom() + 1 - fits.height())));
+        QCOMPARE(g.pos(), QPoint(std::min(pos.x(), area.right() + 1 - fits.width()),
+                                 std::min(pos.y(), area.bottom() + 1 - fits.height())));
     } else if (state == Qt::WindowMaximized) {
         QCOMPARE(v.value("WindowState"), QStringLiteral("2"));
         QCOMPARE(QStringList(v.keys()), QStringList({"FilePath", "WindowDocks", "WindowState"}));

@@ -128,7 +128,7 @@ const TableCase kTables[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Reader, TableLines, ::testing::ValuesIn(kTables),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(TableReader, SeparatorAndColumns) {
     struct Case {

@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "6 bytes for 16"},
         EchoCase{"MoreAfterTheEcho", kPattern + "\x0C\x01", CableVerdict::Extra,
                  "2 more bytes came that were not sent"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(CablePattern, HoldsNoByteThatBeginsACloneMessage) {
     EXPECT_EQ(kPattern.find('\x03'), std::string::npos);
@@ -238,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       return out;
                                   },
                                   TransferPhase::Failed, CableVerdict::Garbled}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(CableSession, APulledCableEndsTheCheckWithThePortsError) {
     ScriptedLineLog log;

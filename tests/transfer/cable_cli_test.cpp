@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                       return out;
                   },
                   1, "What came back differs from what was sent"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(CableCli, ALineThatKeepsSendingEndsWithinSecondsAsTrouble) {
     // A GPS receiver on the wrong port: it keeps sending whatever the program does.

@@ -475,7 +475,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"/dev/ttyACM0", "root", "dialout", false, 0x067b, 0x2303},
                    {"allows only its owner", "ATTRS{idVendor}==\"067b\""},
                    {"that owns the device"}}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& test) { return "case" + std::to_string(test.index); });
 #endif
 
 } // namespace

@@ -453,4 +453,4 @@ INSTANTIATE_TEST_SUITE_P(
                     // requests for the 240 blocks, then the two closing requests.
                     FastReadCase{"ShortEvery7Latency20msBursts", Faults(16, 20, 0, 7), 20, 25,
                                  281}),
-    [](const testing::TestParamInfo<FastReadCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<FastReadCase>& test) { return std::string(test.param.name); });

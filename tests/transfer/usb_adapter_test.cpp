@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
         TroubleCase{"Ch340WithBrltty", kCh340, true, {"sudo apt remove brltty"}},
         TroubleCase{"Ch340WithoutBrltty", kCh340, false, {}},
         TroubleCase{"Cp210xWithBrltty", kCp210x, true, {"Silicon Labs CP210x cable, the braille"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Brltty, ItsRuleCountsUnlessMasked) {
     FakeSystem sys;

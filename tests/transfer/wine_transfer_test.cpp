@@ -135,7 +135,7 @@ TEST_P(WineRead, GivesTheImageByteForByteAtTheLinesPace) {
 INSTANTIATE_TEST_SUITE_P(Paces, WineRead,
                          ::testing::Values(ReadCase{"Standard", false}, ReadCase{"Fast", true},
                                            ReadCase{"OtherLayout", false, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(WineTransfer, WriteSendsTheFramesTheLinuxToolSends) {
     TempDir dir;
