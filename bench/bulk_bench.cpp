@@ -24,10 +24,10 @@ const GridData& FullGrid() {
             const int k = (r * 389) % 640;
             char freq[32];
             std::snprintf(freq, sizeof freq, "%d.%05d", 100 + k, (k % 4) * 25);
-            g.SetTextMatrix(r, ColFreq, freq);
-            g.SetTextMatrix(r, ColTag, "T" + std::to_string((k * 7) % 1000));
-            g.SetTextMatrix(r, ColMode, k % 3 == 0 ? "AM" : k % 3 == 1 ? "NFM" : "WFM");
-            g.SetTextMatrix(r, ColPref, k % 2 ? "On" : "Off");
+            g.setCell(r, ColFreq, freq);
+            g.setCell(r, ColTag, "T" + std::to_string((k * 7) % 1000));
+            g.setCell(r, ColMode, k % 3 == 0 ? "AM" : k % 3 == 1 ? "NFM" : "WFM");
+            g.setCell(r, ColPref, k % 2 ? "On" : "Off");
         }
         return g;
     }();

@@ -16,10 +16,10 @@ GridData FullGrid() {
     GridData grid;
     ResetGrid(grid);
     for (int r = 1; r <= kPrintLastRow; ++r) {
-        grid.SetTextMatrix(r, ColTag, "CH" + std::to_string(r));
-        grid.SetTextMatrix(r, ColFreq, std::to_string(100 + r) + ".12500");
-        grid.SetTextMatrix(r, ColMode, r % 3 ? "NFM" : "AM");
-        grid.SetTextMatrix(r, ColPref, r % 2 ? "On" : "Off");
+        grid.setCell(r, ColTag, "CH" + std::to_string(r));
+        grid.setCell(r, ColFreq, std::to_string(100 + r) + ".12500");
+        grid.setCell(r, ColMode, r % 3 ? "NFM" : "AM");
+        grid.setCell(r, ColPref, r % 2 ? "On" : "Off");
     }
     return grid;
 }

@@ -30,10 +30,10 @@ struct Window {
         GridData grid;
         ResetGrid(grid);
         for (int r = 1; r <= 640; ++r) {
-            grid.SetTextMatrix(r, ColTag, "CH" + std::to_string(r));
-            grid.SetTextMatrix(r, ColFreq, std::to_string(100 + r) + ".12500");
-            grid.SetTextMatrix(r, ColMode, "NFM");
-            grid.SetTextMatrix(r, ColPref, "Off");
+            grid.setCell(r, ColTag, "CH" + std::to_string(r));
+            grid.setCell(r, ColFreq, std::to_string(100 + r) + ".12500");
+            grid.setCell(r, ColMode, "NFM");
+            grid.setCell(r, ColPref, "Off");
         }
         Image image{};
         GridToImage(grid, image, true);
@@ -66,7 +66,7 @@ void TypeFrequency(benchmark::State& state, bool repaint) {
         }
         state.PauseTiming();
         if (box->text() != QString::fromLatin1(kTyped) ||
-            w.form.document().grid().TextMatrix(row, ColFreq) != "1234.56700")
+            w.form.document().grid().cell(row, ColFreq) != "1234.56700")
             state.SkipWithError("the typed frequency did not reach the cell");
         row = row % 20 + 1;
         state.ResumeTiming();

@@ -4,12 +4,12 @@
 //   de120_language_screenshots IMAGE OUT_DIR
 #include "check/check_window.h"
 #include "editor/grid_view.h"
+#include "qtcore/qt_text.h"
+#include "qtcore/translations.h"
 #include "screenshot_support.h"
 #include "shell/main_window.h"
 #include "transfer/transfer_texts.h"
 #include "workspace/qt_seams.h"
-#include "workspace/qt_text.h"
-#include "workspace/translations.h"
 
 #include <QApplication>
 #include <QDir>

@@ -4,8 +4,8 @@
 
 #include "document/document.h"
 #include "image/channel_codec.h"
+#include "qtcore/settings_store.h"
 #include "settings/limit_search.h"
-#include "workspace/settings_store.h"
 
 #include <QMap>
 #include <QTest>

@@ -314,20 +314,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // A label with a comma is cut at it (a lone quote left makes the line unusable), and
         // one with bytes past ASCII may read as UTF-8 when the whole list does: characters the
         // receiver does not show.
-        const std::string& tag = grid.TextMatrix(r, ColTag);
+        const std::string& tag = grid.cell(r, ColTag);
         if (tag.find(',') != std::string::npos) continue;
         bool plain = tag.find_first_of("\r\n") == std::string::npos;
         for (const char c : tag)
             plain = plain && static_cast<unsigned char>(c) < 0x80;
         // A frequency in a blocked range (which an image can hold) is skipped by the import.
-        const std::string& freq = saved.TextMatrix(r, ColFreq);
+        const std::string& freq = saved.cell(r, ColFreq);
         const bool blocked = CheckBlocked(freq) != freq;
         for (int c = plain ? ColTag : ColFreq; c <= ColPref; ++c) {
-            const std::string want = blocked ? std::string() : saved.TextMatrix(r, c);
-            if (own.TextMatrix(r, c) != want)
+            const std::string want = blocked ? std::string() : saved.cell(r, c);
+            if (own.cell(r, c) != want)
                 std::fprintf(stderr, "row %d col %d: '%s' came back as '%s'\n", r, c, want.c_str(),
-                             own.TextMatrix(r, c).c_str());
-            Require(own.TextMatrix(r, c) == want, "own CSV round trip");
+                             own.cell(r, c).c_str());
+            Require(own.cell(r, c) == want, "own CSV round trip");
         }
     }
     static GridData chirp = EmptyGrid();
@@ -335,15 +335,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ThroughCsv(grid, mem, true, keptRow, chirp, chirpRows);
     for (const int r : kept) {
         // The layout writes the number value of the text the grid shows.
-        const std::string& freq = grid.TextMatrix(r, ColFreq);
-        const bool held = !grid.TextMatrix(r, ColMode).empty() && NumberValue(freq) < 1300 &&
+        const std::string& freq = grid.cell(r, ColFreq);
+        const bool held = !grid.cell(r, ColMode).empty() && NumberValue(freq) < 1300 &&
                           CheckBlocked(freq) == freq;
         for (int c = ColFreq; c <= ColPref; ++c) {
-            const std::string want = held ? saved.TextMatrix(r, c) : std::string();
-            if (chirp.TextMatrix(r, c) != want)
+            const std::string want = held ? saved.cell(r, c) : std::string();
+            if (chirp.cell(r, c) != want)
                 std::fprintf(stderr, "row %d col %d: '%s' came back as '%s'\n", r, c, want.c_str(),
-                             chirp.TextMatrix(r, c).c_str());
-            Require(chirp.TextMatrix(r, c) == want, "CHIRP CSV round trip");
+                             chirp.cell(r, c).c_str());
+            Require(chirp.cell(r, c) == want, "CHIRP CSV round trip");
         }
     }
 
@@ -353,7 +353,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     request.sStart = size > 1 ? 1 + data[1] * 3 % 640 : 1;
     request.sEnd = size > 2 ? 1 + data[2] * 5 % 640 : 640;
     request.sTitle = "VR-120";
-    request.filePath = std::string(grid.TextMatrix(1, ColTag)) + "/radio.120";
+    request.filePath = std::string(grid.cell(1, ColTag)) + "/radio.120";
     request.dateText = "1 January 2030 00:00";
     request.areaWidth = request.pHorizontal ? 15120 : 11520;
     request.areaHeight = request.pHorizontal ? 11520 : 15120;

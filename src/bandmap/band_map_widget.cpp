@@ -2,7 +2,7 @@
 
 #include "bandmap/band_map_painter.h"
 #include "editor/grid_view.h"
-#include "workspace/qt_text.h"
+#include "qtcore/qt_text.h"
 #include "workspace/workspace.h"
 
 #include <QAction>

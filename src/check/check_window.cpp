@@ -1,7 +1,7 @@
 #include "check/check_window.h"
 
 #include "editor/grid_view.h"
-#include "workspace/qt_text.h"
+#include "qtcore/qt_text.h"
 #include "workspace/workspace.h"
 
 #include <QCoreApplication>

@@ -4,8 +4,8 @@
 #include "check/write_preview.h"
 #include "files/backup_location.h"
 #include "files/image_file.h"
-#include "workspace/qt_text.h"
-#include "workspace/settings_keys.h"
+#include "qtcore/qt_text.h"
+#include "qtcore/settings_keys.h"
 #include "workspace/workspace.h"
 
 #include <QCoreApplication>

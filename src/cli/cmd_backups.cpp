@@ -6,8 +6,8 @@
 #include "compare/image_compare.h"
 #include "files/backup_commands.h"
 #include "files/image_file.h"
-#include "workspace/qt_settings_store.h"
-#include "workspace/qt_text.h"
+#include "qtcore/qt_settings_store.h"
+#include "qtcore/qt_text.h"
 
 #include <QCoreApplication>
 

@@ -5,7 +5,7 @@
 #include "grid/grid_mapping.h"
 #include "image/freq_rules.h"
 #include "image/normal_form.h"
-#include "workspace/qt_text.h"
+#include "qtcore/qt_text.h"
 
 #include <iostream>
 #include <vector>

@@ -7,12 +7,12 @@
 #include "compare/image_compare.h"
 #include "files/image_file.h"
 #include "grid/grid_mapping.h"
+#include "qtcore/qt_text.h"
+#include "qtcore/translations.h"
 #include "transfer/clone_session.h"
 #include "transfer/port_name.h"
 #include "transfer/serial_line.h"
 #include "transfer/transfer_texts.h"
-#include "workspace/qt_text.h"
-#include "workspace/translations.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -4,7 +4,7 @@
 #include "cli/ending_signals.h"
 #include "cli/terminal_text.h"
 
-#include "workspace/translations.h"
+#include "qtcore/translations.h"
 
 #include <QCoreApplication>
 

@@ -3,8 +3,8 @@
 #include "editor/grid_view.h"
 #include "files/image_file.h"
 #include "grid/grid_mapping.h"
+#include "qtcore/qt_text.h"
 #include "workspace/list_table.h"
-#include "workspace/qt_text.h"
 #include "workspace/workspace.h"
 
 #include <QCoreApplication>

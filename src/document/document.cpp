@@ -84,7 +84,7 @@ Document::Snapshot Document::snapshot(RowSpan rows) const {
         s.cells.reserve(static_cast<std::size_t>(rows.last - rows.first + 1) * kClipFields);
         for (int r = rows.first; r <= rows.last; ++r)
             for (int c = 1; c <= kClipFields; ++c)
-                s.cells.push_back(grid_.TextMatrix(r, c));
+                s.cells.push_back(grid_.cell(r, c));
     }
     return s;
 }
@@ -96,8 +96,8 @@ bool Document::stepSince(const Snapshot& start, Step& step) const {
     std::size_t i = 0;
     for (int r = start.rows.first; r <= start.rows.last; ++r)
         for (int c = 1; c <= kClipFields; ++c, ++i)
-            if (grid_.TextMatrix(r, c) != start.cells[i]) {
-                step.cells.push_back({r, c, start.cells[i], grid_.TextMatrix(r, c)});
+            if (grid_.cell(r, c) != start.cells[i]) {
+                step.cells.push_back({r, c, start.cells[i], grid_.cell(r, c)});
                 rows = Union(rows, {r, r});
             }
     for (std::size_t offset = 0; offset < kImageSize; ++offset)
@@ -232,7 +232,7 @@ Document::StepResult Document::replay(std::deque<Step>& from, std::deque<Step>& 
     Step step = std::move(from.back());
     from.pop_back();
     for (const CellChange& c : step.cells)
-        if (grid_.TextMatrix(c.row, c.col) != (backwards ? c.after : c.before)) {
+        if (grid_.cell(c.row, c.col) != (backwards ? c.after : c.before)) {
             clearHistory();
             return StepResult::Stale;
         }
@@ -243,7 +243,7 @@ Document::StepResult Document::replay(std::deque<Step>& from, std::deque<Step>& 
         }
     grid_.Batch([&] {
         for (const CellChange& c : step.cells)
-            grid_.SetTextMatrix(c.row, c.col, backwards ? c.before : c.after);
+            grid_.setCell(c.row, c.col, backwards ? c.before : c.after);
     });
     for (const ByteChange& b : step.bytes)
         image_[b.offset] = backwards ? b.before : b.after;

@@ -4,7 +4,7 @@
 #include "grid/cell_edit_rules.h"
 #include "grid/grid_mapping.h"
 #include "image/freq_rules.h"
-#include "workspace/qt_text.h"
+#include "qtcore/qt_text.h"
 #include "workspace/workspace.h"
 
 #include <QAction>

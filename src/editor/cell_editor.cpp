@@ -1,7 +1,7 @@
 #include "editor/cell_editor.h"
 
 #include "image/freq_rules.h"
-#include "workspace/qt_text.h"
+#include "qtcore/qt_text.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -191,8 +191,7 @@ void CellEditor::Open() {
     editCol_ = col;
     const QRect cell = hooks_.cellRect ? hooks_.cellRect(row, col) : QRect();
     // A screen reader names the editor by the cell it edits: "Bank 0 - 5, Freq".
-    const QString cellName =
-        tr("%1, %2").arg(ToQt(data_.TextMatrix(row, 0)), ToQt(data_.TextMatrix(0, col)));
+    const QString cellName = tr("%1, %2").arg(ToQt(data_.cell(row, 0)), ToQt(data_.cell(0, col)));
     textBox->setAccessibleName(cellName);
     listBox->setAccessibleName(cellName);
 
@@ -206,9 +205,9 @@ void CellEditor::Open() {
             textBox->show();
         }
         textBox->raise();
-        EditorLoading = true;
-        textBox->setText(ToQt(data_.TextMatrix(row, col)));
-        EditorLoading = false;
+        loading_ = true;
+        textBox->setText(ToQt(data_.cell(row, col)));
+        loading_ = false;
         // The whole text chosen, as in a spreadsheet: what is typed replaces it, and Home, End
         // or an arrow edits within it.
         textBox->selectAll();
@@ -216,12 +215,12 @@ void CellEditor::Open() {
         return;
     }
 
-    EditorLoading = true; // filling the list selects its first item: not a choice
+    loading_ = true; // filling the list selects its first item: not a choice
     listBox->clear();
     for (const auto& item : ListItems(col))
         listBox->addItem(ToQt(item));
     listBox->setCurrentIndex(-1);
-    EditorLoading = false;
+    loading_ = false;
     startSession();
     if (!openInView(listBox, row, col)) {
         if (cell.isValid()) {
@@ -233,12 +232,12 @@ void CellEditor::Open() {
     }
     listBox->raise();
     listBox->setFocus(Qt::OtherFocusReason);
-    const std::string& text = data_.TextMatrix(row, col);
+    const std::string& text = data_.cell(row, col);
     if (!text.empty()) {
-        EditorLoading = true;
+        loading_ = true;
         listBox->setCurrentIndex(
             listBox->findText(ToQt(text), Qt::MatchExactly | Qt::MatchCaseSensitive));
-        EditorLoading = false;
+        loading_ = false;
     }
 }
 
@@ -265,28 +264,28 @@ void CellEditor::HideEditors() {
 }
 
 void CellEditor::txtChanged(const QString& text) {
-    if (EditorLoading || textBox->isHidden()) return;
+    if (loading_ || textBox->isHidden()) return;
     BoxText box;
     const int caret = textBox->cursorPosition();
     write([&](GridData& data) {
         box = TextBoxChanged(data, editRow_, editCol_, FromQt(text), caret);
     });
     if (box.changed) {
-        EditorLoading = true;
+        loading_ = true;
         textBox->setText(ToQt(box.text));
         textBox->setCursorPosition(box.caret);
-        EditorLoading = false;
+        loading_ = false;
     }
     if (editCol_ == ColFreq && FreqBeyondCell(FromQt(text)))
         tell(tr("%1 is more than a channel can hold: the cell keeps %2 MHz.")
-                 .arg(text, ToQt(data_.TextMatrix(editRow_, editCol_))));
+                 .arg(text, ToQt(data_.cell(editRow_, editCol_))));
 }
 
 void CellEditor::TypeInto(const QString& text) {
     if (textBox->TypeFiltered(text, editCol_) > 0 && editCol_ == ColFreq)
         tell(tr("A frequency has at most %1 characters: the cell keeps %2 MHz.")
                  .arg(TextMaxLength(ColFreq))
-                 .arg(ToQt(data_.TextMatrix(editRow_, editCol_))));
+                 .arg(ToQt(data_.cell(editRow_, editCol_))));
 }
 
 void CellEditor::tell(const QString& text) {
@@ -294,9 +293,9 @@ void CellEditor::tell(const QString& text) {
 }
 
 void CellEditor::cboChanged(int index) {
-    if (EditorLoading || listBox->isHidden() || index < 0) return;
+    if (loading_ || listBox->isHidden() || index < 0) return;
     const std::string chosen = FromQt(listBox->itemText(index));
-    write([&](GridData& data) { data.SetTextMatrix(editRow_, editCol_, chosen); });
+    write([&](GridData& data) { data.setCell(editRow_, editCol_, chosen); });
 }
 
 void CellEditor::write(const std::function<void(GridData&)>& change) {
@@ -440,9 +439,9 @@ void CellEditor::navigate(NavKey key) {
                                text ? static_cast<int>(textBox->text().size()) : 0);
     if (!m.handled) return;
     if (m.clearBox) {
-        EditorLoading = true;
+        loading_ = true;
         textBox->clear();
-        EditorLoading = false;
+        loading_ = false;
     }
     if (hooks_.moveCurrent)
         hooks_.moveCurrent(m.row, m.col);

@@ -105,9 +105,6 @@ class CellEditor : public QObject {
     int EditRow() const { return editRow_; }
     int EditCol() const { return editCol_; }
 
-    // True only while the program itself puts text into an editor.
-    bool EditorLoading = false;
-
     GridTextBox* textBox = nullptr;
     QComboBox* listBox = nullptr;
 
@@ -121,6 +118,8 @@ class CellEditor : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // True only while the program itself puts text into an editor.
+    bool loading_ = false;
     void txtChanged(const QString& text);
     void cboChanged(int index);
     void write(const std::function<void(GridData&)>& change);

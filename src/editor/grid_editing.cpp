@@ -3,8 +3,8 @@
 #include "document/document.h"
 #include "editor/grid_view.h"
 #include "grid/clipboard_text.h"
+#include "qtcore/qt_text.h"
 #include "workspace/drawn_icons.h"
-#include "workspace/qt_text.h"
 #include "workspace/workspace.h"
 
 #include <QAbstractButton>
@@ -574,10 +574,10 @@ void GridEditing::copyOrCutCell(bool cut) {
     if (row < 1 || col < ColTag || col > ColPref) return;
     Editor->HideEditors();
     if (QClipboard* clipboard = QGuiApplication::clipboard())
-        clipboard->setText(ToQt(grid_.TextMatrix(row, col)));
+        clipboard->setText(ToQt(grid_.cell(row, col)));
     if (!cut) return;
     document_.editRows(std::string("Cut ") + kColumnNames[col], {row, row},
-                       [&](GridData& grid) { grid.SetTextMatrix(row, col, std::string()); });
+                       [&](GridData& grid) { grid.setCell(row, col, std::string()); });
     updateActions();
 }
 

@@ -1,7 +1,7 @@
 #include "editor/grid_view.h"
 
 #include "editor/grid_editing.h"
-#include "workspace/qt_text.h"
+#include "qtcore/qt_text.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -117,7 +117,7 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
     // The column headings are words of the window, shown in the user's language; the row
     // labels ("Bank 0 - 5") are the receiver's names of its channels and stay as they are.
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole) {
-        const std::string& heading = grid_.TextMatrix(row, col);
+        const std::string& heading = grid_.cell(row, col);
         return heading.empty() ? QString()
                                : QCoreApplication::translate("GridHeaders", heading.c_str());
     }
@@ -126,7 +126,7 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
 
 QString GridModel::rowSummary(int row) const {
     // "Bank 0 - 5: CALL, 146.52000 MHz, NFM, Pref Off"; the parts a row does not hold are left out.
-    const auto text = [&](int col) { return ToQt(grid_.TextMatrix(row, col)); };
+    const auto text = [&](int col) { return ToQt(grid_.cell(row, col)); };
     QStringList parts;
     if (!text(ColTag).isEmpty()) parts << text(ColTag);
     if (!text(ColFreq).isEmpty()) parts << tr("%1 MHz").arg(text(ColFreq));
@@ -140,22 +140,22 @@ QVariant GridModel::cellData(int row, int col, int role) const {
     switch (role) {
     case Qt::DisplayRole:
         if (col == ColFreq && row >= 1 && decimalMark_ != QLatin1Char('.'))
-            return ToQt(grid_.TextMatrix(row, col)).replace(QLatin1Char('.'), decimalMark_);
-        return ToQt(grid_.TextMatrix(row, col));
+            return ToQt(grid_.cell(row, col)).replace(QLatin1Char('.'), decimalMark_);
+        return ToQt(grid_.cell(row, col));
     case Qt::AccessibleTextRole: {
         // What a screen reader says of a cell: "Bank 0 - 5, Freq, 146.52000"; header cells their
         // own text ("Freq", "Bank 0 - 5").
-        const QString text = ToQt(grid_.TextMatrix(row, col));
+        const QString text = ToQt(grid_.cell(row, col));
         if (row == 0 || col == 0) return text;
         return tr("%1, %2, %3")
-            .arg(ToQt(grid_.TextMatrix(row, ColNumber)), ToQt(grid_.TextMatrix(0, col)),
+            .arg(ToQt(grid_.cell(row, ColNumber)), ToQt(grid_.cell(0, col)),
                  text.isEmpty() ? tr("blank") : text);
     }
     case Qt::AccessibleDescriptionRole:
         if (row == 0) return {};
         return rowSummary(row);
     case Qt::TextAlignmentRole:
-        return QVariant::fromValue(AlignmentFromCode(grid_.ColAlignment[col]));
+        return QVariant::fromValue(AlignmentFromCode(grid_.colAlignments[col]));
     default:
         return {};
     }
@@ -281,8 +281,8 @@ bool GridView::eventFilter(QObject* watched, QEvent* event) {
         if (isEnabled()) opt.state |= QStyle::State_Enabled;
         opt.rect = corner_->rect();
         opt.position = QStyleOptionHeader::OnlyOneSection;
-        opt.text = ToQt(model_->grid().TextMatrix(0, 0));
-        opt.textAlignment = AlignmentFromCode(model_->grid().ColAlignment[0]);
+        opt.text = ToQt(model_->grid().cell(0, 0));
+        opt.textAlignment = AlignmentFromCode(model_->grid().colAlignments[0]);
         style()->drawControl(QStyle::CE_Header, &opt, &painter, corner_);
         return true;
     }
@@ -297,25 +297,25 @@ double GridView::dpi() const {
 void GridView::applyGeometry() {
     const GridData& g = model_->grid();
     const double d = dpi();
-    verticalHeader()->setFixedWidth(std::max(0, TwipsToPixels(g.ColWidth[0], d)));
+    verticalHeader()->setFixedWidth(std::max(0, TwipsToPixels(g.colWidths[0], d)));
     for (int c = 1; c < g.Cols(); ++c) {
-        const int w = TwipsToPixels(g.ColWidth[c], d);
+        const int w = TwipsToPixels(g.colWidths[c], d);
         // Columns 5 to 14 hold data the program keeps but never shows.
         const bool hidden = w <= 0 || c >= ColStep;
         if (c - 1 >= shown_->columnCount()) continue; // not in the view's model at all
         if (isColumnHidden(c - 1) != hidden) setColumnHidden(c - 1, hidden);
     }
     fitColumns();
-    const int header = TwipsToPixels(g.RowHeight[0], d);
+    const int header = TwipsToPixels(g.rowHeights[0], d);
     if (header > 0) horizontalHeader()->setFixedHeight(header);
-    const int rowH = TwipsToPixels(g.RowHeight[1], d);
+    const int rowH = TwipsToPixels(g.rowHeights[1], d);
     if (rowH > 0) {
         verticalHeader()->setMinimumSectionSize(1);
         verticalHeader()->setDefaultSectionSize(rowH);
     }
     for (int r = 2; r < g.Rows(); ++r) {
-        if (g.RowHeight[r] != g.RowHeight[1]) {
-            const int h = TwipsToPixels(g.RowHeight[r], d);
+        if (g.rowHeights[r] != g.rowHeights[1]) {
+            const int h = TwipsToPixels(g.rowHeights[r], d);
             if (h > 0) setRowHeight(r - 1, h);
         }
     }
@@ -330,12 +330,12 @@ void GridView::fitColumns() {
     const double d = dpi();
     int total = 0;
     for (int c = 1; c < g.Cols(); ++c)
-        if (columnShown(c)) total += TwipsToPixels(g.ColWidth[c], d);
+        if (columnShown(c)) total += TwipsToPixels(g.colWidths[c], d);
     const int room = viewport()->width();
     int given = 0, last = -1;
     for (int c = 1; c < g.Cols(); ++c) {
         if (!columnShown(c)) continue;
-        const int base = TwipsToPixels(g.ColWidth[c], d);
+        const int base = TwipsToPixels(g.colWidths[c], d);
         const int w = room > total && total > 0 ? base * room / total : base;
         if (columnWidth(c - 1) != w) setColumnWidth(c - 1, w);
         given += w;
@@ -381,7 +381,7 @@ QSize GridView::sizeFor(int rows) const {
     const double d = dpi();
     int columns = 0;
     for (int c = 1; c < g.Cols(); ++c)
-        if (columnShown(c)) columns += TwipsToPixels(g.ColWidth[c], d);
+        if (columnShown(c)) columns += TwipsToPixels(g.colWidths[c], d);
     const int frame = 2 * frameWidth();
     return {verticalHeader()->width() + columns + verticalScrollBar()->sizeHint().width() + frame,
             horizontalHeader()->height() + rows * verticalHeader()->defaultSectionSize() +

@@ -3,8 +3,8 @@
 #include "files/backup_location.h"
 #include "files/backups_dialog.h"
 #include "files/image_file.h"
-#include "workspace/qt_text.h"
-#include "workspace/settings_store.h"
+#include "qtcore/qt_text.h"
+#include "qtcore/settings_store.h"
 #include "workspace/ui.h"
 #include "workspace/workspace.h"
 

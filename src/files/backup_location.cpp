@@ -1,8 +1,8 @@
 #include "files/backup_location.h"
 
-#include "workspace/qt_text.h"
-#include "workspace/settings_keys.h"
-#include "workspace/settings_store.h"
+#include "qtcore/qt_text.h"
+#include "qtcore/settings_keys.h"
+#include "qtcore/settings_store.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

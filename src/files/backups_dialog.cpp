@@ -1,7 +1,7 @@
 #include "files/backups_dialog.h"
 
+#include "qtcore/qt_text.h"
 #include "workspace/list_table.h"
-#include "workspace/qt_text.h"
 
 #include <QClipboard>
 #include <QCoreApplication>

@@ -180,16 +180,16 @@ std::string ExportChirpText(const GridData& grid) {
     out.reserve(256 + 80 * static_cast<std::size_t>(grid.Rows()));
     out.append(kChirpHeader).append(kCsvLineEnd);
     for (int r = 1; r <= kLastChannelRow; ++r) {
-        const double value = NumberValue(grid.TextMatrix(r, ColFreq));
+        const double value = NumberValue(grid.cell(r, ColFreq));
         if (value == 0) continue;
-        std::string name = grid.TextMatrix(r, ColTag);
+        std::string name = grid.cell(r, ColTag);
         for (char& c : name)
             if (c == '\r' || c == '\n') c = ' ';
         while (!name.empty() && name.back() == ' ')
             name.pop_back();
         char freq[48];
         std::snprintf(freq, sizeof freq, "%.6f", value);
-        const std::string& mode = grid.TextMatrix(r, ColMode);
+        const std::string& mode = grid.cell(r, ColMode);
         out.append(std::to_string(RowBank(r) * 64 + RowMemnumber(r))).push_back(',');
         AppendField(out, Utf8(name));
         out.push_back(',');
@@ -197,7 +197,7 @@ std::string ExportChirpText(const GridData& grid) {
         out.append(",,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,");
         out.append(mode == "NFM" ? "FM" : mode == "WFM" ? "WFM" : mode == "AM" ? "AM" : "");
         out.append(",5.00,");
-        if (grid.TextMatrix(r, ColPref) == "On") out.push_back('P');
+        if (grid.cell(r, ColPref) == "On") out.push_back('P');
         out.append(",,,,,,").append(kCsvLineEnd);
     }
     return out;

@@ -7,7 +7,7 @@
 #include "files/same_file.h"
 #include "files/stock_lists.h"
 #include "grid/grid_mapping.h"
-#include "workspace/qt_text.h"
+#include "qtcore/qt_text.h"
 #include "workspace/workspace.h"
 
 #include <QCoreApplication>

@@ -272,16 +272,16 @@ std::string ExportCsvText(const GridData& grid) {
     out.reserve(64 + 40 * static_cast<std::size_t>(grid.Rows()));
     out.append(kCsvHeader).append(kCsvLineEnd);
     for (int r = 1; r < grid.Rows(); ++r) {
-        const std::string& freq = grid.TextMatrix(r, ColFreq);
+        const std::string& freq = grid.cell(r, ColFreq);
         if (NumberValue(freq) == 0) continue;
         out.append(std::to_string(CsvChannelNumber(r))).push_back(',');
         AppendField(out, freq);
         out.push_back(',');
-        AppendField(out, grid.TextMatrix(r, ColMode));
+        AppendField(out, grid.cell(r, ColMode));
         out.push_back(',');
-        if (grid.TextMatrix(r, ColPref) == "On") out.push_back('p');
+        if (grid.cell(r, ColPref) == "On") out.push_back('p');
         out.append(",\"");
-        AppendField(out, grid.TextMatrix(r, ColTag));
+        AppendField(out, grid.cell(r, ColTag));
         out.push_back('"');
         out.append(kCsvLineEnd);
     }
@@ -740,10 +740,10 @@ std::optional<bool> CsvFileIsUtf8(const std::string& path) {
 void MergeCsvList(GridData& grid, const CsvList& list) {
     grid.Batch([&] {
         for (const auto& ch : list.channels) {
-            grid.SetTextMatrix(ch.row, ColFreq, ch.freq);
-            grid.SetTextMatrix(ch.row, ColMode, ch.mode);
-            grid.SetTextMatrix(ch.row, ColPref, ch.pref);
-            grid.SetTextMatrix(ch.row, ColTag, ch.tag);
+            grid.setCell(ch.row, ColFreq, ch.freq);
+            grid.setCell(ch.row, ColMode, ch.mode);
+            grid.setCell(ch.row, ColPref, ch.pref);
+            grid.setCell(ch.row, ColTag, ch.tag);
         }
     });
 }

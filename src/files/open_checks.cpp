@@ -1,7 +1,7 @@
 #include "files/open_checks.h"
 
 #include "files/not_an_image.h"
-#include "workspace/qt_text.h"
+#include "qtcore/qt_text.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

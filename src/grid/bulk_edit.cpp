@@ -77,9 +77,8 @@ void SortRows(GridData& grid, RowSpan span, SortKey key, bool descending) {
     std::vector<SortEntry> entries;
     entries.reserve(static_cast<std::size_t>(span.last - span.first + 1));
     for (int r = span.first; r <= span.last; ++r) {
-        const double f = NumberValue(grid.TextMatrix(r, ColFreq));
-        entries.push_back(
-            {r, f != 0, ModeRank(grid.TextMatrix(r, ColMode)), f, &grid.TextMatrix(r, ColTag)});
+        const double f = NumberValue(grid.cell(r, ColFreq));
+        entries.push_back({r, f != 0, ModeRank(grid.cell(r, ColMode)), f, &grid.cell(r, ColTag)});
     }
     std::stable_sort(entries.begin(), entries.end(), [&](const SortEntry& a, const SortEntry& b) {
         if (a.inUse != b.inUse) return a.inUse;
@@ -91,12 +90,12 @@ void SortRows(GridData& grid, RowSpan span, SortKey key, bool descending) {
     std::vector<std::array<std::string, kClipFields>> texts(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i)
         for (int c = 1; c <= kClipFields; ++c)
-            texts[i][static_cast<std::size_t>(c - 1)] = grid.TextMatrix(entries[i].row, c);
+            texts[i][static_cast<std::size_t>(c - 1)] = grid.cell(entries[i].row, c);
     grid.Batch([&] {
         for (std::size_t i = 0; i < entries.size(); ++i)
             for (int c = 1; c <= kClipFields; ++c)
-                grid.SetTextMatrix(span.first + static_cast<int>(i), c,
-                                   std::move(texts[i][static_cast<std::size_t>(c - 1)]));
+                grid.setCell(span.first + static_cast<int>(i), c,
+                             std::move(texts[i][static_cast<std::size_t>(c - 1)]));
     });
 }
 
@@ -122,8 +121,8 @@ FindResult FindChannels(const GridData& grid, std::string_view text) {
     std::replace(digits.begin(), digits.end(), ',', '.');
     const bool number = IsDecimalNumber(digits);
     for (int r = 1; r <= kLastChannelRow; ++r) {
-        const bool tag = ContainsNoCase(grid.TextMatrix(r, ColTag), text);
-        const std::string& freq = grid.TextMatrix(r, ColFreq);
+        const bool tag = ContainsNoCase(grid.cell(r, ColTag), text);
+        const std::string& freq = grid.cell(r, ColFreq);
         const bool inFreq = number && RowInUse(grid, r) && freq.starts_with(digits);
         if (!tag && !inFreq) continue;
         found.rows.push_back(r);
@@ -162,8 +161,8 @@ int SetColumnOfRows(GridData& grid, RowSpan rows, int col, const std::string& te
     int changed = 0;
     grid.Batch([&] {
         for (int r = std::max(rows.first, 1); r <= std::min(rows.last, kLastChannelRow); ++r) {
-            if (!RowInUse(grid, r) || grid.TextMatrix(r, col) == text) continue;
-            grid.SetTextMatrix(r, col, text);
+            if (!RowInUse(grid, r) || grid.cell(r, col) == text) continue;
+            grid.setCell(r, col, text);
             ++changed;
         }
     });
@@ -316,10 +315,10 @@ SeriesPlan SeriesOnEmptyRows(const GridData& grid, const SeriesPlan& plan, int& 
 void WriteSeries(GridData& grid, const SeriesPlan& plan, const std::string& mode) {
     grid.Batch([&] {
         for (const auto& r : plan.rows) {
-            grid.SetTextMatrix(r.row, ColTag, r.tag);
-            grid.SetTextMatrix(r.row, ColFreq, r.freq);
-            grid.SetTextMatrix(r.row, ColMode, mode);
-            grid.SetTextMatrix(r.row, ColPref, "Off");
+            grid.setCell(r.row, ColTag, r.tag);
+            grid.setCell(r.row, ColFreq, r.freq);
+            grid.setCell(r.row, ColMode, mode);
+            grid.setCell(r.row, ColPref, "Off");
         }
     });
 }

@@ -57,11 +57,11 @@ BoxText TextBoxChanged(GridData& grid, int row, int col, std::string t, int care
     if (col == ColFreq) {
         // Cell by cell, not as a batch: a batch tells the view that every cell changed, and this
         // runs on every keystroke.
-        if (grid.TextMatrix(row, ColMode).empty()) {
-            grid.SetTextMatrix(row, ColMode, "NFM");
-            grid.SetTextMatrix(row, ColPref, "Off");
+        if (grid.cell(row, ColMode).empty()) {
+            grid.setCell(row, ColMode, "NFM");
+            grid.setCell(row, ColPref, "Off");
         }
-        grid.SetTextMatrix(row, col, FormatFreq(t));
+        grid.setCell(row, col, FormatFreq(t));
         box.text = std::move(t);
         box.caret = caret;
         return box;
@@ -71,7 +71,7 @@ BoxText TextBoxChanged(GridData& grid, int row, int col, std::string t, int care
         box.changed = true;
         caret = std::min(caret, kTagLength);
     }
-    grid.SetTextMatrix(row, col, t);
+    grid.setCell(row, col, t);
     box.text = std::move(t);
     box.caret = caret;
     return box;

@@ -70,7 +70,7 @@ std::string RowsAsText(const GridData& grid, RowSpan rows) {
     for (int r = std::max(rows.first, 1); r <= std::min(rows.last, kLastChannelRow); ++r) {
         for (int c = ColTag; c <= ColPref; ++c) {
             if (c != ColTag) out.push_back('\t');
-            AppendField(out, grid.TextMatrix(r, c));
+            AppendField(out, grid.cell(r, c));
         }
         out.push_back('\n');
     }
@@ -160,8 +160,7 @@ PasteOutcome PasteText(GridData& grid, RowSelection& sel, const std::vector<Text
         const TextRow& line = lines[static_cast<std::size_t>(r - targets.first)];
         if (!line.usable) continue;
         anyUsable = true;
-        if (!grid.TextMatrix(r, ColTag).empty() || !grid.TextMatrix(r, ColFreq).empty())
-            overwrites = true;
+        if (!grid.cell(r, ColTag).empty() || !grid.cell(r, ColFreq).empty()) overwrites = true;
     }
     if (!anyUsable) return PasteOutcome::Nothing;
     if (overwrites && !(confirmOverwrite && confirmOverwrite())) return PasteOutcome::Declined;
@@ -170,17 +169,17 @@ PasteOutcome PasteText(GridData& grid, RowSelection& sel, const std::vector<Text
             const TextRow& line = lines[static_cast<std::size_t>(r - targets.first)];
             if (!line.usable) continue;
             // As typing the frequency: a row without a mode gets NFM and Off.
-            const bool hadMode = !grid.TextMatrix(r, ColMode).empty();
-            grid.SetTextMatrix(r, ColTag, line.tag);
-            grid.SetTextMatrix(r, ColFreq, line.freq);
+            const bool hadMode = !grid.cell(r, ColMode).empty();
+            grid.setCell(r, ColTag, line.tag);
+            grid.setCell(r, ColFreq, line.freq);
             if (!line.mode.empty())
-                grid.SetTextMatrix(r, ColMode, line.mode);
+                grid.setCell(r, ColMode, line.mode);
             else if (!hadMode)
-                grid.SetTextMatrix(r, ColMode, "NFM");
+                grid.setCell(r, ColMode, "NFM");
             if (!line.pref.empty())
-                grid.SetTextMatrix(r, ColPref, line.pref);
-            else if (grid.TextMatrix(r, ColPref).empty() || !hadMode)
-                grid.SetTextMatrix(r, ColPref, "Off");
+                grid.setCell(r, ColPref, line.pref);
+            else if (grid.cell(r, ColPref).empty() || !hadMode)
+                grid.setCell(r, ColPref, "Off");
         }
     });
     grid.SetCurrent(targets.first, 0);

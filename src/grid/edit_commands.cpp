@@ -13,7 +13,7 @@ RowSpan SelectedChannelRows(const RowSelection& sel) {
 
 void ClearRow(GridData& grid, int row) {
     for (int c = 1; c <= kClipFields; ++c)
-        grid.SetTextMatrix(row, c, {});
+        grid.setCell(row, c, {});
 }
 
 // Writes clipboard entries 1..n into rows first, first + 1, ... while within the grid.
@@ -24,7 +24,7 @@ int WriteEntries(GridData& grid, int first, const RowClipboard& clip) {
         const int row = first + k - 1;
         if (row > kLastChannelRow) break;
         for (int c = 1; c <= kClipFields; ++c)
-            grid.SetTextMatrix(row, c, clip.Entry(k).Column(c));
+            grid.setCell(row, c, clip.Entry(k).Column(c));
         last = row;
     }
     return last;
@@ -32,7 +32,7 @@ int WriteEntries(GridData& grid, int first, const RowClipboard& clip) {
 
 void CopyVisibleFields(GridData& grid, int from, int to) {
     for (int c = ColTag; c <= ColPref; ++c)
-        grid.SetTextMatrix(to, c, grid.TextMatrix(from, c));
+        grid.setCell(to, c, grid.cell(from, c));
 }
 
 // Shows rows first..last as the highlighted block and makes them the selection.
@@ -57,7 +57,7 @@ void CutCopy(const GridData& grid, const RowSelection& sel, RowClipboard& clip) 
     for (int r = rows.first; r <= rows.last; ++r) {
         ClipRow entry;
         for (int c = ColTag; c <= ColPref; ++c)
-            entry.Column(c) = grid.TextMatrix(r, c);
+            entry.Column(c) = grid.cell(r, c);
         clip.Append(std::move(entry));
     }
 }
@@ -79,8 +79,7 @@ void Cut(GridData& grid, const RowSelection& sel, RowClipboard& clip) {
 bool PasteNeedsConfirmation(const GridData& grid, const RowClipboard& clip) {
     const RowSpan targets = PasteTargets(grid, clip);
     for (int r = targets.first; r <= targets.last; ++r)
-        if (!grid.TextMatrix(r, ColTag).empty() || !grid.TextMatrix(r, ColFreq).empty())
-            return true;
+        if (!grid.cell(r, ColTag).empty() || !grid.cell(r, ColFreq).empty()) return true;
     return false;
 }
 

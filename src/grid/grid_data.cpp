@@ -15,7 +15,7 @@ GridData::GridData() : cells_(static_cast<std::size_t>(kGridRows) * kGridCols) {
 
 GridData::GridData(const GridData& other)
     : Row(other.Row), Col(other.Col), RowSel(other.RowSel), ColSel(other.ColSel),
-      ColWidth(other.ColWidth), RowHeight(other.RowHeight), ColAlignment(other.ColAlignment),
+      colWidths(other.colWidths), rowHeights(other.rowHeights), colAlignments(other.colAlignments),
       cells_(other.cells_) {}
 
 GridData& GridData::operator=(const GridData& other) {
@@ -24,19 +24,19 @@ GridData& GridData::operator=(const GridData& other) {
     Col = other.Col;
     RowSel = other.RowSel;
     ColSel = other.ColSel;
-    ColWidth = other.ColWidth;
-    RowHeight = other.RowHeight;
-    ColAlignment = other.ColAlignment;
+    colWidths = other.colWidths;
+    rowHeights = other.rowHeights;
+    colAlignments = other.colAlignments;
     cells_ = other.cells_;
     return *this;
 }
 
-const std::string& GridData::TextMatrix(int row, int col) const {
+const std::string& GridData::cell(int row, int col) const {
     if (!InGrid(row, col)) return kEmpty;
     return cells_[static_cast<std::size_t>(row) * kGridCols + col];
 }
 
-void GridData::SetTextMatrix(int row, int col, std::string text) {
+void GridData::setCell(int row, int col, std::string text) {
     if (!InGrid(row, col)) return;
     auto& cell = cells_[static_cast<std::size_t>(row) * kGridCols + col];
     if (cell == text) return;

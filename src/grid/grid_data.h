@@ -40,12 +40,12 @@ class GridData {
     int Cols() const { return kGridCols; }
 
     // Text of any cell; out-of-range cells read as empty and ignore writes.
-    const std::string& TextMatrix(int row, int col) const;
-    void SetTextMatrix(int row, int col, std::string text);
+    const std::string& cell(int row, int col) const;
+    void setCell(int row, int col, std::string text);
 
     // Text of the current cell.
-    const std::string& Text() const { return TextMatrix(Row, Col); }
-    void SetText(std::string text) { SetTextMatrix(Row, Col, std::move(text)); }
+    const std::string& Text() const { return cell(Row, Col); }
+    void SetText(std::string text) { setCell(Row, Col, std::move(text)); }
 
     // Empties every cell; sizes, widths, heights and alignments stay.
     void Clear();
@@ -55,9 +55,9 @@ class GridData {
     void SetCurrent(int row, int col);
 
     // Geometry, in twips, and alignment codes (1 = left, vertically centred).
-    std::array<int, kGridCols> ColWidth{};
-    std::array<int, kGridRows> RowHeight{};
-    std::array<int, kGridCols> ColAlignment{};
+    std::array<int, kGridCols> colWidths{};
+    std::array<int, kGridRows> rowHeights{};
+    std::array<int, kGridCols> colAlignments{};
 
     // Runs f with its change notifications gathered into one at the end.
     void Batch(const std::function<void()>& f);

@@ -34,14 +34,14 @@ std::string RowLabel(int row) {
 }
 
 bool RowInUse(const GridData& grid, int row) {
-    return NumberValue(grid.TextMatrix(row, ColFreq)) != 0;
+    return NumberValue(grid.cell(row, ColFreq)) != 0;
 }
 
 int FirstChangedRow(const GridData& before, const GridData& after) {
     const int rows = std::min(before.Rows(), after.Rows());
     for (int row = 1; row < rows; ++row)
         for (int col = 1; col < kGridCols; ++col)
-            if (before.TextMatrix(row, col) != after.TextMatrix(row, col)) return row;
+            if (before.cell(row, col) != after.cell(row, col)) return row;
     return 0;
 }
 
@@ -49,13 +49,13 @@ void ResetGrid(GridData& grid) {
     grid.Batch([&] {
         grid.Clear();
         for (int c = 0; c < kGridCols; ++c) {
-            grid.ColWidth[c] = kWidths[c];
-            grid.ColAlignment[c] = 1;
-            grid.SetTextMatrix(0, c, kHeaders[c]);
+            grid.colWidths[c] = kWidths[c];
+            grid.colAlignments[c] = 1;
+            grid.setCell(0, c, kHeaders[c]);
         }
         for (int r = 1; r < kGridRows; ++r)
-            grid.SetTextMatrix(r, ColNumber, RowLabel(r));
-        grid.RowHeight.fill(kRowHeight);
+            grid.setCell(r, ColNumber, RowLabel(r));
+        grid.rowHeights.fill(kRowHeight);
     });
 }
 
@@ -67,11 +67,11 @@ void FillRow(GridData& grid, const Image& mem, int row) {
     const int b = RowBank(row), m = RowMemnumber(row);
     std::string f = GetMemFreq(mem, b, m);
     if (NumberValue(f) == 0) return;
-    grid.SetTextMatrix(row, ColFreq, std::move(f));
-    grid.SetTextMatrix(row, ColTag, GetMemTag(mem, b, m));
-    grid.SetTextMatrix(row, ColMode, GetMode(mem, b, m));
-    grid.SetTextMatrix(row, ColPref, GetPref(mem, b, m));
-    grid.SetTextMatrix(row, ColStep, GetMemByte(mem, b, m));
+    grid.setCell(row, ColFreq, std::move(f));
+    grid.setCell(row, ColTag, GetMemTag(mem, b, m));
+    grid.setCell(row, ColMode, GetMode(mem, b, m));
+    grid.setCell(row, ColPref, GetPref(mem, b, m));
+    grid.setCell(row, ColStep, GetMemByte(mem, b, m));
 }
 
 } // namespace
@@ -80,7 +80,7 @@ void RowFromImage(GridData& grid, const Image& mem, int row) {
     if (row < 1 || row > kGridRows - 1) return;
     grid.Batch([&] {
         for (int c = 1; c < kGridCols; ++c)
-            grid.SetTextMatrix(row, c, std::string());
+            grid.setCell(row, c, std::string());
         FillRow(grid, mem, row);
     });
 }
@@ -88,13 +88,13 @@ void RowFromImage(GridData& grid, const Image& mem, int row) {
 void RowToImage(const GridData& grid, Image& mem, int row) {
     if (row < 1 || row > kGridRows - 1) return;
     const int b = RowBank(row), m = RowMemnumber(row);
-    const std::string& freq = grid.TextMatrix(row, ColFreq);
+    const std::string& freq = grid.cell(row, ColFreq);
     if (NumberValue(freq) != 0) {
         SetMemByte(mem, b, m, 0);
         SetMemFreq(mem, b, m, freq);
-        SetMemTag(mem, b, m, grid.TextMatrix(row, ColTag));
-        SetMode(mem, b, m, grid.TextMatrix(row, ColMode));
-        SetPref(mem, b, m, grid.TextMatrix(row, ColPref));
+        SetMemTag(mem, b, m, grid.cell(row, ColTag));
+        SetMode(mem, b, m, grid.cell(row, ColMode));
+        SetPref(mem, b, m, grid.cell(row, ColPref));
     } else {
         ClearMem(mem, b, m);
     }

@@ -20,9 +20,9 @@ PressAction MouseDown(GridData& grid, MouseSelection& mouse, int button, int row
         grid.SetText(mouse.LastCellText);
     else if (col == ColTag)
         grid.SetText({});
-    if (col == ColFreq && grid.TextMatrix(row, ColMode).empty()) {
-        grid.SetTextMatrix(row, ColMode, "NFM");
-        grid.SetTextMatrix(row, ColPref, "Off");
+    if (col == ColFreq && grid.cell(row, ColMode).empty()) {
+        grid.setCell(row, ColMode, "NFM");
+        grid.setCell(row, ColPref, "Off");
     }
     return PressAction::CopiedCell;
 }

@@ -64,9 +64,9 @@ TableGeometry MakeTableGeometry(const GridData& grid, const PrintRequest& reques
     const int rows = ChannelRowsPerPage(request.pHorizontal) + 1;
     int naturalWidth = 0;
     for (int c = 0; c < kPageGridCols; ++c) {
-        if (grid.ColWidth[c] <= 0) continue;
+        if (grid.colWidths[c] <= 0) continue;
         g.columns.push_back(c);
-        naturalWidth += grid.ColWidth[c];
+        naturalWidth += grid.colWidths[c];
     }
     const int naturalHeight = rows * kPageRowHeight;
     double targetWidth = naturalWidth;
@@ -88,7 +88,7 @@ TableGeometry MakeTableGeometry(const GridData& grid, const PrintRequest& reques
     int sum = 0;
     g.colEdges.push_back(kTableLeft);
     for (int c : g.columns) {
-        sum += grid.ColWidth[c];
+        sum += grid.colWidths[c];
         g.colEdges.push_back(kTableLeft + Round(sum * sx));
     }
     for (int r = 0; r <= rows; ++r)
@@ -239,17 +239,16 @@ std::vector<PrintPage> LayoutPages(const GridData& grid, const PrintRequest& req
                        geometry.rowEdges.back() - geometry.rowEdges.front()};
         table.cells.resize(perPage + 1);
         for (size_t i = 0; i < geometry.columns.size(); ++i)
-            table.cells[0].push_back(
-                CellText(geometry, 0, i, grid.TextMatrix(0, geometry.columns[i])));
+            table.cells[0].push_back(CellText(geometry, 0, i, grid.cell(0, geometry.columns[i])));
         table.sourceRows.assign(perPage, 0);
         for (int r = 1; r <= perPage; ++r, ++next) {
             const bool inRange = next < rows.size();
             const int source = inRange ? rows[next] : 0;
             if (inRange) table.sourceRows[r - 1] = source;
             for (size_t i = 0; i < geometry.columns.size(); ++i)
-                table.cells[r].push_back(CellText(
-                    geometry, r, i,
-                    inRange ? grid.TextMatrix(source, geometry.columns[i]) : std::string()));
+                table.cells[r].push_back(
+                    CellText(geometry, r, i,
+                             inRange ? grid.cell(source, geometry.columns[i]) : std::string()));
         }
         pages.push_back(std::move(page));
     }

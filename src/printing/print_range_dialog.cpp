@@ -3,7 +3,7 @@
 #include "grid/grid_mapping.h"
 #include "image/number_value.h"
 #include "printing/page_layout.h"
-#include "workspace/qt_text.h"
+#include "qtcore/qt_text.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

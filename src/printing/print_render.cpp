@@ -1,7 +1,7 @@
 #include "printing/print_render.h"
 
 #include "files/image_file.h"
-#include "workspace/qt_text.h"
+#include "qtcore/qt_text.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "settings/search_band_dialog.h"
 
 #include "image/freq_rules.h"
-#include "workspace/qt_text.h"
+#include "qtcore/qt_text.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -72,7 +72,8 @@ SearchBandDialog::SearchBandDialog(Image& mem, QWidget* parent) : QDialog(parent
     QWidget* previous = nullptr;
     for (int r = 0; r < kLimitRowCount; ++r) {
         for (int i : {LimitLeftIndex(r), LimitRightIndex(r)}) {
-            for (QWidget* w : {static_cast<QWidget*>(limitEdits[i]), static_cast<QWidget*>(modeBoxes[i])}) {
+            for (QWidget* w :
+                 {static_cast<QWidget*>(limitEdits[i]), static_cast<QWidget*>(modeBoxes[i])}) {
                 if (previous) setTabOrder(previous, w);
                 previous = w;
             }
@@ -82,7 +83,8 @@ SearchBandDialog::SearchBandDialog(Image& mem, QWidget* parent) : QDialog(parent
     okButton = new QPushButton(QCoreApplication::translate("SearchBandDialog", "&OK"), this);
     okButton->setObjectName(QStringLiteral("Command1"));
     okButton->setDefault(true);
-    cancelButton = new QPushButton(QCoreApplication::translate("SearchBandDialog", "&Cancel"), this);
+    cancelButton =
+        new QPushButton(QCoreApplication::translate("SearchBandDialog", "&Cancel"), this);
     cancelButton->setObjectName(QStringLiteral("Command2"));
     setTabOrder(previous, okButton);
     setTabOrder(okButton, cancelButton);
@@ -123,14 +125,16 @@ bool SearchBandDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void SearchBandDialog::normaliseLimitBox(int i) {
-    limitEdits[i]->setText(ToQt(NormaliseLimitFreq(WithDecimalPoint(FromQt(limitEdits[i]->text())))));
+    limitEdits[i]->setText(
+        ToQt(NormaliseLimitFreq(WithDecimalPoint(FromQt(limitEdits[i]->text())))));
 }
 
 void SearchBandDialog::writeToImage() {
     LimitRecords records;
     LimitEdits edited{};
     for (int i = 0; i < kLimitRecordCount; ++i) {
-        records[i] = {WithDecimalPoint(FromQt(limitEdits[i]->text())), FromQt(modeBoxes[i]->currentText())};
+        records[i] = {WithDecimalPoint(FromQt(limitEdits[i]->text())),
+                      FromQt(modeBoxes[i]->currentText())};
         edited[i] = typed_[i] || records[i].mode != opened_[i].mode;
     }
     WriteLimitRecords(mem_, records, edited);

@@ -30,7 +30,7 @@ class SearchBandDialog : public QDialog {
     std::array<QLineEdit*, kLimitRecordCount> limitEdits{};
     std::array<QComboBox*, kLimitRecordCount> modeBoxes{};
     std::array<QLabel*, kLimitRowCount> bandLabels{};
-    QPushButton* okButton = nullptr; // "&OK"
+    QPushButton* okButton = nullptr;     // "&OK"
     QPushButton* cancelButton = nullptr; // "&Cancel"
 
   protected:

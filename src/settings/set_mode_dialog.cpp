@@ -1,6 +1,6 @@
 #include "settings/set_mode_dialog.h"
 
-#include "workspace/qt_text.h"
+#include "qtcore/qt_text.h"
 
 #include <QCheckBox>
 #include <QComboBox>

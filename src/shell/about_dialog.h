@@ -19,8 +19,8 @@ class AboutDialog : public QDialog {
   public:
     explicit AboutDialog(QWidget* parent = nullptr);
 
-    QLabel* title = nullptr;        // "VR-120 Norvane"
-    QLabel* version = nullptr;        // "Version 1.0"
+    QLabel* title = nullptr;         // "VR-120 Norvane"
+    QLabel* version = nullptr;       // "Version 1.0"
     QPushButton* okButton = nullptr; // "&OK"
 };
 

@@ -1,9 +1,9 @@
 #include "shell/language_settings.h"
 
 #include "editor/grid_view.h"
-#include "workspace/setting_values.h"
-#include "workspace/settings_keys.h"
-#include "workspace/translations.h"
+#include "qtcore/setting_values.h"
+#include "qtcore/settings_keys.h"
+#include "qtcore/translations.h"
 #include "workspace/workspace.h"
 
 #include <QAction>

@@ -1,12 +1,12 @@
 // DE120_Norvane: the memory editor's main window.
 //   DE120_Norvane [FILE]   opens FILE (a .120 or .tk1 image) at start, as File, Open of it would
+#include "qtcore/qt_settings_store.h"
+#include "qtcore/translations.h"
 #include "shell/about_dialog.h"
 #include "shell/ending_signals.h"
 #include "shell/main_window.h"
 #include "shell/recovery.h"
 #include "workspace/qt_seams.h"
-#include "workspace/qt_settings_store.h"
-#include "workspace/translations.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

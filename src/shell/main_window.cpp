@@ -8,13 +8,13 @@
 #include "files/image_file.h"
 #include "files/not_an_image.h"
 #include "files/open_checks.h"
+#include "qtcore/qt_text.h"
+#include "qtcore/setting_values.h"
 #include "shell/about_dialog.h"
 #include "shell/features.h"
 #include "shell/port_dialog.h"
 #include "shell/status_line.h"
 #include "workspace/drawn_icons.h"
-#include "workspace/qt_text.h"
-#include "workspace/setting_values.h"
 #include "workspace/workspace.h"
 
 #include <QAccessible>

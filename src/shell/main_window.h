@@ -5,9 +5,9 @@
 
 #include "base/result.h"
 #include "document/document.h"
+#include "qtcore/settings_keys.h"
+#include "qtcore/settings_store.h"
 #include "workspace/file_chooser.h"
-#include "workspace/settings_keys.h"
-#include "workspace/settings_store.h"
 #include "workspace/ui.h"
 
 #include <QMainWindow>

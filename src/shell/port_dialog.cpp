@@ -1,10 +1,10 @@
 #include "shell/port_dialog.h"
 
+#include "qtcore/settings_keys.h"
 #include "transfer/port_name.h"
 #include "transfer/serial_line.h"
 #include "transfer/transfer_port.h"
 #include "transfer/usb_adapter.h"
-#include "workspace/settings_keys.h"
 #include "workspace/twips.h"
 
 #include <QComboBox>

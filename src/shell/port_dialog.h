@@ -1,7 +1,7 @@
 // The port dialog "Comm Port": the serial port the clone transfers use, kept as "CommPort".
 #pragma once
 
-#include "workspace/settings_store.h"
+#include "qtcore/settings_store.h"
 
 #include <QDialog>
 #include <QList>

@@ -1,8 +1,8 @@
 #include "shell/recovery.h"
 
 #include "files/image_file.h"
+#include "qtcore/qt_text.h"
 #include "shell/main_window.h"
-#include "workspace/qt_text.h"
 #include "workspace/ui.h"
 #include "workspace/workspace.h"
 

@@ -1,7 +1,7 @@
 #include "shell/view_menu.h"
 
-#include "workspace/settings_keys.h"
-#include "workspace/settings_store.h"
+#include "qtcore/settings_keys.h"
+#include "qtcore/settings_store.h"
 #include "workspace/workspace.h"
 
 #include <QAction>

@@ -9,7 +9,7 @@
 #include "files/csv_format.h"
 #include "grid/grid_mapping.h"
 #include "image/channel_codec.h"
-#include "workspace/qt_text.h"
+#include "qtcore/qt_text.h"
 #include "workspace/workspace.h"
 
 #include <QApplication>

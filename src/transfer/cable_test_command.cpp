@@ -1,10 +1,10 @@
 #include "transfer/cable_test_command.h"
 
+#include "qtcore/qt_text.h"
 #include "transfer/cable_check.h"
 #include "transfer/clone_session.h"
 #include "transfer/transfer_port.h"
 #include "transfer/usb_adapter.h"
-#include "workspace/qt_text.h"
 #include "workspace/workspace.h"
 
 #include <QAction>

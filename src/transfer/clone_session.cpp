@@ -1,6 +1,6 @@
 #include "transfer/clone_session.h"
 
-#include "workspace/qt_text.h"
+#include "qtcore/qt_text.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
 #include "transfer/serial_line_qt.h"
 
+#include "qtcore/qt_text.h"
 #include "transfer/usb_adapter.h"
-#include "workspace/qt_text.h"
 
 #include <QCoreApplication>
 #include <QFile>

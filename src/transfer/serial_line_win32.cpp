@@ -1,6 +1,6 @@
 #include "transfer/serial_line_win32.h"
 
-#include "workspace/qt_text.h"
+#include "qtcore/qt_text.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>

@@ -4,15 +4,15 @@
 #include "check/write_preview_commands.h"
 #include "compare/image_compare.h"
 #include "files/backup_commands.h"
+#include "qtcore/qt_text.h"
+#include "qtcore/setting_values.h"
+#include "qtcore/settings_keys.h"
 #include "transfer/clone_session.h"
 #include "transfer/port_name.h"
 #include "transfer/serial_line.h"
 #include "transfer/transfer_port.h"
 #include "transfer/transfer_texts.h"
 #include "workspace/drawn_icons.h"
-#include "workspace/qt_text.h"
-#include "workspace/setting_values.h"
-#include "workspace/settings_keys.h"
 #include "workspace/workspace.h"
 
 #include <QAction>

@@ -1,8 +1,8 @@
 #include "transfer/transfer_port.h"
 
+#include "qtcore/settings_keys.h"
 #include "transfer/serial_line.h"
 #include "transfer/usb_adapter.h"
-#include "workspace/settings_keys.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -2,8 +2,8 @@
 // remembered adapter ("CommPortAdapter") has come back as after a replug.
 #pragma once
 
+#include "qtcore/settings_store.h"
 #include "transfer/port_name.h"
-#include "workspace/settings_store.h"
 
 #include <QString>
 

@@ -1,5 +1,7 @@
 #include "workspace/qt_seams.h"
 
+#include "qtcore/qt_text.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -132,6 +134,10 @@ std::optional<QString> QtFileChooser::GetOpenFileName(const FileDialogRequest& r
 
 std::optional<QString> QtFileChooser::GetSaveFileName(const FileDialogRequest& request) {
     return RunDialog(request, true);
+}
+
+void ShowError(Ui& ui, const Error& error) {
+    ShowErrorText(ui, ErrorText(error));
 }
 
 } // namespace de120

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "document/document.h"
+#include "qtcore/settings_store.h"
 #include "workspace/file_chooser.h"
-#include "workspace/settings_store.h"
 #include "workspace/ui.h"
 
 #include <QObject>

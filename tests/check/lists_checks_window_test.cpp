@@ -4,13 +4,13 @@
 #include "check/check_window.h"
 #include "editor/grid_view.h"
 #include "image/channel_codec.h"
+#include "qtcore/qt_text.h"
 #include "settings/limit_search.h"
 #include "shell/main_window.h"
 #include "shell/shell_fixture.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
 #include "tables/table_import_dialog.h"
-#include "workspace/qt_text.h"
 
 #include <QApplication>
 #include <QClipboard>

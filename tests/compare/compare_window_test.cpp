@@ -35,7 +35,7 @@ class CompareWindowTest : public QObject {
         s.open(SamplePath());
         // The grid's unsaved edit counts: the window compares what the grid shows now.
         f.document().editRows("Edit Tag", {1, 1},
-                              [](GridData& grid) { grid.SetTextMatrix(1, ColTag, "GRID"); });
+                              [](GridData& grid) { grid.setCell(1, ColTag, "GRID"); });
         Image other = f.document().image();
         SetMemFreq(other, 1, 5, "162.55000");
         SetMemByte(other, 1, 5, 0);

@@ -14,10 +14,10 @@ namespace {
 Image OneChannel() {
     GridData grid;
     ResetGrid(grid);
-    grid.SetTextMatrix(4, ColTag, "CALL");
-    grid.SetTextMatrix(4, ColFreq, "146.52000");
-    grid.SetTextMatrix(4, ColMode, "NFM");
-    grid.SetTextMatrix(4, ColPref, "Off");
+    grid.setCell(4, ColTag, "CALL");
+    grid.setCell(4, ColFreq, "146.52000");
+    grid.setCell(4, ColMode, "NFM");
+    grid.setCell(4, ColPref, "Off");
     Image image{};
     GridToImage(grid, image, true);
     return image;
@@ -31,9 +31,9 @@ TEST(Document, StartsEmptyWithAZeroImageAndNoChanges) {
     EXPECT_TRUE(d.path().empty());
     for (auto b : d.image())
         ASSERT_EQ(b, 0);
-    EXPECT_EQ(d.grid().TextMatrix(0, ColFreq), "Freq");
+    EXPECT_EQ(d.grid().cell(0, ColFreq), "Freq");
     // Before anything is loaded the grid never writes into the image.
-    d.grid().SetTextMatrix(1, ColFreq, "146.52000");
+    d.grid().setCell(1, ColFreq, "146.52000");
     d.storeGrid();
     EXPECT_EQ(d.image(), Image{});
     EXPECT_FALSE(d.modified());
@@ -43,11 +43,11 @@ TEST(Document, ChangesAreTheGridAndImageAgainstTheLastSavedCopy) {
     Document d;
     d.load(OneChannel());
     EXPECT_TRUE(d.loaded());
-    EXPECT_EQ(d.grid().TextMatrix(4, ColTag), "CALL");
+    EXPECT_EQ(d.grid().cell(4, ColTag), "CALL");
     EXPECT_FALSE(d.modified());
 
     // An edit in the grid counts before it reaches the image, and pendingImage() holds it.
-    d.grid().SetTextMatrix(4, ColTag, "OTHER");
+    d.grid().setCell(4, ColTag, "OTHER");
     EXPECT_TRUE(d.modified());
     EXPECT_EQ(d.image(), OneChannel());
     EXPECT_EQ(GetMemTag(d.pendingImage(), 0, 3), "OTHER");
@@ -65,7 +65,7 @@ TEST(Document, ChangesAreTheGridAndImageAgainstTheLastSavedCopy) {
 TEST(Document, DuringATransferTheUsersDataIsTheImageAsTheTransferFoundIt) {
     Document d;
     d.load(OneChannel());
-    d.grid().SetTextMatrix(4, ColTag, "MINE");
+    d.grid().setCell(4, ColTag, "MINE");
     d.beginTransfer();
     EXPECT_TRUE(d.transferring());
     // Whatever happens to the image meanwhile, what a save would write is the user's data.
@@ -112,8 +112,8 @@ TEST(DocumentEdit, AnImageEditIsOneNamedStepThatUndoAndRedoTakeBackAndDoAgain) {
     d.edit("Import aviation.csv", AddAviation);
     // Written through and shown: the image is current and the row shows the channel.
     EXPECT_EQ(GetMemTag(d.image(), 2, 0), "GUARD");
-    EXPECT_EQ(d.grid().TextMatrix(129, ColFreq), "121.50000");
-    EXPECT_EQ(d.grid().TextMatrix(129, ColMode), "AM");
+    EXPECT_EQ(d.grid().cell(129, ColFreq), "121.50000");
+    EXPECT_EQ(d.grid().cell(129, ColMode), "AM");
     ASSERT_EQ(told.calls.size(), 1u);
     EXPECT_EQ(told.calls[0], (RowSpan{129, 129}));
     EXPECT_TRUE(d.canUndo());
@@ -144,9 +144,8 @@ TEST(DocumentEdit, AChangeThatAltersNothingRecordsNoStepAndTellsNoOne) {
     d.load(OneChannel());
     Told told(d);
     d.edit("Nothing", [](Image& image) { image[7000] = image[7000]; });
-    d.editRows("Nothing either", {4, 4}, [](GridData& grid) {
-        grid.SetTextMatrix(4, ColTag, std::string(grid.TextMatrix(4, ColTag)));
-    });
+    d.editRows("Nothing either", {4, 4},
+               [](GridData& grid) { grid.setCell(4, ColTag, std::string(grid.cell(4, ColTag))); });
     EXPECT_FALSE(d.canUndo());
     EXPECT_TRUE(told.calls.empty());
 }
@@ -168,24 +167,24 @@ TEST(DocumentEdit, RowsAnImageEditDoesNotReachKeepTheirTextsAndUndoBringsBackThe
     Document d;
     d.load(OneChannel());
     // A tag typed on an empty row lives only in the rows until a frequency is typed.
-    d.editRows("Edit Tag", {10, 10}, [](GridData& g) { g.SetTextMatrix(10, ColTag, "LATER"); });
-    d.editRows("Edit Tag", {129, 129}, [](GridData& g) { g.SetTextMatrix(129, ColTag, "MINE"); });
+    d.editRows("Edit Tag", {10, 10}, [](GridData& g) { g.setCell(10, ColTag, "LATER"); });
+    d.editRows("Edit Tag", {129, 129}, [](GridData& g) { g.setCell(129, ColTag, "MINE"); });
     d.edit("Import aviation.csv", AddAviation);
-    EXPECT_EQ(d.grid().TextMatrix(10, ColTag), "LATER");
-    EXPECT_EQ(d.grid().TextMatrix(129, ColTag), "GUARD");
+    EXPECT_EQ(d.grid().cell(10, ColTag), "LATER");
+    EXPECT_EQ(d.grid().cell(129, ColTag), "GUARD");
     d.undo();
-    EXPECT_EQ(d.grid().TextMatrix(129, ColTag), "MINE");
-    EXPECT_EQ(d.grid().TextMatrix(129, ColFreq), "");
+    EXPECT_EQ(d.grid().cell(129, ColTag), "MINE");
+    EXPECT_EQ(d.grid().cell(129, ColFreq), "");
     EXPECT_EQ(d.undoName(), "Edit Tag");
 }
 
 TEST(DocumentEdit, RowEditsWriteThroughOnceLoadedAndNeverBefore) {
     Document d;
-    d.editRows("Edit Freq", {1, 1}, [](GridData& g) { g.SetTextMatrix(1, ColFreq, "146.52000"); });
+    d.editRows("Edit Freq", {1, 1}, [](GridData& g) { g.setCell(1, ColFreq, "146.52000"); });
     EXPECT_EQ(d.image(), Image{});
 
     d.load(OneChannel());
-    d.editRows("Edit Freq", {4, 4}, [](GridData& g) { g.SetTextMatrix(4, ColFreq, "147.00000"); });
+    d.editRows("Edit Freq", {4, 4}, [](GridData& g) { g.setCell(4, ColFreq, "147.00000"); });
     EXPECT_EQ(GetMemFreq(d.image(), 0, 3), "147.00000");
     EXPECT_EQ(d.image(), d.pendingImage());
     // The other channels' bytes are untouched.
@@ -201,18 +200,17 @@ TEST(DocumentEdit, AGroupGathersEditsIntoOneStepAndAnEditOutsideItEndsIt) {
     d.beginGroup("Edit Freq", {7, 7});
     EXPECT_FALSE(d.canUndo());
     for (const char* typed : {"1", "14", "146", "146.5"})
-        d.editRows("Edit Freq", {7, 7},
-                   [typed](GridData& g) { g.SetTextMatrix(7, ColFreq, typed); });
+        d.editRows("Edit Freq", {7, 7}, [typed](GridData& g) { g.setCell(7, ColFreq, typed); });
     // Each keystroke is shown at once and undo is offered before the group ends.
     EXPECT_EQ(told.calls.size(), 4u);
     EXPECT_TRUE(d.canUndo());
     EXPECT_EQ(d.undoName(), "Edit Freq");
-    d.editRows("Delete", {20, 21}, [](GridData& g) { g.SetTextMatrix(20, ColTag, "X"); });
+    d.editRows("Delete", {20, 21}, [](GridData& g) { g.setCell(20, ColTag, "X"); });
     EXPECT_FALSE(d.inGroup());
     EXPECT_EQ(d.undoCount(), 2u);
     d.undo();
     d.undo();
-    EXPECT_EQ(d.grid().TextMatrix(7, ColFreq), "");
+    EXPECT_EQ(d.grid().cell(7, ColFreq), "");
     EXPECT_EQ(d.image(), OneChannel());
     EXPECT_FALSE(d.canUndo());
     EXPECT_EQ(d.redoCount(), 2u);
@@ -227,7 +225,7 @@ TEST(DocumentEdit, UndoAndRedoPutBackThePlaceEachSideOfTheStep) {
     place.cursor = {4, 0, 4, 14};
     d.editRows("Cut", {4, 4}, [&](GridData& g) {
         for (int c = 1; c <= kClipFields; ++c)
-            g.SetTextMatrix(4, c, "");
+            g.setCell(4, c, "");
         place.cursor.Col = 1;
     });
     const EditPlace after = place;
@@ -259,7 +257,7 @@ TEST(DocumentEdit, AStepTheDocumentNoLongerMatchesIsDroppedWithTheHistory) {
     d.load(OneChannel());
     d.edit("Import aviation.csv", AddAviation);
     // Changed around the history.
-    d.grid().SetTextMatrix(129, ColTag, "ELSE");
+    d.grid().setCell(129, ColTag, "ELSE");
     d.storeGrid();
     Told told(d);
     EXPECT_EQ(d.undoStep(), Document::StepResult::Stale);

@@ -47,8 +47,8 @@ TEST(DocumentHistory, UndoAndRedoRestoreExactTexts) {
     Editor e;
     // Odd texts that a careless copy would lose: trailing blanks, Latin-1 bytes, hidden columns.
     FillRow(e.grid, 11, {"AB  ", "146.52500", "", "Off"}, "1F");
-    e.grid.SetTextMatrix(12, ColTag, "\xC4\xD6 X");
-    e.grid.SetTextMatrix(12, 9, "hidden");
+    e.grid.setCell(12, ColTag, "\xC4\xD6 X");
+    e.grid.setCell(12, 9, "hidden");
 
     struct State {
         std::vector<std::string> cells;
@@ -81,8 +81,8 @@ TEST(DocumentHistory, UndoAndRedoRestoreExactTexts) {
         EXPECT_EQ(e.sel, states[static_cast<std::size_t>(i)].sel);
     }
     EXPECT_EQ(e.history.undoStep(), Result::NothingToDo);
-    EXPECT_EQ(e.grid.TextMatrix(12, ColTag), "\xC4\xD6 X");
-    EXPECT_EQ(e.grid.TextMatrix(11, ColStep), "1F");
+    EXPECT_EQ(e.grid.cell(12, ColTag), "\xC4\xD6 X");
+    EXPECT_EQ(e.grid.cell(11, ColStep), "1F");
 
     for (std::size_t i = 1; i < states.size(); ++i) {
         SCOPED_TRACE(i);
@@ -121,9 +121,9 @@ TEST(DocumentHistory, EditingSessionAndRightClickCopy) {
     e.history.beginGroup("Edit Freq", {50, 50});
     for (const char* t : {"1", "14", "146", "146.", "146.5"}) // as the editor writes each keystroke
         e.history.editRows("Edit Freq", {50, 50}, [t](GridData& g) {
-            g.SetTextMatrix(50, ColFreq, t);
-            g.SetTextMatrix(50, ColMode, "NFM");
-            g.SetTextMatrix(50, ColPref, "Off");
+            g.setCell(50, ColFreq, t);
+            g.setCell(50, ColMode, "NFM");
+            g.setCell(50, ColPref, "Off");
         });
     e.history.endGroup();
     ASSERT_EQ(e.history.undoCount(), 1u);
@@ -135,7 +135,7 @@ TEST(DocumentHistory, EditingSessionAndRightClickCopy) {
     e.history.editRows("Edit Freq", {copyRow, copyRow},
                        [&](GridData& g) { MouseDown(g, mouse, RightButton, 51, ColFreq); });
     ASSERT_EQ(e.history.undoCount(), 2u);
-    EXPECT_EQ(e.grid.TextMatrix(51, ColFreq), "146.5");
+    EXPECT_EQ(e.grid.cell(51, ColFreq), "146.5");
 
     ASSERT_EQ(e.history.undoStep(), Result::Done);
     EXPECT_EQ(RowOf(e.grid, 51), Numbered(51));
@@ -147,10 +147,10 @@ TEST(DocumentHistory, AGridChangedBehindItsBackIsNotOverwritten) {
     Editor e;
     e.sel = {5, 5};
     e.Run(EditCommand::Delete);
-    e.grid.SetTextMatrix(5, ColTag, "NEW"); // written by something that kept no history
+    e.grid.setCell(5, ColTag, "NEW"); // written by something that kept no history
     EXPECT_EQ(e.history.undoStep(), Result::Stale);
-    EXPECT_EQ(e.grid.TextMatrix(5, ColTag), "NEW");
-    EXPECT_EQ(e.grid.TextMatrix(5, ColFreq), "");
+    EXPECT_EQ(e.grid.cell(5, ColTag), "NEW");
+    EXPECT_EQ(e.grid.cell(5, ColFreq), "");
     EXPECT_FALSE(e.history.canUndo());
     EXPECT_FALSE(e.history.canRedo());
 }

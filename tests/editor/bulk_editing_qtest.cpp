@@ -32,7 +32,7 @@ template <typename D> void OnDialog(std::function<void(D&)> f) {
 std::vector<std::string> Column(const GridData& grid, int col, int first, int last) {
     std::vector<std::string> out;
     for (int r = first; r <= last; ++r)
-        out.push_back(grid.TextMatrix(r, col));
+        out.push_back(grid.cell(r, col));
     return out;
 }
 
@@ -74,11 +74,11 @@ class BulkEditingTest : public QObject {
         QCOMPARE(Column(grid(), ColTag, 1, 9),
                  (std::vector<std::string>{"MW", "CB", "FM RAD", "S20", "CALL", "WX1", "PMR1",
                                            "HIGH", ""}));
-        QCOMPARE(Q(grid().TextMatrix(65, ColTag)), QStringLiteral("TOWER")); // bank 1 stays
+        QCOMPARE(Q(grid().cell(65, ColTag)), QStringLiteral("TOWER")); // bank 1 stays
         Action(*s->form, "mnuUndo")->trigger();
         QVERIFY(AllCells(grid()) == before);
         Action(*s->form, "mnuRedo")->trigger();
-        QCOMPARE(Q(grid().TextMatrix(1, ColTag)), QStringLiteral("MW"));
+        QCOMPARE(Q(grid().cell(1, ColTag)), QStringLiteral("MW"));
     }
 
     void sortOfASelectedBlockDescendingByTag() {
@@ -122,7 +122,7 @@ class BulkEditingTest : public QObject {
         QCOMPARE(grid().Row, 7);
         QCOMPARE(bar->count()->text(), QStringLiteral("2 of 3 - tags"));
         QTest::keyClick(bar->text(), Qt::Key_F3);
-        QCOMPARE(Q(grid().TextMatrix(grid().Row, ColTag)), QStringLiteral("CH16"));
+        QCOMPARE(Q(grid().cell(grid().Row, ColTag)), QStringLiteral("CH16"));
         QTest::keyClick(bar->text(), Qt::Key_F3); // wraps
         QCOMPARE(grid().Row, 1);
         QTest::keyClick(bar->text(), Qt::Key_F3, Qt::ShiftModifier);
@@ -130,7 +130,7 @@ class BulkEditingTest : public QObject {
         // A number: frequencies by their leading digits, and tags that hold it.
         bar->text()->setText(QStringLiteral("156.8"));
         QCOMPARE(bar->count()->text(), QStringLiteral("1 of 1 - frequencies"));
-        QCOMPARE(Q(grid().TextMatrix(grid().Row, ColTag)), QStringLiteral("CH16"));
+        QCOMPARE(Q(grid().cell(grid().Row, ColTag)), QStringLiteral("CH16"));
         bar->text()->setText(QStringLiteral("16"));
         QVERIFY2(bar->count()->text().endsWith(QStringLiteral(" - tags and frequencies")),
                  qPrintable(bar->count()->text()));
@@ -153,7 +153,7 @@ class BulkEditingTest : public QObject {
         editing().Selection = {260, 260};
         editing().updateEditMenu();
         Action(*s->form, "mnuPaste")->trigger();
-        QCOMPARE(Q(grid().TextMatrix(261, ColTag)), QStringLiteral("PMR1"));
+        QCOMPARE(Q(grid().cell(261, ColTag)), QStringLiteral("PMR1"));
 
         const std::vector<std::string> before = AllCells(grid());
         clipboard->setText(QStringLiteral("Tag\tFreq\tMode\tPref\nwx2\t162.4\tnfm\ton\nx\tnone\n"
@@ -164,11 +164,11 @@ class BulkEditingTest : public QObject {
         QVERIFY(Action(*s->form, "mnuPaste")->isEnabled()); // text pastes without a block
         Action(*s->form, "mnuPaste")->trigger();
         QVERIFY(s->ui.shown.empty()); // rows 270..272 were empty
-        QCOMPARE(Q(grid().TextMatrix(270, ColTag)), QStringLiteral("WX2"));
-        QCOMPARE(Q(grid().TextMatrix(270, ColFreq)), QStringLiteral("162.40000"));
-        QCOMPARE(Q(grid().TextMatrix(270, ColPref)), QStringLiteral("On"));
-        QCOMPARE(Q(grid().TextMatrix(271, ColFreq)), QString());
-        QCOMPARE(Q(grid().TextMatrix(272, ColFreq)), QStringLiteral("118.50000")); // decimal comma
+        QCOMPARE(Q(grid().cell(270, ColTag)), QStringLiteral("WX2"));
+        QCOMPARE(Q(grid().cell(270, ColFreq)), QStringLiteral("162.40000"));
+        QCOMPARE(Q(grid().cell(270, ColPref)), QStringLiteral("On"));
+        QCOMPARE(Q(grid().cell(271, ColFreq)), QString());
+        QCOMPARE(Q(grid().cell(272, ColFreq)), QStringLiteral("118.50000")); // decimal comma
         // What was skipped is told in the status line and the log.
         const QString report =
             QStringLiteral("Pasted 2 rows; 1 line skipped: line 3 has no frequency.");
@@ -201,11 +201,11 @@ class BulkEditingTest : public QObject {
         Action(*s->form, "mnuFillSeries")->trigger();
         QCOMPARE(Column(grid(), ColFreq, 630, 631),
                  (std::vector<std::string>{"446.00625", "446.01875"}));
-        QCOMPARE(Q(grid().TextMatrix(637, ColTag)), QStringLiteral("PMR8"));
-        QCOMPARE(Q(grid().TextMatrix(637, ColMode)), QStringLiteral("NFM"));
-        QCOMPARE(Q(grid().TextMatrix(638, ColFreq)), QString());
+        QCOMPARE(Q(grid().cell(637, ColTag)), QStringLiteral("PMR8"));
+        QCOMPARE(Q(grid().cell(637, ColMode)), QStringLiteral("NFM"));
+        QCOMPARE(Q(grid().cell(638, ColFreq)), QString());
         Action(*s->form, "mnuUndo")->trigger();
-        QCOMPARE(Q(grid().TextMatrix(630, ColFreq)), QString());
+        QCOMPARE(Q(grid().cell(630, ColFreq)), QString());
     }
 
     // The series goes round the channels in use; where the empty rows to 640 are too few, the

@@ -54,7 +54,7 @@ class BackupBeforeSaveTest : public QObject {
         form->show();
         files.openAnswers.push_back(QString::fromStdString(dir->file("opened.120")));
         form->openImage();
-        form->document().grid().SetTextMatrix(1, ColTag, "NEW");
+        form->document().grid().setCell(1, ColTag, "NEW");
     }
 
   private slots:

@@ -162,10 +162,10 @@ TEST(ParseChirpList, DecodedUtf8WithByteOrderMark) {
 TEST(ExportChirpText, TheHeaderAndOneLinePerChannelInUse) {
     GridData grid = EmptyGrid();
     auto set = [&](int row, const char* tag, const char* freq, const char* mode, const char* pref) {
-        grid.SetTextMatrix(row, ColTag, tag);
-        grid.SetTextMatrix(row, ColFreq, freq);
-        grid.SetTextMatrix(row, ColMode, mode);
-        grid.SetTextMatrix(row, ColPref, pref);
+        grid.setCell(row, ColTag, tag);
+        grid.setCell(row, ColFreq, freq);
+        grid.setCell(row, ColMode, mode);
+        grid.setCell(row, ColPref, pref);
     };
     set(1, "CALL  ", "146.52000", "NFM", "On");
     set(2, "NONE", "0", "NFM", "Off");
@@ -249,10 +249,10 @@ TEST(StockLists, EveryEntryImports) {
         EXPECT_EQ(list.skipped, 0) << s.file;
         EXPECT_EQ(list.imported, s.count) << s.file;
         const GridData grid = Imported(list);
-        EXPECT_EQ(grid.TextMatrix(3 * 64 + 1, ColFreq), s.first) << s.file;
-        EXPECT_EQ(grid.TextMatrix(3 * 64 + s.count, ColFreq), s.last) << s.file;
-        EXPECT_EQ(grid.TextMatrix(3 * 64 + s.count + 1, ColFreq), "") << s.file;
+        EXPECT_EQ(grid.cell(3 * 64 + 1, ColFreq), s.first) << s.file;
+        EXPECT_EQ(grid.cell(3 * 64 + s.count, ColFreq), s.last) << s.file;
+        EXPECT_EQ(grid.cell(3 * 64 + s.count + 1, ColFreq), "") << s.file;
         for (int r = 3 * 64 + 1; r <= 3 * 64 + s.count; ++r)
-            EXPECT_FALSE(grid.TextMatrix(r, ColTag).empty()) << s.file << " " << r;
+            EXPECT_FALSE(grid.cell(r, ColTag).empty()) << s.file << " " << r;
     }
 }

@@ -28,10 +28,10 @@ GridData EmptyGrid() {
 
 void SetRow(GridData& grid, int row, const std::string& tag, const std::string& freq,
             const std::string& mode, const std::string& pref) {
-    grid.SetTextMatrix(row, ColTag, tag);
-    grid.SetTextMatrix(row, ColFreq, freq);
-    grid.SetTextMatrix(row, ColMode, mode);
-    grid.SetTextMatrix(row, ColPref, pref);
+    grid.setCell(row, ColTag, tag);
+    grid.setCell(row, ColFreq, freq);
+    grid.setCell(row, ColMode, mode);
+    grid.setCell(row, ColPref, pref);
 }
 
 Image SampleImage() {
@@ -50,9 +50,9 @@ TEST(CsvExport, EmptyGridWritesOnlyTheHeader) {
     GridData grid = EmptyGrid();
     EXPECT_EQ(ExportCsvText(grid), kHeaderLine);
     // Frequencies whose number value is 0 count as empty too.
-    grid.SetTextMatrix(3, ColFreq, "0.00000");
-    grid.SetTextMatrix(4, ColFreq, "abc");
-    grid.SetTextMatrix(5, ColTag, "NOFREQ");
+    grid.setCell(3, ColFreq, "0.00000");
+    grid.setCell(4, ColFreq, "abc");
+    grid.setCell(5, ColTag, "NOFREQ");
     EXPECT_EQ(ExportCsvText(grid), kHeaderLine);
 }
 
@@ -210,7 +210,7 @@ TEST(CsvImport, LineEndsAndTheHeaderLine) {
 TEST(CsvImport, MergeSetsOnlyTheVisibleCellsOfNamedRows) {
     GridData grid;
     ImageToGrid(grid, SampleImage());
-    grid.SetTextMatrix(8, 9, "hidden");
+    grid.setCell(8, 9, "hidden");
     const std::vector<std::string> before = AllCells(grid);
 
     const CsvList list = ParseBody("7,146.5,AM,p,\"NEW\"\r\n"
@@ -228,11 +228,11 @@ TEST(CsvImport, MergeSetsOnlyTheVisibleCellsOfNamedRows) {
             }
         }
     // A later line for the same row wins.
-    EXPECT_EQ(grid.TextMatrix(8, ColFreq), "147.5");
-    EXPECT_EQ(grid.TextMatrix(8, ColMode), "WFM");
-    EXPECT_EQ(grid.TextMatrix(8, ColPref), "Off");
-    EXPECT_EQ(grid.TextMatrix(8, ColTag), "LATER");
-    EXPECT_EQ(grid.TextMatrix(640, ColTag), "");
+    EXPECT_EQ(grid.cell(8, ColFreq), "147.5");
+    EXPECT_EQ(grid.cell(8, ColMode), "WFM");
+    EXPECT_EQ(grid.cell(8, ColPref), "Off");
+    EXPECT_EQ(grid.cell(8, ColTag), "LATER");
+    EXPECT_EQ(grid.cell(640, ColTag), "");
     EXPECT_EQ(list.skipped, 1);
 }
 
@@ -268,16 +268,16 @@ TEST(CsvImport, ThroughTheImageTextsBecomeWhatTheImageHolds) {
                                  "11,89.1,FM,,\"ODD\"\r\n"));
     GridToImage(grid, mem, true);
     ImageToGrid(grid, mem);
-    EXPECT_EQ(grid.TextMatrix(11, ColFreq), "146.50000");
-    EXPECT_EQ(grid.TextMatrix(11, ColMode), "AM");
-    EXPECT_EQ(grid.TextMatrix(11, ColPref), "On");
-    EXPECT_EQ(grid.TextMatrix(11, ColTag), "NEW");
+    EXPECT_EQ(grid.cell(11, ColFreq), "146.50000");
+    EXPECT_EQ(grid.cell(11, ColMode), "AM");
+    EXPECT_EQ(grid.cell(11, ColPref), "On");
+    EXPECT_EQ(grid.cell(11, ColTag), "NEW");
     // An empty frequency empties the channel.
-    EXPECT_EQ(grid.TextMatrix(1, ColFreq), "");
-    EXPECT_EQ(grid.TextMatrix(1, ColTag), "");
+    EXPECT_EQ(grid.cell(1, ColFreq), "");
+    EXPECT_EQ(grid.cell(1, ColTag), "");
     // A mode outside the list is stored as no mode.
-    EXPECT_EQ(grid.TextMatrix(12, ColFreq), "89.10000");
-    EXPECT_EQ(grid.TextMatrix(12, ColMode), "");
+    EXPECT_EQ(grid.cell(12, ColFreq), "89.10000");
+    EXPECT_EQ(grid.cell(12, ColMode), "");
 }
 
 TEST(CsvImport, ExportThenImportKeepsTheChannelData) {

@@ -158,7 +158,7 @@ TEST(CsvLayoutContract, ExportOfTheSampleComesBackUnchanged) {
         const GridData back = Imported(list);
         for (int r = 1; r < kGridRows; ++r)
             for (int c = ColTag; c <= ColPref; ++c)
-                ASSERT_EQ(back.TextMatrix(r, c), sample.TextMatrix(r, c)) << r << "," << c;
+                ASSERT_EQ(back.cell(r, c), sample.cell(r, c)) << r << "," << c;
     }
 }
 
@@ -176,15 +176,15 @@ TEST(CsvLayoutContract, BadLinesAreSkippedAndCountedAndALaterLineWins) {
         EXPECT_EQ(list.skipped, static_cast<int>(l.badLines.size()));
         ASSERT_EQ(list.channels.size(), 2u);
         const GridData back = Imported(list);
-        EXPECT_EQ(back.TextMatrix(8, ColFreq), "147.00000");
-        EXPECT_EQ(back.TextMatrix(8, ColMode), "AM");
-        EXPECT_EQ(back.TextMatrix(8, ColPref), "Off");
-        EXPECT_EQ(back.TextMatrix(8, ColTag), "LATER");
-        EXPECT_EQ(back.TextMatrix(640, ColTag), "LAST");
-        EXPECT_EQ(back.TextMatrix(640, ColPref), "On");
+        EXPECT_EQ(back.cell(8, ColFreq), "147.00000");
+        EXPECT_EQ(back.cell(8, ColMode), "AM");
+        EXPECT_EQ(back.cell(8, ColPref), "Off");
+        EXPECT_EQ(back.cell(8, ColTag), "LATER");
+        EXPECT_EQ(back.cell(640, ColTag), "LAST");
+        EXPECT_EQ(back.cell(640, ColPref), "On");
         for (int r = 1; r < kGridRows; ++r) {
             if (r != 8 && r != 640) {
-                ASSERT_EQ(back.TextMatrix(r, ColFreq), "") << r;
+                ASSERT_EQ(back.cell(r, ColFreq), "") << r;
             }
         }
     }

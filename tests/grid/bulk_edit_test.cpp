@@ -24,11 +24,11 @@ GridData WithChannels(int first, std::initializer_list<Chan> chans) {
     ResetGrid(grid);
     int r = first;
     for (const auto& c : chans) {
-        grid.SetTextMatrix(r, ColTag, c.tag);
-        grid.SetTextMatrix(r, ColFreq, c.freq);
-        grid.SetTextMatrix(r, ColMode, c.mode);
-        grid.SetTextMatrix(r, ColPref, c.pref);
-        grid.SetTextMatrix(r, ColStep, std::string("s") + c.tag); // a hidden field moves along
+        grid.setCell(r, ColTag, c.tag);
+        grid.setCell(r, ColFreq, c.freq);
+        grid.setCell(r, ColMode, c.mode);
+        grid.setCell(r, ColPref, c.pref);
+        grid.setCell(r, ColStep, std::string("s") + c.tag); // a hidden field moves along
         ++r;
     }
     return grid;
@@ -37,7 +37,7 @@ GridData WithChannels(int first, std::initializer_list<Chan> chans) {
 std::vector<std::string> Tags(const GridData& grid, int first, int last) {
     std::vector<std::string> out;
     for (int r = first; r <= last; ++r)
-        out.push_back(grid.TextMatrix(r, ColTag));
+        out.push_back(grid.cell(r, ColTag));
     return out;
 }
 
@@ -68,13 +68,13 @@ TEST_P(SortTest, OrdersChannelsInUseFirstAndIsStable) {
     EXPECT_EQ(Tags(grid, 1, 7), GetParam().tags);
     // Whole rows moved: each tag still has its own hidden field, frequency and mode.
     for (int r = 1; r <= 7; ++r) {
-        const std::string& tag = grid.TextMatrix(r, ColTag);
-        EXPECT_EQ(grid.TextMatrix(r, ColStep), "s" + tag) << r;
+        const std::string& tag = grid.cell(r, ColTag);
+        EXPECT_EQ(grid.cell(r, ColStep), "s" + tag) << r;
         if (tag == "D") {
-            EXPECT_EQ(grid.TextMatrix(r, ColFreq), "88.50000");
+            EXPECT_EQ(grid.cell(r, ColFreq), "88.50000");
         }
     }
-    EXPECT_EQ(grid.TextMatrix(8, ColTag), ""); // outside the span
+    EXPECT_EQ(grid.cell(8, ColTag), ""); // outside the span
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, SortTest,
@@ -176,13 +176,13 @@ TEST(BulkSet, ChangesOnlyRowsInUse) {
     EXPECT_EQ(SetPrefOfRows(grid, {1, 7}, "On"), 4);
     EXPECT_EQ(ClearTagsOfRows(grid, {1, 7}), 5);
     for (int r : {1, 3, 4, 6, 7}) {
-        EXPECT_EQ(grid.TextMatrix(r, ColMode), "AM") << r;
-        EXPECT_EQ(grid.TextMatrix(r, ColPref), "On") << r;
-        EXPECT_EQ(grid.TextMatrix(r, ColTag), "") << r;
+        EXPECT_EQ(grid.cell(r, ColMode), "AM") << r;
+        EXPECT_EQ(grid.cell(r, ColPref), "On") << r;
+        EXPECT_EQ(grid.cell(r, ColTag), "") << r;
     }
     for (int r : {2, 5})
         for (int c = ColTag; c <= ColPref; ++c)
-            EXPECT_EQ(grid.TextMatrix(r, c), before[static_cast<std::size_t>(r * kGridCols + c)]);
+            EXPECT_EQ(grid.cell(r, c), before[static_cast<std::size_t>(r * kGridCols + c)]);
     EXPECT_EQ(SetModeOfRows(grid, {1, 7}, "USB"), 0); // not a list item
     EXPECT_EQ(SetPrefOfRows(grid, {1, 7}, "p"), 0);
 }
@@ -301,9 +301,9 @@ TEST(FillSeries, WritesRowsAndTellsOverwrites) {
     EXPECT_TRUE(SeriesOverwrites(grid, plan));
     EXPECT_FALSE(SeriesOverwrites(grid, PlanSeries({"146.52", 25, 2, "S", "WFM"}, 1)));
     WriteSeries(grid, plan, "WFM");
-    EXPECT_EQ(grid.TextMatrix(3, ColTag), "S3");
-    EXPECT_EQ(grid.TextMatrix(3, ColFreq), "146.57000");
-    EXPECT_EQ(grid.TextMatrix(3, ColMode), "WFM");
-    EXPECT_EQ(grid.TextMatrix(3, ColPref), "Off");
-    EXPECT_EQ(grid.TextMatrix(4, ColFreq), "");
+    EXPECT_EQ(grid.cell(3, ColTag), "S3");
+    EXPECT_EQ(grid.cell(3, ColFreq), "146.57000");
+    EXPECT_EQ(grid.cell(3, ColMode), "WFM");
+    EXPECT_EQ(grid.cell(3, ColPref), "Off");
+    EXPECT_EQ(grid.cell(4, ColFreq), "");
 }

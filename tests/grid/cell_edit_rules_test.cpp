@@ -69,8 +69,8 @@ TEST(CellEditRules, TagIsCutToSixWithTheCaretKept) {
         EXPECT_EQ(box.text, c.text);
         EXPECT_EQ(box.caret, c.caretAfter);
         EXPECT_EQ(box.changed, c.changed);
-        EXPECT_EQ(grid.TextMatrix(7, ColTag), c.text);
-        EXPECT_EQ(grid.TextMatrix(7, ColMode), ""); // a tag sets no mode
+        EXPECT_EQ(grid.cell(7, ColTag), c.text);
+        EXPECT_EQ(grid.cell(7, ColMode), ""); // a tag sets no mode
     }
 }
 
@@ -83,13 +83,13 @@ TEST(CellEditRules, FrequencyCellTakesFormatFreqWhileTheBoxKeepsTheRawText) {
         const BoxText box = TextBoxChanged(grid, 3, ColFreq, typed[i], static_cast<int>(i + 1));
         EXPECT_EQ(box.text, typed[i]);
         EXPECT_FALSE(box.changed);
-        EXPECT_EQ(grid.TextMatrix(3, ColFreq), cell[i]);
+        EXPECT_EQ(grid.cell(3, ColFreq), cell[i]);
     }
-    EXPECT_EQ(grid.TextMatrix(3, ColMode), "NFM");
-    EXPECT_EQ(grid.TextMatrix(3, ColPref), "Off");
+    EXPECT_EQ(grid.cell(3, ColMode), "NFM");
+    EXPECT_EQ(grid.cell(3, ColPref), "Off");
 
     TextBoxChanged(grid, 3, ColFreq, "870", 3); // blocked range: moved to its top
-    EXPECT_EQ(grid.TextMatrix(3, ColFreq), "894.00000");
+    EXPECT_EQ(grid.cell(3, ColFreq), "894.00000");
 }
 
 TEST(CellEditRules, AFrequencyRowWithAModeKeepsModeAndPref) {

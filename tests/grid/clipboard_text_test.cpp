@@ -14,10 +14,10 @@ namespace {
 GridData Grid() {
     GridData grid;
     ResetGrid(grid);
-    grid.SetTextMatrix(2, ColTag, "CALL");
-    grid.SetTextMatrix(2, ColFreq, "146.52000");
-    grid.SetTextMatrix(2, ColMode, "NFM");
-    grid.SetTextMatrix(2, ColPref, "On");
+    grid.setCell(2, ColTag, "CALL");
+    grid.setCell(2, ColFreq, "146.52000");
+    grid.setCell(2, ColMode, "NFM");
+    grid.setCell(2, ColPref, "On");
     return grid;
 }
 
@@ -115,23 +115,23 @@ TEST(PasteReport, CountsRowsAndNamesSkippedLines) {
 TEST(PasteText, WritesUsableLinesFromTheCurrentRowAndAsksBeforeOverwriting) {
     GridData grid = Grid();
     grid.SetCurrent(1, 0);
-    grid.SetTextMatrix(3, ColTag, "X"); // a tag alone counts as data to overwrite
+    grid.setCell(3, ColTag, "X"); // a tag alone counts as data to overwrite
     RowSelection sel;
     const auto lines = ParseRowsText("a\t100\nb\tnone\nc\t200\tWFM\tOn\n");
     int asked = 0;
     EXPECT_EQ(PasteText(grid, sel, lines, [&] { return ++asked, false; }), PasteOutcome::Declined);
     EXPECT_EQ(asked, 1);
-    EXPECT_EQ(grid.TextMatrix(1, ColFreq), "");
+    EXPECT_EQ(grid.cell(1, ColFreq), "");
 
     EXPECT_EQ(PasteText(grid, sel, lines, [&] { return ++asked, true; }), PasteOutcome::Pasted);
-    EXPECT_EQ(grid.TextMatrix(1, ColFreq), "100.00000");
-    EXPECT_EQ(grid.TextMatrix(1, ColMode), "NFM"); // a row without mode gets NFM and Off
-    EXPECT_EQ(grid.TextMatrix(1, ColPref), "Off");
-    EXPECT_EQ(grid.TextMatrix(2, ColTag), "CALL"); // the unusable line left row 2 as it was
-    EXPECT_EQ(grid.TextMatrix(2, ColFreq), "146.52000");
-    EXPECT_EQ(grid.TextMatrix(3, ColTag), "C");
-    EXPECT_EQ(grid.TextMatrix(3, ColMode), "WFM");
-    EXPECT_EQ(grid.TextMatrix(3, ColPref), "On");
+    EXPECT_EQ(grid.cell(1, ColFreq), "100.00000");
+    EXPECT_EQ(grid.cell(1, ColMode), "NFM"); // a row without mode gets NFM and Off
+    EXPECT_EQ(grid.cell(1, ColPref), "Off");
+    EXPECT_EQ(grid.cell(2, ColTag), "CALL"); // the unusable line left row 2 as it was
+    EXPECT_EQ(grid.cell(2, ColFreq), "146.52000");
+    EXPECT_EQ(grid.cell(3, ColTag), "C");
+    EXPECT_EQ(grid.cell(3, ColMode), "WFM");
+    EXPECT_EQ(grid.cell(3, ColPref), "On");
     EXPECT_EQ(sel, (RowSelection{1, 3}));
 }
 
@@ -141,13 +141,13 @@ TEST(PasteText, KeepsTheRowsModeWhenTheLineHasNoneAndDropsLinesPastTheEnd) {
     RowSelection sel;
     EXPECT_EQ(PasteText(grid, sel, ParseRowsText("n\t150\tusb\n"), [] { return true; }),
               PasteOutcome::Pasted);
-    EXPECT_EQ(grid.TextMatrix(2, ColMode), "NFM");
-    EXPECT_EQ(grid.TextMatrix(2, ColPref), "On");
+    EXPECT_EQ(grid.cell(2, ColMode), "NFM");
+    EXPECT_EQ(grid.cell(2, ColPref), "On");
 
     grid.SetCurrent(639, 1);
     EXPECT_EQ(PasteText(grid, sel, ParseRowsText("a\t100\nb\t101\nc\t102\n"), nullptr),
               PasteOutcome::Pasted);
-    EXPECT_EQ(grid.TextMatrix(640, ColTag), "B");
+    EXPECT_EQ(grid.cell(640, ColTag), "B");
     EXPECT_EQ(sel, (RowSelection{639, 640}));
     // Nothing usable: nothing to do.
     EXPECT_EQ(PasteText(grid, sel, ParseRowsText("a\nb\n"), nullptr), PasteOutcome::Nothing);

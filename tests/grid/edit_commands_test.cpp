@@ -34,7 +34,7 @@ std::set<int> ChangedRows(const GridData& a, const GridData& b) {
     std::set<int> rows;
     for (int r = 0; r < kGridRows; ++r)
         for (int c = 0; c < kGridCols; ++c)
-            if (a.TextMatrix(r, c) != b.TextMatrix(r, c)) rows.insert(r);
+            if (a.cell(r, c) != b.cell(r, c)) rows.insert(r);
     return rows;
 }
 
@@ -65,8 +65,8 @@ TEST(EditCommands, CutEmptiesAllColumnsAndKeepsTheSelection) {
     EXPECT_EQ(ClipAll(clip), NumberedRows(5, 6));
     for (int r : {5, 6})
         for (int c = 1; c <= 14; ++c)
-            EXPECT_EQ(grid.TextMatrix(r, c), "") << r << "," << c;
-    EXPECT_EQ(grid.TextMatrix(5, 0), "Bank 0 - 4");
+            EXPECT_EQ(grid.cell(r, c), "") << r << "," << c;
+    EXPECT_EQ(grid.cell(5, 0), "Bank 0 - 4");
     EXPECT_EQ(RowOf(grid, 7), Numbered(7));
     EXPECT_EQ(grid.Col, 1);
     EXPECT_EQ(grid.Row, 6);
@@ -129,7 +129,7 @@ TEST(EditCommands, PasteOverwriteQuestion) {
                 EXPECT_EQ(outcome, PasteOutcome::Pasted);
                 EXPECT_EQ(RowOf(grid, 20), Numbered(1));
                 EXPECT_EQ(RowOf(grid, 21), Numbered(2));
-                EXPECT_EQ(grid.TextMatrix(21, ColStep), ""); // hidden columns come from the entry
+                EXPECT_EQ(grid.cell(21, ColStep), ""); // hidden columns come from the entry
             }
         }
     }
@@ -149,7 +149,7 @@ TEST(EditCommands, PasteWithEmptyClipboardOrOnTheHeaderDoesNothing) {
     EXPECT_EQ(Paste(grid, sel, clip, [&] { return ++asked, true; }), PasteOutcome::Nothing);
     EXPECT_EQ(asked, 0);
     EXPECT_TRUE(SameCells(grid, before));
-    EXPECT_EQ(grid.TextMatrix(0, 1), "Tag");
+    EXPECT_EQ(grid.cell(0, 1), "Tag");
 }
 
 TEST(EditCommands, OneCopyPastesManyTimesAndSurvivesDelete) {
@@ -175,11 +175,11 @@ TEST(EditCommands, MoveDownWalksTheBlockAndPutsTheNextRowAbove) {
     RowSelection sel{10, 12};
     MoveDown(grid, sel, clip);
     EXPECT_EQ(RowOf(grid, 10), Numbered(13));
-    EXPECT_EQ(grid.TextMatrix(10, ColStep), "00"); // row 10 keeps its own hidden columns
+    EXPECT_EQ(grid.cell(10, ColStep), "00"); // row 10 keeps its own hidden columns
     EXPECT_EQ(RowOf(grid, 11), Numbered(10));
     EXPECT_EQ(RowOf(grid, 12), Numbered(11));
     EXPECT_EQ(RowOf(grid, 13), Numbered(12));
-    EXPECT_EQ(grid.TextMatrix(13, ColStep), "");
+    EXPECT_EQ(grid.cell(13, ColStep), "");
     EXPECT_EQ(RowOf(grid, 14), Numbered(14));
     EXPECT_EQ(sel, (RowSelection{11, 13}));
     EXPECT_EQ(grid.Row, 11);
@@ -248,8 +248,8 @@ TEST(EditCommands, HeaderRowSelection) {
     RowClipboard clip;
     Copy(grid, {7, 7}, clip);
     DeleteRows(grid, sel); // clears rows 1..3, never the header
-    EXPECT_EQ(grid.TextMatrix(0, 1), "Tag");
-    EXPECT_EQ(grid.TextMatrix(0, 5), "Step");
+    EXPECT_EQ(grid.cell(0, 1), "Tag");
+    EXPECT_EQ(grid.cell(0, 5), "Step");
     for (int r = 1; r <= 3; ++r)
         EXPECT_EQ(RowOf(grid, r), (RowTexts{}));
     EXPECT_EQ(RowOf(grid, 4), Numbered(4));

@@ -29,23 +29,23 @@ TEST(GridData, ChangesReachTheViewOnceAndNoWider) {
         void (*change)(GridData&);
         std::vector<std::string> told;
     } cases[] = {
-        {"one cell", [](GridData& g) { g.SetTextMatrix(3, 2, "x"); }, {"cell 3,2"}},
-        {"same text", [](GridData& g) { g.SetTextMatrix(3, 2, ""); }, {}},
-        {"outside the grid", [](GridData& g) { g.SetTextMatrix(641, 2, "x"); }, {}},
+        {"one cell", [](GridData& g) { g.setCell(3, 2, "x"); }, {"cell 3,2"}},
+        {"same text", [](GridData& g) { g.setCell(3, 2, ""); }, {}},
+        {"outside the grid", [](GridData& g) { g.setCell(641, 2, "x"); }, {}},
         {"batch of a block",
          [](GridData& g) {
              g.Batch([&] {
-                 g.SetTextMatrix(12, 4, "a");
-                 g.SetTextMatrix(10, 1, "b");
-                 g.SetTextMatrix(11, 2, "c");
+                 g.setCell(12, 4, "a");
+                 g.setCell(10, 1, "b");
+                 g.setCell(11, 2, "c");
              });
          },
          {"range 10,1-12,4"}},
         {"nested batches",
          [](GridData& g) {
              g.Batch([&] {
-                 g.SetTextMatrix(5, 3, "a");
-                 g.Batch([&] { g.SetTextMatrix(640, 1, "b"); });
+                 g.setCell(5, 3, "a");
+                 g.Batch([&] { g.setCell(640, 1, "b"); });
              });
          },
          {"range 5,1-640,3"}},
@@ -54,7 +54,7 @@ TEST(GridData, ChangesReachTheViewOnceAndNoWider) {
          [](GridData& g) {
              g.Batch([&] {
                  g.Clear();
-                 g.SetTextMatrix(0, 1, "Tag");
+                 g.setCell(0, 1, "Tag");
              });
          },
          {"reset"}},
@@ -67,7 +67,7 @@ TEST(GridData, ChangesReachTheViewOnceAndNoWider) {
         EXPECT_EQ(recorder.told, c.told) << c.name;
         // The next batch starts afresh.
         recorder.told.clear();
-        grid.Batch([&] { grid.SetTextMatrix(7, 7, "z"); });
+        grid.Batch([&] { grid.setCell(7, 7, "z"); });
         EXPECT_EQ(recorder.told, std::vector<std::string>{"range 7,7-7,7"}) << c.name;
     }
 }

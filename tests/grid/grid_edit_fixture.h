@@ -15,16 +15,16 @@ struct RowTexts {
 };
 
 inline void FillRow(GridData& grid, int row, const RowTexts& t, const std::string& hidden = {}) {
-    grid.SetTextMatrix(row, ColTag, t.tag);
-    grid.SetTextMatrix(row, ColFreq, t.freq);
-    grid.SetTextMatrix(row, ColMode, t.mode);
-    grid.SetTextMatrix(row, ColPref, t.pref);
-    grid.SetTextMatrix(row, ColStep, hidden);
+    grid.setCell(row, ColTag, t.tag);
+    grid.setCell(row, ColFreq, t.freq);
+    grid.setCell(row, ColMode, t.mode);
+    grid.setCell(row, ColPref, t.pref);
+    grid.setCell(row, ColStep, hidden);
 }
 
 inline RowTexts RowOf(const GridData& grid, int row) {
-    return {grid.TextMatrix(row, ColTag), grid.TextMatrix(row, ColFreq),
-            grid.TextMatrix(row, ColMode), grid.TextMatrix(row, ColPref)};
+    return {grid.cell(row, ColTag), grid.cell(row, ColFreq), grid.cell(row, ColMode),
+            grid.cell(row, ColPref)};
 }
 
 // Rows 1..640 of a fresh grid, each with a distinct tag and frequency ("R<row>", "1<row>.00000"),

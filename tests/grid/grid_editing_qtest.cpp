@@ -24,7 +24,7 @@ using namespace de120::test;
 namespace {
 
 QString Cell(MainWindow& f, int row, int col) {
-    return QString::fromLatin1(f.document().grid().TextMatrix(row, col));
+    return QString::fromLatin1(f.document().grid().cell(row, col));
 }
 
 // An image whose channels are all empty, as the receiver keeps them.
@@ -95,10 +95,10 @@ class GridEditingTest : public QObject {
         editing->Editor->Open();
     }
     void fillRow(int row, const char* tag, const char* freq, const char* mode, const char* pref) {
-        grid().SetTextMatrix(row, ColTag, tag);
-        grid().SetTextMatrix(row, ColFreq, freq);
-        grid().SetTextMatrix(row, ColMode, mode);
-        grid().SetTextMatrix(row, ColPref, pref);
+        grid().setCell(row, ColTag, tag);
+        grid().setCell(row, ColFreq, freq);
+        grid().setCell(row, ColMode, mode);
+        grid().setCell(row, ColPref, pref);
     }
 
   private slots:

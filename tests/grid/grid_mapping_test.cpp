@@ -9,23 +9,23 @@ using namespace de120;
 
 TEST(GridMapping, InitgridLabelsHeadersAndGeometry) {
     GridData grid;
-    grid.SetTextMatrix(5, 7, "junk");
+    grid.setCell(5, 7, "junk");
     ResetGrid(grid);
-    EXPECT_EQ(grid.TextMatrix(5, 7), "");
-    EXPECT_EQ(grid.TextMatrix(0, 0), "#");
-    EXPECT_EQ(grid.TextMatrix(0, 1), "Tag");
-    EXPECT_EQ(grid.TextMatrix(0, 13), "Dev");
-    EXPECT_EQ(grid.TextMatrix(0, 14), "");
-    EXPECT_EQ(grid.TextMatrix(1, 0), "Bank 0 - 0");
-    EXPECT_EQ(grid.TextMatrix(64, 0), "Bank 0 - 63");
-    EXPECT_EQ(grid.TextMatrix(65, 0), "Bank 1 - 0");
-    EXPECT_EQ(grid.TextMatrix(640, 0), "Bank 9 - 63");
-    EXPECT_EQ(grid.ColWidth[0], 1700);
-    EXPECT_EQ(grid.ColWidth[4], 800);
-    EXPECT_EQ(grid.ColWidth[5], 0);
-    EXPECT_EQ(grid.RowHeight[0], 320);
-    EXPECT_EQ(grid.RowHeight[640], 320);
-    EXPECT_EQ(grid.ColAlignment[14], 1);
+    EXPECT_EQ(grid.cell(5, 7), "");
+    EXPECT_EQ(grid.cell(0, 0), "#");
+    EXPECT_EQ(grid.cell(0, 1), "Tag");
+    EXPECT_EQ(grid.cell(0, 13), "Dev");
+    EXPECT_EQ(grid.cell(0, 14), "");
+    EXPECT_EQ(grid.cell(1, 0), "Bank 0 - 0");
+    EXPECT_EQ(grid.cell(64, 0), "Bank 0 - 63");
+    EXPECT_EQ(grid.cell(65, 0), "Bank 1 - 0");
+    EXPECT_EQ(grid.cell(640, 0), "Bank 9 - 63");
+    EXPECT_EQ(grid.colWidths[0], 1700);
+    EXPECT_EQ(grid.colWidths[4], 800);
+    EXPECT_EQ(grid.colWidths[5], 0);
+    EXPECT_EQ(grid.rowHeights[0], 320);
+    EXPECT_EQ(grid.rowHeights[640], 320);
+    EXPECT_EQ(grid.colAlignments[14], 1);
 }
 
 TEST(GridMapping, ParseShowsChannelsInUse) {
@@ -43,14 +43,14 @@ TEST(GridMapping, ParseShowsChannelsInUse) {
 
     GridData grid;
     ImageToGrid(grid, mem);
-    EXPECT_EQ(grid.TextMatrix(2, 1), "CALL");
-    EXPECT_EQ(grid.TextMatrix(2, 2), "146.52000");
-    EXPECT_EQ(grid.TextMatrix(2, 3), "NFM");
-    EXPECT_EQ(grid.TextMatrix(2, 4), "On");
-    EXPECT_EQ(grid.TextMatrix(2, 5), "05");
+    EXPECT_EQ(grid.cell(2, 1), "CALL");
+    EXPECT_EQ(grid.cell(2, 2), "146.52000");
+    EXPECT_EQ(grid.cell(2, 3), "NFM");
+    EXPECT_EQ(grid.cell(2, 4), "On");
+    EXPECT_EQ(grid.cell(2, 5), "05");
     for (int c = 1; c < kGridCols; ++c) {
-        EXPECT_EQ(grid.TextMatrix(3, c), "") << c;
-        EXPECT_EQ(grid.TextMatrix(4, c), "") << c; // frequency 0.00000 counts as empty
+        EXPECT_EQ(grid.cell(3, c), "") << c;
+        EXPECT_EQ(grid.cell(4, c), "") << c; // frequency 0.00000 counts as empty
     }
 }
 
@@ -58,10 +58,10 @@ TEST(GridMapping, SaveWritesRowsAfresh) {
     Image mem{};
     GridData grid;
     ResetGrid(grid);
-    grid.SetTextMatrix(1, ColFreq, "146.52000"); // no mode, no pref
-    grid.SetTextMatrix(2, ColTag, "ORPHAN");     // empty row with a label
-    grid.SetTextMatrix(3, ColFreq, "0.00000");
-    grid.SetTextMatrix(3, ColTag, "ZERO");
+    grid.setCell(1, ColFreq, "146.52000"); // no mode, no pref
+    grid.setCell(2, ColTag, "ORPHAN");     // empty row with a label
+    grid.setCell(3, ColFreq, "0.00000");
+    grid.setCell(3, ColTag, "ZERO");
     GridToImage(grid, mem, true);
     EXPECT_EQ(mem[3], 0x00); // mode bits 00, pref 0
     EXPECT_EQ(GetMode(mem, 0, 0), "");
@@ -76,7 +76,7 @@ TEST(GridMapping, NothingLoadedWritesNothing) {
     Image mem{};
     GridData grid;
     ResetGrid(grid);
-    grid.SetTextMatrix(1, ColFreq, "146.52000");
+    grid.setCell(1, ColFreq, "146.52000");
     GridToImage(grid, mem, false);
     for (auto b : mem)
         ASSERT_EQ(b, 0);
@@ -197,7 +197,7 @@ TEST(GridMapping, OneRowMapsAsTheWholeGrid) {
     }
     for (int r = 0; r < kGridRows; ++r)
         for (int c = 0; c < kGridCols; ++c)
-            ASSERT_EQ(single.TextMatrix(r, c), whole.TextMatrix(r, c)) << r << "," << c;
+            ASSERT_EQ(single.cell(r, c), whole.cell(r, c)) << r << "," << c;
     EXPECT_EQ(written, ChannelsInNormalForm(mem));
     EXPECT_EQ(RowOfOffset(6400), 0);
 }

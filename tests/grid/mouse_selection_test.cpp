@@ -132,7 +132,7 @@ TEST(MouseSelection, NothingIsCopiedBeforeAnyLeftClickOrOntoTheHeader) {
     EXPECT_EQ(RowOf(m.grid, 40), row40);
     m.Click(LeftButton, 3, 2);
     EXPECT_EQ(m.Click(RightButton, 0, 2), PressAction::MovedCurrent);
-    EXPECT_EQ(m.grid.TextMatrix(0, 2), "Freq");
+    EXPECT_EQ(m.grid.cell(0, 2), "Freq");
 }
 
 // A left click on a column title followed by a right click on a channel's frequency would write

@@ -23,15 +23,15 @@ GridData SampleGrid() {
     GridData grid;
     ResetGrid(grid);
     // A few channels in use, one in the last bank.
-    grid.SetTextMatrix(1, ColTag, "AIR");
-    grid.SetTextMatrix(1, ColFreq, "118.10000");
-    grid.SetTextMatrix(1, ColMode, "AM");
-    grid.SetTextMatrix(1, ColPref, "On");
-    grid.SetTextMatrix(640, ColTag, "LAST");
-    grid.SetTextMatrix(640, ColFreq, "1299.50000");
-    grid.SetTextMatrix(640, ColMode, "NFM");
-    grid.SetTextMatrix(640, ColPref, "Off");
-    grid.SetTextMatrix(640, ColStep, "0A"); // hidden column: never printed
+    grid.setCell(1, ColTag, "AIR");
+    grid.setCell(1, ColFreq, "118.10000");
+    grid.setCell(1, ColMode, "AM");
+    grid.setCell(1, ColPref, "On");
+    grid.setCell(640, ColTag, "LAST");
+    grid.setCell(640, ColFreq, "1299.50000");
+    grid.setCell(640, ColMode, "NFM");
+    grid.setCell(640, ColPref, "Off");
+    grid.setCell(640, ColStep, "0A"); // hidden column: never printed
     return grid;
 }
 
@@ -330,9 +330,9 @@ TEST(PrintTable, OnlyColumnsWithWidthAtOwnSizeInLandscape) {
 
 TEST(PrintTable, ColumnWidthsComeFromTheGrid) {
     GridData grid = SampleGrid();
-    grid.ColWidth[ColStep] = 700; // a hidden column given width is printed
-    grid.ColWidth[ColPref] = 0;   // a column without width is not
-    grid.ColWidth[14] = 900;      // the last column never goes to the page
+    grid.colWidths[ColStep] = 700; // a hidden column given width is printed
+    grid.colWidths[ColPref] = 0;   // a column without width is not
+    grid.colWidths[14] = 900;      // the last column never goes to the page
     PrintRequest r = Request(1, 35);
     r.areaHeight = 20000;
     const auto pages = Layout(r, grid);

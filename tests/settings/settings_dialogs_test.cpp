@@ -282,7 +282,8 @@ void SettingsDialogsTest::limitOkByKeyNormalisesTheBoxBeingEdited() {
         dlg.limitEdits[2]->setFocus(Qt::TabFocusReason);
         QTest::keyClicks(dlg.limitEdits[2], QStringLiteral("870"));
         QVERIFY(dlg.limitEdits[2]->hasFocus());
-        QTest::keyClick(dlg.limitEdits[2], key, key == Qt::Key_O ? Qt::AltModifier : Qt::NoModifier);
+        QTest::keyClick(dlg.limitEdits[2], key,
+                        key == Qt::Key_O ? Qt::AltModifier : Qt::NoModifier);
         QTRY_COMPARE(dlg.result(), int(QDialog::Accepted));
         // 870 lies in a blocked range: the box's normalised form 894.00000 is stored.
         QCOMPARE(mem[6920], 0x89);
@@ -421,8 +422,9 @@ void SettingsDialogsTest::limitTextsAndLayout() {
     const int left[] = {0, 1, 2, 3, 4, 5, 6, 7, 16}, right[] = {8, 9, 10, 11, 12, 13, 14, 15, 17};
     for (int r = 0; r < 9; ++r) {
         QCOMPARE(dlg.bandLabels[r]->text(), QString::fromLatin1(rows[r]));
-        const QWidget* order[] = {dlg.bandLabels[r], dlg.limitEdits[left[r]], dlg.modeBoxes[left[r]],
-                                  dlg.limitEdits[right[r]], dlg.modeBoxes[right[r]]};
+        const QWidget* order[] = {dlg.bandLabels[r], dlg.limitEdits[left[r]],
+                                  dlg.modeBoxes[left[r]], dlg.limitEdits[right[r]],
+                                  dlg.modeBoxes[right[r]]};
         for (int c = 1; c < 5; ++c) {
             QVERIFY(order[c - 1]->x() < order[c]->x());
             QCOMPARE(order[c]->y() + order[c]->height() / 2,

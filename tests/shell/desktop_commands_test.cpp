@@ -90,10 +90,10 @@ void DesktopCommandsTest::newGivesABlankUntitledImage() {
     QVERIFY(f.currentFilePath().isEmpty());
     QVERIFY(!IsChanged(f));
     for (int r = 1; r <= 640; ++r)
-        QVERIFY(f.document().grid().TextMatrix(r, ColFreq).empty());
+        QVERIFY(f.document().grid().cell(r, ColFreq).empty());
     QVERIFY(Action(f, "mnuSaveOnly")->isEnabled());
     // Save asks for a name.
-    f.document().grid().SetTextMatrix(1, ColFreq, "146.52000");
+    f.document().grid().setCell(1, ColFreq, "146.52000");
     QCOMPARE(f.saveImage(), MainWindow::SaveOutcome::Cancelled);
     QCOMPARE(s.files.saveRequests.size(), std::size_t(1));
 }
@@ -102,7 +102,7 @@ void DesktopCommandsTest::newAsksAboutUnsavedChanges() {
     Shell s;
     MainWindow& f = s.make();
     s.open(SamplePath());
-    f.document().grid().SetTextMatrix(1, ColTag, "EDIT");
+    f.document().grid().setCell(1, ColTag, "EDIT");
     s.ui.answer({MsgResult::Cancel});
     Action(f, "mnuNew")->trigger();
     QCOMPARE(s.ui.texts(), QStringList({kChanged}));

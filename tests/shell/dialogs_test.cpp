@@ -1,9 +1,9 @@
 // The port dialog, the About box and the Qt implementations of the seams.
+#include "qtcore/qt_settings_store.h"
 #include "shell/about_dialog.h"
 #include "shell/port_dialog.h"
 #include "support/scripted_ui.h"
 #include "workspace/qt_seams.h"
-#include "workspace/qt_settings_store.h"
 
 #include <QComboBox>
 #include <QFontMetrics>

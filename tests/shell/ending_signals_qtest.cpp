@@ -81,7 +81,7 @@ class EndingSignalsTest : public QObject {
         WriteBytes(dir->file("radio.120"), Sample());
         Running app(recovery());
         app.shell.open(Q(dir->file("radio.120")));
-        app.shell.form->document().grid().SetTextMatrix(1, ColTag, "EDITED");
+        app.shell.form->document().grid().setCell(1, ColTag, "EDITED");
         QVERIFY(IsChanged(*app.shell.form));
         const std::string pending = Bytes(app.shell.form->document().pendingImage());
         const auto questions = app.shell.ui.shown.size();
@@ -110,7 +110,7 @@ class EndingSignalsTest : public QObject {
         WriteBytes(dir->file("radio.120"), Sample());
         Running app(recovery());
         app.shell.open(Q(dir->file("radio.120")));
-        app.shell.form->document().grid().SetTextMatrix(1, ColTag, "EDITED");
+        app.shell.form->document().grid().setCell(1, ColTag, "EDITED");
         const Image pending = app.shell.form->document().pendingImage();
         bool visibleAfterTheSignal = false;
         const Status saved = WriteImageFile(pending, dir->file("radio.120"),
@@ -156,7 +156,7 @@ class EndingSignalsTest : public QObject {
                 app.shell.open(Q(dir->file("radio.120")));
             else
                 LoadAsRead(*app.shell.form, *ReadImageFile(dir->file("radio.120")));
-            app.shell.form->document().grid().SetTextMatrix(2, ColTag, "KEPT");
+            app.shell.form->document().grid().setCell(2, ColTag, "KEPT");
             changed = Bytes(app.shell.form->document().pendingImage());
             AskToEnd(app.ending, SIGTERM);
             QTRY_VERIFY(!app.shell.form->isVisible());

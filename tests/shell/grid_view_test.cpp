@@ -25,7 +25,7 @@ void GridViewTest::modelIsConsistent() {
     ResetGrid(grid);
     GridModel model(grid);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-    grid.SetTextMatrix(3, ColFreq, "145.00000");
+    grid.setCell(3, ColFreq, "145.00000");
     ResetGrid(grid);
     QCOMPARE(model.rowCount(), 640);
     QCOMPARE(model.columnCount(), 14);
@@ -45,23 +45,23 @@ void GridViewTest::showsTheGridDataAndFollowsIt() {
     QCOMPARE(view.editTriggers(), QAbstractItemView::NoEditTriggers);
 
     QSignalSpy changed(m, &QAbstractItemModel::dataChanged);
-    grid.SetTextMatrix(7, ColTag, "\xC4LPHA"); // a Latin-1 character in a tag
+    grid.setCell(7, ColTag, "\xC4LPHA"); // a Latin-1 character in a tag
     QCOMPARE(changed.count(), 1);
     QCOMPARE(m->index(6, ColTag - 1).data().toString(), QString::fromUtf8("\xC3\x84LPHA"));
     QSignalSpy headers(m, &QAbstractItemModel::headerDataChanged);
-    grid.SetTextMatrix(0, ColMode, "MODE");
+    grid.setCell(0, ColMode, "MODE");
     QCOMPARE(m->headerData(ColMode - 1, Qt::Horizontal).toString(), QStringLiteral("MODE"));
     QCOMPARE(headers.count(), 1);
     QSignalSpy corner(view.gridModel(), &GridModel::cornerChanged);
-    grid.SetTextMatrix(0, 0, "No.");
+    grid.setCell(0, 0, "No.");
     QCOMPARE(corner.count(), 1);
     // A batch over a block of rows tells the view about that block only, in one signal.
     changed.clear();
     headers.clear();
     grid.Batch([&] {
-        grid.SetTextMatrix(12, ColPref, "On");
-        grid.SetTextMatrix(10, ColTag, "A");
-        grid.SetTextMatrix(11, 0, "row");
+        grid.setCell(12, ColPref, "On");
+        grid.setCell(10, ColTag, "A");
+        grid.setCell(11, 0, "row");
     });
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed[0][0].toModelIndex(), m->index(9, 0));
@@ -80,7 +80,7 @@ void GridViewTest::widthsComeFromTwipsAndExtraColumnsAreHidden() {
     ResetGrid(grid);
     GridView view(grid);
     const double dpi = view.dpi();
-    QCOMPARE(view.verticalHeader()->width(), TwipsToPixels(grid.ColWidth[0], dpi));
+    QCOMPARE(view.verticalHeader()->width(), TwipsToPixels(grid.colWidths[0], dpi));
     // Narrower than the columns: each at its width, the view scrolls.
     view.resize(200, 300);
     view.show();
@@ -88,7 +88,7 @@ void GridViewTest::widthsComeFromTwipsAndExtraColumnsAreHidden() {
     int total = 0;
     for (int c = 1; c < ColStep; ++c) {
         QVERIFY(!view.isColumnHidden(c - 1));
-        QCOMPARE(view.columnWidth(c - 1), TwipsToPixels(grid.ColWidth[c], dpi));
+        QCOMPARE(view.columnWidth(c - 1), TwipsToPixels(grid.colWidths[c], dpi));
         total += view.columnWidth(c - 1);
     }
     // Wider: the columns fill the view, in the same proportions.
@@ -98,14 +98,14 @@ void GridViewTest::widthsComeFromTwipsAndExtraColumnsAreHidden() {
     QVERIFY(room > total);
     int filled = 0;
     for (int c = 1; c < ColStep; ++c) {
-        const int expected = TwipsToPixels(grid.ColWidth[c], dpi) * room / total;
+        const int expected = TwipsToPixels(grid.colWidths[c], dpi) * room / total;
         QVERIFY(qAbs(view.columnWidth(c - 1) - expected) <= 4);
         filled += view.columnWidth(c - 1);
     }
     QCOMPARE(filled, room);
     for (int c = ColStep; c < kGridCols; ++c)
         QVERIFY(c - 1 >= view.model()->columnCount() || view.isColumnHidden(c - 1));
-    QCOMPARE(view.rowHeight(0), TwipsToPixels(grid.RowHeight[1], dpi));
+    QCOMPARE(view.rowHeight(0), TwipsToPixels(grid.rowHeights[1], dpi));
 }
 
 void GridViewTest::cellRectAndCellAtAgree() {

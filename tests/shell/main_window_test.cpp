@@ -47,9 +47,9 @@ Image ReadImage(const QString& path) {
 // An edit that keeps the image's byte sum: two channel rows change places.
 void SwapRows(GridData& g, int a, int b) {
     for (int c = ColTag; c <= ColPref; ++c) {
-        std::string t = g.TextMatrix(a, c);
-        g.SetTextMatrix(a, c, g.TextMatrix(b, c));
-        g.SetTextMatrix(b, c, t);
+        std::string t = g.cell(a, c);
+        g.setCell(a, c, g.cell(b, c));
+        g.setCell(b, c, t);
     }
 }
 
@@ -146,9 +146,9 @@ void MainWindowTest::firstStartShowsTheNothingLoadedState() {
     QVERIFY(Action(f, "mnuShwDbg")->isEnabled());
 
     // The empty grid: headers and row labels, no channel data.
-    QCOMPARE(f.document().grid().TextMatrix(0, ColFreq), std::string("Freq"));
-    QCOMPARE(f.document().grid().TextMatrix(64, 0), RowLabel(64));
-    QCOMPARE(f.document().grid().TextMatrix(1, ColFreq), std::string());
+    QCOMPARE(f.document().grid().cell(0, ColFreq), std::string("Freq"));
+    QCOMPARE(f.document().grid().cell(64, 0), RowLabel(64));
+    QCOMPARE(f.document().grid().cell(1, ColFreq), std::string());
     QCOMPARE(f.gridView().model()->rowCount(), 640);
 
     // Closing right after start-up does not ask.
@@ -318,15 +318,15 @@ void MainWindowTest::openFillsTheGridFromTheFile() {
     int inUse = 0;
     for (int r = 0; r < kGridRows; ++r) {
         for (int c = 0; c < kGridCols; ++c)
-            QCOMPARE(f.document().grid().TextMatrix(r, c), expected.TextMatrix(r, c));
-        if (r > 0 && !f.document().grid().TextMatrix(r, ColFreq).empty()) ++inUse;
+            QCOMPARE(f.document().grid().cell(r, c), expected.cell(r, c));
+        if (r > 0 && !f.document().grid().cell(r, ColFreq).empty()) ++inUse;
     }
     QCOMPARE(inUse, 14);
     // What the view shows is the grid's text.
     QAbstractItemModel* model = f.gridView().model();
     for (int r = 1; r < kGridRows; ++r)
         QCOMPARE(model->index(r - 1, ColFreq - 1).data().toString(),
-                 Q(f.document().grid().TextMatrix(r, ColFreq)));
+                 Q(f.document().grid().cell(r, ColFreq)));
 
     QCOMPARE(f.currentFilePath(), SamplePath());
     // The title shows the path in the platform's form ("\\" on Windows); the file is kept as
@@ -367,10 +367,10 @@ void MainWindowTest::openOfAnUnreadableFileChangesNothing() {
     Shell s;
     MainWindow& f = s.make();
     s.open(SamplePath());
-    f.document().grid().SetTextMatrix(1, ColTag, "EDITED"); // an edit the failed Open must not lose
-    f.document().storeGrid();                               // as the Open's first step does
+    f.document().grid().setCell(1, ColTag, "EDITED"); // an edit the failed Open must not lose
+    f.document().storeGrid();                         // as the Open's first step does
     const Image before = f.document().image();
-    const std::string tag = f.document().grid().TextMatrix(1, ColTag);
+    const std::string tag = f.document().grid().cell(1, ColTag);
     const QString title = f.windowTitle();
     QSignalSpy replaced(&f.workspace(), &Workspace::imageReplaced);
 
@@ -384,7 +384,7 @@ void MainWindowTest::openOfAnUnreadableFileChangesNothing() {
     QCOMPARE(s.ui.shown[1].icon, MsgIcon::Exclamation);
     QVERIFY2(s.ui.shown[1].text.startsWith("Error "), qPrintable(s.ui.shown[1].text));
     QCOMPARE(f.document().image(), before);
-    QCOMPARE(f.document().grid().TextMatrix(1, ColTag), tag);
+    QCOMPARE(f.document().grid().cell(1, ColTag), tag);
     QCOMPARE(f.currentFilePath(), SamplePath());
     QCOMPARE(f.windowTitle(), title);
     QCOMPARE(replaced.count(), 0);
@@ -402,7 +402,7 @@ void MainWindowTest::openAsksAboutUnsavedChanges() {
     QVERIFY(s.ui.shown.empty());
     QCOMPARE(f.currentFilePath(), other);
 
-    f.document().grid().SetTextMatrix(2, ColTag, "NEWTAG");
+    f.document().grid().setCell(2, ColTag, "NEWTAG");
     // Cancel: no dialog, nothing changes.
     s.ui.answer({MsgResult::Cancel});
     f.openImage();
@@ -412,7 +412,7 @@ void MainWindowTest::openAsksAboutUnsavedChanges() {
     QCOMPARE(s.ui.shown[0].buttons, MsgButtons::YesNoCancel);
     QCOMPARE(s.ui.shown[0].icon, MsgIcon::Exclamation);
     QCOMPARE(s.files.openRequests.size(), std::size_t(2));
-    QCOMPARE(f.document().grid().TextMatrix(2, ColTag), std::string("NEWTAG"));
+    QCOMPARE(f.document().grid().cell(2, ColTag), std::string("NEWTAG"));
 
     // Yes: saved to the current file without a dialog, then the Open dialog.
     s.ui.answer({MsgResult::Yes});
@@ -422,14 +422,14 @@ void MainWindowTest::openAsksAboutUnsavedChanges() {
     Image saved = ReadImage(other);
     GridData g;
     ImageToGrid(g, saved);
-    QCOMPARE(g.TextMatrix(2, ColTag), std::string("NEWTAG"));
+    QCOMPARE(g.cell(2, ColTag), std::string("NEWTAG"));
     QCOMPARE(f.currentFilePath(), SamplePath());
 
     // No: the changes are dropped for the file chosen.
-    f.document().grid().SetTextMatrix(2, ColTag, "DROPME");
+    f.document().grid().setCell(2, ColTag, "DROPME");
     s.ui.answer({MsgResult::No});
     s.open(SamplePath());
-    QVERIFY(f.document().grid().TextMatrix(2, ColTag) != "DROPME");
+    QVERIFY(f.document().grid().cell(2, ColTag) != "DROPME");
     QCOMPARE(f.document().image(), ReadImage(SamplePath()));
 }
 
@@ -438,7 +438,7 @@ void MainWindowTest::openWithYesAndNoCurrentFileShowsSaveAsThenOpen() {
     MainWindow& f = s.make();
     // The state a clone read leaves: data loaded, no current file.
     LoadAsRead(f, ReadImage(SamplePath()));
-    f.document().grid().SetTextMatrix(1, ColTag, "CHANGE");
+    f.document().grid().setCell(1, ColTag, "CHANGE");
 
     // Save As cancelled: the changes are still only here, so the Open does not go on (as the
     // clone read and closing the window do not).
@@ -467,22 +467,21 @@ void MainWindowTest::changeTrackingComparesTheWholeImage() {
     MainWindow& f = s.make();
     QVERIFY(!IsChanged(f));
     // Before anything is loaded the grid never reaches the image.
-    f.document().grid().SetTextMatrix(5, ColFreq, "145.00000");
+    f.document().grid().setCell(5, ColFreq, "145.00000");
     QVERIFY(!IsChanged(f));
     QVERIFY(std::all_of(f.document().image().begin(), f.document().image().end(),
                         [](auto b) { return b == 0; }));
 
     s.open(SamplePath());
     QVERIFY(!IsChanged(f));
-    QVERIFY(f.document().grid().TextMatrix(1, ColFreq) !=
-            f.document().grid().TextMatrix(2, ColFreq));
+    QVERIFY(f.document().grid().cell(1, ColFreq) != f.document().grid().cell(2, ColFreq));
     SwapRows(f.document().grid(), 1, 2); // same bytes, other places: the same byte sum
     QVERIFY(IsChanged(f));
     SwapRows(f.document().grid(), 1, 2);
     QVERIFY(!IsChanged(f));
 
     // The title marks unsaved changes once the event loop has run.
-    f.document().grid().SetTextMatrix(3, ColTag, "MARKED");
+    f.document().grid().setCell(3, ColTag, "MARKED");
     QTRY_VERIFY(f.windowTitle().startsWith('*'));
     QCOMPARE(f.caption(), f.baseTitle() + " - " + QDir::toNativeSeparators(SamplePath()));
     s.ui.answer({MsgResult::No});
@@ -586,7 +585,7 @@ void MainWindowTest::saveAsOverwriteQuestion() {
     Shell s;
     MainWindow& f = s.make();
     s.open(SamplePath());
-    f.document().grid().SetTextMatrix(1, ColTag, "CHANGE");
+    f.document().grid().setCell(1, ColTag, "CHANGE");
     const QString title = f.windowTitle();
     const QString ask =
         QDir::toNativeSeparators(existing) + " already exists.\r\nDo you want to replace it?";
@@ -618,7 +617,7 @@ void MainWindowTest::saveAsOverwriteQuestion() {
     QVERIFY(!IsChanged(f));
 
     // Cancel: the save counts as cancelled and nothing is written.
-    f.document().grid().SetTextMatrix(1, ColTag, "AGAIN");
+    f.document().grid().setCell(1, ColTag, "AGAIN");
     s.ui.answer({MsgResult::Cancel});
     s.files.saveAnswers = {existing};
     QVERIFY(f.saveImageAs() == MainWindow::SaveOutcome::Cancelled);
@@ -701,7 +700,7 @@ void MainWindowTest::saveKeepsTheTailOfALongerFile() {
     Shell s;
     MainWindow& f = s.make();
     s.open(path);
-    f.document().grid().SetTextMatrix(1, ColTag, "LONGER");
+    f.document().grid().setCell(1, ColTag, "LONGER");
     f.saveImage();
     const std::string after = ReadBytes(path.toStdString());
     QCOMPARE(after.size(), std::size_t(10000));
@@ -717,7 +716,7 @@ void MainWindowTest::saveFailureLeavesTheSavedStateAlone() {
     Shell s;
     MainWindow& f = s.make();
     s.open(path);
-    f.document().grid().SetTextMatrix(1, ColTag, "UNSAVD");
+    f.document().grid().setCell(1, ColTag, "UNSAVD");
     std::filesystem::remove_all(dir.path() / "gone");
     const QString title = f.caption();
 
@@ -742,7 +741,7 @@ void MainWindowTest::saveFailureLeavesTheSavedStateAlone() {
     s.ui.answer({MsgResult::Yes});
     f.openImage();
     QCOMPARE(s.files.openRequests.size(), std::size_t(1));
-    QCOMPARE(f.document().grid().TextMatrix(1, ColTag), std::string("UNSAVD"));
+    QCOMPARE(f.document().grid().cell(1, ColTag), std::string("UNSAVD"));
 }
 
 void MainWindowTest::closeWritesWindowSettings_data() {
@@ -815,7 +814,7 @@ void MainWindowTest::closePrompts() {
 
     // Right after the read, with no edits, there is nothing to ask.
     QVERIFY(!IsChanged(f));
-    f.document().grid().SetTextMatrix(1, ColTag, "EDIT");
+    f.document().grid().setCell(1, ColTag, "EDIT");
     s.ui.answer({MsgResult::Cancel});
     QVERIFY(!f.close());
     QVERIFY(f.isVisible());
@@ -828,7 +827,7 @@ void MainWindowTest::closePrompts() {
     QVERIFY(!f.close());
     QVERIFY(f.isVisible());
     QCOMPARE(ReadBytes(existing.toStdString()), std::string("x"));
-    QCOMPARE(f.document().grid().TextMatrix(1, ColTag), std::string("EDIT"));
+    QCOMPARE(f.document().grid().cell(1, ColTag), std::string("EDIT"));
 
     // Yes, then the Save As dialog cancelled: nothing was saved, so it stays open too.
     s.ui.answer({MsgResult::Yes});
@@ -850,7 +849,7 @@ void MainWindowTest::closePrompts() {
     MainWindow& g = t.make();
     g.show();
     t.open(SamplePath());
-    g.document().grid().SetTextMatrix(1, ColTag, "LOSTIT");
+    g.document().grid().setCell(1, ColTag, "LOSTIT");
     t.ui.answer({MsgResult::No});
     QSignalSpy gone(&g.workspace(), &Workspace::closing);
     QVERIFY(g.close());
@@ -867,7 +866,7 @@ void MainWindowTest::closeStaysOpenWhenTheSaveFails() {
     MainWindow& f = s.make();
     f.show();
     s.open(path);
-    f.document().grid().SetTextMatrix(1, ColTag, "KEEPME");
+    f.document().grid().setCell(1, ColTag, "KEEPME");
     std::filesystem::remove_all(dir.path() / "gone");
     s.ui.answer({MsgResult::Yes});
     QVERIFY(!f.close());
@@ -883,7 +882,7 @@ void MainWindowTest::closeDuringATransferSavesTheUsersDataNotTheHalfImage() {
     MainWindow& f = s.make();
     f.show();
     s.open(path);
-    f.document().grid().SetTextMatrix(1, ColTag, "MYEDIT");
+    f.document().grid().setCell(1, ColTag, "MYEDIT");
     f.document().storeGrid();
     const Image users = f.document().image();
     f.workspace().beginTransfer();
@@ -942,7 +941,7 @@ void MainWindowTest::closeDuringAReadThatEndsMeanwhileSavesWhatWasAsked() {
     files.openAnswers.push_back(path);
     f.openImage();
     if (!currentFile) f.document().setPath({}); // as after a clone read into an empty window
-    f.document().grid().SetTextMatrix(1, ColTag, "MYEDIT");
+    f.document().grid().setCell(1, ColTag, "MYEDIT");
     f.document().storeGrid();
     const Image users = f.document().image();
     f.workspace()

@@ -108,7 +108,7 @@ void OpenChecksTest::saveIntoAnotherFileAsksOnce() {
     Shell s;
     MainWindow& f = s.make();
     s.open(path);
-    f.document().grid().SetTextMatrix(1, ColTag, "EDIT");
+    f.document().grid().setCell(1, ColTag, "EDIT");
     s.ui.answer({MsgResult(answer)});
     const QString other = Q(dir.file("other.120"));
     s.files.saveAnswers.push_back(other);
@@ -126,7 +126,7 @@ void OpenChecksTest::saveIntoAnotherFileAsksOnce() {
     QCOMPARE(f.currentFilePath(), savedAs ? other : path);
     // Asked once: the next save of the same file writes without a question.
     if (!written) return;
-    f.document().grid().SetTextMatrix(1, ColTag, "AGAIN");
+    f.document().grid().setCell(1, ColTag, "AGAIN");
     QCOMPARE(f.saveImage(), MainWindow::SaveOutcome::Saved);
     QCOMPARE(s.ui.shown.size(), std::size_t(asked ? 1 : 0));
 }

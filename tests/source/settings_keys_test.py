@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Every setting's stored name is spelled once, in its declaration (src/workspace/settings_keys.h):
+"""Every setting's stored name is spelled once, in its declaration (src/qtcore/settings_keys.h):
 no other source file names a declared key in a string literal, declares a setting of its own or
 hands the settings store a literal key. A planted literal must be found, or the check proves
 nothing.
@@ -13,9 +13,9 @@ import tempfile
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from source_scan import source_files, string_literals, strip_comments  # noqa: E402
 
-DECLARATIONS = "workspace/settings_keys.h"
+DECLARATIONS = "qtcore/settings_keys.h"
 # The store itself, which files every key under the group "Settings".
-STORE = "workspace/qt_settings_store.cpp"
+STORE = "qtcore/qt_settings_store.cpp"
 SETTING_TYPES = r"(?:Text|Flag|Count|Number|NumberedText)Setting"
 DECLARED = re.compile(SETTING_TYPES + r'\s+(\w+)\s*\{\s*"([^"]+)"')
 # A setting made on the spot, or a store handed a literal key.
@@ -65,7 +65,7 @@ def faults(src):
 def planted_fault_found(src):
     """A copy of the declarations beside one file that spells a key out must fail."""
     with tempfile.TemporaryDirectory() as tmp:
-        os.makedirs(os.path.join(tmp, "workspace"))
+        os.makedirs(os.path.join(tmp, "qtcore"))
         os.makedirs(os.path.join(tmp, "transfer"))
         with open(os.path.join(src, DECLARATIONS), encoding="utf-8") as f:
             decl = f.read()

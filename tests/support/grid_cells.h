@@ -13,7 +13,7 @@ inline std::vector<std::string> AllCells(const GridData& grid) {
     out.reserve(static_cast<std::size_t>(grid.Rows()) * grid.Cols());
     for (int r = 0; r < grid.Rows(); ++r)
         for (int c = 0; c < grid.Cols(); ++c)
-            out.push_back(grid.TextMatrix(r, c));
+            out.push_back(grid.cell(r, c));
     return out;
 }
 

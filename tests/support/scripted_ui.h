@@ -1,8 +1,8 @@
 // Test doubles for the Ui, FileChooser and SettingsStore seams.
 #pragma once
 
+#include "qtcore/settings_store.h"
 #include "workspace/file_chooser.h"
-#include "workspace/settings_store.h"
 #include "workspace/ui.h"
 
 #include <QMap>

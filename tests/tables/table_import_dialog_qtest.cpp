@@ -2,12 +2,12 @@
 // the import of their own layout), what its plan says, and that it stays open on a plan that
 // imports nothing.
 #include "image/channel_codec.h"
+#include "qtcore/qt_text.h"
 #include "shell/main_window.h"
 #include "shell/shell_fixture.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
 #include "tables/table_import_dialog.h"
-#include "workspace/qt_text.h"
 
 #include <QComboBox>
 #include <QLabel>

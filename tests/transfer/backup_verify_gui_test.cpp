@@ -1,13 +1,13 @@
 // Backups and the verify after a write on the real main window, against the radio emulator on
 // a pseudo-terminal, with scripted message boxes and shortened pacing.
 #include "files/backups_dialog.h"
+#include "qtcore/qt_text.h"
 #include "shell/main_window.h"
 #include "shell/shell_fixture.h"
 #include "support/radio_emulator.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
 #include "transfer/clone_session.h"
-#include "workspace/qt_text.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -145,7 +145,7 @@ class BackupVerifyGuiTest : public QObject {
         // Edited and saved: the Save As dialog comes; a name in the backups folder is refused
         // and the dialog comes again; the folder still holds the two reads, untouched.
         const std::string olderPath = backups() + "/" + older.toStdString();
-        form->document().grid().SetTextMatrix(1, ColTag, "EDIT");
+        form->document().grid().setCell(1, ColTag, "EDIT");
         files.saveAnswers = {QString::fromStdString(backups() + "/mine.120"),
                              QString::fromStdString(dir->file("mine.120"))};
         QCOMPARE(form->saveImage(), MainWindow::SaveOutcome::Saved);
@@ -201,7 +201,7 @@ class BackupVerifyGuiTest : public QObject {
         makeWindow();
         files.openAnswers.push_back(QString::fromStdString(file));
         form->openImage();
-        form->document().grid().SetTextMatrix(1, ColTag, "NEW");
+        form->document().grid().setCell(1, ColTag, "NEW");
         QCOMPARE(form->saveImage(), MainWindow::SaveOutcome::Saved);
         QCOMPARE(form->saveImage(), MainWindow::SaveOutcome::Saved);
         const auto names = Files(backups());
@@ -259,7 +259,7 @@ class BackupVerifyGuiTest : public QObject {
         QCOMPARE(ui.shown.back().buttons, MsgButtons::YesNo);
         // The grid and the document are not touched; a verify read keeps no backup.
         QVERIFY(form->document().image() == before);
-        QCOMPARE(form->document().grid().TextMatrix(1, ColFreq), std::string("146.52000"));
+        QCOMPARE(form->document().grid().cell(1, ColFreq), std::string("146.52000"));
         QVERIFY(Files(backups()).empty());
     }
 };

@@ -2,10 +2,10 @@
 // QSerialPort line on a real pseudo-terminal (Linux), and the Win32 line on a COM port
 // (Windows; under Wine a pseudo-terminal pair mapped to COM5 and COM6 by
 // tests/transfer/wine_serial_tests.sh).
+#include "qtcore/qt_text.h"
 #include "support/scripted_serial_line.h"
 #include "support/temp_dir.h"
 #include "transfer/serial_line.h"
-#include "workspace/qt_text.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

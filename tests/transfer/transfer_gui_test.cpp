@@ -1,6 +1,7 @@
 // The Transfer menu on the real main window, against the radio emulator on a pseudo-terminal,
 // with scripted message boxes. The pacing is shortened; the real pacing runs in the de120 tests.
 #include "grid/grid_mapping.h"
+#include "qtcore/qt_text.h"
 #include "shell/main_window.h"
 #include "shell/shell_fixture.h"
 #include "support/radio_emulator.h"
@@ -10,7 +11,6 @@
 #include "transfer/clone_session.h"
 #include "transfer/serial_line_qt.h"
 #include "transfer/transfer_commands.h"
-#include "workspace/qt_text.h"
 
 #include <QAction>
 #include <QEventLoop>
@@ -150,7 +150,7 @@ class TransferGuiTest : public QObject {
         // The grid shows the image: row 1 as the image's first channel gives it.
         GridData expected;
         ImageToGrid(expected, form->document().image());
-        QCOMPARE(form->document().grid().TextMatrix(1, 2), expected.TextMatrix(1, 2));
+        QCOMPARE(form->document().grid().cell(1, 2), expected.cell(1, 2));
         QVERIFY(!bar());
         QCOMPARE(radio->requests(), 242);
         const QString log = StatusLog(*form);
@@ -381,7 +381,7 @@ class TransferGuiTest : public QObject {
         makeWindow();
         openSample();
         startRadio(RadioEmulator::Mode::Send, RadioMemory(OtherImage()));
-        form->document().grid().SetTextMatrix(1, 1, "EDITED");
+        form->document().grid().setCell(1, 1, "EDITED");
         QVERIFY(IsChanged(*form));
         const std::string edited = ImageText(form->document().image());
 

@@ -10,9 +10,9 @@
 #include "files/csv_format.h"
 #include "files/image_file.h"
 #include "grid/bulk_edit.h"
+#include "qtcore/qt_text.h"
+#include "qtcore/translations.h"
 #include "transfer/transfer_texts.h"
-#include "workspace/qt_text.h"
-#include "workspace/translations.h"
 
 #include <QDir>
 #include <QFile>

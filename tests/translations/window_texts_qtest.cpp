@@ -11,13 +11,13 @@
 #include "editor/bulk_editing.h"
 #include "files/stock_lists.h"
 #include "printing/print_range_dialog.h"
+#include "qtcore/translations.h"
 #include "settings/limit_search.h"
 #include "settings/search_band_dialog.h"
 #include "settings/set_mode_dialog.h"
 #include "shell/about_dialog.h"
 #include "shell/port_dialog.h"
 #include "tables/table_import_dialog.h"
-#include "workspace/translations.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -1,6 +1,6 @@
 // An error as the window shows it: the name from its number, the path it names in the
 // platform's own form, the rest of its text as it is; a worded message as it is.
-#include "workspace/qt_text.h"
+#include "qtcore/qt_text.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 // The settings read as flags and numbers from the texts the store holds, and written back as the
 // texts it has always held.
+#include "qtcore/setting_values.h"
 #include "support/scripted_ui.h"
-#include "workspace/setting_values.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "workspace/setting_values.h"
+#include "qtcore/setting_values.h"
 
 #include <QLocale>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "workspace/qt_settings_store.h"
+#include "qtcore/qt_settings_store.h"
 
 namespace de120 {
 

@@ -3,7 +3,7 @@
 // The settings themselves, each key with its type and default, are declared in settings_keys.h.
 #pragma once
 
-#include "workspace/settings_store.h"
+#include "qtcore/settings_store.h"
 
 #include <optional>
 

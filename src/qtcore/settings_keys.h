@@ -3,7 +3,7 @@
 // spells its name. The stored names are those the settings have always had.
 #pragma once
 
-#include "workspace/setting_values.h"
+#include "qtcore/setting_values.h"
 
 namespace de120::settings {
 

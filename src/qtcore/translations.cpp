@@ -1,7 +1,7 @@
-#include "workspace/translations.h"
+#include "qtcore/translations.h"
 
-#include "workspace/settings_keys.h"
-#include "workspace/settings_store.h"
+#include "qtcore/settings_keys.h"
+#include "qtcore/settings_store.h"
 
 #include <QCoreApplication>
 #include <QDir>

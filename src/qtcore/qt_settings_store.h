@@ -1,7 +1,7 @@
 // The settings seam on QSettings: Qt Core only, so the de120 tool can use it as the window does.
 #pragma once
 
-#include "workspace/settings_store.h"
+#include "qtcore/settings_store.h"
 
 #include <QSettings>
 

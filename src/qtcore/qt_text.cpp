@@ -1,6 +1,4 @@
-#include "workspace/qt_text.h"
-
-#include "workspace/ui.h"
+#include "qtcore/qt_text.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -79,10 +77,6 @@ QString JoinSentences(const QStringList& parts) {
     }
     if (!out.isEmpty()) out += QCoreApplication::translate("Sentences", ".");
     return out;
-}
-
-void ShowError(Ui& ui, const Error& error) {
-    ShowErrorText(ui, ErrorText(error));
 }
 
 } // namespace de120
