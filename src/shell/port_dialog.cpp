@@ -5,16 +5,17 @@
 #include "transfer/serial_line.h"
 #include "transfer/transfer_port.h"
 #include "transfer/usb_adapter.h"
-#include "workspace/twips.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalBlocker>
+#include <QVBoxLayout>
 
 namespace de120 {
 
@@ -80,9 +81,6 @@ PortDialog::PortDialog(SettingsStore& settings, QWidget* parent,
     : QDialog(parent), settings_(settings) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QCoreApplication::translate("PortDialog", "Comm Port"));
-    const double dpi = logicalDpiY() > 0 ? logicalDpiY() : 96.0;
-    auto px = [dpi](int twips) { return TwipsToPixels(twips, dpi); };
-    setFixedSize(px(2250), px(1245));
 
     portBox = new QComboBox(this);
     portBox->setObjectName(QStringLiteral("Combo1"));
@@ -129,12 +127,16 @@ PortDialog::PortDialog(SettingsStore& settings, QWidget* parent,
     portBox->setToolTip(portBox->itemData(portBox->currentIndex(), Qt::ToolTipRole).toString());
     // Wide enough for the longest entry (USB descriptions); the dialog grows with it.
     portBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    portBox->setMinimumWidth(px(1365));
-    portBox->move(px(405), px(225));
-    portBox->adjustSize();
+    const int em = fontMetrics().height();
+    portBox->setMinimumWidth(em * 6);
 
-    int below = portBox->y() + portBox->height() + px(180);
-    int wide = std::max(width(), portBox->x() + portBox->width() + px(405));
+    // The list, the hint, the reason OK refused (while there is one) and the buttons, one below
+    // the other; the dialog as large as they need and no larger.
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setContentsMargins(em * 3 / 2, em, em * 3 / 2, em);
+    layout->setSpacing(em * 3 / 4);
+    layout->addWidget(portBox, 0, Qt::AlignLeft);
 #ifdef Q_OS_LINUX
     hint = new QLabel(DevicePathsUnbroken(QCoreApplication::translate(
                           "PortDialog", "COM n is /dev/ttyS(n-1). USB cables appear as "
@@ -142,39 +144,34 @@ PortDialog::PortDialog(SettingsStore& settings, QWidget* parent,
                       this);
     hint->setObjectName(QStringLiteral("PortHint"));
     hint->setWordWrap(true);
-    wide = std::max(wide, px(4200));
-    hint->setFixedWidth(wide - 2 * px(405));
-    hint->move(px(405), below);
-    hint->adjustSize();
-    below = hint->y() + hint->height() + px(180);
+    hint->setMinimumWidth(em * 16);
+    layout->addWidget(hint);
 #endif
     // Why OK did not take what was typed, between the list and the buttons while there is a
     // reason.
     problem = new QLabel(this);
     problem->setObjectName(QStringLiteral("PortProblem"));
     problem->setWordWrap(true);
-    problem->setFixedWidth(wide - 2 * px(405));
-    problem->move(px(405), below);
+    problem->setMinimumWidth(em * 16);
     problem->hide();
-    problemTop_ = below;
+    layout->addWidget(problem);
     okButton = new QPushButton(QCoreApplication::translate("PortDialog", "&OK"), this);
     okButton->setObjectName(QStringLiteral("Command1"));
     okButton->setDefault(true);
     cancel = new QPushButton(QCoreApplication::translate("PortDialog", "&Cancel"), this);
     cancel->setObjectName(QStringLiteral("PortCancel"));
-    const int gap = px(120);
-    // The buttons' width, or wider where a translation's text needs it.
-    int buttonWide = px(1095);
-    for (QPushButton* b : {okButton, cancel}) {
-        QString shown = b->text();
-        shown.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-        buttonWide = std::max(buttonWide, b->fontMetrics().horizontalAdvance(shown) + px(240));
-    }
-    wide = std::max(wide, 2 * buttonWide + gap + 2 * px(405));
-    const int left = (wide - 2 * buttonWide - gap) / 2;
-    okButton->setGeometry(left, std::max(below, px(765)), buttonWide, px(330));
-    cancel->setGeometry(left + buttonWide + gap, okButton->y(), buttonWide, px(330));
-    setFixedSize(wide, std::max(height(), okButton->y() + okButton->height() + px(150)));
+    // The two buttons centred, equally wide: as wide as the wider text needs.
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancel);
+    buttons->addStretch();
+    const int buttonWide = std::max(okButton->sizeHint().width(), cancel->sizeHint().width());
+    okButton->setMinimumWidth(buttonWide);
+    cancel->setMinimumWidth(buttonWide);
+    layout->addSpacing(em / 4);
+    layout->addLayout(buttons);
+    layout->activate(); // placed now, before the first show
     connect(okButton, &QPushButton::clicked, this, &PortDialog::acceptPort);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject); // Escape rejects too
     connect(portBox, &QComboBox::editTextChanged, this, &PortDialog::checkPresent);
@@ -275,18 +272,10 @@ void PortDialog::refreshPorts() {
 }
 
 void PortDialog::showProblem(const QString& text) {
+    // The layout makes room: the buttons move down below the reason.
     problem->setText(text);
-    problem->adjustSize();
     problem->show();
-    const int shift =
-        problem->height() + TwipsToPixels(120, logicalDpiY() > 0 ? logicalDpiY() : 96.0);
-    const int buttonsTop = problemTop_ + shift;
-    if (okButton->y() < buttonsTop) {
-        const int by = buttonsTop - okButton->y();
-        okButton->move(okButton->x(), okButton->y() + by);
-        cancel->move(cancel->x(), cancel->y() + by);
-        setFixedSize(width(), height() + by);
-    }
+    layout()->activate();
 }
 
 QString PortDialog::chosenValue() const {
