@@ -1,8 +1,8 @@
 #include "files/csv_commands.h"
 
-#include "editor/grid_view.h"
 #include "files/chirp_csv.h"
 #include "files/csv_format.h"
+#include "files/csv_merge.h"
 #include "files/image_file.h"
 #include "files/same_file.h"
 #include "files/stock_lists.h"
@@ -55,21 +55,6 @@ void ImportCsvFile(Workspace& workspace, const QString& path) {
         return;
     }
     MergeIntoDocument(workspace, *list, QFileInfo(path).fileName());
-}
-
-void MergeIntoDocument(Workspace& workspace, const CsvList& list, const QString& sourceName) {
-    Document& document = workspace.document();
-    const GridData before = document.grid();
-    document.edit("Import " + FromQt(sourceName), [&](Image& image) {
-        GridData merged = document.grid();
-        MergeCsvList(merged, list);
-        GridToImage(merged, image, true);
-    });
-    // The grid shows the first channel the import wrote.
-    if (const int row = FirstChangedRow(before, document.grid())) workspace.gridView().goToRow(row);
-    // No saved state is recorded: the imported data counts as changed.
-    workspace.setStatus(FromTranslated(CsvImportSummary(
-        list.imported, list.skipped, sourceName.toUtf8().toStdString(), QtTranslator())));
 }
 
 void ExportCsv(Workspace& workspace) {

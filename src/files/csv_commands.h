@@ -15,9 +15,4 @@ void ImportCsv(Workspace& workspace);
 void ImportCsvFile(Workspace& workspace, const QString& path);
 void ExportCsv(Workspace& workspace);
 
-struct CsvList;
-// Merges a parsed list into the document's grid as the import does, the image taking the grid
-// at once, and reports "Imported N channels from <name>; M lines skipped."
-void MergeIntoDocument(Workspace& workspace, const CsvList& list, const QString& sourceName);
-
 } // namespace de120

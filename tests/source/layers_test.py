@@ -46,12 +46,10 @@ FEATURE_USES = {
 # Circles of use among the files' units (a header with the source of its name, a "_platform.h"
 # header with the piece it splits by platform) that the code has today, each to be undone; any
 # other circle fails. The grid view, its editing and the cell editor reach into each other; the
-# CSV layouts read each other's lines; the clone protocol and its texts share their types; the
-# CSV commands and the stock lists open each other's dialogs.
+# CSV layouts read each other's lines; the clone protocol and its texts share their types.
 KNOWN_CIRCLES = [
     ["editor/cell_editor", "editor/grid_editing", "editor/grid_view"],
     ["files/chirp_csv", "files/csv_format"],
-    ["files/csv_commands", "files/stock_lists"],
     ["transfer/clone_protocol", "transfer/transfer_texts"],
 ]
 
