@@ -6,8 +6,8 @@
 #include "files/image_file.h"
 #include "grid/grid_mapping.h"
 #include "printing/print_render.h"
-#include "workspace/qt_text.h"
-#include "workspace/translations.h"
+#include "qtcore/qt_text.h"
+#include "qtcore/translations.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,7 +5,7 @@
 #include "cli/cli_command.h"
 #include "cli/terminal_text.h"
 #include "image/normal_form.h"
-#include "workspace/translations.h"
+#include "qtcore/translations.h"
 
 #include "files/chirp_csv.h"
 #include "files/csv_format.h"

@@ -1,11 +1,11 @@
 #include "files/stock_lists.h"
 
 #include "files/chirp_csv.h"
-#include "files/csv_commands.h"
 #include "files/csv_format.h"
+#include "files/csv_merge.h"
 #include "grid/bulk_edit.h"
 #include "grid/grid_mapping.h"
-#include "workspace/qt_text.h"
+#include "qtcore/qt_text.h"
 #include "workspace/workspace.h"
 
 #include <QComboBox>

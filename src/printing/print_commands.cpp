@@ -3,9 +3,9 @@
 #include "files/image_file.h"
 #include "files/same_file.h"
 #include "printing/print_range_dialog.h"
+#include "qtcore/qt_text.h"
+#include "qtcore/settings_keys.h"
 #include "workspace/drawn_icons.h"
-#include "workspace/qt_text.h"
-#include "workspace/settings_keys.h"
 #include "workspace/workspace.h"
 
 #include <QAction>

@@ -55,16 +55,16 @@ PrintRangeDialog::PrintRangeDialog(Ui& ui, QWidget* parent, const QString& capti
     setWindowTitle(caption);
     setModal(true);
 
-    Option2 = new QRadioButton(QCoreApplication::translate("Printing", "Memory Range:"), this);
-    Option2->setObjectName(QStringLiteral("Option2"));
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Label1 = new QLabel(QCoreApplication::translate("Printing", "to"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Text2 = new QLineEdit(this);
-    Text2->setObjectName(QStringLiteral("Text2"));
-    Option1 = new QRadioButton(QCoreApplication::translate("Printing", "All"), this);
-    Option1->setObjectName(QStringLiteral("Option1"));
+    rangeChoice = new QRadioButton(QCoreApplication::translate("Printing", "Memory Range:"), this);
+    rangeChoice->setObjectName(QStringLiteral("Option2"));
+    firstEdit = new QLineEdit(this);
+    firstEdit->setObjectName(QStringLiteral("Text1"));
+    toLabel = new QLabel(QCoreApplication::translate("Printing", "to"), this);
+    toLabel->setObjectName(QStringLiteral("Label1"));
+    lastEdit = new QLineEdit(this);
+    lastEdit->setObjectName(QStringLiteral("Text2"));
+    allChoice = new QRadioButton(QCoreApplication::translate("Printing", "All"), this);
+    allChoice->setObjectName(QStringLiteral("Option1"));
     firstBank = new QLabel(this);
     firstBank->setObjectName(QStringLiteral("lblFirstBank"));
     lastBank = new QLabel(this);
@@ -73,39 +73,39 @@ PrintRangeDialog::PrintRangeDialog(Ui& ui, QWidget* parent, const QString& capti
         new QCheckBox(QCoreApplication::translate("Printing", "Only channels in &use"), this);
     onlyInUseBox->setObjectName(QStringLiteral("chkOnlyInUse"));
     onlyInUseBox->setChecked(onlyInUse);
-    Command1 = new QPushButton(QCoreApplication::translate("Printing", "&OK"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command2 = new QPushButton(QCoreApplication::translate("Printing", "&Cancel"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
+    okButton = new QPushButton(QCoreApplication::translate("Printing", "&OK"), this);
+    okButton->setObjectName(QStringLiteral("Command1"));
+    cancelButton = new QPushButton(QCoreApplication::translate("Printing", "&Cancel"), this);
+    cancelButton->setObjectName(QStringLiteral("Command2"));
 
     // Digits only, typed or pasted.
     auto* digits =
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
-    for (QLineEdit* box : {Text1, Text2}) {
+    for (QLineEdit* box : {firstEdit, lastEdit}) {
         box->setValidator(digits);
         box->setMaxLength(5);
         box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16);
         box->installEventFilter(this);
     }
-    Label1->setBuddy(Text2);
-    Text1->setAccessibleName(tr("First memory"));
-    Text2->setAccessibleName(tr("Last memory"));
+    toLabel->setBuddy(lastEdit);
+    firstEdit->setAccessibleName(tr("First memory"));
+    lastEdit->setAccessibleName(tr("Last memory"));
 
     auto* range = new QHBoxLayout;
-    range->addWidget(Option2);
-    range->addWidget(Text1);
+    range->addWidget(rangeChoice);
+    range->addWidget(firstEdit);
     range->addWidget(firstBank);
-    range->addWidget(Label1);
-    range->addWidget(Text2);
+    range->addWidget(toLabel);
+    range->addWidget(lastEdit);
     range->addWidget(lastBank);
     range->addStretch(1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(range);
-    layout->addWidget(Option1);
+    layout->addWidget(allChoice);
     layout->addSpacing(4);
     layout->addWidget(onlyInUseBox);
     layout->addSpacing(8);
@@ -113,30 +113,30 @@ PrintRangeDialog::PrintRangeDialog(Ui& ui, QWidget* parent, const QString& capti
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     // On load: the range 1 to 35, "Memory Range:" selected.
-    Text1->setText(QStringLiteral("1"));
-    Text2->setText(QStringLiteral("35"));
-    Option2->setChecked(true);
-    Command1->setDefault(true);
-    Text1->setFocus();
+    firstEdit->setText(QStringLiteral("1"));
+    lastEdit->setText(QStringLiteral("35"));
+    rangeChoice->setChecked(true);
+    okButton->setDefault(true);
+    firstEdit->setFocus();
 
     // Beside each box, its row in the grid's own numbering, as the box's text would be taken.
-    connect(Text1, &QLineEdit::textChanged, this,
+    connect(firstEdit, &QLineEdit::textChanged, this,
             [this](const QString& text) { firstBank->setText(BankText(text)); });
-    connect(Text2, &QLineEdit::textChanged, this,
+    connect(lastEdit, &QLineEdit::textChanged, this,
             [this](const QString& text) { lastBank->setText(BankText(text)); });
-    firstBank->setText(BankText(Text1->text()));
-    lastBank->setText(BankText(Text2->text()));
+    firstBank->setText(BankText(firstEdit->text()));
+    lastBank->setText(BankText(lastEdit->text()));
     // Room for the widest of them, so that the dialog keeps its size while typing.
     for (QLabel* bank : {firstBank, lastBank})
         bank->setMinimumWidth(bank->fontMetrics().horizontalAdvance(QStringLiteral("Bank 9 - 63")));
 
-    connect(Command1, &QPushButton::clicked, this, [this] { acceptRange(); });
-    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(okButton, &QPushButton::clicked, this, [this] { acceptRange(); });
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 bool PrintRangeDialog::eventFilter(QObject* watched, QEvent* event) {
     auto* box = qobject_cast<QLineEdit*>(watched);
-    if (box && (box == Text1 || box == Text2)) {
+    if (box && (box == firstEdit || box == lastEdit)) {
         if (event->type() == QEvent::KeyPress && RefusedKey(*static_cast<QKeyEvent*>(event)))
             return true;
         if (event->type() == QEvent::FocusOut) box->setText(ClampRangeText(box->text()));
@@ -149,18 +149,18 @@ bool PrintRangeDialog::onlyInUse() const {
 }
 
 void PrintRangeDialog::acceptRange() {
-    if (Option1->isChecked()) {
+    if (allChoice->isChecked()) {
         start_ = kPrintFirstRow;
         end_ = kPrintLastRow;
         accept();
         return;
     }
-    if (!Option2->isChecked()) return;
+    if (!rangeChoice->isChecked()) return;
     // Enter takes OK without the boxes losing the focus: hold them to the range here too.
-    for (QLineEdit* box : {Text1, Text2})
+    for (QLineEdit* box : {firstEdit, lastEdit})
         box->setText(ClampRangeText(box->text()));
-    const int start = RangeValue(Text1->text());
-    const int end = RangeValue(Text2->text());
+    const int start = RangeValue(firstEdit->text());
+    const int end = RangeValue(lastEdit->text());
     if (start > end) {
         ui_.MsgBox(QCoreApplication::translate(
                        "Printing", "The memory range starts after it ends: row %1 comes after "
@@ -168,8 +168,8 @@ void PrintRangeDialog::acceptRange() {
                        .arg(start)
                        .arg(end),
                    windowTitle(), MsgButtons::Ok, MsgIcon::Exclamation);
-        Text1->setFocus();
-        Text1->selectAll();
+        firstEdit->setFocus();
+        firstEdit->selectAll();
         return;
     }
     start_ = start;

@@ -33,17 +33,17 @@ class PrintRangeDialog : public QDialog {
     int lastRow() const { return end_; }
     bool onlyInUse() const;
 
-    // Controls, with their names as objectName.
-    QRadioButton* Option2 = nullptr;   // "Memory Range:"
-    QLineEdit* Text1 = nullptr;        // start
-    QLabel* firstBank = nullptr;       // the start as the grid numbers it: "Bank 0 - 0"
-    QLabel* Label1 = nullptr;          // "to"
-    QLineEdit* Text2 = nullptr;        // end
-    QLabel* lastBank = nullptr;        // "Bank 0 - 34"
-    QRadioButton* Option1 = nullptr;   // "All"
-    QCheckBox* onlyInUseBox = nullptr; // "Only channels in use"
-    QPushButton* Command1 = nullptr;   // "&OK"
-    QPushButton* Command2 = nullptr;   // "&Cancel"
+    // Controls, each with its historic name as objectName.
+    QRadioButton* rangeChoice = nullptr; // Option2: "Memory Range:"
+    QLineEdit* firstEdit = nullptr;      // Text1: the first row
+    QLabel* firstBank = nullptr;         // the start as the grid numbers it: "Bank 0 - 0"
+    QLabel* toLabel = nullptr;           // Label1: "to"
+    QLineEdit* lastEdit = nullptr;       // Text2: the last row
+    QLabel* lastBank = nullptr;          // "Bank 0 - 34"
+    QRadioButton* allChoice = nullptr;   // Option1: "All"
+    QCheckBox* onlyInUseBox = nullptr;   // "Only channels in use"
+    QPushButton* okButton = nullptr;     // Command1: "&OK"
+    QPushButton* cancelButton = nullptr; // Command2: "&Cancel"
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -70,7 +70,6 @@ class PortDialog : public QDialog {
     // all the same: the cable may be plugged in later); the note goes when it is.
     void checkPresent();
     SettingsStore& settings_;
-    int problemTop_ = 0;
     bool problemIsAbsence_ = false; // the note shown says the device is not there
     QList<SystemPort> listed_;
     std::function<QList<SystemPort>()> source_;

@@ -212,8 +212,8 @@ class BulkEditingTest : public QObject {
     // question says how many would be replaced, No the default and No writing nothing.
     void fillSeriesTakesTheEmptyRowsFirst() {
         grid().SetCurrent(630, 2);
-        grid().SetTextMatrix(632, ColFreq, "145.00000");
-        grid().SetTextMatrix(632, ColTag, "KEEP");
+        grid().setCell(632, ColFreq, "145.00000");
+        grid().setCell(632, ColTag, "KEEP");
         OnDialog<FillSeriesDialog>([](FillSeriesDialog& d) {
             d.start->setText(QStringLiteral("446"));
             d.step->setText(QStringLiteral("12.5"));
@@ -246,7 +246,7 @@ class BulkEditingTest : public QObject {
         s->ui.answer({MsgResult::Yes});
         OnDialog<FillSeriesDialog>(six);
         Action(*s->form, "mnuFillSeries")->trigger();
-        QCOMPARE(Q(grid().TextMatrix(640, ColFreq)), QStringLiteral("146.02500"));
+        QCOMPARE(Q(grid().cell(640, ColFreq)), QStringLiteral("146.02500"));
     }
 
     void fillSeriesTakesDecimalCommas() {

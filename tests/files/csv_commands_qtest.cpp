@@ -3,12 +3,12 @@
 #include "files/csv_format.h"
 #include "files/stock_lists.h"
 #include "image/channel_codec.h"
+#include "qtcore/qt_text.h"
 #include "shell/main_window.h"
 #include "shell/shell_fixture.h"
 #include "support/grid_cells.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
-#include "workspace/qt_text.h"
 
 #include <QAction>
 #include <QApplication>
@@ -86,14 +86,14 @@ class CsvCommandsTest : public QObject {
         QVERIFY(ui.shown.empty());
         const GridData& grid = form->document().grid();
         // UTF-8 label decoded to its single-byte form; "064" runs on into bank 1.
-        QCOMPARE(ToQt(grid.TextMatrix(8, ColTag)), QStringLiteral("Zürich"));
-        QCOMPARE(Q(grid.TextMatrix(8, ColFreq)), QStringLiteral("146.50000"));
-        QCOMPARE(Q(grid.TextMatrix(8, ColPref)), QStringLiteral("On"));
-        QCOMPARE(Q(grid.TextMatrix(65, ColTag)), QStringLiteral("TWR"));
-        QCOMPARE(Q(grid.TextMatrix(65, ColFreq)), QStringLiteral("118.10000"));
-        QCOMPARE(Q(grid.TextMatrix(640, ColTag)), QStringLiteral("LAST O"));
-        QCOMPARE(Q(grid.TextMatrix(640, ColMode)), QStringLiteral("WFM"));
-        QCOMPARE(Q(grid.TextMatrix(640, ColPref)), QStringLiteral("Off"));
+        QCOMPARE(ToQt(grid.cell(8, ColTag)), QStringLiteral("Zürich"));
+        QCOMPARE(Q(grid.cell(8, ColFreq)), QStringLiteral("146.50000"));
+        QCOMPARE(Q(grid.cell(8, ColPref)), QStringLiteral("On"));
+        QCOMPARE(Q(grid.cell(65, ColTag)), QStringLiteral("TWR"));
+        QCOMPARE(Q(grid.cell(65, ColFreq)), QStringLiteral("118.10000"));
+        QCOMPARE(Q(grid.cell(640, ColTag)), QStringLiteral("LAST O"));
+        QCOMPARE(Q(grid.cell(640, ColMode)), QStringLiteral("WFM"));
+        QCOMPARE(Q(grid.cell(640, ColPref)), QStringLiteral("Off"));
         // The image holds what the grid shows, and every other row is as it was.
         QCOMPARE(ToQt(GetMemTag(form->document().image(), 0, 7)), QStringLiteral("Zürich"));
         const std::vector<std::string> after = AllCells(grid);
@@ -213,7 +213,7 @@ class CsvCommandsTest : public QObject {
         form->document().grid().Batch([&] {
             for (int r = 1; r < kGridRows; ++r)
                 for (int c = 1; c < kGridCols; ++c)
-                    form->document().grid().SetTextMatrix(r, c, {});
+                    form->document().grid().setCell(r, c, {});
         });
         files.openAnswers.push_back(QString::fromStdString(dir.file("chirp.csv")));
         Action(*form, "mnuImport")->trigger();
@@ -231,7 +231,7 @@ class CsvCommandsTest : public QObject {
         const std::vector<std::string> opened_cells = AllCells(document.grid());
         // An edit before the import, as typing a tag makes it.
         document.editRows("Edit Tag", {3, 3},
-                          [](GridData& grid) { grid.SetTextMatrix(3, ColTag, "MINE"); });
+                          [](GridData& grid) { grid.setCell(3, ColTag, "MINE"); });
         const Image edited = document.image();
         const std::vector<std::string> edited_cells = AllCells(document.grid());
         files.openAnswers.push_back(kData + QStringLiteral("/csv_other_program.csv"));
@@ -266,11 +266,11 @@ class CsvCommandsTest : public QObject {
             d->accept();
         });
         Action(*form, "mnuImportStock")->trigger();
-        QCOMPARE(Q(document.grid().TextMatrix(4 * 64 + 1, ColTag)), QStringLiteral("PMR1"));
+        QCOMPARE(Q(document.grid().cell(4 * 64 + 1, ColTag)), QStringLiteral("PMR1"));
         QCOMPARE(undo->text(), QStringLiteral("&Undo Import PMR446"));
         undo->trigger();
         QVERIFY(document.image() == imported);
-        QCOMPARE(Q(document.grid().TextMatrix(4 * 64 + 1, ColTag)), QStringLiteral(""));
+        QCOMPARE(Q(document.grid().cell(4 * 64 + 1, ColTag)), QStringLiteral(""));
     }
 
     // A list longer than any whole-file read would take imports all the same, its last line
@@ -299,11 +299,11 @@ class CsvCommandsTest : public QObject {
 
         QVERIFY(ui.shown.empty());
         const GridData& grid = form->document().grid();
-        QCOMPARE(Q(grid.TextMatrix(1, ColTag)), QStringLiteral("FILL0"));
-        QCOMPARE(Q(grid.TextMatrix(64, ColTag)), QStringLiteral("FILL63"));
-        QCOMPARE(Q(grid.TextMatrix(64, ColFreq)), QStringLiteral("146.52000"));
-        QCOMPARE(ToQt(grid.TextMatrix(640, ColTag)), QStringLiteral("Zürich"));
-        QCOMPARE(Q(grid.TextMatrix(640, ColPref)), QStringLiteral("On"));
+        QCOMPARE(Q(grid.cell(1, ColTag)), QStringLiteral("FILL0"));
+        QCOMPARE(Q(grid.cell(64, ColTag)), QStringLiteral("FILL63"));
+        QCOMPARE(Q(grid.cell(64, ColFreq)), QStringLiteral("146.52000"));
+        QCOMPARE(ToQt(grid.cell(640, ColTag)), QStringLiteral("Zürich"));
+        QCOMPARE(Q(grid.cell(640, ColPref)), QStringLiteral("On"));
         QCOMPARE(StatusLine(*form), QStringLiteral("Imported %1 channels from big.csv; 0 lines "
                                                    "skipped.")
                                         .arg(lines + 1));
@@ -351,9 +351,9 @@ class CsvCommandsTest : public QObject {
         choose(1, 4, true);
         Action(*form, "mnuImportStock")->trigger();
         QVERIFY(ui.shown.empty());
-        QCOMPARE(Q(grid.TextMatrix(4 * 64 + 1, ColFreq)), QStringLiteral("446.00625"));
-        QCOMPARE(Q(grid.TextMatrix(4 * 64 + 1, ColTag)), QStringLiteral("PMR1"));
-        QCOMPARE(Q(grid.TextMatrix(4 * 64 + 16, ColFreq)), QStringLiteral("446.19375"));
+        QCOMPARE(Q(grid.cell(4 * 64 + 1, ColFreq)), QStringLiteral("446.00625"));
+        QCOMPARE(Q(grid.cell(4 * 64 + 1, ColTag)), QStringLiteral("PMR1"));
+        QCOMPARE(Q(grid.cell(4 * 64 + 16, ColFreq)), QStringLiteral("446.19375"));
         QCOMPARE(StatusLine(*form),
                  QStringLiteral("Imported 16 channels from PMR446; 0 lines skipped."));
         QCOMPARE(grid.Row, 4 * 64 + 1);
@@ -363,18 +363,18 @@ class CsvCommandsTest : public QObject {
         choose(0, 4, true);
         Action(*form, "mnuImportStock")->trigger();
         QVERIFY(ui.shown.empty());
-        QCOMPARE(Q(grid.TextMatrix(4 * 64 + 1, ColFreq)), QStringLiteral("446.00625"));
-        QCOMPARE(Q(grid.TextMatrix(4 * 64 + 17, ColFreq)), QStringLiteral("162.55000"));
-        QCOMPARE(Q(grid.TextMatrix(4 * 64 + 23, ColTag)).isEmpty(), false);
-        QCOMPARE(Q(grid.TextMatrix(4 * 64 + 24, ColFreq)), QString());
+        QCOMPARE(Q(grid.cell(4 * 64 + 1, ColFreq)), QStringLiteral("446.00625"));
+        QCOMPARE(Q(grid.cell(4 * 64 + 17, ColFreq)), QStringLiteral("162.55000"));
+        QCOMPARE(Q(grid.cell(4 * 64 + 23, ColTag)).isEmpty(), false);
+        QCOMPARE(Q(grid.cell(4 * 64 + 24, ColFreq)), QString());
 
         // A bank with four empty channels for the seven of the NOAA list: asked how many would
         // be replaced, No the default; No goes back to the dialog with the choices kept (then
         // cancelled there: nothing changed).
         for (int m = 0; m < 64; ++m)
             if (m < 30 || m >= 34) {
-                form->document().grid().SetTextMatrix(5 * 64 + 1 + m, ColTag, "KEEP");
-                form->document().grid().SetTextMatrix(5 * 64 + 1 + m, ColFreq, "145.00000");
+                form->document().grid().setCell(5 * 64 + 1 + m, ColTag, "KEEP");
+                form->document().grid().setCell(5 * 64 + 1 + m, ColFreq, "145.00000");
             }
         const std::vector<std::string> before = AllCells(grid);
         ui.answer({MsgResult::No});
@@ -407,11 +407,11 @@ class CsvCommandsTest : public QObject {
         ui.answer({MsgResult::Yes});
         choose(0, 5, true);
         Action(*form, "mnuImportStock")->trigger();
-        QCOMPARE(Q(grid.TextMatrix(5 * 64 + 1, ColFreq)), QStringLiteral("162.55000"));
-        QCOMPARE(Q(grid.TextMatrix(5 * 64 + 4, ColTag)), QStringLiteral("KEEP"));
-        QCOMPARE(Q(grid.TextMatrix(5 * 64 + 31, ColFreq)).isEmpty(), false);
-        QVERIFY(grid.TextMatrix(5 * 64 + 31, ColTag) != "KEEP");
-        QVERIFY(grid.TextMatrix(5 * 64 + 35, ColTag) == "KEEP");
+        QCOMPARE(Q(grid.cell(5 * 64 + 1, ColFreq)), QStringLiteral("162.55000"));
+        QCOMPARE(Q(grid.cell(5 * 64 + 4, ColTag)), QStringLiteral("KEEP"));
+        QCOMPARE(Q(grid.cell(5 * 64 + 31, ColFreq)).isEmpty(), false);
+        QVERIFY(grid.cell(5 * 64 + 31, ColTag) != "KEEP");
+        QVERIFY(grid.cell(5 * 64 + 35, ColTag) == "KEEP");
     }
 
     // Every shipped list is there as a resource and imports whole.

@@ -260,7 +260,7 @@ TEST(FillSeries, RefusesWhatCannotBeWritten) {
 TEST(FillSeries, NewChannelsTakeTheEmptyRowsFirst) {
     // Rows 3, 4 and 6 in use.
     GridData grid = WithChannels(3, {{"A", "150", "AM", "On"}, {"B", "151", "AM", "Off"}});
-    grid.SetTextMatrix(6, ColFreq, "152.00000");
+    grid.setCell(6, ColFreq, "152.00000");
     struct Case {
         int first, last, count;
         std::vector<int> rows;

@@ -93,8 +93,8 @@ TEST(PrintPaging, RangeEndsInEitherNumbering) {
 TEST(PrintPaging, OnlyChannelsInUse) {
     GridData grid = SampleGrid();
     for (int row : {40, 41, 300}) {
-        grid.SetTextMatrix(row, ColTag, "X");
-        grid.SetTextMatrix(row, ColFreq, "146.00000");
+        grid.setCell(row, ColTag, "X");
+        grid.setCell(row, ColFreq, "146.00000");
     }
     EXPECT_EQ(PrintedRows(grid, 1, 640, true), (std::vector<int>{1, 40, 41, 300, 640}));
     EXPECT_EQ(PrintedRows(grid, 2, 299, true), (std::vector<int>{40, 41}));
@@ -108,7 +108,7 @@ TEST(PrintPaging, OnlyChannelsInUse) {
     // 36 rows in use are two pages of 35 and 1.
     GridData full = SampleGrid();
     for (int row = 100; row < 136; ++row)
-        full.SetTextMatrix(row, ColFreq, "146.00000");
+        full.setCell(row, ColFreq, "146.00000");
     r.sStart = 100;
     const auto two = Layout(r, full);
     ASSERT_EQ(two.size(), 2u);

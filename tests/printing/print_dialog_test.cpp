@@ -61,8 +61,8 @@ class OnFrmPrint {
 };
 
 void SetRange(PrintRangeDialog& d, const QString& from, const QString& to) {
-    d.Text1->setText(from);
-    d.Text2->setText(to);
+    d.firstEdit->setText(from);
+    d.lastEdit->setText(to);
 }
 
 #ifdef _WIN32
@@ -195,9 +195,9 @@ void PrintDialogTest::onlyChannelsInUseIsKept() {
         w.files.saveAnswers.push_back(QString::fromStdString(dir.file(choose ? "used" : "all")));
         OnFrmPrint user([&](PrintRangeDialog& shown) {
             seen = shown.onlyInUseBox->isChecked();
-            shown.Option1->setChecked(true);
+            shown.allChoice->setChecked(true);
             shown.onlyInUseBox->setChecked(choose);
-            QTest::mouseClick(shown.Command1, Qt::LeftButton);
+            QTest::mouseClick(shown.okButton, Qt::LeftButton);
         });
         ExportPdf(w.workspace());
         QVERIFY(user.ran);
@@ -220,15 +220,15 @@ void PrintDialogTest::opensWithTheDefaultRange() {
     PrintRangeDialog d(ui);
     QCOMPARE(d.objectName(), QStringLiteral("frmPrint"));
     QCOMPARE(d.windowTitle(), QStringLiteral("Print to Default Printer..."));
-    QCOMPARE(d.Option2->text(), QStringLiteral("Memory Range:"));
-    QCOMPARE(d.Label1->text(), QStringLiteral("to"));
-    QCOMPARE(d.Option1->text(), QStringLiteral("All"));
-    QCOMPARE(d.Command1->text(), QStringLiteral("&OK"));
-    QCOMPARE(d.Command2->text(), QStringLiteral("&Cancel"));
-    QCOMPARE(d.Text1->text(), QStringLiteral("1"));
-    QCOMPARE(d.Text2->text(), QStringLiteral("35"));
-    QVERIFY(d.Option2->isChecked());
-    QVERIFY(!d.Option1->isChecked());
+    QCOMPARE(d.rangeChoice->text(), QStringLiteral("Memory Range:"));
+    QCOMPARE(d.toLabel->text(), QStringLiteral("to"));
+    QCOMPARE(d.allChoice->text(), QStringLiteral("All"));
+    QCOMPARE(d.okButton->text(), QStringLiteral("&OK"));
+    QCOMPARE(d.cancelButton->text(), QStringLiteral("&Cancel"));
+    QCOMPARE(d.firstEdit->text(), QStringLiteral("1"));
+    QCOMPARE(d.lastEdit->text(), QStringLiteral("35"));
+    QVERIFY(d.rangeChoice->isChecked());
+    QVERIFY(!d.allChoice->isChecked());
     for (const char* name :
          {"Option1", "Option2", "Text1", "Text2", "Label1", "Command1", "Command2"})
         QVERIFY2(d.findChild<QWidget*>(QString::fromLatin1(name)), name);
@@ -239,16 +239,16 @@ void PrintDialogTest::keysOtherThanDigitsAreDiscarded() {
     PrintRangeDialog d(ui);
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
-    d.Text1->clear();
-    QTest::keyClicks(d.Text1, QStringLiteral("4a -2.x,5+"));
-    QCOMPARE(d.Text1->text(), QStringLiteral("425"));
-    QTest::keyClick(d.Text1, Qt::Key_Backspace);
-    QCOMPARE(d.Text1->text(), QStringLiteral("42"));
+    d.firstEdit->clear();
+    QTest::keyClicks(d.firstEdit, QStringLiteral("4a -2.x,5+"));
+    QCOMPARE(d.firstEdit->text(), QStringLiteral("425"));
+    QTest::keyClick(d.firstEdit, Qt::Key_Backspace);
+    QCOMPARE(d.firstEdit->text(), QStringLiteral("42"));
     // Pasted text is held to digits too.
-    d.Text2->clear();
+    d.lastEdit->clear();
     QApplication::clipboard()->setText(QStringLiteral("1e3"));
-    d.Text2->paste();
-    QCOMPARE(d.Text2->text(), QString());
+    d.lastEdit->paste();
+    QCOMPARE(d.lastEdit->text(), QString());
 }
 
 void PrintDialogTest::clampRangeText_data() {
@@ -286,13 +286,13 @@ void PrintDialogTest::leavingABoxClampsIt() {
     d.show();
     QApplication::setActiveWindow(&d);
     QVERIFY(QTest::qWaitForWindowActive(&d));
-    d.Text1->setFocus();
-    d.Text1->setText(QStringLiteral("700"));
-    d.Text2->setFocus(); // Text1 loses the focus
-    QCOMPARE(d.Text1->text(), QStringLiteral("640"));
-    d.Text2->clear();
-    d.Text1->setFocus();
-    QCOMPARE(d.Text2->text(), QStringLiteral("1"));
+    d.firstEdit->setFocus();
+    d.firstEdit->setText(QStringLiteral("700"));
+    d.lastEdit->setFocus(); // Text1 loses the focus
+    QCOMPARE(d.firstEdit->text(), QStringLiteral("640"));
+    d.lastEdit->clear();
+    d.firstEdit->setFocus();
+    QCOMPARE(d.lastEdit->text(), QStringLiteral("1"));
 }
 
 void PrintDialogTest::okGivesTheRange_data() {
@@ -325,8 +325,8 @@ void PrintDialogTest::okGivesTheRange() {
     PrintRangeDialog d(ui);
     OnFrmPrint user([&](PrintRangeDialog& shown) {
         SetRange(shown, from, to);
-        if (all) shown.Option1->setChecked(true);
-        QTest::mouseClick(shown.Command1, Qt::LeftButton);
+        if (all) shown.allChoice->setChecked(true);
+        QTest::mouseClick(shown.okButton, Qt::LeftButton);
     });
     QCOMPARE(d.exec(), int(QDialog::Accepted));
     QCOMPARE(d.firstRow(), start);
@@ -340,11 +340,11 @@ void PrintDialogTest::startAfterEndIsRefusedAndTheDialogStays() {
     bool stayedOpen = false;
     OnFrmPrint user([&](PrintRangeDialog& shown) {
         SetRange(shown, QStringLiteral("72"), QStringLiteral("71"));
-        QTest::mouseClick(shown.Command1, Qt::LeftButton);
+        QTest::mouseClick(shown.okButton, Qt::LeftButton);
         stayedOpen = shown.isVisible();
         // Mended, OK goes through.
-        shown.Text2->setText(QStringLiteral("80"));
-        QTest::mouseClick(shown.Command1, Qt::LeftButton);
+        shown.lastEdit->setText(QStringLiteral("80"));
+        QTest::mouseClick(shown.okButton, Qt::LeftButton);
     });
     QCOMPARE(d.exec(), int(QDialog::Accepted));
     QVERIFY(stayedOpen);
@@ -359,7 +359,7 @@ void PrintDialogTest::cancelCloses() {
     ScriptedUi ui;
     PrintRangeDialog d(ui);
     OnFrmPrint user(
-        [](PrintRangeDialog& shown) { QTest::mouseClick(shown.Command2, Qt::LeftButton); });
+        [](PrintRangeDialog& shown) { QTest::mouseClick(shown.cancelButton, Qt::LeftButton); });
     QCOMPARE(d.exec(), int(QDialog::Rejected));
 }
 
@@ -408,7 +408,7 @@ void PrintDialogTest::printMenuEntryRunsThePrintCommand() {
     QString caption;
     OnFrmPrint user([&](PrintRangeDialog& shown) {
         caption = shown.windowTitle();
-        QTest::mouseClick(shown.Command2, Qt::LeftButton);
+        QTest::mouseClick(shown.cancelButton, Qt::LeftButton);
     });
     Action(w.form, "mnuPrint")->trigger();
     if (QPrinterInfo::defaultPrinter().isNull()) {
@@ -463,12 +463,12 @@ void PrintDialogTest::exportWritesThePagesToPdf() {
     QString caption;
     OnFrmPrint user([&](PrintRangeDialog& shown) {
         caption = shown.windowTitle();
-        shown.Option1->setChecked(true);
+        shown.allChoice->setChecked(true);
         shown.onlyInUseBox->setChecked(false);
-        QTest::mouseClick(shown.Command1, Qt::LeftButton);
+        QTest::mouseClick(shown.okButton, Qt::LeftButton);
     });
     // A label with a Latin-1 letter, as the grid holds it (single bytes).
-    w.form.document().grid().SetTextMatrix(3, ColTag, "\xC4RZTE");
+    w.form.document().grid().setCell(3, ColTag, "\xC4RZTE");
     QVERIFY(Action(w.form, "mnuExportPdf")->isEnabled());
     Action(w.form, "mnuExportPdf")->trigger();
 
@@ -505,7 +505,7 @@ void PrintDialogTest::exportAsksBeforeReplacing() {
     w.files.saveAnswers = {first, second};
     w.ui.answer({MsgResult::No});
     OnFrmPrint user(
-        [](PrintRangeDialog& shown) { QTest::mouseClick(shown.Command1, Qt::LeftButton); });
+        [](PrintRangeDialog& shown) { QTest::mouseClick(shown.okButton, Qt::LeftButton); });
     ExportPdf(w.workspace());
     QCOMPARE(test::ReadBytes(first.toStdString()), std::string("keep me"));
     QCOMPARE(PdfPages(second), 1);
@@ -519,7 +519,7 @@ void PrintDialogTest::exportAsksBeforeReplacing() {
     w.open(image);
     w.files.saveAnswers = {image, std::nullopt};
     OnFrmPrint again(
-        [](PrintRangeDialog& shown) { QTest::mouseClick(shown.Command1, Qt::LeftButton); });
+        [](PrintRangeDialog& shown) { QTest::mouseClick(shown.okButton, Qt::LeftButton); });
     ExportPdf(w.workspace());
     QCOMPARE(test::ReadBytes(image.toStdString()), imageBytes);
     QCOMPARE(w.ui.shown.size(), size_t(1));
@@ -542,7 +542,7 @@ void PrintDialogTest::exportAsksBeforeReplacing() {
     w.files.saveAnswers = {first};
     w.ui.answer({MsgResult::Yes});
     OnFrmPrint third(
-        [](PrintRangeDialog& shown) { QTest::mouseClick(shown.Command1, Qt::LeftButton); });
+        [](PrintRangeDialog& shown) { QTest::mouseClick(shown.okButton, Qt::LeftButton); });
     ExportPdf(w.workspace());
     QCOMPARE(PdfPages(first), 1);
     QCOMPARE(test::StatusLine(w.form),
@@ -554,7 +554,7 @@ void PrintDialogTest::exportCancelledWritesNothing() {
     TempDir dir;
     // Cancel in the range dialog: no file dialog.
     OnFrmPrint user(
-        [](PrintRangeDialog& shown) { QTest::mouseClick(shown.Command2, Qt::LeftButton); });
+        [](PrintRangeDialog& shown) { QTest::mouseClick(shown.cancelButton, Qt::LeftButton); });
     ExportPdf(w.workspace());
     QVERIFY(w.files.saveRequests.empty());
     // Cancel in the file dialog, and Cancel at the replace prompt: nothing written.
@@ -562,12 +562,12 @@ void PrintDialogTest::exportCancelledWritesNothing() {
     test::WriteBytes(existing.toStdString(), "keep me");
     w.files.saveAnswers = {std::nullopt};
     OnFrmPrint again(
-        [](PrintRangeDialog& shown) { QTest::mouseClick(shown.Command1, Qt::LeftButton); });
+        [](PrintRangeDialog& shown) { QTest::mouseClick(shown.okButton, Qt::LeftButton); });
     ExportPdf(w.workspace());
     w.files.saveAnswers = {existing};
     w.ui.answer({MsgResult::Cancel});
     OnFrmPrint third(
-        [](PrintRangeDialog& shown) { QTest::mouseClick(shown.Command1, Qt::LeftButton); });
+        [](PrintRangeDialog& shown) { QTest::mouseClick(shown.okButton, Qt::LeftButton); });
     ExportPdf(w.workspace());
     QCOMPARE(test::ReadBytes(existing.toStdString()), std::string("keep me"));
     QCOMPARE(w.ui.shown.size(), size_t(1)); // the replace prompt only
@@ -578,7 +578,7 @@ void PrintDialogTest::exportFailureIsReported() {
     TempDir dir;
     w.files.saveAnswers = {QString::fromStdString(dir.file("no/such/folder/out.pdf"))};
     OnFrmPrint user(
-        [](PrintRangeDialog& shown) { QTest::mouseClick(shown.Command1, Qt::LeftButton); });
+        [](PrintRangeDialog& shown) { QTest::mouseClick(shown.okButton, Qt::LeftButton); });
     ExportPdf(w.workspace());
     QCOMPARE(w.ui.shown.size(), size_t(1));
     QVERIFY(w.ui.shown[0].text.startsWith(QStringLiteral("Error ")));
@@ -595,7 +595,7 @@ void PrintDialogTest::previewShowsThePagesPrintWouldPrint() {
     OnFrmPrint range([](PrintRangeDialog& d) {
         SetRange(d, QStringLiteral("1"), QStringLiteral("130"));
         d.onlyInUseBox->setChecked(false);
-        QTest::mouseClick(d.Command1, Qt::LeftButton);
+        QTest::mouseClick(d.okButton, Qt::LeftButton);
     });
     int previewPages = -1;
     QTimer watch;
@@ -616,7 +616,8 @@ void PrintDialogTest::previewShowsThePagesPrintWouldPrint() {
     QVERIFY(w.ui.shown.empty());
 
     // Cancelled in the range dialog: no preview.
-    OnFrmPrint cancel([](PrintRangeDialog& d) { QTest::mouseClick(d.Command2, Qt::LeftButton); });
+    OnFrmPrint cancel(
+        [](PrintRangeDialog& d) { QTest::mouseClick(d.cancelButton, Qt::LeftButton); });
     bool previewShown = false;
     QTimer watch2;
     watch2.setInterval(10);

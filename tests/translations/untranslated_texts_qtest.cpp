@@ -15,13 +15,13 @@
 #include "grid/grid_mapping.h"
 #include "printing/page_layout.h"
 #include "printing/print_range_dialog.h"
+#include "qtcore/qt_text.h"
+#include "qtcore/translations.h"
 #include "settings/search_band_dialog.h"
 #include "settings/set_mode_dialog.h"
 #include "shell/about_dialog.h"
 #include "shell/port_dialog.h"
 #include "tables/table_import_dialog.h"
-#include "workspace/qt_text.h"
-#include "workspace/translations.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
