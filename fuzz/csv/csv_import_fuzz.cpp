@@ -69,7 +69,7 @@ const GridData& BaseGrid() {
         ImageToGrid(again, mem);
         for (int r = 0; r < kGridRows; ++r)
             for (int c = 0; c < kGridCols; ++c)
-                Require(again.TextMatrix(r, c) == g.TextMatrix(r, c), "the base grid's round trip");
+                Require(again.cell(r, c) == g.cell(r, c), "the base grid's round trip");
         for (std::size_t i = 7000; i < kImageSize; ++i)
             Require(mem[i] == BaseImage()[i], "the base image's round trip");
         return g;
@@ -88,7 +88,7 @@ const GridData& EmptyGrid() {
 
 void CopyRow(GridData& to, const GridData& from, int row) {
     for (int c = 0; c < kGridCols; ++c)
-        to.SetTextMatrix(row, c, from.TextMatrix(row, c));
+        to.setCell(row, c, from.cell(row, c));
 }
 
 void CopyChannel(Image& to, const Image& from, int row) {
@@ -132,21 +132,20 @@ void ExportAndImport(const GridData& grid, const Image& mem, const std::vector<i
     for (const int r : rows) {
         if (!chirp) {
             for (int c = 0; c < kGridCols; ++c)
-                Require(back.TextMatrix(r, c) == grid.TextMatrix(r, c),
-                        "export then import changed a channel");
+                Require(back.cell(r, c) == grid.cell(r, c), "export then import changed a channel");
             continue;
         }
         // Channels the layout cannot hold (no mode; 1300 MHz or more, which an image can keep;
         // a blocked range) are skipped by its reader and come back empty.
-        const std::string& freq = grid.TextMatrix(r, ColFreq);
-        const bool modeless = grid.TextMatrix(r, ColMode).empty() || NumberValue(freq) >= 1300 ||
+        const std::string& freq = grid.cell(r, ColFreq);
+        const bool modeless = grid.cell(r, ColMode).empty() || NumberValue(freq) >= 1300 ||
                               CheckBlocked(freq) != freq;
         for (int c = ColFreq; c <= ColPref; ++c) {
-            const std::string& want = modeless ? std::string() : grid.TextMatrix(r, c);
-            if (back.TextMatrix(r, c) != want)
+            const std::string& want = modeless ? std::string() : grid.cell(r, c);
+            if (back.cell(r, c) != want)
                 std::fprintf(stderr, "row %d col %d: '%s' came back as '%s'\n", r, c, want.c_str(),
-                             back.TextMatrix(r, c).c_str());
-            Require(back.TextMatrix(r, c) == want, "chirp export then import changed a channel");
+                             back.cell(r, c).c_str());
+            Require(back.cell(r, c) == want, "chirp export then import changed a channel");
         }
     }
     for (const int r : rows) {
@@ -228,7 +227,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int r = 0; r < kGridRows; ++r)
         for (int c = 0; c < kGridCols; ++c)
             if (!(named[r] && c >= ColTag && c <= ColPref))
-                Require(grid.TextMatrix(r, c) == baseGrid.TextMatrix(r, c),
+                Require(grid.cell(r, c) == baseGrid.cell(r, c),
                         "a cell outside the named rows changed");
 
     std::vector<int> rows, beside; // named; and those with the rows beside them
@@ -240,8 +239,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ThroughImage(grid, mem, rows);
     for (std::size_t i = 7000; i < kImageSize; ++i)
         Require(mem[i] == BaseImage()[i], "image outside the channels changed");
-    Require(grid.TextMatrix(0, ColTag) == "Tag" && grid.TextMatrix(0, ColFreq) == "Freq",
-            "header row changed");
+    Require(grid.cell(0, ColTag) == "Tag" && grid.cell(0, ColFreq) == "Freq", "header row changed");
 
     // What the import produced comes back unchanged from its own export, read into a grid with
     // every channel empty; and through the CHIRP layout's export (a tag the tag box refuses, which

@@ -151,7 +151,7 @@ void ThroughCsv(const GridData& grid, const Image& mem, bool chirp, const std::v
                 GridData& back, std::vector<int>& touched) {
     for (const int r : touched)
         for (int c = 1; c < kGridCols; ++c)
-            back.SetTextMatrix(r, c, std::string());
+            back.setCell(r, c, std::string());
     touched.clear();
     std::string text = chirp ? ExportChirpText(grid) : ExportCsvText(grid);
     DecodeCsvTextInPlace(text);
@@ -248,7 +248,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }();
     for (const int r : gridRows)
         for (int c = 1; c < kGridCols; ++c)
-            grid.SetTextMatrix(r, c, std::string());
+            grid.setCell(r, c, std::string());
     gridRows = kept;
     Image roundTrip = mem;
     static unsigned fewRowInputs = 0;
@@ -260,8 +260,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ImageToGrid(grid, mem);
         for (int r = 0; r < kGridRows; ++r)
             for (int c = 0; c < kGridCols; ++c)
-                Require(grid.TextMatrix(r, c) == rows.TextMatrix(r, c),
-                        "ImageToGrid differs from its rows");
+                Require(grid.cell(r, c) == rows.cell(r, c), "ImageToGrid differs from its rows");
         gridRows.clear();
         for (int r = 1; r < kGridRows; ++r)
             gridRows.push_back(r);
@@ -299,10 +298,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static std::vector<int> savedRows;
     for (const int r : savedRows)
         for (int c = 1; c < kGridCols; ++c)
-            saved.SetTextMatrix(r, c, std::string());
+            saved.setCell(r, c, std::string());
     savedRows.clear();
     for (int r = 1; r < kGridRows; ++r)
-        if (!grid.TextMatrix(r, ColFreq).empty()) {
+        if (!grid.cell(r, ColFreq).empty()) {
             RowFromImage(saved, normal, r);
             savedRows.push_back(r);
         }

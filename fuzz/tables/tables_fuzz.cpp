@@ -292,14 +292,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int r = 1; r < kGridRows; ++r)
         if (!rows.count(r))
             for (int c = 0; c < kGridCols; ++c)
-                Require(after.TextMatrix(r, c) == BaseGrid().TextMatrix(r, c),
+                Require(after.cell(r, c) == BaseGrid().cell(r, c),
                         "a channel the plan does not name changed");
     for (const PlannedChannel& p : plan.channels) {
-        Require(after.TextMatrix(p.row, ColFreq) == p.channel.freq, "the planned frequency");
-        Require(after.TextMatrix(p.row, ColMode) == p.channel.mode, "the planned mode");
-        Require(after.TextMatrix(p.row, ColTag) == p.channel.tag, "the planned tag");
-        Require(after.TextMatrix(p.row, ColPref) == (p.channel.pref ? "On" : "Off"),
-                "the planned pref");
+        Require(after.cell(p.row, ColFreq) == p.channel.freq, "the planned frequency");
+        Require(after.cell(p.row, ColMode) == p.channel.mode, "the planned mode");
+        Require(after.cell(p.row, ColTag) == p.channel.tag, "the planned tag");
+        Require(after.cell(p.row, ColPref) == (p.channel.pref ? "On" : "Off"), "the planned pref");
     }
     return 0;
 }

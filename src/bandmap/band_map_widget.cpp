@@ -174,7 +174,7 @@ void InstallBandMap(Workspace& workspace) {
     auto shownBefore = std::make_shared<bool>(false);
     QAction* action = workspace.addAction(
         MenuSlot::View, QStringLiteral("mnuBandMap"),
-        QCoreApplication::translate("BandMap", "&Band Map"), Needs::Image,
+        QCoreApplication::translate("BandMap", "&Band Map"), Needs::ImageLoaded,
         [dock, main, shownBefore] {
             const bool show = !dock->isVisible();
             const bool first = show && !*shownBefore;

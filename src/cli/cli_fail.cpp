@@ -3,7 +3,7 @@
 #include "cli/terminal_text.h"
 #include "files/same_file.h"
 
-#include "workspace/qt_text.h"
+#include "qtcore/qt_text.h"
 
 #include <iostream>
 

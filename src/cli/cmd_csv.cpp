@@ -1,7 +1,7 @@
 // de120 export and de120 import: the window's CSV commands on an image file.
 #include "cli/cli_command.h"
 #include "cli/terminal_text.h"
-#include "workspace/translations.h"
+#include "qtcore/translations.h"
 
 #include "files/chirp_csv.h"
 #include "files/csv_format.h"

@@ -3,12 +3,12 @@
 
 #include "cli/terminal_text.h"
 
+#include "qtcore/qt_text.h"
 #include "transfer/cable_check.h"
 #include "transfer/clone_session.h"
 #include "transfer/port_name.h"
 #include "transfer/serial_line.h"
 #include "transfer/usb_adapter.h"
-#include "workspace/qt_text.h"
 
 #include <QCoreApplication>
 #include <QFile>

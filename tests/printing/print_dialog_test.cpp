@@ -531,7 +531,7 @@ void PrintDialogTest::exportAsksBeforeReplacing() {
     std::filesystem::create_hard_link(image.toStdString(), hard);
     w.files.saveAnswers = {QString::fromStdString(hard), std::nullopt};
     OnFrmPrint linked(
-        [](PrintRangeDialog& shown) { QTest::mouseClick(shown.Command1, Qt::LeftButton); });
+        [](PrintRangeDialog& shown) { QTest::mouseClick(shown.okButton, Qt::LeftButton); });
     ExportPdf(w.workspace());
     QCOMPARE(test::ReadBytes(image.toStdString()), imageBytes);
     QCOMPARE(w.ui.shown.size(), size_t(1));
