@@ -1,7 +1,7 @@
 #include "shell/desktop_commands.h"
 
 #include "files/blank_image.h"
-#include "workspace/translations.h"
+#include "qtcore/translations.h"
 #include "workspace/workspace.h"
 
 #include <QAction>

@@ -3,9 +3,9 @@
 
 #include "files/blank_image.h"
 #include "image/channel_codec.h"
+#include "qtcore/translations.h"
 #include "shell/desktop_commands.h"
 #include "shell/view_menu.h"
-#include "workspace/translations.h"
 
 #include <QApplication>
 #include <QDialog>
