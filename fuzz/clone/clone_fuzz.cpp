@@ -4,6 +4,7 @@
 // finished, that the write sends nothing but its fixed stream (opening, the 240 frames, the
 // closing twice) in order, that a read called done holds 231 stored blocks and a read that
 // failed says why, that percent stays 0 to 100, and that every run ends.
+#include "fuzz_checks.h"
 #include "transfer/clone_protocol.h"
 
 #include <cstdint>
@@ -18,9 +19,7 @@ using namespace de120;
 namespace {
 
 void Require(bool ok, const char* what) {
-    if (ok) return;
-    std::fprintf(stderr, "clone_fuzz: %s\n", what);
-    std::abort();
+    fuzz::Require(ok, "clone_fuzz", what);
 }
 
 const Image& WriteImage() {

@@ -11,6 +11,7 @@
 // back: making them afresh for every input took most of the time.
 #include "files/chirp_csv.h"
 #include "files/csv_format.h"
+#include "fuzz_checks.h"
 #include "grid/grid_mapping.h"
 #include "image/channel_codec.h"
 #include "image/freq_rules.h"
@@ -29,31 +30,12 @@ using namespace de120;
 namespace {
 
 void Require(bool ok, const char* what) {
-    if (ok) return;
-    std::fprintf(stderr, "csv_import_fuzz: %s\n", what);
-    std::abort();
+    fuzz::Require(ok, "csv_import_fuzz", what);
 }
 
+// Channels everywhere but every third; the settings area from 7000 on must never change.
 const Image& BaseImage() {
-    static const Image mem = [] {
-        Image m{};
-        for (int b = 0; b < kBanks; ++b)
-            for (int c = 0; c < kChannelsPerBank; ++c) {
-                if ((b * 64 + c) % 3 == 0) {
-                    ClearMem(m, b, c);
-                    continue;
-                }
-                SetMemByte(m, b, c, 0);
-                // 25.00000 to 184.75000 in steps of 0.25: no blocked band.
-                SetMemFreq(m, b, c, std::to_string(25 + (b * 64 + c) / 4.0));
-                SetMemTag(m, b, c, "C" + std::to_string(b * 64 + c));
-                SetMode(m, b, c, c % 2 ? "NFM" : "AM");
-                SetPref(m, b, c, c % 4 ? "On" : "Off");
-            }
-        for (std::size_t i = 7000; i < kImageSize; ++i)
-            m[i] = static_cast<std::uint8_t>(i); // settings area: must never change
-        return m;
-    }();
+    static const Image mem = fuzz::ChannelsImage(7000);
     return mem;
 }
 

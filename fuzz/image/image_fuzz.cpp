@@ -17,6 +17,7 @@
 #include "files/chirp_csv.h"
 #include "files/csv_format.h"
 #include "files/image_file.h"
+#include "fuzz_checks.h"
 #include "grid/grid_mapping.h"
 #include "image/channel_codec.h"
 #include "image/freq_rules.h"
@@ -41,9 +42,7 @@ using namespace de120;
 namespace {
 
 void Require(bool ok, const char* what) {
-    if (ok) return;
-    std::fprintf(stderr, "image_fuzz: %s\n", what);
-    std::abort();
+    fuzz::Require(ok, "image_fuzz", what);
 }
 
 int FixedMeasure(const std::string& text, const FontSpec& font, TextEncoding) {

@@ -6,6 +6,7 @@
 // accounts for every line, and that applying it changes only the channels it names.
 #include "check/channel_check.h"
 #include "files/csv_format.h"
+#include "fuzz_checks.h"
 #include "grid/grid_mapping.h"
 #include "image/channel_codec.h"
 #include "image/freq_rules.h"
@@ -28,31 +29,12 @@ using namespace de120;
 namespace {
 
 void Require(bool ok, const char* what) {
-    if (ok) return;
-    std::fprintf(stderr, "tables_fuzz: %s\n", what);
-    std::abort();
+    fuzz::Require(ok, "tables_fuzz", what);
 }
 
-// Every third channel empty, the others in use, the area past the labels a pattern.
+// Channels everywhere but every third; the area past the labels must never change.
 const Image& BaseImage() {
-    static const Image mem = [] {
-        Image m{};
-        for (int b = 0; b < kBanks; ++b)
-            for (int c = 0; c < kChannelsPerBank; ++c) {
-                if ((b * 64 + c) % 3 == 0) {
-                    ClearMem(m, b, c);
-                    continue;
-                }
-                SetMemByte(m, b, c, 0);
-                SetMemFreq(m, b, c, std::to_string(25 + (b * 64 + c) / 4.0));
-                SetMemTag(m, b, c, "C" + std::to_string(b * 64 + c));
-                SetMode(m, b, c, c % 2 ? "NFM" : "AM");
-                SetPref(m, b, c, c % 4 ? "On" : "Off");
-            }
-        for (std::size_t i = kTagAreaOffset + kTagLength * kChannels; i < kImageSize; ++i)
-            m[i] = static_cast<std::uint8_t>(i);
-        return m;
-    }();
+    static const Image mem = fuzz::ChannelsImage(kTagAreaOffset + kTagLength * kChannels);
     return mem;
 }
 
