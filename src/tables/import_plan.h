@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/core_texts.h"
+#include "grid/held_frequency.h"
 #include "image/image.h"
 #include "tables/channel_table.h"
 
@@ -12,13 +13,6 @@
 #include <vector>
 
 namespace de120 {
-
-// What to do with a line whose frequency a channel of the image already holds.
-enum class HeldFrequency {
-    Skip,    // leave the line out
-    Keep,    // import it as well (two channels with that frequency)
-    Replace, // write it into that channel instead of a new one
-};
 
 struct ImportOptions {
     int firstRow = 0; // grid row 1..640 of the first channel; 0: the first empty channel
