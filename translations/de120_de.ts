@@ -495,6 +495,71 @@ Möchten Sie die Datei ohne Sicherung ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>ChannelCopy</name>
+    <message>
+        <source>Nothing copied from %1</source>
+        <translation>Nichts aus %1 kopiert</translation>
+    </message>
+    <message>
+        <source>Nothing to copy from %1</source>
+        <translation>Nichts aus %1 zu kopieren</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %n channels from %1</source>
+        <translation>
+            <numerusform>%n Kanal aus %1 kopiert</numerusform>
+            <numerusform>%n Kanäle aus %1 kopiert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Will copy %n channels from %1</source>
+        <translation>
+            <numerusform>%n Kanal wird aus %1 kopiert</numerusform>
+            <numerusform>%n Kanäle werden aus %1 kopiert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> into %1</source>
+        <translation> (nach %1)</translation>
+    </message>
+    <message>
+        <source> into %1 to %2</source>
+        <translation> (nach %1 bis %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n channels in use were replaced</source>
+        <translation>
+            <numerusform>; %n belegter Kanal wurde ersetzt</numerusform>
+            <numerusform>; %n belegte Kanäle wurden ersetzt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n channels in use will be replaced</source>
+        <translation>
+            <numerusform>; %n belegter Kanal wird ersetzt</numerusform>
+            <numerusform>; %n belegte Kanäle werden ersetzt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n channels skipped: frequency already in a channel</source>
+        <translation>
+            <numerusform>%n Kanal übersprungen: Frequenz schon in einem Kanal</numerusform>
+            <numerusform>%n Kanäle übersprungen: Frequenz schon in einem Kanal</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n channels skipped: no channel left after %1</source>
+        <translation>
+            <numerusform>%n Kanal übersprungen: kein Kanal mehr frei nach %1</numerusform>
+            <numerusform>%n Kanäle übersprungen: kein Kanal mehr frei nach %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The chosen rows hold no channel.</source>
+        <translation>Die gewählten Zeilen enthalten keinen Kanal.</translation>
+    </message>
+</context>
+<context>
     <name>CheckWindow</name>
     <message>
         <location filename="../src/check/check_window.cpp" line="+27"/>
@@ -723,6 +788,10 @@ es sei denn, --force ist angegeben.</translation>
         <location filename="../src/cli/cmd_print.cpp" line="+47"/>
         <source>de120: START and END are channel rows 1 to 640 or &quot;Bank 0 - 0&quot; to &quot;Bank 9 - 63&quot;</source>
         <translation>de120: START und END sind Kanalzeilen 1 bis 640 oder &quot;Bank 0 - 0&quot; bis &quot;Bank 9 - 63&quot;</translation>
+    </message>
+    <message>
+        <source>copy the channels in use of rows FIRST to LAST of SRC (default 1-640), every byte as SRC holds it, into DST from row ROW on (default the first empty one) and save the result as OUT (&quot;.120&quot; added when OUT has no &quot;.&quot;); a frequency DST holds already is skipped (default), kept as well or replaces that channel</source>
+        <translation>die belegten Kanäle der Zeilen FIRST bis LAST von SRC (Standard 1-640), jedes Byte wie in SRC, ab Zeile ROW (Standard: die erste leere) in DST kopieren und das Ergebnis als OUT speichern („.120“ angehängt, wenn OUT keinen „.“ enthält); eine Frequenz, die DST schon hat, wird übersprungen (Standard), ebenfalls behalten oder ersetzt diesen Kanal</translation>
     </message>
 </context>
 <context>

@@ -495,6 +495,71 @@ Do you want to replace it without a backup?</source>
     </message>
 </context>
 <context>
+    <name>ChannelCopy</name>
+    <message>
+        <source>Nothing copied from %1</source>
+        <translation>No se copió nada de %1</translation>
+    </message>
+    <message>
+        <source>Nothing to copy from %1</source>
+        <translation>Nada que copiar de %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %n channels from %1</source>
+        <translation>
+            <numerusform>Se copió %n canal de %1</numerusform>
+            <numerusform>Se copiaron %n canales de %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Will copy %n channels from %1</source>
+        <translation>
+            <numerusform>Se copiará %n canal de %1</numerusform>
+            <numerusform>Se copiarán %n canales de %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> into %1</source>
+        <translation> en %1</translation>
+    </message>
+    <message>
+        <source> into %1 to %2</source>
+        <translation> en %1 a %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n channels in use were replaced</source>
+        <translation>
+            <numerusform>; se sustituyó %n canal ocupado</numerusform>
+            <numerusform>; se sustituyeron %n canales ocupados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n channels in use will be replaced</source>
+        <translation>
+            <numerusform>; se sustituirá %n canal ocupado</numerusform>
+            <numerusform>; se sustituirán %n canales ocupados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n channels skipped: frequency already in a channel</source>
+        <translation>
+            <numerusform>%n canal omitido: frecuencia ya presente en un canal</numerusform>
+            <numerusform>%n canales omitidos: frecuencia ya presente en un canal</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n channels skipped: no channel left after %1</source>
+        <translation>
+            <numerusform>%n canal omitido: no quedan canales libres después de %1</numerusform>
+            <numerusform>%n canales omitidos: no quedan canales libres después de %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The chosen rows hold no channel.</source>
+        <translation>Las filas elegidas no contienen ningún canal.</translation>
+    </message>
+</context>
+<context>
     <name>CheckWindow</name>
     <message>
         <location filename="../src/check/check_window.cpp" line="+27"/>
@@ -723,6 +788,10 @@ a menos que se indique --force.</translation>
         <location filename="../src/cli/cmd_print.cpp" line="+47"/>
         <source>de120: START and END are channel rows 1 to 640 or &quot;Bank 0 - 0&quot; to &quot;Bank 9 - 63&quot;</source>
         <translation>de120: START y END son filas de canal de 1 a 640 o de &quot;Bank 0 - 0&quot; a &quot;Bank 9 - 63&quot;</translation>
+    </message>
+    <message>
+        <source>copy the channels in use of rows FIRST to LAST of SRC (default 1-640), every byte as SRC holds it, into DST from row ROW on (default the first empty one) and save the result as OUT (&quot;.120&quot; added when OUT has no &quot;.&quot;); a frequency DST holds already is skipped (default), kept as well or replaces that channel</source>
+        <translation>copiar los canales ocupados de las filas FIRST a LAST de SRC (por defecto 1-640), cada byte tal como lo tiene SRC, en DST a partir de la fila ROW (por defecto la primera vacía) y guardar el resultado como OUT (se añade «.120» si OUT no tiene «.»); una frecuencia que DST ya tiene se omite (por defecto), se mantiene también o sustituye ese canal</translation>
     </message>
 </context>
 <context>

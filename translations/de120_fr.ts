@@ -495,6 +495,71 @@ Voulez-vous le remplacer sans sauvegarde ?</translation>
     </message>
 </context>
 <context>
+    <name>ChannelCopy</name>
+    <message>
+        <source>Nothing copied from %1</source>
+        <translation>Rien copié de %1</translation>
+    </message>
+    <message>
+        <source>Nothing to copy from %1</source>
+        <translation>Rien à copier de %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %n channels from %1</source>
+        <translation>
+            <numerusform>%n canal copié depuis %1</numerusform>
+            <numerusform>%n canaux copiés depuis %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Will copy %n channels from %1</source>
+        <translation>
+            <numerusform>%n canal sera copié depuis %1</numerusform>
+            <numerusform>%n canaux seront copiés depuis %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> into %1</source>
+        <translation> dans %1</translation>
+    </message>
+    <message>
+        <source> into %1 to %2</source>
+        <translation> dans %1 à %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n channels in use were replaced</source>
+        <translation>
+            <numerusform>; %n canal occupé a été remplacé</numerusform>
+            <numerusform>; %n canaux occupés ont été remplacés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n channels in use will be replaced</source>
+        <translation>
+            <numerusform>; %n canal occupé sera remplacé</numerusform>
+            <numerusform>; %n canaux occupés seront remplacés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n channels skipped: frequency already in a channel</source>
+        <translation>
+            <numerusform>%n canal ignoré : fréquence déjà dans un canal</numerusform>
+            <numerusform>%n canaux ignorés : fréquence déjà dans un canal</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n channels skipped: no channel left after %1</source>
+        <translation>
+            <numerusform>%n canal ignoré : plus aucun canal libre après %1</numerusform>
+            <numerusform>%n canaux ignorés : plus aucun canal libre après %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The chosen rows hold no channel.</source>
+        <translation>Les lignes choisies ne contiennent aucun canal.</translation>
+    </message>
+</context>
+<context>
     <name>CheckWindow</name>
     <message>
         <location filename="../src/check/check_window.cpp" line="+27"/>
@@ -723,6 +788,10 @@ sauf si --force est donné.</translation>
         <location filename="../src/cli/cmd_print.cpp" line="+47"/>
         <source>de120: START and END are channel rows 1 to 640 or &quot;Bank 0 - 0&quot; to &quot;Bank 9 - 63&quot;</source>
         <translation>de120 : START et END sont des lignes de canaux de 1 à 640 ou de &quot;Bank 0 - 0&quot; à &quot;Bank 9 - 63&quot;</translation>
+    </message>
+    <message>
+        <source>copy the channels in use of rows FIRST to LAST of SRC (default 1-640), every byte as SRC holds it, into DST from row ROW on (default the first empty one) and save the result as OUT (&quot;.120&quot; added when OUT has no &quot;.&quot;); a frequency DST holds already is skipped (default), kept as well or replaces that channel</source>
+        <translation>copier les canaux occupés des lignes FIRST à LAST de SRC (par défaut 1-640), chaque octet tel que SRC le contient, dans DST à partir de la ligne ROW (par défaut la première vide) et enregistrer le résultat sous OUT (« .120 » ajouté si OUT n’a pas de « . ») ; une fréquence que DST contient déjà est ignorée (par défaut), gardée aussi ou remplace ce canal</translation>
     </message>
 </context>
 <context>

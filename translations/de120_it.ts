@@ -495,6 +495,71 @@ Sostituirlo senza backup?</translation>
     </message>
 </context>
 <context>
+    <name>ChannelCopy</name>
+    <message>
+        <source>Nothing copied from %1</source>
+        <translation>Nulla copiato da %1</translation>
+    </message>
+    <message>
+        <source>Nothing to copy from %1</source>
+        <translation>Nulla da copiare da %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %n channels from %1</source>
+        <translation>
+            <numerusform>Copiato %n canale da %1</numerusform>
+            <numerusform>Copiati %n canali da %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Will copy %n channels from %1</source>
+        <translation>
+            <numerusform>Verrà copiato %n canale da %1</numerusform>
+            <numerusform>Verranno copiati %n canali da %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> into %1</source>
+        <translation> in %1</translation>
+    </message>
+    <message>
+        <source> into %1 to %2</source>
+        <translation> nei canali da %1 a %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n channels in use were replaced</source>
+        <translation>
+            <numerusform>; sostituito %n canale occupato</numerusform>
+            <numerusform>; sostituiti %n canali occupati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n channels in use will be replaced</source>
+        <translation>
+            <numerusform>; verrà sostituito %n canale occupato</numerusform>
+            <numerusform>; verranno sostituiti %n canali occupati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n channels skipped: frequency already in a channel</source>
+        <translation>
+            <numerusform>%n canale saltato: frequenza già in un canale</numerusform>
+            <numerusform>%n canali saltati: frequenza già in un canale</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n channels skipped: no channel left after %1</source>
+        <translation>
+            <numerusform>%n canale saltato: nessun canale libero dopo %1</numerusform>
+            <numerusform>%n canali saltati: nessun canale libero dopo %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The chosen rows hold no channel.</source>
+        <translation>Le righe scelte non contengono alcun canale.</translation>
+    </message>
+</context>
+<context>
     <name>CheckWindow</name>
     <message>
         <location filename="../src/check/check_window.cpp" line="+27"/>
@@ -723,6 +788,10 @@ se non si indica --force.</translation>
         <location filename="../src/cli/cmd_print.cpp" line="+47"/>
         <source>de120: START and END are channel rows 1 to 640 or &quot;Bank 0 - 0&quot; to &quot;Bank 9 - 63&quot;</source>
         <translation>de120: START e END sono righe di canale da 1 a 640 o da &quot;Bank 0 - 0&quot; a &quot;Bank 9 - 63&quot;</translation>
+    </message>
+    <message>
+        <source>copy the channels in use of rows FIRST to LAST of SRC (default 1-640), every byte as SRC holds it, into DST from row ROW on (default the first empty one) and save the result as OUT (&quot;.120&quot; added when OUT has no &quot;.&quot;); a frequency DST holds already is skipped (default), kept as well or replaces that channel</source>
+        <translation>copiare i canali occupati delle righe da FIRST a LAST di SRC (predefinito 1-640), ogni byte come lo contiene SRC, in DST dalla riga ROW in poi (predefinita la prima vuota) e salvare il risultato come OUT («.120» aggiunto se OUT non ha «.»); una frequenza che DST contiene già viene saltata (predefinito), tenuta anch’essa o sostituisce quel canale</translation>
     </message>
 </context>
 <context>

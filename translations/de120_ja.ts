@@ -492,6 +492,65 @@ Do you want to replace it without a backup?</source>
     </message>
 </context>
 <context>
+    <name>ChannelCopy</name>
+    <message>
+        <source>Nothing copied from %1</source>
+        <translation>%1 から何もコピーしませんでした</translation>
+    </message>
+    <message>
+        <source>Nothing to copy from %1</source>
+        <translation>%1 からコピーするものはありません</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %n channels from %1</source>
+        <translation>
+            <numerusform>%1 から %n チャンネルをコピーしました</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Will copy %n channels from %1</source>
+        <translation>
+            <numerusform>%1 から %n チャンネルをコピーします</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> into %1</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source> into %1 to %2</source>
+        <translation> (%1 〜 %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n channels in use were replaced</source>
+        <translation>
+            <numerusform>。使用中のチャンネル %n 件を置き換えました</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n channels in use will be replaced</source>
+        <translation>
+            <numerusform>。使用中のチャンネル %n 件を置き換えます</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n channels skipped: frequency already in a channel</source>
+        <translation>
+            <numerusform>%n チャンネルをスキップ: 周波数はすでにチャンネルにあります</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n channels skipped: no channel left after %1</source>
+        <translation>
+            <numerusform>%n チャンネルをスキップ: %1 より後に空きチャンネルがありません</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The chosen rows hold no channel.</source>
+        <translation>選んだ行にチャンネルはありません。</translation>
+    </message>
+</context>
+<context>
     <name>CheckWindow</name>
     <message>
         <location filename="../src/check/check_window.cpp" line="+27"/>
@@ -719,6 +778,10 @@ unless --force is given.</source>
         <location filename="../src/cli/cmd_print.cpp" line="+47"/>
         <source>de120: START and END are channel rows 1 to 640 or &quot;Bank 0 - 0&quot; to &quot;Bank 9 - 63&quot;</source>
         <translation>de120: START と END はチャンネル行 1〜640、または &quot;Bank 0 - 0&quot;〜&quot;Bank 9 - 63&quot; です</translation>
+    </message>
+    <message>
+        <source>copy the channels in use of rows FIRST to LAST of SRC (default 1-640), every byte as SRC holds it, into DST from row ROW on (default the first empty one) and save the result as OUT (&quot;.120&quot; added when OUT has no &quot;.&quot;); a frequency DST holds already is skipped (default), kept as well or replaces that channel</source>
+        <translation>SRC の FIRST 行から LAST 行 (既定 1-640) の使用中のチャンネルを、SRC のとおり 1 バイトも変えずに、DST の ROW 行 (既定は最初の空き) から順にコピーし、結果を OUT として保存します (OUT に「.」がなければ「.120」を付加)。DST にすでにある周波数はスキップ (既定)、同じく残す、またはそのチャンネルを置き換えます</translation>
     </message>
 </context>
 <context>

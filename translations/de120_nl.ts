@@ -495,6 +495,71 @@ Wilt u het zonder reservekopie vervangen?</translation>
     </message>
 </context>
 <context>
+    <name>ChannelCopy</name>
+    <message>
+        <source>Nothing copied from %1</source>
+        <translation>Niets gekopieerd uit %1</translation>
+    </message>
+    <message>
+        <source>Nothing to copy from %1</source>
+        <translation>Niets te kopiëren uit %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %n channels from %1</source>
+        <translation>
+            <numerusform>%n kanaal gekopieerd uit %1</numerusform>
+            <numerusform>%n kanalen gekopieerd uit %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Will copy %n channels from %1</source>
+        <translation>
+            <numerusform>%n kanaal wordt gekopieerd uit %1</numerusform>
+            <numerusform>%n kanalen worden gekopieerd uit %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> into %1</source>
+        <translation> in %1</translation>
+    </message>
+    <message>
+        <source> into %1 to %2</source>
+        <translation> in %1 t/m %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n channels in use were replaced</source>
+        <translation>
+            <numerusform>; %n kanaal in gebruik is vervangen</numerusform>
+            <numerusform>; %n kanalen in gebruik zijn vervangen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n channels in use will be replaced</source>
+        <translation>
+            <numerusform>; %n kanaal in gebruik wordt vervangen</numerusform>
+            <numerusform>; %n kanalen in gebruik worden vervangen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n channels skipped: frequency already in a channel</source>
+        <translation>
+            <numerusform>%n kanaal overgeslagen: frequentie al in een kanaal</numerusform>
+            <numerusform>%n kanalen overgeslagen: frequentie al in een kanaal</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n channels skipped: no channel left after %1</source>
+        <translation>
+            <numerusform>%n kanaal overgeslagen: geen kanaal meer vrij na %1</numerusform>
+            <numerusform>%n kanalen overgeslagen: geen kanaal meer vrij na %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The chosen rows hold no channel.</source>
+        <translation>De gekozen rijen bevatten geen kanaal.</translation>
+    </message>
+</context>
+<context>
     <name>CheckWindow</name>
     <message>
         <location filename="../src/check/check_window.cpp" line="+27"/>
@@ -723,6 +788,10 @@ tenzij --force is gegeven.</translation>
         <location filename="../src/cli/cmd_print.cpp" line="+47"/>
         <source>de120: START and END are channel rows 1 to 640 or &quot;Bank 0 - 0&quot; to &quot;Bank 9 - 63&quot;</source>
         <translation>de120: START en END zijn kanaalrijen 1 t/m 640 of &quot;Bank 0 - 0&quot; t/m &quot;Bank 9 - 63&quot;</translation>
+    </message>
+    <message>
+        <source>copy the channels in use of rows FIRST to LAST of SRC (default 1-640), every byte as SRC holds it, into DST from row ROW on (default the first empty one) and save the result as OUT (&quot;.120&quot; added when OUT has no &quot;.&quot;); a frequency DST holds already is skipped (default), kept as well or replaces that channel</source>
+        <translation>de kanalen in gebruik van rijen FIRST t/m LAST van SRC (standaard 1-640), elke byte zoals SRC hem heeft, vanaf rij ROW (standaard de eerste lege) in DST kopiëren en het resultaat opslaan als OUT (&quot;.120&quot; toegevoegd als OUT geen &quot;.&quot; heeft); een frequentie die DST al heeft wordt overgeslagen (standaard), ook behouden of vervangt dat kanaal</translation>
     </message>
 </context>
 <context>

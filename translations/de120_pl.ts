@@ -498,6 +498,77 @@ Czy zastąpić plik bez kopii zapasowej?</translation>
     </message>
 </context>
 <context>
+    <name>ChannelCopy</name>
+    <message>
+        <source>Nothing copied from %1</source>
+        <translation>Nic nie skopiowano z %1</translation>
+    </message>
+    <message>
+        <source>Nothing to copy from %1</source>
+        <translation>Nic do skopiowania z %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %n channels from %1</source>
+        <translation>
+            <numerusform>Skopiowano %n kanał z %1</numerusform>
+            <numerusform>Skopiowano %n kanały z %1</numerusform>
+            <numerusform>Skopiowano %n kanałów z %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Will copy %n channels from %1</source>
+        <translation>
+            <numerusform>Zostanie skopiowany %n kanał z %1</numerusform>
+            <numerusform>Zostaną skopiowane %n kanały z %1</numerusform>
+            <numerusform>Zostanie skopiowanych %n kanałów z %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> into %1</source>
+        <translation> do %1</translation>
+    </message>
+    <message>
+        <source> into %1 to %2</source>
+        <translation> do kanałów od %1 do %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n channels in use were replaced</source>
+        <translation>
+            <numerusform>; zastąpiono %n zajęty kanał</numerusform>
+            <numerusform>; zastąpiono %n zajęte kanały</numerusform>
+            <numerusform>; zastąpiono %n zajętych kanałów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n channels in use will be replaced</source>
+        <translation>
+            <numerusform>; zostanie zastąpiony %n zajęty kanał</numerusform>
+            <numerusform>; zostaną zastąpione %n zajęte kanały</numerusform>
+            <numerusform>; zostanie zastąpionych %n zajętych kanałów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n channels skipped: frequency already in a channel</source>
+        <translation>
+            <numerusform>Pominięto %n kanał: częstotliwość jest już w kanale</numerusform>
+            <numerusform>Pominięto %n kanały: częstotliwość jest już w kanale</numerusform>
+            <numerusform>Pominięto %n kanałów: częstotliwość jest już w kanale</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n channels skipped: no channel left after %1</source>
+        <translation>
+            <numerusform>Pominięto %n kanał: brak wolnego kanału za %1</numerusform>
+            <numerusform>Pominięto %n kanały: brak wolnego kanału za %1</numerusform>
+            <numerusform>Pominięto %n kanałów: brak wolnego kanału za %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The chosen rows hold no channel.</source>
+        <translation>Wybrane wiersze nie zawierają żadnego kanału.</translation>
+    </message>
+</context>
+<context>
     <name>CheckWindow</name>
     <message>
         <location filename="../src/check/check_window.cpp" line="+27"/>
@@ -727,6 +798,10 @@ chyba że podano --force.</translation>
         <location filename="../src/cli/cmd_print.cpp" line="+47"/>
         <source>de120: START and END are channel rows 1 to 640 or &quot;Bank 0 - 0&quot; to &quot;Bank 9 - 63&quot;</source>
         <translation>de120: START i END to wiersze kanałów od 1 do 640 lub od &quot;Bank 0 - 0&quot; do &quot;Bank 9 - 63&quot;</translation>
+    </message>
+    <message>
+        <source>copy the channels in use of rows FIRST to LAST of SRC (default 1-640), every byte as SRC holds it, into DST from row ROW on (default the first empty one) and save the result as OUT (&quot;.120&quot; added when OUT has no &quot;.&quot;); a frequency DST holds already is skipped (default), kept as well or replaces that channel</source>
+        <translation>skopiować zajęte kanały wierszy od FIRST do LAST z SRC (domyślnie 1-640), każdy bajt tak, jak jest w SRC, do DST od wiersza ROW (domyślnie pierwszego pustego) i zapisać wynik jako OUT („.120” dodawane, gdy OUT nie ma „.”); częstotliwość, którą DST już ma, jest pomijana (domyślnie), również zachowywana albo zastępuje ten kanał</translation>
     </message>
 </context>
 <context>

@@ -495,6 +495,71 @@ Deseja substituí-lo sem cópia de segurança?</translation>
     </message>
 </context>
 <context>
+    <name>ChannelCopy</name>
+    <message>
+        <source>Nothing copied from %1</source>
+        <translation>Nada copiado de %1</translation>
+    </message>
+    <message>
+        <source>Nothing to copy from %1</source>
+        <translation>Nada a copiar de %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %n channels from %1</source>
+        <translation>
+            <numerusform>%n canal copiado de %1</numerusform>
+            <numerusform>%n canais copiados de %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Will copy %n channels from %1</source>
+        <translation>
+            <numerusform>%n canal será copiado de %1</numerusform>
+            <numerusform>%n canais serão copiados de %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> into %1</source>
+        <translation> em %1</translation>
+    </message>
+    <message>
+        <source> into %1 to %2</source>
+        <translation> em %1 a %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n channels in use were replaced</source>
+        <translation>
+            <numerusform>; %n canal em uso foi substituído</numerusform>
+            <numerusform>; %n canais em uso foram substituídos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n channels in use will be replaced</source>
+        <translation>
+            <numerusform>; %n canal em uso será substituído</numerusform>
+            <numerusform>; %n canais em uso serão substituídos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n channels skipped: frequency already in a channel</source>
+        <translation>
+            <numerusform>%n canal ignorado: frequência já presente em um canal</numerusform>
+            <numerusform>%n canais ignorados: frequência já presente em um canal</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n channels skipped: no channel left after %1</source>
+        <translation>
+            <numerusform>%n canal ignorado: nenhum canal livre depois de %1</numerusform>
+            <numerusform>%n canais ignorados: nenhum canal livre depois de %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The chosen rows hold no channel.</source>
+        <translation>As linhas escolhidas não contêm nenhum canal.</translation>
+    </message>
+</context>
+<context>
     <name>CheckWindow</name>
     <message>
         <location filename="../src/check/check_window.cpp" line="+27"/>
@@ -723,6 +788,10 @@ a menos que --force seja informado.</translation>
         <location filename="../src/cli/cmd_print.cpp" line="+47"/>
         <source>de120: START and END are channel rows 1 to 640 or &quot;Bank 0 - 0&quot; to &quot;Bank 9 - 63&quot;</source>
         <translation>de120: START e END são linhas de canal de 1 a 640 ou de &quot;Bank 0 - 0&quot; a &quot;Bank 9 - 63&quot;</translation>
+    </message>
+    <message>
+        <source>copy the channels in use of rows FIRST to LAST of SRC (default 1-640), every byte as SRC holds it, into DST from row ROW on (default the first empty one) and save the result as OUT (&quot;.120&quot; added when OUT has no &quot;.&quot;); a frequency DST holds already is skipped (default), kept as well or replaces that channel</source>
+        <translation>copiar os canais em uso das linhas FIRST a LAST de SRC (padrão 1-640), cada byte como SRC o guarda, para DST a partir da linha ROW (padrão a primeira vazia) e salvar o resultado como OUT (&quot;.120&quot; adicionado quando OUT não tem &quot;.&quot;); uma frequência que DST já tem é ignorada (padrão), mantida também ou substitui esse canal</translation>
     </message>
 </context>
 <context>

@@ -51,6 +51,7 @@ int RunBandMap(const Args& args);
 // like an image.
 int RunTableImport(const Args& args, bool force, bool& handled);
 int RunTestCable(const Args& args);
+int RunCopy(const Args& args);
 
 // What de120 print does, in the helper program de120-print (cmd_print.cpp): its messages and
 // exit status are those of de120 print.

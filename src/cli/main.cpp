@@ -44,6 +44,14 @@ const CliCommand kCommands[] = {
          "column goes into the channels from ROW (default the first empty one), a frequency "
          "already held skipped (default), kept as well or replacing that channel"),
      RunImport},
+    {"copy", "SRC DST OUT [--rows FIRST-LAST] [--to ROW] [--duplicates skip|keep|replace]",
+     QT_TRANSLATE_NOOP(
+         "CliHelp",
+         "copy the channels in use of rows FIRST to LAST of SRC (default 1-640), every byte as "
+         "SRC holds it, into DST from row ROW on (default the first empty one) and save the "
+         "result as OUT (\".120\" added when OUT has no \".\"); a frequency DST holds already "
+         "is skipped (default), kept as well or replaces that channel"),
+     RunCopy},
     {"sort", "IMAGE OUT --by freq|tag|mode [--desc] [--rows FIRST-LAST]",
      QT_TRANSLATE_NOOP(
          "CliHelp",

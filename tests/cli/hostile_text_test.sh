@@ -70,7 +70,7 @@ for n in "${names[@]}"; do
   mkdir -p "$work/d"
   missing="$work/d/$n.120"
   # A file that is not there: the error names it.
-  for cmd in check diff resave export import sort print bandmap write verify; do
+  for cmd in check diff resave export import sort copy print bandmap write verify; do
     case $cmd in
       check) args=("$missing") ;;
       diff) args=("$missing" "$work/radio.120") ;;
@@ -78,6 +78,7 @@ for n in "${names[@]}"; do
       export) args=("$missing" "$work/d/out.csv") ;;
       import) args=("$missing" "$work/list.csv" "$work/d/out.120") ;;
       sort) args=("$missing" "$work/d/out.120" --by freq) ;;
+      copy) args=("$missing" "$work/radio.120" "$work/d/out.120") ;;
       print) args=("$missing" "$work/d/out.pdf") ;;
       bandmap) args=("$missing" "$work/d/out.svg") ;;
       write | verify) args=("$work/d/no-port" "$missing") ;;
@@ -99,6 +100,13 @@ for n in "${names[@]}"; do
   cp "$work/nothing.csv" "$work/d/$n nothing.csv"
   shown "table import of nothing from $label" "$de120" import "$work/radio.120" \
     "$work/d/$n nothing.csv" "$work/d/none.120"
+  # The copy's summary names the source, whether something was copied or not.
+  cp "$work/radio.120" "$work/d/$n src.120"
+  shown "copy summary of $label" "$de120" copy "$work/d/$n src.120" "$work/radio.120" \
+    "$work/d/copied.120" --duplicates keep --rows 1-3
+  check "copy of $label wrote its output" [ -f "$work/d/copied.120" ]
+  shown "copy of nothing from $label" "$de120" copy "$work/d/$n src.120" "$work/radio.120" \
+    "$work/d/none.120" --rows 1-3
   shown "export into $label" "$de120" export "$work/radio.120" "$work/d/$n/out.csv"
   shown "resave into $label" "$de120" resave "$work/radio.120" "$work/d/$n/out.120"
   # Ports: a device that is not there.
