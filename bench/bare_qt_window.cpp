@@ -1,39 +1,51 @@
-// The yardstick for the main window's start-up: a bare Qt Widgets window with a menu bar and a
-// 641 x 5 table over a simple model, the size of the main window. Prints the time from the
-// moment scripts/shell-timing started it to the table's first paint.
+// The yardstick for the main window's start-up and memory: a bare Qt Widgets window with a menu
+// bar and a 641 x 15 table over a simple model, the size of the main window, run as the program
+// runs (its event loop until it is asked to end). scripts/shell-timing times both from exec to
+// the first mapped window.
 //
-//   bare_qt_window [--launched-ns N]
-#include "first_paint.h"
-
+//   bare_qt_window [--table FILE.csv]
+// --table fills the table's rows 1.. from the comma-separated lines of FILE (the channels of an
+// image as de120 export writes them), as the main window holds an image after opening it.
 #include <QAbstractTableModel>
 #include <QApplication>
+#include <QFile>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QTableView>
-#include <cstdio>
+#include <QVector>
 
 namespace {
 
+constexpr int kRows = 641;
+constexpr int kCols = 15;
+
 class TextModel : public QAbstractTableModel {
   public:
-    int rowCount(const QModelIndex& = {}) const override { return 641; }
-    int columnCount(const QModelIndex& = {}) const override { return 5; }
+    QVector<QStringList> cells = QVector<QStringList>(kRows);
+    int rowCount(const QModelIndex& = {}) const override { return kRows; }
+    int columnCount(const QModelIndex& = {}) const override { return kCols; }
     QVariant data(const QModelIndex& index, int role) const override {
         if (role != Qt::DisplayRole) return {};
-        return QStringLiteral("%1.%2").arg(index.row()).arg(index.column());
+        const QStringList& row = cells[index.row()];
+        if (index.column() < row.size()) return row[index.column()];
+        return index.column() == 0 ? QString::number(index.row()) : QString();
     }
 };
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    const long long mainNs = NowNs();
     QApplication app(argc, argv);
-    long long launchedNs = 0;
+    TextModel model;
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); i += 2)
-        if (args[i] == "--launched-ns") launchedNs = args[i + 1].toLongLong();
-    if (launchedNs == 0) launchedNs = mainNs;
+        if (args[i] == QLatin1String("--table")) {
+            QFile file(args[i + 1]);
+            if (!file.open(QIODevice::ReadOnly)) return 1;
+            const QList<QByteArray> lines = file.readAll().split('\n');
+            for (int row = 1; row < kRows && row < lines.size(); ++row)
+                model.cells[row] = QString::fromUtf8(lines[row]).split(QLatin1Char(','));
+        }
 
     QMainWindow window;
     for (const char* title : {"&File", "&Edit", "&Transfer", "&Settings", "&Help"}) {
@@ -41,17 +53,11 @@ int main(int argc, char* argv[]) {
         for (int i = 0; i < 4; ++i)
             menu->addAction(QStringLiteral("Entry %1").arg(i + 1));
     }
-    TextModel model;
     QTableView table;
     table.setModel(&model);
     window.setCentralWidget(&table);
     // The main window's size: 9855 x 6360 twips.
     window.resize(9855 * window.logicalDpiX() / 1440, 6360 * window.logicalDpiY() / 1440);
-    PaintWatch watch;
-    table.viewport()->installEventFilter(&watch);
     window.show();
-    while (watch.paintedNs == 0)
-        app.processEvents(QEventLoop::WaitForMoreEvents, 50);
-    std::printf("bare_shown_ms %.1f\n", (watch.paintedNs - launchedNs) / 1e6);
-    return 0;
+    return app.exec();
 }
