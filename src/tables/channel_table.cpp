@@ -472,17 +472,21 @@ std::optional<std::string> LatinTag(std::string_view text) {
     return FitTag(std::move(shown));
 }
 
-// A frequency as a tag: "146.52000" -> "146.52", "1296.50000" -> "1296.5".
-std::string FrequencyTag(std::string freq) {
-    if (freq.find('.') != std::string::npos)
-        while (!freq.empty() && (freq.back() == '0' || freq.back() == '.')) {
-            const bool point = freq.back() == '.';
-            freq.pop_back();
-            if (point) break;
-        }
-    freq.resize(std::min<std::size_t>(freq.size(), 6));
-    if (!freq.empty() && freq.back() == '.') freq.pop_back();
-    return freq;
+// A frequency as a tag, in the characters a tag shows (digits, no point): the whole MHz and the
+// decimals up to the last that is not 0, the most significant six of them: "146.52000" ->
+// "14652", "1296.50000" -> "12965", "462.56250" -> "462562", "440.00000" -> "440".
+std::string FrequencyTag(const std::string& freq) {
+    const std::size_t point = freq.find('.');
+    std::string digits = freq.substr(0, point);
+    if (point != std::string::npos) {
+        std::string decimals = freq.substr(point + 1);
+        while (!decimals.empty() && decimals.back() == '0')
+            decimals.pop_back();
+        digits += decimals;
+    }
+    std::erase_if(digits, [](char c) { return !Digit(c); });
+    digits.resize(std::min<std::size_t>(digits.size(), 6));
+    return digits;
 }
 
 // Columns whose text may stand for a name in Latin letters, beside the tag column.

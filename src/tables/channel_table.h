@@ -167,7 +167,7 @@ struct TableReading {
 // A line without a mode takes the band plan's mode for its frequency. A tag whose name is
 // written in another script is made from the first other name column of the line in Latin
 // letters (Name, Alpha Tag, Call, Location, a column called English, Latin or Romaji, ...),
-// else from the frequency ("146.52").
+// else from the frequency in the digits a tag shows ("146.52" -> "14652").
 TableReading ReadTableChannels(const ChannelTable& table, const TableColumns& columns);
 
 // The same a row at a time: the reading's columns and unit (start), then each row's channel.

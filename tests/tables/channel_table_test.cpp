@@ -1,3 +1,4 @@
+#include "check/channel_check.h"
 #include "check/check_fixture.h"
 #include "files/chirp_csv.h"
 #include "files/csv_format.h"
@@ -201,23 +202,39 @@ TEST(TableReader, TagsMadeAsAUserWould) {
 }
 
 // A name in another script takes the line's name in Latin letters from another column, else the
-// frequency.
+// frequency, in the characters the tag editor admits and the check does not flag.
 TEST(TableReader, TagsOfNamesInOtherScripts) {
     const std::string tokyo = "\xE6\x9D\xB1\xE4\xBA\xAC"; // two Japanese characters, UTF-8
-    const auto tags = [](const std::string& bytes) {
-        const std::string text = DecodeTableBytes(bytes, TableEncodingOfBytes(bytes));
-        std::vector<std::string> out;
-        for (const TableChannel& ch : Reading(text).channels)
-            out.push_back(ch.tag);
-        return out;
+    const struct {
+        const char* name;
+        std::string table;
+        std::vector<std::string> tags;
+    } cases[] = {
+        {"a romaji column, else the frequency",
+         "Frequency,Name,Name (Romaji)\n145.5," + tokyo + ",Tokyo Tower\n446.1," + tokyo + ",\n",
+         {"TKYTWR", "4461"}},
+        {"the location", "Frequency,Name,Location\n145.5," + tokyo + ",Shinjuku\n", {"SHINJK"}},
+        {"a name in Latin letters beside one in another script",
+         "Frequency,Name\n1296.5," + tokyo + "\n145.5,Z\xC3\xBCrich\n",
+         {"12965", "ZURICH"}},
+        // The frequency without its point, the decimals up to the last that is not 0, the most
+        // significant six digits.
+        {"frequencies",
+         "Frequency,Name\n146.52," + tokyo + "\n440," + tokyo + "\n462.5625," + tokyo +
+             "\n26.965," + tokyo + "\n1299.99975," + tokyo + "\n0.53," + tokyo + "\n",
+         {"14652", "440", "462562", "26965", "129999", "053"}},
+        {"kHz", "Frequency (kHz),Name\n118100," + tokyo + "\n", {"1181"}},
     };
-    EXPECT_EQ(tags("Frequency,Name,Name (Romaji)\n145.5," + tokyo + ",Tokyo Tower\n446.1," + tokyo +
-                   ",\n"),
-              std::vector<std::string>({"TKYTWR", "446.1"}));
-    EXPECT_EQ(tags("Frequency,Name,Location\n145.5," + tokyo + ",Shinjuku\n"),
-              std::vector<std::string>({"SHINJK"}));
-    EXPECT_EQ(tags("Frequency,Name\n1296.5," + tokyo + "\n145.5,Z\xC3\xBCrich\n"),
-              std::vector<std::string>({"1296.5", "ZURICH"}));
+    for (const auto& c : cases) {
+        const std::string text = DecodeTableBytes(c.table, TableEncodingOfBytes(c.table));
+        std::vector<std::string> tags;
+        for (const TableChannel& ch : Reading(text).channels) {
+            tags.push_back(ch.tag);
+            for (char k : ch.tag)
+                EXPECT_TRUE(ShowableTagCharacter(k)) << c.name << ": " << ch.tag;
+        }
+        EXPECT_EQ(tags, c.tags) << c.name;
+    }
 }
 
 // The mode words of the tables people export.
