@@ -41,7 +41,8 @@ template <typename F> void RunStep(benchmark::State& state, F command) {
         state.PauseTiming();
         Document document;
         document.load(Image{});
-        document.grid() = FullGrid();
+        document.editRows("Fill", {1, kLastChannelRow}, [](GridData& g) { g = FullGrid(); });
+        document.clearHistory();
         state.ResumeTiming();
         document.editRows("Step", {1, kLastChannelRow}, command);
         benchmark::DoNotOptimize(document.undoCount());

@@ -7,6 +7,7 @@
 #include "editor/grid_view.h"
 #include "grid/grid_mapping.h"
 #include "shell/main_window.h"
+#include "support/document_edits.h"
 #include "support/scripted_ui.h"
 #include "workspace/workspace.h"
 
@@ -53,7 +54,7 @@ void TypeFrequency(benchmark::State& state, bool repaint) {
     int row = 1;
     for (auto _ : state) {
         state.PauseTiming();
-        w.form.document().grid().SetCurrent(row, ColFreq);
+        test::SetCurrent(w.form.document(), row, ColFreq);
         w.form.gridView().scrollToCell(row, ColFreq);
         w.editing->Editor->Open();
         box->selectAll();
@@ -66,7 +67,7 @@ void TypeFrequency(benchmark::State& state, bool repaint) {
         }
         state.PauseTiming();
         if (box->text() != QString::fromLatin1(kTyped) ||
-            w.form.document().grid().cell(row, ColFreq) != "1234.56700")
+            w.form.document().rows().cell(row, ColFreq) != "1234.56700")
             state.SkipWithError("the typed frequency did not reach the cell");
         row = row % 20 + 1;
         state.ResumeTiming();

@@ -94,10 +94,10 @@ int main(int argc, char* argv[]) {
                     de120::SetMode(im, 2, m, "NFM");
                 }
             });
-            QMessageBox box(QMessageBox::Question, QStringLiteral("Write Preview"),
-                            de120::WritePreviewText(
-                                de120::PreviewWrite(received, window.document().pendingImage())),
-                            QMessageBox::Ok | QMessageBox::Cancel, &window);
+            QMessageBox box(
+                QMessageBox::Question, QStringLiteral("Write Preview"),
+                de120::WritePreviewText(de120::PreviewWrite(received, window.document().image())),
+                QMessageBox::Ok | QMessageBox::Cancel, &window);
             ok &= de120::shots::Save(box, out.filePath(QStringLiteral("write-preview.png")));
             box.close();
         }

@@ -93,7 +93,7 @@ int BandMapWidget::markAt(const QPointF& point) const {
 void BandMapWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     PaintBandMap(painter, layout(), darkPalette() ? DarkBandMapPalette() : LightBandMapPalette(),
-                 hovered_, workspace_.gridView().grid().Row);
+                 hovered_, workspace_.gridView().rows().Row);
 }
 
 void BandMapWidget::mouseMoveEvent(QMouseEvent* event) {
@@ -126,7 +126,7 @@ void BandMapWidget::mousePressEvent(QMouseEvent* event) {
     if (mark < 0) return;
     const int row = l.marks[static_cast<std::size_t>(mark)].row;
     GridView& grid = workspace_.gridView();
-    grid.grid().SetCurrent(row, 2);
+    grid.setCurrentCell(row, 2);
     grid.scrollToCell(row, 2);
     update();
 }

@@ -182,7 +182,7 @@ void CheckWindow::goToFinding(int i) {
     const Finding& f = findings_[static_cast<std::size_t>(i)];
     if (f.row < 1) return; // a search band: no channel to go to
     GridView& view = workspace_.gridView();
-    view.grid().SetCurrent(f.row, 2);
+    view.setCurrentCell(f.row, 2);
     view.scrollToCell(f.row, 2);
     view.setFocus();
 }

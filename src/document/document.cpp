@@ -27,46 +27,28 @@ constexpr RowSpan kAllRows{1, kLastChannelRow};
 } // namespace
 
 Document::Document() {
-    ResetGrid(grid_);
+    ResetGrid(rows_);
 }
 
 void Document::load(const Image& image) {
     image_ = image;
     loaded_ = true;
-    showImageInGrid();
+    ImageToGrid(rows_, image_);
     savedImage_ = image_;
+    GridToImage(rows_, image_, loaded_);
     clearHistory();
     notify(kAllRows);
-}
-
-void Document::showImageInGrid() {
-    ImageToGrid(grid_, image_);
-}
-
-void Document::storeGrid() {
-    GridToImage(grid_, image_, loaded_);
-}
-
-Image Document::pendingImage() const {
-    Image pending = transferring_ ? imageBeforeTransfer_ : image_;
-    GridToImage(grid_, pending, loaded_);
-    return pending;
 }
 
 bool Document::differsFromSaved(const Image& image) const {
     return !AllZero(image) && image != savedImage_;
 }
 
-void Document::beginTransfer() {
-    if (!transferring_) imageBeforeTransfer_ = image_;
-    transferring_ = true;
-}
-
 // ---- edits
 
 EditPlace Document::currentPlace() const {
     if (currentPlace_) return currentPlace_();
-    return {GridCursor::Of(grid_), {}};
+    return {GridCursor::Of(rows_), {}};
 }
 
 void Document::setPlaceKeeper(std::function<EditPlace()> current,
@@ -84,7 +66,7 @@ Document::Snapshot Document::snapshot(RowSpan rows) const {
         s.cells.reserve(static_cast<std::size_t>(rows.last - rows.first + 1) * kClipFields);
         for (int r = rows.first; r <= rows.last; ++r)
             for (int c = 1; c <= kClipFields; ++c)
-                s.cells.push_back(grid_.cell(r, c));
+                s.cells.push_back(rows_.cell(r, c));
     }
     return s;
 }
@@ -96,15 +78,20 @@ bool Document::stepSince(const Snapshot& start, Step& step) const {
     std::size_t i = 0;
     for (int r = start.rows.first; r <= start.rows.last; ++r)
         for (int c = 1; c <= kClipFields; ++c, ++i)
-            if (grid_.cell(r, c) != start.cells[i]) {
-                step.cells.push_back({r, c, start.cells[i], grid_.cell(r, c)});
+            if (rows_.cell(r, c) != start.cells[i]) {
+                step.cells.push_back({r, c, start.cells[i], rows_.cell(r, c)});
                 rows = Union(rows, {r, r});
             }
+    // A channel's bytes belong to the step only where its row does: an edit that reached rows
+    // it did not name keeps no part of them, so that no undo puts back their bytes without
+    // their texts (the history's check then finds those rows changed around it).
     for (std::size_t offset = 0; offset < kImageSize; ++offset)
         if (image_[offset] != start.image[offset]) {
+            const int r = RowOfOffset(offset);
+            if (r != 0 && !start.rows.Contains(r)) continue;
             step.bytes.push_back(
                 {static_cast<std::uint16_t>(offset), start.image[offset], image_[offset]});
-            if (const int r = RowOfOffset(offset)) rows = Union(rows, {r, r});
+            if (r != 0) rows = Union(rows, {r, r});
         }
     if (step.cells.empty() && step.bytes.empty()) return false;
     step.rows = rows;
@@ -125,7 +112,7 @@ void Document::finishStep(const std::string& name, const Snapshot& start) {
 void Document::writeRowsThrough(RowSpan rows) {
     if (!loaded_) return;
     for (int r = rows.first; r <= rows.last; ++r)
-        RowToImage(grid_, image_, r);
+        RowToImage(rows_, image_, r);
 }
 
 void Document::record(Step step) {
@@ -136,9 +123,6 @@ void Document::record(Step step) {
 
 void Document::edit(const std::string& name, const std::function<void(Image&)>& change) {
     endGroup();
-    // Rows typed into outside the document reach the image first, so the change starts from
-    // what the user sees.
-    storeGrid();
     const Image before = image_;
     const EditPlace place = currentPlace();
     change(image_);
@@ -166,13 +150,20 @@ void Document::edit(const std::string& name, const std::function<void(Image&)>& 
         image_ = after;
     }
     start.place = place;
-    grid_.Batch([&] {
+    rows_.Batch([&] {
         for (int r : changed) {
-            RowFromImage(grid_, image_, r);
-            if (loaded_) RowToImage(grid_, image_, r);
+            RowFromImage(rows_, image_, r);
+            if (loaded_) RowToImage(rows_, image_, r);
         }
     });
     finishStep(name, start);
+}
+
+RowSpan Document::changeRows(RowSpan rows, const std::function<void(GridData&)>& change) {
+    const RowSpan changed = ClampRows(rows_.Batch([&] { change(rows_); }));
+    rows = Union(rows, changed);
+    writeRowsThrough(rows);
+    return rows;
 }
 
 void Document::editRows(const std::string& name, RowSpan rows,
@@ -180,17 +171,20 @@ void Document::editRows(const std::string& name, RowSpan rows,
     rows = ClampRows(rows);
     if (group_.open && !rows.Empty() && group_.start.rows.Contains(rows.first) &&
         group_.start.rows.Contains(rows.last)) {
-        grid_.Batch([&] { change(grid_); });
-        writeRowsThrough(rows);
+        rows = changeRows(rows, change);
         group_.touched = Union(group_.touched, rows);
         notify(rows);
         return;
     }
     endGroup();
     const Snapshot start = snapshot(rows);
-    grid_.Batch([&] { change(grid_); });
-    writeRowsThrough(rows);
-    finishStep(name, start);
+    const RowSpan written = changeRows(rows, change);
+    Step step;
+    step.name = name;
+    const bool recorded = stepSince(start, step);
+    const RowSpan touched = Union(step.rows, written == rows ? RowSpan{} : written);
+    if (recorded) record(std::move(step));
+    if (recorded || !touched.Empty()) notify(touched);
 }
 
 void Document::beginGroup(const std::string& name, RowSpan rows) {
@@ -232,7 +226,7 @@ Document::StepResult Document::replay(std::deque<Step>& from, std::deque<Step>& 
     Step step = std::move(from.back());
     from.pop_back();
     for (const CellChange& c : step.cells)
-        if (grid_.cell(c.row, c.col) != (backwards ? c.after : c.before)) {
+        if (rows_.cell(c.row, c.col) != (backwards ? c.after : c.before)) {
             clearHistory();
             return StepResult::Stale;
         }
@@ -241,9 +235,9 @@ Document::StepResult Document::replay(std::deque<Step>& from, std::deque<Step>& 
             clearHistory();
             return StepResult::Stale;
         }
-    grid_.Batch([&] {
+    rows_.Batch([&] {
         for (const CellChange& c : step.cells)
-            grid_.setCell(c.row, c.col, backwards ? c.before : c.after);
+            rows_.setCell(c.row, c.col, backwards ? c.before : c.after);
     });
     for (const ByteChange& b : step.bytes)
         image_[b.offset] = backwards ? b.before : b.after;
@@ -251,7 +245,7 @@ Document::StepResult Document::replay(std::deque<Step>& from, std::deque<Step>& 
     if (restorePlace_)
         restorePlace_(place);
     else
-        place.cursor.ApplyTo(grid_);
+        place.cursor.ApplyTo(rows_);
     const RowSpan touched = step.rows;
     to.push_back(std::move(step));
     notify(touched);

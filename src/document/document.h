@@ -31,26 +31,33 @@ class Document {
   public:
     Document();
 
-    // The image as it stands: every edit through the document is written through at once.
+    // The image as it stands, with every channel as the rows show it: what a save writes, a
+    // write sends and the change check compares. Every edit through the document is written
+    // through at once.
     const Image& image() const { return image_; }
-    GridData& grid() { return grid_; }
-    const GridData& grid() const { return grid_; }
+    // The channel rows' texts, as the grid shows them. They change only through the edits below
+    // (and load, undo and redo).
+    const GridData& rows() const { return rows_; }
 
-    // An image has been opened or received; until then the grid never writes into the image.
+    // Where the grid's current cell and highlighted block are. Moving them is no edit: no step
+    // is recorded and the image stays as it is.
+    void setCursor(const GridCursor& cursor) {
+        rows_.SetCursor(cursor.Row, cursor.Col, cursor.RowSel, cursor.ColSel);
+    }
+
+    // An image has been opened or received; until then the rows never write into the image.
     bool loaded() const { return loaded_; }
 
     // The image file last opened or saved (file system encoding); empty when there is none.
     const std::string& path() const { return path_; }
     void setPath(std::string path) { path_ = std::move(path); }
 
-    // Replaces the image as a whole (Open, a completed clone read): the grid is rebuilt from it,
+    // Replaces the image as a whole (Open, a completed clone read): the rows are rebuilt from it,
     // it counts as saved, the undo history starts afresh and the listeners hear of every row.
-    // The image stays byte for byte as given; a save writes its normal form (pendingImage()).
+    // The copy counted as saved is the image byte for byte as given; image() then holds its
+    // channels in the form the rows write them, so an image from elsewhere whose channels take
+    // another form counts as changed.
     void load(const Image& image);
-    // Rebuilds the grid from the image, and writes the grid's channels into the image once an
-    // image is loaded. Edits through the document need neither: they keep both current.
-    void showImageInGrid();
-    void storeGrid();
 
     // ---- edits
 
@@ -62,7 +69,10 @@ class Document {
     void edit(const std::string& name, const std::function<void(Image&)>& change);
     // The same for a change of the rows' texts (cell typing, the row commands, a paste): every
     // cell change lies in rows (grid rows 1..640; the rest is clamped away). Once an image is
-    // loaded the rows are written into the image as a save writes them.
+    // loaded the rows are written into the image as a save writes them. A change that reaches
+    // channel rows outside rows is written through and told all the same (nothing typed is
+    // lost); its undo step holds only what lies in rows, and an undo that meets the other rows
+    // finds them changed around the history (Stale).
     void editRows(const std::string& name, RowSpan rows,
                   const std::function<void(GridData&)>& change);
 
@@ -94,7 +104,7 @@ class Document {
     std::size_t redoCount() const { return redo_.size(); }
 
     // Where the user is, kept with each step; undo and redo put it back through restore. Without
-    // a keeper the grid's current cell alone is kept.
+    // a keeper the rows' current cell alone is kept.
     void setPlaceKeeper(std::function<EditPlace()> current,
                         std::function<void(const EditPlace&)> restore);
 
@@ -108,21 +118,18 @@ class Document {
 
     // ---- saved state
 
-    // What a save would write now: the image with the grid's channels written over it. While a
-    // transfer runs, the image may be filling from the receiver; what the user has is then the
-    // image as it was when the transfer began, with the grid written over it.
-    Image pendingImage() const;
-    // The pending image differs from the copy last opened, received or saved (an all-zero image
-    // never counts as a change).
-    bool modified() const { return differsFromSaved(pendingImage()); }
-    // Whether image (a pending image already worked out) differs from that copy.
+    // The image differs from the copy last opened, received or saved (an all-zero image never
+    // counts as a change).
+    bool modified() const { return differsFromSaved(image_); }
+    // Whether image differs from that copy.
     bool differsFromSaved(const Image& image) const;
     // The given image is now what the file holds.
     void markSaved(const Image& saved) { savedImage_ = saved; }
-    void markSaved() { markSaved(pendingImage()); }
+    void markSaved() { markSaved(image_); }
 
-    // A clone transfer is about to run on the image, or has ended.
-    void beginTransfer();
+    // A clone transfer is about to run on the image, or has ended. The transfer's blocks arrive
+    // into its own image, never into this one: a read replaces the image by load() at its end.
+    void beginTransfer() { transferring_ = true; }
     void endTransfer() { transferring_ = false; }
     bool transferring() const { return transferring_; }
 
@@ -164,6 +171,8 @@ class Document {
     void finishStep(const std::string& name, const Snapshot& start);
     // Once an image is loaded, rows' texts are written into it as a save writes them.
     void writeRowsThrough(RowSpan rows);
+    // Runs change on the rows, writes the rows it changed through and returns them with rows.
+    RowSpan changeRows(RowSpan rows, const std::function<void(GridData&)>& change);
     bool groupChanged() const;
     StepResult replay(std::deque<Step>& from, std::deque<Step>& to, bool backwards);
     EditPlace currentPlace() const;
@@ -171,8 +180,7 @@ class Document {
 
     Image image_{};
     Image savedImage_{};
-    Image imageBeforeTransfer_{};
-    GridData grid_;
+    GridData rows_;
     std::string path_;
     bool loaded_ = false;
     bool transferring_ = false;

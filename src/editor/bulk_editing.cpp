@@ -177,16 +177,16 @@ void FindBar::open() {
 
 // The matches for the text; the first at or after the current row is gone to.
 void FindBar::search() {
-    if (findMatches()) goTo(NextMatch(matches_, workspace_.document().grid().Row - 1, true));
+    if (findMatches()) goTo(NextMatch(matches_, workspace_.document().rows().Row - 1, true));
 }
 
 void FindBar::next(bool forward) {
     // The grid may have changed since the last search.
-    if (findMatches()) goTo(NextMatch(matches_, workspace_.document().grid().Row, forward));
+    if (findMatches()) goTo(NextMatch(matches_, workspace_.document().rows().Row, forward));
 }
 
 bool FindBar::findMatches() {
-    const FindResult found = FindChannels(workspace_.document().grid(), FromQt(text_->text()));
+    const FindResult found = FindChannels(workspace_.document().rows(), FromQt(text_->text()));
     matches_ = found.rows;
     foundIn_ = ToQt(FoundInText(found));
     if (!matches_.empty()) return true;
@@ -243,7 +243,7 @@ namespace {
 class BulkEditing : public QObject {
   public:
     explicit BulkEditing(Workspace& workspace)
-        : QObject(&workspace), workspace_(workspace), grid_(workspace.document().grid()) {
+        : QObject(&workspace), workspace_(workspace), grid_(workspace.document().rows()) {
         setObjectName(QStringLiteral("BulkEditing"));
         find_ = new FindBar(workspace);
         workspace.addAboveGrid(find_);
@@ -373,7 +373,7 @@ class BulkEditing : public QObject {
     }
 
     Workspace& workspace_;
-    GridData& grid_;
+    const GridData& grid_;
     FindBar* find_;
 };
 

@@ -1,5 +1,7 @@
 #include "editor/cell_editor.h"
 
+#include "document/document.h"
+
 #include "image/freq_rules.h"
 #include "qtcore/qt_text.h"
 
@@ -137,8 +139,9 @@ bool CellEditorDelegate::eventFilter(QObject*, QEvent*) {
     return false;
 }
 
-CellEditor::CellEditor(QAbstractItemView* grid, GridData& data, Hooks hooks, QObject* parent)
-    : QObject(parent), grid_(grid), data_(data), hooks_(std::move(hooks)) {
+CellEditor::CellEditor(QAbstractItemView* grid, Document& document, Hooks hooks, QObject* parent)
+    : QObject(parent), grid_(grid), document_(document), data_(document.rows()),
+      hooks_(std::move(hooks)) {
     QWidget* host = grid->viewport();
     textBox = new GridTextBox(host);
     textBox->setObjectName(QStringLiteral("TxtGrid"));
@@ -302,7 +305,7 @@ void CellEditor::write(const std::function<void(GridData&)>& change) {
     if (hooks_.write)
         hooks_.write(editRow_, change);
     else
-        change(data_);
+        document_.editRows("Edit " + data_.cell(0, editCol_), {editRow_, editRow_}, change);
 }
 
 bool CellEditor::eventFilter(QObject* watched, QEvent* event) {
@@ -446,7 +449,7 @@ void CellEditor::navigate(NavKey key) {
     if (hooks_.moveCurrent)
         hooks_.moveCurrent(m.row, m.col);
     else
-        data_.SetCurrent(m.row, m.col);
+        document_.setCursor({m.row, m.col, m.row, m.col});
     Open();
 }
 

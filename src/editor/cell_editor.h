@@ -22,6 +22,7 @@ class QInputMethodEvent;
 namespace de120 {
 
 class CellEditor;
+class Document;
 
 // The text box. Characters reach it only through the column's key filter, also when pasted;
 // drops, its own context menu and the selection paste are off.
@@ -82,7 +83,7 @@ class CellEditor : public QObject {
         // Makes (row, col) the grid's current cell and scrolls it into view.
         std::function<void(int row, int col)> moveCurrent;
         // Makes the editor's write-back, a change of the edited cell's row; without it the change
-        // is made on the data directly.
+        // is an edit of the document's row, named after the column ("Edit Tag").
         std::function<void(int row, const std::function<void(GridData&)>& change)> write;
         // Tells the user what became of a typed text the cell could not take whole.
         std::function<void(const QString& text)> tell;
@@ -90,7 +91,7 @@ class CellEditor : public QObject {
 
     // The editors are created hidden as children of the grid's viewport; on a grid view they
     // are the edited columns' item delegates' editors.
-    CellEditor(QAbstractItemView* grid, GridData& data, Hooks hooks, QObject* parent = nullptr);
+    CellEditor(QAbstractItemView* grid, Document& document, Hooks hooks, QObject* parent = nullptr);
 
     // Opens the editor that belongs to the grid's current cell (nothing on the header row, the
     // number column or the hidden columns); the text box opens with its whole text chosen.
@@ -139,7 +140,8 @@ class CellEditor : public QObject {
     QAbstractItemView* grid_;
     CellEditorDelegate* textDelegate_ = nullptr;
     CellEditorDelegate* listDelegate_ = nullptr;
-    GridData& data_;
+    Document& document_;
+    const GridData& data_; // the document's rows
     Hooks hooks_;
     int editRow_ = 0, editCol_ = 0;
     bool inSession_ = false;

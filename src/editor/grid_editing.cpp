@@ -171,7 +171,7 @@ void InstallGridEditing(Workspace& workspace) {
 
 GridEditing::GridEditing(Workspace& workspace)
     : QObject(&workspace), Selection(workspace.gridView().rowSelection()), workspace_(workspace),
-      document_(workspace.document()), grid_(workspace.document().grid()),
+      document_(workspace.document()), grid_(workspace.document().rows()),
       view_(&workspace.gridView()) {
     setObjectName(QStringLiteral("GridEditing"));
     CellEditor::Hooks hooks;
@@ -186,7 +186,7 @@ GridEditing::GridEditing(Workspace& workspace)
         workspace_.setStatus(text);
         workspace_.announce(text);
     };
-    Editor = new CellEditor(view_, grid_, hooks, this);
+    Editor = new CellEditor(view_, document_, hooks, this);
     view_->setEditing(this);
 
     // Undo and redo put back the current cell and the chosen rows of each step.
@@ -195,7 +195,7 @@ GridEditing::GridEditing(Workspace& workspace)
             return EditPlace{GridCursor::Of(grid_), Selection};
         },
         [this](const EditPlace& place) {
-            place.cursor.ApplyTo(grid_);
+            view_->setCursor(place.cursor);
             Selection = place.rows;
         });
     // Any change of the document (an import, a settings dialog) may offer Undo.
@@ -210,8 +210,7 @@ GridEditing::GridEditing(Workspace& workspace)
         // buttons must not act on rows the editor's moves no longer show highlighted.
         if (Selection != RowSelection{}) {
             Selection = {};
-            grid_.RowSel = grid_.Row;
-            grid_.ColSel = grid_.Col;
+            view_->setCurrentCell(grid_.Row, grid_.Col);
             repaint();
         }
         document_.beginGroup(EditName(col), {row, row});
@@ -290,14 +289,14 @@ bool GridEditing::gridUsable() const {
     return view_->isEnabled();
 }
 
-void GridEditing::runCommand(EditCommand command, const std::function<void()>& body) {
+void GridEditing::runCommand(EditCommand command, const std::function<void(GridData&)>& body) {
     runEdit(CommandName(command), RowsTouched(command, grid_, Selection, Clipboard), body);
 }
 
 void GridEditing::runEdit(const std::string& name, RowSpan rows,
-                          const std::function<void()>& body) {
+                          const std::function<void(GridData&)>& body) {
     Editor->HideEditors();
-    document_.editRows(name, rows, [&](GridData&) { body(); });
+    document_.editRows(name, rows, body);
     repaint();
     updateActions();
 }
@@ -328,7 +327,7 @@ bool GridEditing::confirmOverwrite() {
 
 void GridEditing::copy() {
     if (!gridUsable()) return;
-    runCommand(EditCommand::Copy, [this] { Copy(grid_, Selection, Clipboard); });
+    runCommand(EditCommand::Copy, [this](GridData& grid) { Copy(grid, Selection, Clipboard); });
     if (Selection.SelStartRow != 0)
         PutRowsOnClipboard(grid_, {std::max(Selection.SelStartRow, 1), Selection.SelEndRow});
 }
@@ -338,8 +337,8 @@ void GridEditing::cut() {
     // The text goes on the system clipboard before the rows are emptied.
     if (Selection.SelStartRow != 0)
         PutRowsOnClipboard(grid_, {std::max(Selection.SelStartRow, 1), Selection.SelEndRow});
-    runCommand(EditCommand::Cut, [this] {
-        Cut(grid_, Selection, Clipboard);
+    runCommand(EditCommand::Cut, [this](GridData& grid) {
+        Cut(grid, Selection, Clipboard);
         // The cut rows stay the selection: keep them highlighted.
         if (Selection.SelStartRow != 0) showBlock(Selection.SelStartRow, Selection.SelEndRow);
     });
@@ -353,8 +352,8 @@ void GridEditing::paste() {
             ParseRowsText(FromQt(QGuiApplication::clipboard()->text()));
         const RowSpan targets = TextPasteTargets(grid_, lines);
         PasteOutcome outcome = PasteOutcome::Nothing;
-        runEdit(CommandName(EditCommand::Paste), targets, [&] {
-            outcome = PasteText(grid_, Selection, lines, [this] { return confirmOverwrite(); });
+        runEdit(CommandName(EditCommand::Paste), targets, [&](GridData& grid) {
+            outcome = PasteText(grid, Selection, lines, [this] { return confirmOverwrite(); });
             view_->scrollToCell(grid_.RowSel, 1);
             view_->scrollToCell(grid_.Row, 1);
         });
@@ -367,8 +366,8 @@ void GridEditing::paste() {
         }
         return;
     }
-    runCommand(EditCommand::Paste, [this] {
-        Paste(grid_, Selection, Clipboard, [this] { return confirmOverwrite(); });
+    runCommand(EditCommand::Paste, [this](GridData& grid) {
+        Paste(grid, Selection, Clipboard, [this] { return confirmOverwrite(); });
         // The whole pasted block in view, its first row at least.
         view_->scrollToCell(grid_.RowSel, 1);
         view_->scrollToCell(grid_.Row, 1);
@@ -376,17 +375,18 @@ void GridEditing::paste() {
 }
 
 void GridEditing::moveDown() {
-    runCommand(EditCommand::MoveDown, [this] { MoveDown(grid_, Selection, Clipboard); });
+    runCommand(EditCommand::MoveDown,
+               [this](GridData& grid) { MoveDown(grid, Selection, Clipboard); });
     if (Selection.SelStartRow != 0) view_->scrollToCell(Selection.SelEndRow, 1);
 }
 
 void GridEditing::moveUp() {
-    runCommand(EditCommand::MoveUp, [this] { MoveUp(grid_, Selection, Clipboard); });
+    runCommand(EditCommand::MoveUp, [this](GridData& grid) { MoveUp(grid, Selection, Clipboard); });
     if (Selection.SelStartRow != 0) view_->scrollToCell(Selection.SelStartRow, 1);
 }
 
 void GridEditing::deleteRows() {
-    runCommand(EditCommand::Delete, [this] { DeleteRows(grid_, Selection); });
+    runCommand(EditCommand::Delete, [this](GridData& grid) { DeleteRows(grid, Selection); });
 }
 
 void GridEditing::undo() {
@@ -436,16 +436,18 @@ void GridEditing::repaint() {
 }
 
 void GridEditing::moveCurrent(int row, int col) {
-    grid_.SetCurrent(row, col);
+    view_->setCurrentCell(row, col);
     view_->scrollToCell(row, col);
     repaint();
 }
 
 // Highlights rows first..last as the selected block, keeping the current cell.
 void GridEditing::showBlock(int first, int last) {
-    grid_.RowSel = grid_.Row == first ? last : first;
-    if (grid_.Row < first || grid_.Row > last) grid_.RowSel = last;
-    grid_.ColSel = kLastCol;
+    GridCursor cursor = GridCursor::Of(grid_);
+    cursor.RowSel = grid_.Row == first ? last : first;
+    if (grid_.Row < first || grid_.Row > last) cursor.RowSel = last;
+    cursor.ColSel = kLastCol;
+    view_->setCursor(cursor);
     repaint();
 }
 
@@ -549,13 +551,13 @@ void GridEditing::press(int button, int row, int col, const QPoint& globalPos) {
 
 void GridEditing::release(int button, int row, int col) {
     rowDrag_ = false;
-    MouseUp(grid_, Mouse, Selection, button, row, col);
-    if (grid_.Col == 0 && Selection.SelEndRow != 0) {
+    GridCursor cursor = GridCursor::Of(grid_);
+    MouseUp(grid_, cursor, Mouse, Selection, button, row, col);
+    view_->setCursor(cursor);
+    if (grid_.Col == 0 && Selection.SelEndRow != 0)
         showBlock(Selection.SelStartRow, Selection.SelEndRow);
-    } else if (grid_.Col == 0) {
-        grid_.RowSel = grid_.Row;
-        grid_.ColSel = grid_.Col;
-    }
+    else if (grid_.Col == 0)
+        view_->setCurrentCell(grid_.Row, grid_.Col);
     repaint();
     updateActions();
 }
@@ -564,7 +566,7 @@ void GridEditing::release(int button, int row, int col) {
 void GridEditing::selectRows(int first, int last, int current) {
     Editor->HideEditors();
     Selection = {first, last};
-    grid_.SetCurrent(current, 0);
+    view_->setCurrentCell(current, 0);
     showBlock(first, last);
     updateActions();
 }
@@ -692,8 +694,7 @@ bool GridEditing::gridKey(QKeyEvent* key) {
     if (col == 0) {
         if (!extend) moveCurrent(row, 0);
         Selection = {std::min(grid_.Row, row), std::max(grid_.Row, row)};
-        grid_.RowSel = row;
-        grid_.ColSel = kLastCol;
+        view_->setCursor({grid_.Row, grid_.Col, row, kLastCol});
         view_->scrollToCell(row, 1);
     } else {
         Selection = {};

@@ -50,9 +50,9 @@ class GridEditing : public QObject {
     void moveUp();         // Command2
     void deleteRows();     // Command3
 
-    // Runs a change of the grid as one undo step called name over rows (the editors closed
-    // first, the grid repainted and the entries updated after).
-    void runEdit(const std::string& name, RowSpan rows, const std::function<void()>& body);
+    // Runs a change of the rows as one undo step called name over rows (the editors closed
+    // first, the grid repainted and the entries updated after); body changes the grid given.
+    void runEdit(const std::string& name, RowSpan rows, const std::function<void(GridData&)>& body);
     // Whether the system clipboard holds text this program did not put there. Asked of the
     // clipboard once after each change of it, not at every click (another program may own it).
     bool clipboardHasForeignText() const;
@@ -70,7 +70,7 @@ class GridEditing : public QObject {
     void press(int button, int row, int col, const QPoint& globalPos);
     void release(int button, int row, int col);
     QPair<int, int> cellUnder(QObject* watched, const QPoint& pos, bool clamp) const;
-    void runCommand(EditCommand command, const std::function<void()>& body);
+    void runCommand(EditCommand command, const std::function<void(GridData&)>& body);
     void step(bool backwards);
     void moveCurrent(int row, int col);
     void showBlock(int first, int last);
@@ -82,7 +82,7 @@ class GridEditing : public QObject {
 
     Workspace& workspace_;
     Document& document_;
-    GridData& grid_;
+    const GridData& grid_;
     GridView* view_;
     QAction *cut_ = nullptr, *copy_ = nullptr, *paste_ = nullptr, *undo_ = nullptr,
             *redo_ = nullptr;

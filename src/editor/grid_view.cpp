@@ -1,5 +1,6 @@
 #include "editor/grid_view.h"
 
+#include "document/document.h"
 #include "editor/grid_editing.h"
 #include "qtcore/qt_text.h"
 
@@ -75,7 +76,8 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     }
 }
 
-GridModel::GridModel(GridData& grid, QObject* parent) : QAbstractTableModel(parent), grid_(grid) {
+GridModel::GridModel(const GridData& grid, QObject* parent)
+    : QAbstractTableModel(parent), grid_(grid) {
     grid_.setListener(this);
 }
 
@@ -223,8 +225,8 @@ bool ShownColumnsModel::filterAcceptsColumn(int sourceColumn, const QModelIndex&
     return sourceColumn + 1 >= ColTag && sourceColumn + 1 <= ColPref;
 }
 
-GridView::GridView(GridData& grid, QWidget* parent)
-    : QTableView(parent), model_(new GridModel(grid, this)),
+GridView::GridView(Document& document, QWidget* parent)
+    : QTableView(parent), document_(document), model_(new GridModel(document.rows(), this)),
       shown_(new ShownColumnsModel(model_, this)) {
     // The font first, once: the headers inherit it and are laid out once.
     setFont(GridFont());
@@ -471,6 +473,14 @@ void GridView::showCursorInSelectionModel() {
 
 QModelIndex GridView::viewIndex(const QModelIndex& gridIndex) const {
     return shown_->mapFromSource(gridIndex);
+}
+
+void GridView::setCursor(const GridCursor& cursor) {
+    document_.setCursor(cursor);
+}
+
+void GridView::setCurrentCell(int row, int col) {
+    setCursor({row, col, row, col});
 }
 
 RowSpan GridView::chosenRows() const {

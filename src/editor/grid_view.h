@@ -8,6 +8,7 @@
 #pragma once
 
 #include "grid/edit_commands.h"
+#include "grid/grid_cursor.h"
 #include "grid/grid_data.h"
 #include "workspace/twips.h"
 
@@ -25,10 +26,10 @@ namespace de120 {
 class GridModel : public QAbstractTableModel, private GridData::Listener {
     Q_OBJECT
   public:
-    explicit GridModel(GridData& grid, QObject* parent = nullptr);
+    explicit GridModel(const GridData& grid, QObject* parent = nullptr);
     ~GridModel() override;
 
-    GridData& grid() { return grid_; }
+    const GridData& grid() const { return grid_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -67,7 +68,7 @@ class GridModel : public QAbstractTableModel, private GridData::Listener {
     // included.
     QVariant cellData(int row, int col, int role) const;
 
-    GridData& grid_;
+    const GridData& grid_;
     QChar decimalMark_ = QLatin1Char('.');
 };
 
@@ -83,6 +84,7 @@ class ShownColumnsModel : public QSortFilterProxyModel {
     bool filterAcceptsColumn(int sourceColumn, const QModelIndex& sourceParent) const override;
 };
 
+class Document;
 class GridEditing;
 
 // Paints a cell from GridData: its text, the highlighted block and the frame of the current
@@ -102,9 +104,14 @@ class GridCellDelegate : public QStyledItemDelegate {
 class GridView : public QTableView {
     Q_OBJECT
   public:
-    explicit GridView(GridData& grid, QWidget* parent = nullptr);
+    // A view of the document's rows.
+    explicit GridView(Document& document, QWidget* parent = nullptr);
 
-    GridData& grid() { return model_->grid(); }
+    const GridData& rows() const { return model_->grid(); }
+    // Moves the current cell and the highlighted block (repainted as the grid's cursor moves).
+    void setCursor(const GridCursor& cursor);
+    // Makes (row, col) the current cell, no block highlighted.
+    void setCurrentCell(int row, int col);
     GridModel* gridModel() const { return model_; }
     // The view's own model (model()): the shown columns of gridModel(), index for index.
     QModelIndex viewIndex(const QModelIndex& gridIndex) const;
@@ -160,6 +167,7 @@ class GridView : public QTableView {
     bool columnShown(int col) const;
     void fitColumns();
 
+    Document& document_;
     GridModel* model_;
     ShownColumnsModel* shown_;
     QWidget* corner_ = nullptr; // the top-left cell (row 0, column 0)

@@ -83,15 +83,15 @@ void ExportCsv(Workspace& workspace) {
     }
     const bool chirp = filter == 2;
     const std::string corePath = PathToCore(path);
-    if (const Status written = chirp ? ExportChirpFile(document.grid(), corePath)
-                                     : ExportCsvFile(document.grid(), corePath);
+    if (const Status written = chirp ? ExportChirpFile(document.rows(), corePath)
+                                     : ExportCsvFile(document.rows(), corePath);
         !written) {
         ShowError(workspace.ui(), written.error());
         return;
     }
     int channels = 0;
-    for (int row = 1; row < document.grid().Rows(); ++row)
-        if (RowInUse(document.grid(), row)) ++channels;
+    for (int row = 1; row < document.rows().Rows(); ++row)
+        if (RowInUse(document.rows(), row)) ++channels;
     workspace.setStatus(
         TranslatedCount("CsvCommands",
                         {"Exported 1 channel to %1.",

@@ -10,14 +10,14 @@ namespace de120 {
 
 void MergeIntoDocument(Workspace& workspace, const CsvList& list, const QString& sourceName) {
     Document& document = workspace.document();
-    const GridData before = document.grid();
+    const GridData before = document.rows();
     document.edit("Import " + FromQt(sourceName), [&](Image& image) {
-        GridData merged = document.grid();
+        GridData merged = document.rows();
         MergeCsvList(merged, list);
         GridToImage(merged, image, true);
     });
     // The grid shows the first channel the import wrote.
-    if (const int row = FirstChangedRow(before, document.grid())) workspace.gridView().goToRow(row);
+    if (const int row = FirstChangedRow(before, document.rows())) workspace.gridView().goToRow(row);
     // No saved state is recorded: the imported data counts as changed.
     workspace.setStatus(FromTranslated(CsvImportSummary(
         list.imported, list.skipped, sourceName.toUtf8().toStdString(), QtTranslator())));

@@ -87,7 +87,7 @@ void ImportStockList(Workspace& workspace) {
         // are empty, and only when the user says so (No the default).
         int replacing = 0;
         const std::vector<int> rows =
-            RowsForNewChannels(document.grid(), bank * 64 + 1, bank * 64 + 64,
+            RowsForNewChannels(document.rows(), bank * 64 + 1, bank * 64 + 64,
                                static_cast<int>(list.channels.size()), replacing);
         for (std::size_t i = 0; i < list.channels.size() && i < rows.size(); ++i)
             list.channels[i].row = rows[i];

@@ -46,15 +46,6 @@ struct RowSelection {
     bool operator==(const RowSelection&) const = default;
 };
 
-// A run of grid rows, first..last; empty when last < first.
-struct RowSpan {
-    int first = 0;
-    int last = -1;
-    bool Empty() const { return last < first; }
-    bool Contains(int row) const { return row >= first && row <= last; }
-    bool operator==(const RowSpan&) const = default;
-};
-
 // Replaces the clipboard with columns 1..4 of the selected rows (row 0 skipped); the hidden
 // fields of the entries are empty. No selection leaves the clipboard empty.
 void CutCopy(const GridData& grid, const RowSelection& sel, RowClipboard& clip);

@@ -59,7 +59,13 @@ void GridData::SetCurrent(int row, int col) {
     if (listener_) listener_->currentChanged();
 }
 
-void GridData::Batch(const std::function<void()>& f) {
+void GridData::SetCursor(int row, int col, int rowSel, int colSel) {
+    if (!InGrid(row, col)) return;
+    Row = row, Col = col, RowSel = rowSel, ColSel = colSel;
+    if (listener_) listener_->currentChanged();
+}
+
+RowSpan GridData::Batch(const std::function<void()>& f) {
     ++batchDepth_;
     try {
         f();
@@ -67,16 +73,19 @@ void GridData::Batch(const std::function<void()>& f) {
         --batchDepth_;
         throw;
     }
-    if (--batchDepth_ > 0) return;
+    if (--batchDepth_ > 0) return {};
     const bool all = batchAll_, some = dirtyRow1_ >= 0;
     const int r0 = dirtyRow0_, c0 = dirtyCol0_, r1 = dirtyRow1_, c1 = dirtyCol1_;
     batchAll_ = false;
     dirtyRow0_ = kGridRows, dirtyCol0_ = kGridCols, dirtyRow1_ = dirtyCol1_ = -1;
-    if (!listener_) return;
-    if (all)
-        listener_->reset();
-    else if (some)
-        listener_->rangeChanged(r0, c0, r1, c1);
+    if (listener_) {
+        if (all)
+            listener_->reset();
+        else if (some)
+            listener_->rangeChanged(r0, c0, r1, c1);
+    }
+    if (all) return {0, kGridRows - 1};
+    return some ? RowSpan{r0, r1} : RowSpan{};
 }
 
 void GridData::notifyCell(int row, int col) {

@@ -12,6 +12,15 @@ namespace de120 {
 inline constexpr int kGridRows = 641; // header row 0 and channel rows 1..640
 inline constexpr int kGridCols = 15;  // number column 0, Tag, Freq, Mode, Pref, hidden 5..14
 
+// A run of grid rows, first..last; empty when last < first.
+struct RowSpan {
+    int first = 0;
+    int last = -1;
+    bool Empty() const { return last < first; }
+    bool Contains(int row) const { return row >= first && row <= last; }
+    bool operator==(const RowSpan&) const = default;
+};
+
 enum GridColumn { ColNumber = 0, ColTag = 1, ColFreq = 2, ColMode = 3, ColPref = 4, ColStep = 5 };
 
 class GridData {
@@ -53,20 +62,25 @@ class GridData {
     // Current cell and the other corner of the highlighted block.
     int Row = 1, Col = 1, RowSel = 1, ColSel = 1;
     void SetCurrent(int row, int col);
+    // The current cell and the block's other corner at once (a cell outside the grid is ignored).
+    void SetCursor(int row, int col, int rowSel, int colSel);
 
     // Geometry, in twips, and alignment codes (1 = left, vertically centred).
     std::array<int, kGridCols> colWidths{};
     std::array<int, kGridRows> rowHeights{};
     std::array<int, kGridCols> colAlignments{};
 
-    // Runs f with its change notifications gathered into one at the end.
-    void Batch(const std::function<void()>& f);
+    // Runs f with its change notifications gathered into one at the end. Returns the rows
+    // holding every cell f changed (all rows after Clear; empty when nothing changed or when
+    // this batch runs inside another, which then tells them).
+    RowSpan Batch(const std::function<void()>& f);
 
-    void setListener(Listener* listener) { listener_ = listener; }
+    // A view follows the grid without changing it, so a const grid takes a listener too.
+    void setListener(Listener* listener) const { listener_ = listener; }
 
   private:
     std::vector<std::string> cells_;
-    Listener* listener_ = nullptr;
+    mutable Listener* listener_ = nullptr;
     int batchDepth_ = 0;
     bool batchAll_ = false; // Clear ran in the batch
     int dirtyRow0_ = kGridRows, dirtyCol0_ = kGridCols, dirtyRow1_ = -1, dirtyCol1_ = -1;

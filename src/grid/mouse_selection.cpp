@@ -27,16 +27,16 @@ PressAction MouseDown(GridData& grid, MouseSelection& mouse, int button, int row
     return PressAction::CopiedCell;
 }
 
-void MouseUp(GridData& grid, MouseSelection& mouse, RowSelection& sel, int button, int row,
-             int col) {
-    if (grid.Col == 0) {
-        sel.SelStartRow = std::min(grid.Row, row);
-        sel.SelEndRow = std::max(grid.Row, row);
+void MouseUp(const GridData& grid, GridCursor& cursor, MouseSelection& mouse, RowSelection& sel,
+             int button, int row, int col) {
+    if (cursor.Col == 0) {
+        sel.SelStartRow = std::min(cursor.Row, row);
+        sel.SelEndRow = std::max(cursor.Row, row);
         return;
     }
     sel = {};
     if (button != LeftButton) return;
-    grid.SetCurrent(row, col);
+    if (row >= 0 && row < kGridRows && col >= 0 && col < kGridCols) cursor = {row, col, row, col};
     if (row == 0) {
         // A column title is no channel data: remembering it would let the next right click write
         // "Freq" into a frequency cell, which the next save stores as an empty channel.
@@ -44,8 +44,8 @@ void MouseUp(GridData& grid, MouseSelection& mouse, RowSelection& sel, int butto
         mouse.LastCellCol = 0;
         return;
     }
-    mouse.LastCellText = grid.Text();
-    mouse.LastCellCol = grid.Col;
+    mouse.LastCellText = grid.cell(cursor.Row, cursor.Col);
+    mouse.LastCellCol = cursor.Col;
 }
 
 int RowTouchedByPress(const MouseSelection& mouse, int button, int row, int col) {

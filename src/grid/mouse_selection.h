@@ -5,6 +5,7 @@
 #pragma once
 
 #include "grid/edit_commands.h"
+#include "grid/grid_cursor.h"
 #include "grid/grid_data.h"
 
 #include <string>
@@ -36,10 +37,11 @@ PressAction MouseDown(GridData& grid, MouseSelection& mouse, int button, int row
 
 // MouseUp: after a press in the number column the block from the pressed row to row
 // becomes the selection (either button); otherwise the selection is cleared and, for the left
-// button, the released cell becomes current and is remembered (a release on the header row
-// remembers nothing, so that no right click copies a column title).
-void MouseUp(GridData& grid, MouseSelection& mouse, RowSelection& sel, int button, int row,
-             int col);
+// button, the released cell becomes current in cursor and is remembered (a release on the
+// header row remembers nothing, so that no right click copies a column title). grid gives the
+// texts; a release changes none.
+void MouseUp(const GridData& grid, GridCursor& cursor, MouseSelection& mouse, RowSelection& sel,
+             int button, int row, int col);
 
 // The row a right press would change with its copy, or 0 when it changes nothing (for undo).
 int RowTouchedByPress(const MouseSelection& mouse, int button, int row, int col);

@@ -123,7 +123,7 @@ int PrintOnPrinter(Workspace& workspace, QPrinter& printer, const PrintJob& job,
         printer.setDocName(job.sTitle);
         printer.setColorMode(QPrinter::Color);
         printer.setFullPage(false);
-        outcome = PrintGrid(printer, workspace.document().grid(), job);
+        outcome = PrintGrid(printer, workspace.document().rows(), job);
         if (outcome.ok() && printer.printerState() == QPrinter::Error)
             outcome.error =
                 QCoreApplication::translate("Printing", "The printer reported an error.");
@@ -187,7 +187,7 @@ void ExportPdf(Workspace& workspace) {
     PrintOutcome outcome;
     {
         WaitCursor wait;
-        outcome = WritePdf(*path, workspace.document().grid(), job);
+        outcome = WritePdf(*path, workspace.document().rows(), job);
     }
     if (!outcome.ok()) {
         if (outcome.fileError)
@@ -216,7 +216,7 @@ void PrintPreview(Workspace& workspace) {
     QPrintPreviewDialog dialog(workspace.window());
     dialog.setObjectName(QStringLiteral("PrintPreview"));
     dialog.setWindowTitle(QCoreApplication::translate("Printing", "Print Preview"));
-    const GridData& grid = workspace.document().grid();
+    const GridData& grid = workspace.document().rows();
     QString failure;
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&](QPrinter* printer) {

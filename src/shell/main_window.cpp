@@ -200,7 +200,7 @@ void MainWindow::createControls() {
     gridColumn_ = new QVBoxLayout;
     body->addLayout(gridColumn_, 1);
 
-    gridView_ = new GridView(document_.grid(), central);
+    gridView_ = new GridView(document_, central);
     gridView_->setObjectName(QStringLiteral("MSFlexGrid1"));
     gridColumn_->addWidget(gridView_, 1);
     connect(gridView_->gridModel(), &QAbstractItemModel::dataChanged, modifiedCheck_,
@@ -572,10 +572,9 @@ void MainWindow::showImageFile(const QString& path) {
 }
 
 bool MainWindow::saveOrDiscardChanges() {
-    // During a transfer the image may be half received: the question and the save are about the
-    // data as it was when the transfer began, with the grid's channels, never the half image.
-    if (!document_.transferring()) document_.storeGrid();
-    const Image asked = document_.pendingImage();
+    // A transfer's blocks never reach the document before it ends: the question and the save
+    // are about the data the user has, never a half-received image.
+    const Image asked = document_.image();
     if (!document_.differsFromSaved(asked)) return true;
     // A read that ends while the question is open leaves the image untitled; the data asked
     // about still belongs to the file it was asked about.
@@ -630,7 +629,7 @@ bool MainWindow::readImageFile(const QString& path) {
         imageFolder_ = QFileInfo(path).absolutePath();
     }
     loadImage(*loaded);
-    if (check == OpenCheck::OpenAnyway) recordSaved(document_.pendingImage());
+    if (check == OpenCheck::OpenAnyway) recordSaved(document_.image());
     return true;
 }
 
@@ -753,7 +752,6 @@ void MainWindow::openDropped(const QString& path) {
 
 Image MainWindow::imageToSave(const std::optional<Image>& image) {
     if (image) return *image;
-    document_.storeGrid();
     return document_.image();
 }
 
@@ -842,7 +840,7 @@ MainWindow::SaveOutcome MainWindow::saveAs(const std::optional<Image>& image) {
         // The image shown takes the name only when it is what was written: a read that ended
         // while the dialog was open leaves its image untitled (the file holds the data asked
         // about).
-        if (!image || document_.pendingImage() == bytes) {
+        if (!image || document_.image() == bytes) {
             showImageFile(shown);
             otherFileAsked_ = true; // the name was chosen here
         }

@@ -39,9 +39,9 @@ QString RecoveryFolder() {
 
 bool KeepChangesAndClose(MainWindow& window, const QString& folder) {
     Document& document = window.document();
-    // As the unsaved-changes question would ask about it: during a transfer the data as it was
-    // when the transfer began, with the grid's channels.
-    const Image pending = document.pendingImage();
+    // As the unsaved-changes question would ask about it (a transfer's blocks never reach the
+    // document before it ends).
+    const Image pending = document.image();
     bool kept = false;
     if (document.differsFromSaved(pending)) {
         // The user's alone, as backups are.

@@ -471,11 +471,11 @@ QString TableImportDialog::summary() const {
 void TableImportDialog::accept() {
     if (plan_.channels.empty()) return;
     const ImportPlan plan = plan_;
-    const GridData before = workspace_.document().grid();
+    const GridData before = workspace_.document().rows();
     workspace_.document().edit("Import " + FromQt(name_),
                                [&plan](Image& image) { ApplyImport(plan, image); });
     // The grid shows the first channel the import wrote.
-    if (const int row = FirstChangedRow(before, workspace_.document().grid()))
+    if (const int row = FirstChangedRow(before, workspace_.document().rows()))
         workspace_.gridView().goToRow(row);
     QStringList lines;
     for (const std::string& line :

@@ -8,6 +8,7 @@
 #include "shell/about_dialog.h"
 #include "shell/port_dialog.h"
 #include "shell/shell_fixture.h"
+#include "support/document_edits.h"
 #include "tables/table_import_dialog.h"
 
 #include <QAccessible>
@@ -267,7 +268,7 @@ void KeyboardNamesTest::gridCellsAndRowsSayWhatTheyHold() {
         QCOMPARE(cell->text(QAccessible::Description), QString::fromLatin1(c.description));
     }
     // A changed cell says its new text.
-    w.document().grid().setCell(1, ColTag, "HOME");
+    test::EditCell(w.document(), 1, ColTag, "HOME");
     QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("Bank 0 - 0, Tag, HOME"));
     // The row headers are named by bank and memory and describe their row.
     QAccessibleInterface* header = table->cellAt(0, 0)->tableCellInterface()->rowHeaderCells()[0];
@@ -292,7 +293,7 @@ void KeyboardNamesTest::shiftSpaceAndShiftArrowsChooseRows() {
     // Shift+Space chooses the current row, as a press and release on its number does.
     QTest::keyClick(&view, Qt::Key_Space, Qt::ShiftModifier);
     QCOMPARE(view.chosenRows(), (RowSpan{2, 2}));
-    QCOMPARE(w.document().grid().cell(2, ColTag), "PMR1"); // no typing into the cell
+    QCOMPARE(w.document().rows().cell(2, ColTag), "PMR1"); // no typing into the cell
     QTest::keyClick(&view, Qt::Key_Down, Qt::ShiftModifier);
     QTest::keyClick(&view, Qt::Key_Down, Qt::ShiftModifier);
     QCOMPARE(view.chosenRows(), (RowSpan{2, 4}));
@@ -300,9 +301,9 @@ void KeyboardNamesTest::shiftSpaceAndShiftArrowsChooseRows() {
     QCOMPARE(view.chosenRows(), (RowSpan{2, 3}));
     // The row commands act on them: Delete empties the two rows.
     QTest::keyClick(&view, Qt::Key_Delete);
-    QCOMPARE(w.document().grid().cell(2, ColFreq), "");
-    QCOMPARE(w.document().grid().cell(3, ColFreq), "");
-    QVERIFY(!w.document().grid().cell(4, ColFreq).empty());
+    QCOMPARE(w.document().rows().cell(2, ColFreq), "");
+    QCOMPARE(w.document().rows().cell(3, ColFreq), "");
+    QVERIFY(!w.document().rows().cell(4, ColFreq).empty());
 }
 
 void KeyboardNamesTest::cellEditorIsNamedByItsCell() {

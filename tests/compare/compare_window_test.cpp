@@ -62,10 +62,10 @@ class CompareWindowTest : public QObject {
 
         // Double-clicking the channel row selects it in the grid; other rows select nothing.
         emit t.cellDoubleClicked(1, 0);
-        QCOMPARE(f.document().grid().Row, 1);
+        QCOMPARE(f.document().rows().Row, 1);
         emit t.cellDoubleClicked(0, 2);
-        QCOMPARE(f.document().grid().Row, 70);
-        QCOMPARE(f.document().grid().RowSel, 70);
+        QCOMPARE(f.document().rows().Row, 70);
+        QCOMPARE(f.document().rows().RowSel, 70);
         w->close();
     }
 
@@ -76,7 +76,7 @@ class CompareWindowTest : public QObject {
         Shell s;
         MainWindow& f = s.make();
         s.open(SamplePath());
-        Image other = f.document().pendingImage();
+        Image other = f.document().image();
         for (int row = 1; row <= 12; ++row)
             SetMemFreq(other, (row - 1) / 64, (row - 1) % 64, "162.55000");
         other[6669] = 4;

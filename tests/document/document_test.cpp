@@ -31,10 +31,9 @@ TEST(Document, StartsEmptyWithAZeroImageAndNoChanges) {
     EXPECT_TRUE(d.path().empty());
     for (auto b : d.image())
         ASSERT_EQ(b, 0);
-    EXPECT_EQ(d.grid().cell(0, ColFreq), "Freq");
-    // Before anything is loaded the grid never writes into the image.
-    d.grid().setCell(1, ColFreq, "146.52000");
-    d.storeGrid();
+    EXPECT_EQ(d.rows().cell(0, ColFreq), "Freq");
+    // Before anything is loaded the rows never write into the image.
+    d.editRows("Edit Freq", {1, 1}, [](GridData& g) { g.setCell(1, ColFreq, "146.52000"); });
     EXPECT_EQ(d.image(), Image{});
     EXPECT_FALSE(d.modified());
 }
@@ -43,40 +42,69 @@ TEST(Document, ChangesAreTheGridAndImageAgainstTheLastSavedCopy) {
     Document d;
     d.load(OneChannel());
     EXPECT_TRUE(d.loaded());
-    EXPECT_EQ(d.grid().cell(4, ColTag), "CALL");
+    EXPECT_EQ(d.rows().cell(4, ColTag), "CALL");
     EXPECT_FALSE(d.modified());
 
-    // An edit in the grid counts before it reaches the image, and pendingImage() holds it.
-    d.grid().setCell(4, ColTag, "OTHER");
+    // An edit of the rows is in the image at once, and counts.
+    d.editRows("Edit Tag", {4, 4}, [](GridData& g) { g.setCell(4, ColTag, "OTHER"); });
     EXPECT_TRUE(d.modified());
-    EXPECT_EQ(d.image(), OneChannel());
-    EXPECT_EQ(GetMemTag(d.pendingImage(), 0, 3), "OTHER");
+    EXPECT_EQ(GetMemTag(d.image(), 0, 3), "OTHER");
     d.markSaved();
     EXPECT_FALSE(d.modified());
 
     // So does an edit of the image itself (a settings dialog), and undoing it.
-    d.storeGrid();
     d.edit("Set Mode Settings", [](Image& image) { image[6667] ^= 1; });
     EXPECT_TRUE(d.modified());
     d.undo();
     EXPECT_FALSE(d.modified());
 }
 
-TEST(Document, DuringATransferTheUsersDataIsTheImageAsTheTransferFoundIt) {
+TEST(Document, DuringATransferTheUsersDataStaysTheImage) {
     Document d;
     d.load(OneChannel());
-    d.grid().setCell(4, ColTag, "MINE");
+    d.editRows("Edit Tag", {4, 4}, [](GridData& g) { g.setCell(4, ColTag, "MINE"); });
+    const Image users = d.image();
     d.beginTransfer();
     EXPECT_TRUE(d.transferring());
-    // Whatever happens to the image meanwhile, what a save would write is the user's data.
-    d.edit("Set Mode Settings", [](Image& image) { image[7000] = 0x55; });
-    const Image pending = d.pendingImage();
-    EXPECT_EQ(GetMemTag(pending, 0, 3), "MINE");
-    EXPECT_EQ(pending[7000], OneChannel()[7000]);
+    // The transfer's blocks arrive into its own image: the document keeps the user's data.
+    EXPECT_EQ(d.image(), users);
+    EXPECT_EQ(GetMemTag(d.image(), 0, 3), "MINE");
     EXPECT_TRUE(d.modified());
     d.endTransfer();
     EXPECT_FALSE(d.transferring());
-    EXPECT_EQ(d.pendingImage()[7000], 0x55);
+    EXPECT_EQ(d.image(), users);
+}
+
+// An image from elsewhere whose channels are not in the form the rows write them: image() holds
+// them as a save writes and a write sends them, while the copy counted as saved stays the file's.
+TEST(Document, ALoadedImageIsHeldInTheFormASaveWritesAndCountsAsChangedWhenThatDiffers) {
+    struct Case {
+        const char* name;
+        void (*alter)(Image&);
+        bool changed; // the normal form differs from the file's bytes
+    };
+    const Case cases[] = {
+        {"channels already in their form", [](Image&) {}, false},
+        {"a flag byte with bits the rows never write", [](Image& m) { m[3 * 4 + 3] |= 0x18; },
+         true},
+        {"an empty record's flag byte not in the empty form", [](Image& m) { m[20 * 4 + 3] = 0; },
+         true},
+        {"a settings byte only", [](Image& m) { m[7000] = 0x42; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Image file = OneChannel();
+        c.alter(file);
+        Document d;
+        d.load(file);
+        Image written = file;
+        GridToImage(d.rows(), written, true);
+        EXPECT_EQ(d.image(), written);
+        EXPECT_EQ(d.image() != file, c.changed);
+        EXPECT_EQ(d.modified(), c.changed);
+        d.markSaved();
+        EXPECT_FALSE(d.modified());
+    }
 }
 
 // ---- the edit entries and the undo history
@@ -107,25 +135,25 @@ TEST(DocumentEdit, AnImageEditIsOneNamedStepThatUndoAndRedoTakeBackAndDoAgain) {
     Document d;
     d.load(OneChannel());
     Told told(d);
-    const auto cellsBefore = test::AllCells(d.grid());
+    const auto cellsBefore = test::AllCells(d.rows());
 
     d.edit("Import aviation.csv", AddAviation);
     // Written through and shown: the image is current and the row shows the channel.
     EXPECT_EQ(GetMemTag(d.image(), 2, 0), "GUARD");
-    EXPECT_EQ(d.grid().cell(129, ColFreq), "121.50000");
-    EXPECT_EQ(d.grid().cell(129, ColMode), "AM");
+    EXPECT_EQ(d.rows().cell(129, ColFreq), "121.50000");
+    EXPECT_EQ(d.rows().cell(129, ColMode), "AM");
     ASSERT_EQ(told.calls.size(), 1u);
     EXPECT_EQ(told.calls[0], (RowSpan{129, 129}));
     EXPECT_TRUE(d.canUndo());
     EXPECT_FALSE(d.canRedo());
     EXPECT_EQ(d.undoName(), "Import aviation.csv");
     EXPECT_TRUE(d.modified());
-    const auto cellsAfter = test::AllCells(d.grid());
+    const auto cellsAfter = test::AllCells(d.rows());
     const Image imageAfter = d.image();
 
     d.undo();
     EXPECT_EQ(d.image(), OneChannel());
-    EXPECT_EQ(test::AllCells(d.grid()), cellsBefore);
+    EXPECT_EQ(test::AllCells(d.rows()), cellsBefore);
     EXPECT_FALSE(d.modified());
     EXPECT_FALSE(d.canUndo());
     EXPECT_EQ(d.redoName(), "Import aviation.csv");
@@ -134,7 +162,7 @@ TEST(DocumentEdit, AnImageEditIsOneNamedStepThatUndoAndRedoTakeBackAndDoAgain) {
 
     d.redo();
     EXPECT_EQ(d.image(), imageAfter);
-    EXPECT_EQ(test::AllCells(d.grid()), cellsAfter);
+    EXPECT_EQ(test::AllCells(d.rows()), cellsAfter);
     EXPECT_EQ(d.undoName(), "Import aviation.csv");
     EXPECT_EQ(told.calls.size(), 3u);
 }
@@ -170,11 +198,11 @@ TEST(DocumentEdit, RowsAnImageEditDoesNotReachKeepTheirTextsAndUndoBringsBackThe
     d.editRows("Edit Tag", {10, 10}, [](GridData& g) { g.setCell(10, ColTag, "LATER"); });
     d.editRows("Edit Tag", {129, 129}, [](GridData& g) { g.setCell(129, ColTag, "MINE"); });
     d.edit("Import aviation.csv", AddAviation);
-    EXPECT_EQ(d.grid().cell(10, ColTag), "LATER");
-    EXPECT_EQ(d.grid().cell(129, ColTag), "GUARD");
+    EXPECT_EQ(d.rows().cell(10, ColTag), "LATER");
+    EXPECT_EQ(d.rows().cell(129, ColTag), "GUARD");
     d.undo();
-    EXPECT_EQ(d.grid().cell(129, ColTag), "MINE");
-    EXPECT_EQ(d.grid().cell(129, ColFreq), "");
+    EXPECT_EQ(d.rows().cell(129, ColTag), "MINE");
+    EXPECT_EQ(d.rows().cell(129, ColFreq), "");
     EXPECT_EQ(d.undoName(), "Edit Tag");
 }
 
@@ -186,7 +214,6 @@ TEST(DocumentEdit, RowEditsWriteThroughOnceLoadedAndNeverBefore) {
     d.load(OneChannel());
     d.editRows("Edit Freq", {4, 4}, [](GridData& g) { g.setCell(4, ColFreq, "147.00000"); });
     EXPECT_EQ(GetMemFreq(d.image(), 0, 3), "147.00000");
-    EXPECT_EQ(d.image(), d.pendingImage());
     // The other channels' bytes are untouched.
     Image expected = OneChannel();
     SetMemFreq(expected, 0, 3, "147.00000");
@@ -210,7 +237,7 @@ TEST(DocumentEdit, AGroupGathersEditsIntoOneStepAndAnEditOutsideItEndsIt) {
     EXPECT_EQ(d.undoCount(), 2u);
     d.undo();
     d.undo();
-    EXPECT_EQ(d.grid().cell(7, ColFreq), "");
+    EXPECT_EQ(d.rows().cell(7, ColFreq), "");
     EXPECT_EQ(d.image(), OneChannel());
     EXPECT_FALSE(d.canUndo());
     EXPECT_EQ(d.redoCount(), 2u);
@@ -256,14 +283,44 @@ TEST(DocumentEdit, AStepTheDocumentNoLongerMatchesIsDroppedWithTheHistory) {
     Document d;
     d.load(OneChannel());
     d.edit("Import aviation.csv", AddAviation);
-    // Changed around the history.
-    d.grid().setCell(129, ColTag, "ELSE");
-    d.storeGrid();
+    // Changed around the history: an edit that reaches beyond the rows it names.
+    d.editRows("Edit Tag", {1, 1}, [](GridData& g) { g.setCell(129, ColTag, "ELSE"); });
     Told told(d);
     EXPECT_EQ(d.undoStep(), Document::StepResult::Stale);
     EXPECT_FALSE(d.canUndo());
     EXPECT_TRUE(told.calls.empty());
     EXPECT_EQ(d.undoStep(), Document::StepResult::NothingToDo);
+}
+
+// A change that reaches rows it did not name still reaches the image and the listeners: nothing
+// typed is lost, though its undo step holds only the rows it named.
+TEST(DocumentEdit, AnEditBeyondItsRowsIsWrittenThroughAndTold) {
+    struct Case {
+        const char* name;
+        bool inGroup;
+    };
+    for (const Case c : {Case{"a single edit", false}, Case{"an edit of a group", true}}) {
+        SCOPED_TRACE(c.name);
+        Document d;
+        d.load(OneChannel());
+        if (c.inGroup) d.beginGroup("Edit Tag", {4, 4});
+        Told told(d);
+        d.editRows("Edit Tag", {4, 4}, [](GridData& g) {
+            g.setCell(4, ColTag, "NAMED");
+            g.setCell(9, ColFreq, "145.00000");
+        });
+        EXPECT_EQ(GetMemTag(d.image(), 0, 3), "NAMED");
+        EXPECT_EQ(GetMemFreq(d.image(), 0, 8), "145.00000");
+        ASSERT_EQ(told.calls.size(), 1u);
+        EXPECT_EQ(told.calls[0], (RowSpan{4, 9}));
+        EXPECT_TRUE(d.modified());
+        // The undo takes back the named row, texts and bytes; the other stays, in both.
+        EXPECT_EQ(d.undoStep(), Document::StepResult::Done);
+        EXPECT_EQ(d.rows().cell(4, ColTag), "CALL");
+        EXPECT_EQ(GetMemTag(d.image(), 0, 3), "CALL");
+        EXPECT_EQ(d.rows().cell(9, ColFreq), "145.00000");
+        EXPECT_EQ(GetMemFreq(d.image(), 0, 8), "145.00000");
+    }
 }
 
 TEST(DocumentEdit, ARemovedListenerIsNoLongerTold) {

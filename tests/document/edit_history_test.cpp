@@ -15,21 +15,28 @@ namespace {
 
 struct Editor {
     Document history;
-    GridData& grid = history.grid();
+    const GridData& grid = history.rows();
     RowSelection sel;
     RowClipboard clip;
 
     Editor() {
-        grid = NumberedGrid();
+        Prepare([](GridData& g) { g = NumberedGrid(); });
         history.setPlaceKeeper(
             [this] {
                 return EditPlace{GridCursor::Of(grid), sel};
             },
             [this](const EditPlace& place) {
-                place.cursor.ApplyTo(grid);
+                history.setCursor(place.cursor);
                 sel = place.rows;
             });
     }
+
+    // Changes the rows before the steps under test, keeping no step of it.
+    void Prepare(const std::function<void(GridData&)>& change) {
+        history.editRows("Prepare", {1, kLastChannelRow}, change);
+        history.clearHistory();
+    }
+    void SetCurrent(int row, int col) { history.setCursor({row, col, row, col}); }
 
     void Run(EditCommand command) {
         history.editRows("Command", RowsTouched(command, grid, sel, clip),
@@ -46,9 +53,11 @@ using Result = Document::StepResult;
 TEST(DocumentHistory, UndoAndRedoRestoreExactTexts) {
     Editor e;
     // Odd texts that a careless copy would lose: trailing blanks, Latin-1 bytes, hidden columns.
-    FillRow(e.grid, 11, {"AB  ", "146.52500", "", "Off"}, "1F");
-    e.grid.setCell(12, ColTag, "\xC4\xD6 X");
-    e.grid.setCell(12, 9, "hidden");
+    e.Prepare([](GridData& g) {
+        FillRow(g, 11, {"AB  ", "146.52500", "", "Off"}, "1F");
+        g.setCell(12, ColTag, "\xC4\xD6 X");
+        g.setCell(12, 9, "hidden");
+    });
 
     struct State {
         std::vector<std::string> cells;
@@ -59,13 +68,13 @@ TEST(DocumentHistory, UndoAndRedoRestoreExactTexts) {
     auto snap = [&] { states.push_back({AllCells(e.grid), e.sel, GridCursor::Of(e.grid)}); };
 
     e.sel = {10, 12};
-    e.grid.SetCurrent(10, 0);
+    e.SetCurrent(10, 0);
     snap();
     e.Run(EditCommand::MoveDown);
     snap();
     e.Run(EditCommand::Cut);
     snap();
-    e.grid.SetCurrent(300, 0);
+    e.SetCurrent(300, 0);
     e.Run(EditCommand::Paste);
     snap();
     e.Run(EditCommand::MoveUp);
@@ -116,7 +125,7 @@ TEST(DocumentHistory, StepsWithoutChangesAreNotKeptAndANewStepDropsRedo) {
 // it set; a right-click copy is one step.
 TEST(DocumentHistory, EditingSessionAndRightClickCopy) {
     Editor e;
-    FillRow(e.grid, 50, {});
+    e.Prepare([](GridData& g) { FillRow(g, 50, {}); });
     const auto before = AllCells(e.grid);
     e.history.beginGroup("Edit Freq", {50, 50});
     for (const char* t : {"1", "14", "146", "146.", "146.5"}) // as the editor writes each keystroke
@@ -129,8 +138,11 @@ TEST(DocumentHistory, EditingSessionAndRightClickCopy) {
     ASSERT_EQ(e.history.undoCount(), 1u);
 
     MouseSelection mouse;
-    MouseDown(e.grid, mouse, LeftButton, 50, ColFreq);
-    MouseUp(e.grid, mouse, e.sel, LeftButton, 50, ColFreq);
+    e.history.editRows("Edit Freq", {},
+                       [&](GridData& g) { MouseDown(g, mouse, LeftButton, 50, ColFreq); });
+    GridCursor cursor = GridCursor::Of(e.grid);
+    MouseUp(e.grid, cursor, mouse, e.sel, LeftButton, 50, ColFreq);
+    e.history.setCursor(cursor);
     const int copyRow = RowTouchedByPress(mouse, RightButton, 51, ColFreq);
     e.history.editRows("Edit Freq", {copyRow, copyRow},
                        [&](GridData& g) { MouseDown(g, mouse, RightButton, 51, ColFreq); });
@@ -147,7 +159,8 @@ TEST(DocumentHistory, AGridChangedBehindItsBackIsNotOverwritten) {
     Editor e;
     e.sel = {5, 5};
     e.Run(EditCommand::Delete);
-    e.grid.setCell(5, ColTag, "NEW"); // written by something that kept no history
+    // Written by an edit that names other rows than it changes: its step keeps nothing of row 5.
+    e.history.editRows("Elsewhere", {1, 1}, [](GridData& g) { g.setCell(5, ColTag, "NEW"); });
     EXPECT_EQ(e.history.undoStep(), Result::Stale);
     EXPECT_EQ(e.grid.cell(5, ColTag), "NEW");
     EXPECT_EQ(e.grid.cell(5, ColFreq), "");

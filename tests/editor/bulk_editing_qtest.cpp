@@ -3,6 +3,7 @@
 #include "editor/bulk_editing.h"
 #include "editor/grid_editing.h"
 #include "shell/shell_fixture.h"
+#include "support/document_edits.h"
 #include "support/grid_cells.h"
 
 #include <QApplication>
@@ -41,12 +42,11 @@ std::vector<std::string> Column(const GridData& grid, int col, int first, int la
 class BulkEditingTest : public QObject {
     Q_OBJECT
     std::unique_ptr<Shell> s;
-    GridData& grid() { return s->form->document().grid(); }
+    const GridData& grid() { return s->form->document().rows(); }
     GridEditing& editing() { return *s->form->workspace().findChild<GridEditing*>(); }
     void selectRows(int first, int last) {
         editing().Selection = {first, last};
-        grid().SetCurrent(first, 0);
-        grid().RowSel = last;
+        s->form->gridView().setCursor({first, 0, last, 0});
         editing().updateEditMenu();
     }
 
@@ -65,7 +65,7 @@ class BulkEditingTest : public QObject {
     // Sort of the current bank by frequency, then one undo gives every text back.
     void sortTheBankAndUndoInOneStep() {
         const std::vector<std::string> before = AllCells(grid());
-        grid().SetCurrent(3, 2); // bank 0, no block
+        test::SetCurrent(s->form->document(), 3, 2); // bank 0, no block
         OnDialog<SortDialog>([](SortDialog& d) {
             d.keys()->setCurrentIndex(0);
             d.accept();
@@ -114,7 +114,7 @@ class BulkEditingTest : public QObject {
         QTest::keyClick(s->form.get(), Qt::Key_F, Qt::ControlModifier);
         QVERIFY(bar->isVisible());
         QVERIFY(bar->y() < s->form->gridView().y());
-        grid().SetCurrent(1, 1);
+        test::SetCurrent(s->form->document(), 1, 1);
         QTest::keyClicks(bar->text(), "c");
         // Tags holding "c": CALL (1), CB (7), CH16 (...); current row 1 is the first match.
         QCOMPARE(bar->count()->text(), QStringLiteral("1 of 3 - tags"));
@@ -149,7 +149,7 @@ class BulkEditingTest : public QObject {
         QCOMPARE(clipboard->text(),
                  QStringLiteral("CALL\t146.52000\tNFM\tOff\nPMR1\t446.00625\tNFM\tOn\n"));
         // The program's own text: the row clipboard pastes (hidden fields and all).
-        grid().SetCurrent(260, 1);
+        test::SetCurrent(s->form->document(), 260, 1);
         editing().Selection = {260, 260};
         editing().updateEditMenu();
         Action(*s->form, "mnuPaste")->trigger();
@@ -159,7 +159,7 @@ class BulkEditingTest : public QObject {
         clipboard->setText(QStringLiteral("Tag\tFreq\tMode\tPref\nwx2\t162.4\tnfm\ton\nx\tnone\n"
                                           "air\t118,5\tAM\n"));
         editing().Selection = {};
-        grid().SetCurrent(270, 2);
+        test::SetCurrent(s->form->document(), 270, 2);
         editing().updateEditMenu();
         QVERIFY(Action(*s->form, "mnuPaste")->isEnabled()); // text pastes without a block
         Action(*s->form, "mnuPaste")->trigger();
@@ -178,7 +178,7 @@ class BulkEditingTest : public QObject {
         QVERIFY(AllCells(grid()) == before);
 
         // Over rows in use: the question, No keeps them.
-        grid().SetCurrent(1, 1);
+        test::SetCurrent(s->form->document(), 1, 1);
         s->ui.answer({MsgResult::No});
         Action(*s->form, "mnuPaste")->trigger();
         QCOMPARE(s->ui.shown.size(), std::size_t{1});
@@ -186,7 +186,7 @@ class BulkEditingTest : public QObject {
     }
 
     void fillSeriesRefusesThenWrites() {
-        grid().SetCurrent(630, 2);
+        test::SetCurrent(s->form->document(), 630, 2);
         OnDialog<FillSeriesDialog>([this](FillSeriesDialog& d) {
             d.start->setText(QStringLiteral("446.00625"));
             d.step->setText(QStringLiteral("12.5"));
@@ -211,9 +211,9 @@ class BulkEditingTest : public QObject {
     // The series goes round the channels in use; where the empty rows to 640 are too few, the
     // question says how many would be replaced, No the default and No writing nothing.
     void fillSeriesTakesTheEmptyRowsFirst() {
-        grid().SetCurrent(630, 2);
-        grid().setCell(632, ColFreq, "145.00000");
-        grid().setCell(632, ColTag, "KEEP");
+        test::SetCurrent(s->form->document(), 630, 2);
+        test::EditCell(s->form->document(), 632, ColFreq, "145.00000");
+        test::EditCell(s->form->document(), 632, ColTag, "KEEP");
         OnDialog<FillSeriesDialog>([](FillSeriesDialog& d) {
             d.start->setText(QStringLiteral("446"));
             d.step->setText(QStringLiteral("12.5"));
@@ -227,7 +227,7 @@ class BulkEditingTest : public QObject {
 
         // Rows 635..640 for six: 640 holds the sample's last channel.
         const std::vector<std::string> before = AllCells(grid());
-        grid().SetCurrent(635, 2);
+        test::SetCurrent(s->form->document(), 635, 2);
         auto six = [](FillSeriesDialog& d) {
             d.start->setText(QStringLiteral("146"));
             d.step->setText(QStringLiteral("5"));
@@ -250,7 +250,7 @@ class BulkEditingTest : public QObject {
     }
 
     void fillSeriesTakesDecimalCommas() {
-        grid().SetCurrent(600, 2);
+        test::SetCurrent(s->form->document(), 600, 2);
         OnDialog<FillSeriesDialog>([](FillSeriesDialog& d) {
             d.start->setText(QStringLiteral("446,00625"));
             d.step->setText(QStringLiteral("12,5"));

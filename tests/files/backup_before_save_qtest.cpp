@@ -2,6 +2,7 @@
 // save's own checks (a link the save refuses is not copied), and private to the user.
 #include "shell/main_window.h"
 #include "shell/shell_fixture.h"
+#include "support/document_edits.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
 
@@ -54,7 +55,7 @@ class BackupBeforeSaveTest : public QObject {
         form->show();
         files.openAnswers.push_back(QString::fromStdString(dir->file("opened.120")));
         form->openImage();
-        form->document().grid().setCell(1, ColTag, "NEW");
+        test::EditCell(form->document(), 1, ColTag, "NEW");
     }
 
   private slots:

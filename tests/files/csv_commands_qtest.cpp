@@ -6,6 +6,7 @@
 #include "qtcore/qt_text.h"
 #include "shell/main_window.h"
 #include "shell/shell_fixture.h"
+#include "support/document_edits.h"
 #include "support/grid_cells.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
@@ -77,14 +78,14 @@ class CsvCommandsTest : public QObject {
   private slots:
     void importMergesTheListAndReportsCounts() {
         openSample();
-        const std::vector<std::string> before = AllCells(form->document().grid());
+        const std::vector<std::string> before = AllCells(form->document().rows());
         files.openAnswers.push_back(kData + QStringLiteral("/csv_other_program.csv"));
         Action(*form, "mnuImport")->trigger();
 
         QCOMPARE(files.openRequests.size(), std::size_t{1});
         CheckCsvDialog(files.openRequests[0], QStringLiteral("Import CSV"));
         QVERIFY(ui.shown.empty());
-        const GridData& grid = form->document().grid();
+        const GridData& grid = form->document().rows();
         // UTF-8 label decoded to its single-byte form; "064" runs on into bank 1.
         QCOMPARE(ToQt(grid.cell(8, ColTag)), QStringLiteral("Zürich"));
         QCOMPARE(Q(grid.cell(8, ColFreq)), QStringLiteral("146.50000"));
@@ -110,7 +111,7 @@ class CsvCommandsTest : public QObject {
 
     void importCancelledOrUnreadableChangesNothing() {
         openSample();
-        const std::vector<std::string> before = AllCells(form->document().grid());
+        const std::vector<std::string> before = AllCells(form->document().rows());
         const Image image = form->document().image();
         const QString status = StatusLine(*form);
 
@@ -128,7 +129,7 @@ class CsvCommandsTest : public QObject {
         QVERIFY(ui.shown[0].buttons == MsgButtons::Ok);
         QVERIFY(ui.shown[0].icon == MsgIcon::Exclamation);
 
-        QVERIFY(AllCells(form->document().grid()) == before);
+        QVERIFY(AllCells(form->document().rows()) == before);
         QVERIFY(form->document().image() == image);
         QCOMPARE(StatusLine(*form), status);
         QVERIFY(!modified());
@@ -200,7 +201,7 @@ class CsvCommandsTest : public QObject {
     void chirpExportAndReimport() {
         openSample();
         TempDir dir;
-        const std::vector<std::string> grid = AllCells(form->document().grid());
+        const std::vector<std::string> grid = AllCells(form->document().rows());
         files.saveAnswers.push_back(QString::fromStdString(dir.file("chirp")));
         files.saveFilterAnswers.push_back(2);
         Action(*form, "mnuExport")->trigger();
@@ -210,17 +211,17 @@ class CsvCommandsTest : public QObject {
         QCOMPARE(StatusLine(*form), QStringLiteral("Exported 14 channels to chirp.csv."));
 
         // Into an image whose channels were all deleted.
-        form->document().grid().Batch([&] {
+        form->document().editRows("Delete", {1, kGridRows - 1}, [](GridData& g) {
             for (int r = 1; r < kGridRows; ++r)
                 for (int c = 1; c < kGridCols; ++c)
-                    form->document().grid().setCell(r, c, {});
+                    g.setCell(r, c, {});
         });
         files.openAnswers.push_back(QString::fromStdString(dir.file("chirp.csv")));
         Action(*form, "mnuImport")->trigger();
         QVERIFY(ui.shown.empty());
         QCOMPARE(StatusLine(*form),
                  QStringLiteral("Imported 14 channels from chirp.csv; 0 lines skipped."));
-        QVERIFY(AllCells(form->document().grid()) == grid);
+        QVERIFY(AllCells(form->document().rows()) == grid);
     }
 
     // An import is one undo step named after the file, and the steps before it stay undoable.
@@ -228,12 +229,12 @@ class CsvCommandsTest : public QObject {
         openSample();
         Document& document = form->document();
         const Image opened = document.image();
-        const std::vector<std::string> opened_cells = AllCells(document.grid());
+        const std::vector<std::string> opened_cells = AllCells(document.rows());
         // An edit before the import, as typing a tag makes it.
         document.editRows("Edit Tag", {3, 3},
                           [](GridData& grid) { grid.setCell(3, ColTag, "MINE"); });
         const Image edited = document.image();
-        const std::vector<std::string> edited_cells = AllCells(document.grid());
+        const std::vector<std::string> edited_cells = AllCells(document.rows());
         files.openAnswers.push_back(kData + QStringLiteral("/csv_other_program.csv"));
         Action(*form, "mnuImport")->trigger();
         const Image imported = document.image();
@@ -245,12 +246,12 @@ class CsvCommandsTest : public QObject {
         QCOMPARE(undo->text(), QStringLiteral("&Undo Import csv_other_program.csv"));
         undo->trigger();
         QVERIFY(document.image() == edited);
-        QVERIFY(AllCells(document.grid()) == edited_cells);
+        QVERIFY(AllCells(document.rows()) == edited_cells);
         QCOMPARE(redo->text(), QStringLiteral("&Redo Import csv_other_program.csv"));
         QCOMPARE(undo->text(), QStringLiteral("&Undo Edit Tag"));
         undo->trigger();
         QVERIFY(document.image() == opened);
-        QVERIFY(AllCells(document.grid()) == opened_cells);
+        QVERIFY(AllCells(document.rows()) == opened_cells);
         QVERIFY(!modified());
         redo->trigger();
         redo->trigger();
@@ -266,11 +267,11 @@ class CsvCommandsTest : public QObject {
             d->accept();
         });
         Action(*form, "mnuImportStock")->trigger();
-        QCOMPARE(Q(document.grid().cell(4 * 64 + 1, ColTag)), QStringLiteral("PMR1"));
+        QCOMPARE(Q(document.rows().cell(4 * 64 + 1, ColTag)), QStringLiteral("PMR1"));
         QCOMPARE(undo->text(), QStringLiteral("&Undo Import PMR446"));
         undo->trigger();
         QVERIFY(document.image() == imported);
-        QCOMPARE(Q(document.grid().cell(4 * 64 + 1, ColTag)), QStringLiteral(""));
+        QCOMPARE(Q(document.rows().cell(4 * 64 + 1, ColTag)), QStringLiteral(""));
     }
 
     // A list longer than any whole-file read would take imports all the same, its last line
@@ -298,7 +299,7 @@ class CsvCommandsTest : public QObject {
         Action(*form, "mnuImport")->trigger();
 
         QVERIFY(ui.shown.empty());
-        const GridData& grid = form->document().grid();
+        const GridData& grid = form->document().rows();
         QCOMPARE(Q(grid.cell(1, ColTag)), QStringLiteral("FILL0"));
         QCOMPARE(Q(grid.cell(64, ColTag)), QStringLiteral("FILL63"));
         QCOMPARE(Q(grid.cell(64, ColFreq)), QStringLiteral("146.52000"));
@@ -328,7 +329,7 @@ class CsvCommandsTest : public QObject {
         Control<QPushButton>(*form, "Command1")->setFocus();
         files.openAnswers.push_back(kData + QStringLiteral("/csv_other_program.csv"));
         Action(*form, "mnuImport")->trigger();
-        QCOMPARE(form->document().grid().Row, 8);
+        QCOMPARE(form->document().rows().Row, 8);
         const int y = view.rowViewportPosition(7);
         QVERIFY2(y >= 0 && y < view.viewport()->height(), qPrintable(QString::number(y)));
         QVERIFY(view.hasFocus());
@@ -346,7 +347,7 @@ class CsvCommandsTest : public QObject {
                 ok ? d->accept() : d->reject();
             });
         };
-        const GridData& grid = form->document().grid();
+        const GridData& grid = form->document().rows();
         // Bank 4 of the sample is empty: no question.
         choose(1, 4, true);
         Action(*form, "mnuImportStock")->trigger();
@@ -373,8 +374,8 @@ class CsvCommandsTest : public QObject {
         // cancelled there: nothing changed).
         for (int m = 0; m < 64; ++m)
             if (m < 30 || m >= 34) {
-                form->document().grid().setCell(5 * 64 + 1 + m, ColTag, "KEEP");
-                form->document().grid().setCell(5 * 64 + 1 + m, ColFreq, "145.00000");
+                test::EditCell(form->document(), 5 * 64 + 1 + m, ColTag, "KEEP");
+                test::EditCell(form->document(), 5 * 64 + 1 + m, ColFreq, "145.00000");
             }
         const std::vector<std::string> before = AllCells(grid);
         ui.answer({MsgResult::No});

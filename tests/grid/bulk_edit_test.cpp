@@ -97,8 +97,9 @@ TEST(SortRows, TagOrderIsByUnsignedBytes) {
 
 TEST(SortRows, IsOneUndoStepThatGivesBackEveryText) {
     Document history;
-    GridData& grid = history.grid();
-    grid = SortFixture();
+    const GridData& grid = history.rows();
+    history.editRows("Prepare", {1, kLastChannelRow}, [](GridData& g) { g = SortFixture(); });
+    history.clearHistory();
     const auto before = AllCells(grid);
     history.editRows("Sort Channels", {1, 7}, [](GridData& g) {
         SortRows(g, {1, 7}, SortKey::Freq, false);

@@ -24,7 +24,7 @@ using namespace de120::test;
 namespace {
 
 QString Cell(MainWindow& f, int row, int col) {
-    return QString::fromLatin1(f.document().grid().cell(row, col));
+    return QString::fromLatin1(f.document().rows().cell(row, col));
 }
 
 // An image whose channels are all empty, as the receiver keeps them.
@@ -48,7 +48,7 @@ class GridEditingTest : public QObject {
     GridEditing* editing = nullptr;
     GridView* view = nullptr;
 
-    GridData& grid() { return form->document().grid(); }
+    const GridData& grid() { return form->document().rows(); }
     QAction* action(const char* name) { return Action(*form, name); }
     QMenu* editMenu() { return Menu(*form, "mnuEdit"); }
     QPushButton* button(const char* name) { return Control<QPushButton>(*form, name); }
@@ -90,15 +90,17 @@ class GridEditingTest : public QObject {
         QTest::mouseDClick(w, Qt::LeftButton, {}, p);
     }
     void openAt(int row, int col) {
-        grid().SetCurrent(row, col);
+        view->setCurrentCell(row, col);
         view->scrollToCell(row, col);
         editing->Editor->Open();
     }
     void fillRow(int row, const char* tag, const char* freq, const char* mode, const char* pref) {
-        grid().setCell(row, ColTag, tag);
-        grid().setCell(row, ColFreq, freq);
-        grid().setCell(row, ColMode, mode);
-        grid().setCell(row, ColPref, pref);
+        form->document().editRows("Prepare", {row, row}, [&](GridData& g) {
+            g.setCell(row, ColTag, tag);
+            g.setCell(row, ColFreq, freq);
+            g.setCell(row, ColMode, mode);
+            g.setCell(row, ColPref, pref);
+        });
     }
 
   private slots:

@@ -15,8 +15,11 @@ struct Mouse {
 
     PressAction Click(int button, int pressRow, int pressCol, int releaseRow, int releaseCol) {
         const PressAction a = MouseDown(grid, mouse, button, pressRow, pressCol);
-        if (a != PressAction::OpenEditMenu)
-            MouseUp(grid, mouse, sel, button, releaseRow, releaseCol);
+        if (a != PressAction::OpenEditMenu) {
+            GridCursor cursor = GridCursor::Of(grid);
+            MouseUp(grid, cursor, mouse, sel, button, releaseRow, releaseCol);
+            cursor.ApplyTo(grid);
+        }
         return a;
     }
     PressAction Click(int button, int row, int col) { return Click(button, row, col, row, col); }

@@ -4,6 +4,7 @@
 #include "printing/print_range_dialog.h"
 #include "shell/main_window.h"
 #include "shell/shell_fixture.h"
+#include "support/document_edits.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
 #include "workspace/workspace.h"
@@ -468,7 +469,7 @@ void PrintDialogTest::exportWritesThePagesToPdf() {
         QTest::mouseClick(shown.okButton, Qt::LeftButton);
     });
     // A label with a Latin-1 letter, as the grid holds it (single bytes).
-    w.form.document().grid().setCell(3, ColTag, "\xC4RZTE");
+    test::EditCell(w.form.document(), 3, ColTag, "\xC4RZTE");
     QVERIFY(Action(w.form, "mnuExportPdf")->isEnabled());
     Action(w.form, "mnuExportPdf")->trigger();
 
@@ -590,7 +591,7 @@ void PrintDialogTest::previewShowsThePagesPrintWouldPrint() {
     // Rows 1 to 130 of the sample: the pages the PDF of the same job has.
     QByteArray pdf;
     const PrintOutcome expected =
-        RenderPdf(pdf, w.form.document().grid(), GridPrintJob(w.workspace(), 1, 130));
+        RenderPdf(pdf, w.form.document().rows(), GridPrintJob(w.workspace(), 1, 130));
     QVERIFY(expected.ok() && expected.pages > 1);
     OnFrmPrint range([](PrintRangeDialog& d) {
         SetRange(d, QStringLiteral("1"), QStringLiteral("130"));

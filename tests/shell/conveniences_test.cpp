@@ -2,6 +2,7 @@
 // line's first-start hint and final texts, the minimum size, the drawn icons and the Move
 // buttons' accessible names.
 #include "shell/shell_fixture.h"
+#include "support/document_edits.h"
 #include "workspace/drawn_icons.h"
 
 #include <QDropEvent>
@@ -158,16 +159,16 @@ void ConveniencesTest::droppedImageOpensAfterTheQuestion() {
     QTRY_COMPARE(f.currentFilePath(), first);
     // With changes: the question first; Cancel keeps everything.
     int row = 1;
-    while (f.document().grid().cell(row, ColFreq).empty())
+    while (f.document().rows().cell(row, ColFreq).empty())
         ++row; // a channel in use
-    f.document().grid().setCell(row, ColTag, "EDITED");
+    test::EditCell(f.document(), row, ColTag, "EDITED");
     QVERIFY(IsChanged(f));
     s.ui.answer({MsgResult::Cancel});
     Drop(f, {QUrl::fromLocalFile(other)});
     QTRY_COMPARE(s.ui.shown.size(), std::size_t(1));
     QVERIFY(s.ui.shown[0].text.startsWith(QStringLiteral("The DE120 data has changed.")));
     QCOMPARE(f.currentFilePath(), first);
-    QCOMPARE(f.document().grid().cell(row, ColTag), std::string("EDITED"));
+    QCOMPARE(f.document().rows().cell(row, ColTag), std::string("EDITED"));
     // No: any file name is opened as an image.
     s.ui.answer({MsgResult::No});
     Drop(f, {QUrl::fromLocalFile(other)});
@@ -192,16 +193,16 @@ void ConveniencesTest::droppedCsvAsksBeforeImporting() {
     QVERIFY(!f.document().loaded());
 
     s.open(SamplePath());
-    const std::string before = f.document().grid().cell(1, ColTag);
+    const std::string before = f.document().rows().cell(1, ColTag);
     QVERIFY(before != "DROPD");
     s.ui.answer({MsgResult::No});
     Drop(f, {QUrl::fromLocalFile(csv)});
     QTRY_COMPARE(s.ui.shown.size(), std::size_t(2));
     QCOMPARE(s.ui.shown[1].text, QStringLiteral("Import the channels of list.CSV into the image?"));
-    QCOMPARE(f.document().grid().cell(1, ColTag), before);
+    QCOMPARE(f.document().rows().cell(1, ColTag), before);
     s.ui.answer({MsgResult::Yes});
     Drop(f, {QUrl::fromLocalFile(csv)});
-    QTRY_COMPARE(f.document().grid().cell(1, ColTag), std::string("DROPD"));
+    QTRY_COMPARE(f.document().rows().cell(1, ColTag), std::string("DROPD"));
     QCOMPARE(f.currentFilePath(), SamplePath()); // merged into the image, not opened
     QVERIFY(IsChanged(f));
     QVERIFY(StatusLine(f).startsWith(QStringLiteral("Imported 1 channel from list.CSV")));
@@ -256,7 +257,7 @@ void ConveniencesTest::statusLineHintAndFinalTexts() {
 
     // A final text stays until the next edit, or the next file command.
     f.setStatus(QStringLiteral("Read from VR-120 complete."));
-    f.document().grid().setCell(2, ColTag, "EDIT");
+    test::EditCell(f.document(), 2, ColTag, "EDIT");
     QCOMPARE(StatusLine(f), QString());
     f.setStatus(QStringLiteral("Write To VR-120 failed."));
     Action(f, "mnuOpen")->trigger();

@@ -1,5 +1,6 @@
 // File > New, Help > User Guide and the View menu's colours on the main window.
 #include "shell_fixture.h"
+#include "support/document_edits.h"
 
 #include "files/blank_image.h"
 #include "image/channel_codec.h"
@@ -90,10 +91,10 @@ void DesktopCommandsTest::newGivesABlankUntitledImage() {
     QVERIFY(f.currentFilePath().isEmpty());
     QVERIFY(!IsChanged(f));
     for (int r = 1; r <= 640; ++r)
-        QVERIFY(f.document().grid().cell(r, ColFreq).empty());
+        QVERIFY(f.document().rows().cell(r, ColFreq).empty());
     QVERIFY(Action(f, "mnuSaveOnly")->isEnabled());
     // Save asks for a name.
-    f.document().grid().setCell(1, ColFreq, "146.52000");
+    test::EditCell(f.document(), 1, ColFreq, "146.52000");
     QCOMPARE(f.saveImage(), MainWindow::SaveOutcome::Cancelled);
     QCOMPARE(s.files.saveRequests.size(), std::size_t(1));
 }
@@ -102,7 +103,7 @@ void DesktopCommandsTest::newAsksAboutUnsavedChanges() {
     Shell s;
     MainWindow& f = s.make();
     s.open(SamplePath());
-    f.document().grid().setCell(1, ColTag, "EDIT");
+    test::EditCell(f.document(), 1, ColTag, "EDIT");
     s.ui.answer({MsgResult::Cancel});
     Action(f, "mnuNew")->trigger();
     QCOMPARE(s.ui.texts(), QStringList({kChanged}));

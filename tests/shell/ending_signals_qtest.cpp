@@ -6,6 +6,7 @@
 #include "shell/ending_signals.h"
 #include "shell/recovery.h"
 #include "shell/shell_fixture.h"
+#include "support/document_edits.h"
 
 #include <QTest>
 #ifndef _WIN32
@@ -81,9 +82,9 @@ class EndingSignalsTest : public QObject {
         WriteBytes(dir->file("radio.120"), Sample());
         Running app(recovery());
         app.shell.open(Q(dir->file("radio.120")));
-        app.shell.form->document().grid().setCell(1, ColTag, "EDITED");
+        test::EditCell(app.shell.form->document(), 1, ColTag, "EDITED");
         QVERIFY(IsChanged(*app.shell.form));
-        const std::string pending = Bytes(app.shell.form->document().pendingImage());
+        const std::string pending = Bytes(app.shell.form->document().image());
         const auto questions = app.shell.ui.shown.size();
 
         AskToEnd(app.ending, signal);
@@ -110,8 +111,8 @@ class EndingSignalsTest : public QObject {
         WriteBytes(dir->file("radio.120"), Sample());
         Running app(recovery());
         app.shell.open(Q(dir->file("radio.120")));
-        app.shell.form->document().grid().setCell(1, ColTag, "EDITED");
-        const Image pending = app.shell.form->document().pendingImage();
+        test::EditCell(app.shell.form->document(), 1, ColTag, "EDITED");
+        const Image pending = app.shell.form->document().image();
         bool visibleAfterTheSignal = false;
         const Status saved = WriteImageFile(pending, dir->file("radio.120"),
                                             ReplacedFile{16, [&](const Result<std::string>&) {
@@ -156,8 +157,8 @@ class EndingSignalsTest : public QObject {
                 app.shell.open(Q(dir->file("radio.120")));
             else
                 LoadAsRead(*app.shell.form, *ReadImageFile(dir->file("radio.120")));
-            app.shell.form->document().grid().setCell(2, ColTag, "KEPT");
-            changed = Bytes(app.shell.form->document().pendingImage());
+            test::EditCell(app.shell.form->document(), 2, ColTag, "KEPT");
+            changed = Bytes(app.shell.form->document().image());
             AskToEnd(app.ending, SIGTERM);
             QTRY_VERIFY(!app.shell.form->isVisible());
         }

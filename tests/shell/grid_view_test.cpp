@@ -1,5 +1,7 @@
 // The grid view over GridData: what it shows, its sizes, and the cell geometry the editors use.
 #include "editor/grid_view.h"
+
+#include "document/document.h"
 #include "grid/grid_mapping.h"
 
 #include <QAbstractItemModelTester>
@@ -32,9 +34,8 @@ void GridViewTest::modelIsConsistent() {
 }
 
 void GridViewTest::showsTheGridDataAndFollowsIt() {
-    GridData grid;
-    ResetGrid(grid);
-    GridView view(grid);
+    Document document;
+    GridView view(document);
     QAbstractItemModel* m = view.model();
     QCOMPARE(m->headerData(ColFreq - 1, Qt::Horizontal).toString(), QStringLiteral("Freq"));
     QCOMPARE(m->headerData(64, Qt::Vertical).toString(), QString::fromStdString(RowLabel(65)));
@@ -45,23 +46,24 @@ void GridViewTest::showsTheGridDataAndFollowsIt() {
     QCOMPARE(view.editTriggers(), QAbstractItemView::NoEditTriggers);
 
     QSignalSpy changed(m, &QAbstractItemModel::dataChanged);
-    grid.setCell(7, ColTag, "\xC4LPHA"); // a Latin-1 character in a tag
+    // A Latin-1 character in a tag.
+    document.editRows("Edit Tag", {7, 7}, [](GridData& g) { g.setCell(7, ColTag, "\xC4LPHA"); });
     QCOMPARE(changed.count(), 1);
     QCOMPARE(m->index(6, ColTag - 1).data().toString(), QString::fromUtf8("\xC3\x84LPHA"));
     QSignalSpy headers(m, &QAbstractItemModel::headerDataChanged);
-    grid.setCell(0, ColMode, "MODE");
+    document.editRows("Headers", {}, [](GridData& g) { g.setCell(0, ColMode, "MODE"); });
     QCOMPARE(m->headerData(ColMode - 1, Qt::Horizontal).toString(), QStringLiteral("MODE"));
     QCOMPARE(headers.count(), 1);
     QSignalSpy corner(view.gridModel(), &GridModel::cornerChanged);
-    grid.setCell(0, 0, "No.");
+    document.editRows("Headers", {}, [](GridData& g) { g.setCell(0, 0, "No."); });
     QCOMPARE(corner.count(), 1);
     // A batch over a block of rows tells the view about that block only, in one signal.
     changed.clear();
     headers.clear();
-    grid.Batch([&] {
-        grid.setCell(12, ColPref, "On");
-        grid.setCell(10, ColTag, "A");
-        grid.setCell(11, 0, "row");
+    document.editRows("Edit Cells", {10, 12}, [](GridData& g) {
+        g.setCell(12, ColPref, "On");
+        g.setCell(10, ColTag, "A");
+        g.setCell(11, 0, "row");
     });
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed[0][0].toModelIndex(), m->index(9, 0));
@@ -71,14 +73,14 @@ void GridViewTest::showsTheGridDataAndFollowsIt() {
     QCOMPARE(headers[0][1].toInt(), 9);
     QCOMPARE(headers[0][2].toInt(), 11);
     QCOMPARE(m->headerData(10, Qt::Vertical).toString(), QStringLiteral("row"));
-    grid.Batch([&] { grid.Clear(); });
+    document.editRows("Delete", {1, kGridRows - 1}, [](GridData& g) { g.Clear(); });
     QCOMPARE(m->index(6, ColTag - 1).data().toString(), QString());
 }
 
 void GridViewTest::widthsComeFromTwipsAndExtraColumnsAreHidden() {
-    GridData grid;
-    ResetGrid(grid);
-    GridView view(grid);
+    Document document;
+    const GridData& grid = document.rows();
+    GridView view(document);
     const double dpi = view.dpi();
     QCOMPARE(view.verticalHeader()->width(), TwipsToPixels(grid.colWidths[0], dpi));
     // Narrower than the columns: each at its width, the view scrolls.
@@ -109,9 +111,8 @@ void GridViewTest::widthsComeFromTwipsAndExtraColumnsAreHidden() {
 }
 
 void GridViewTest::cellRectAndCellAtAgree() {
-    GridData grid;
-    ResetGrid(grid);
-    GridView view(grid);
+    Document document;
+    GridView view(document);
     view.resize(600, 300);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));

@@ -1,5 +1,6 @@
 // The main window driven through its real commands with scripted message boxes and dialogs.
 #include "shell_fixture.h"
+#include "support/document_edits.h"
 
 #include "files/image_file.h"
 #include "grid/grid_mapping.h"
@@ -146,9 +147,9 @@ void MainWindowTest::firstStartShowsTheNothingLoadedState() {
     QVERIFY(Action(f, "mnuShwDbg")->isEnabled());
 
     // The empty grid: headers and row labels, no channel data.
-    QCOMPARE(f.document().grid().cell(0, ColFreq), std::string("Freq"));
-    QCOMPARE(f.document().grid().cell(64, 0), RowLabel(64));
-    QCOMPARE(f.document().grid().cell(1, ColFreq), std::string());
+    QCOMPARE(f.document().rows().cell(0, ColFreq), std::string("Freq"));
+    QCOMPARE(f.document().rows().cell(64, 0), RowLabel(64));
+    QCOMPARE(f.document().rows().cell(1, ColFreq), std::string());
     QCOMPARE(f.gridView().model()->rowCount(), 640);
 
     // Closing right after start-up does not ask.
@@ -318,15 +319,15 @@ void MainWindowTest::openFillsTheGridFromTheFile() {
     int inUse = 0;
     for (int r = 0; r < kGridRows; ++r) {
         for (int c = 0; c < kGridCols; ++c)
-            QCOMPARE(f.document().grid().cell(r, c), expected.cell(r, c));
-        if (r > 0 && !f.document().grid().cell(r, ColFreq).empty()) ++inUse;
+            QCOMPARE(f.document().rows().cell(r, c), expected.cell(r, c));
+        if (r > 0 && !f.document().rows().cell(r, ColFreq).empty()) ++inUse;
     }
     QCOMPARE(inUse, 14);
     // What the view shows is the grid's text.
     QAbstractItemModel* model = f.gridView().model();
     for (int r = 1; r < kGridRows; ++r)
         QCOMPARE(model->index(r - 1, ColFreq - 1).data().toString(),
-                 Q(f.document().grid().cell(r, ColFreq)));
+                 Q(f.document().rows().cell(r, ColFreq)));
 
     QCOMPARE(f.currentFilePath(), SamplePath());
     // The title shows the path in the platform's form ("\\" on Windows); the file is kept as
@@ -367,10 +368,9 @@ void MainWindowTest::openOfAnUnreadableFileChangesNothing() {
     Shell s;
     MainWindow& f = s.make();
     s.open(SamplePath());
-    f.document().grid().setCell(1, ColTag, "EDITED"); // an edit the failed Open must not lose
-    f.document().storeGrid();                         // as the Open's first step does
+    test::EditCell(f.document(), 1, ColTag, "EDITED"); // an edit the failed Open must not lose
     const Image before = f.document().image();
-    const std::string tag = f.document().grid().cell(1, ColTag);
+    const std::string tag = f.document().rows().cell(1, ColTag);
     const QString title = f.windowTitle();
     QSignalSpy replaced(&f.workspace(), &Workspace::imageReplaced);
 
@@ -384,7 +384,7 @@ void MainWindowTest::openOfAnUnreadableFileChangesNothing() {
     QCOMPARE(s.ui.shown[1].icon, MsgIcon::Exclamation);
     QVERIFY2(s.ui.shown[1].text.startsWith("Error "), qPrintable(s.ui.shown[1].text));
     QCOMPARE(f.document().image(), before);
-    QCOMPARE(f.document().grid().cell(1, ColTag), tag);
+    QCOMPARE(f.document().rows().cell(1, ColTag), tag);
     QCOMPARE(f.currentFilePath(), SamplePath());
     QCOMPARE(f.windowTitle(), title);
     QCOMPARE(replaced.count(), 0);
@@ -402,7 +402,7 @@ void MainWindowTest::openAsksAboutUnsavedChanges() {
     QVERIFY(s.ui.shown.empty());
     QCOMPARE(f.currentFilePath(), other);
 
-    f.document().grid().setCell(2, ColTag, "NEWTAG");
+    test::EditCell(f.document(), 2, ColTag, "NEWTAG");
     // Cancel: no dialog, nothing changes.
     s.ui.answer({MsgResult::Cancel});
     f.openImage();
@@ -412,7 +412,7 @@ void MainWindowTest::openAsksAboutUnsavedChanges() {
     QCOMPARE(s.ui.shown[0].buttons, MsgButtons::YesNoCancel);
     QCOMPARE(s.ui.shown[0].icon, MsgIcon::Exclamation);
     QCOMPARE(s.files.openRequests.size(), std::size_t(2));
-    QCOMPARE(f.document().grid().cell(2, ColTag), std::string("NEWTAG"));
+    QCOMPARE(f.document().rows().cell(2, ColTag), std::string("NEWTAG"));
 
     // Yes: saved to the current file without a dialog, then the Open dialog.
     s.ui.answer({MsgResult::Yes});
@@ -426,10 +426,10 @@ void MainWindowTest::openAsksAboutUnsavedChanges() {
     QCOMPARE(f.currentFilePath(), SamplePath());
 
     // No: the changes are dropped for the file chosen.
-    f.document().grid().setCell(2, ColTag, "DROPME");
+    test::EditCell(f.document(), 2, ColTag, "DROPME");
     s.ui.answer({MsgResult::No});
     s.open(SamplePath());
-    QVERIFY(f.document().grid().cell(2, ColTag) != "DROPME");
+    QVERIFY(f.document().rows().cell(2, ColTag) != "DROPME");
     QCOMPARE(f.document().image(), ReadImage(SamplePath()));
 }
 
@@ -438,7 +438,7 @@ void MainWindowTest::openWithYesAndNoCurrentFileShowsSaveAsThenOpen() {
     MainWindow& f = s.make();
     // The state a clone read leaves: data loaded, no current file.
     LoadAsRead(f, ReadImage(SamplePath()));
-    f.document().grid().setCell(1, ColTag, "CHANGE");
+    test::EditCell(f.document(), 1, ColTag, "CHANGE");
 
     // Save As cancelled: the changes are still only here, so the Open does not go on (as the
     // clone read and closing the window do not).
@@ -467,21 +467,23 @@ void MainWindowTest::changeTrackingComparesTheWholeImage() {
     MainWindow& f = s.make();
     QVERIFY(!IsChanged(f));
     // Before anything is loaded the grid never reaches the image.
-    f.document().grid().setCell(5, ColFreq, "145.00000");
+    test::EditCell(f.document(), 5, ColFreq, "145.00000");
     QVERIFY(!IsChanged(f));
     QVERIFY(std::all_of(f.document().image().begin(), f.document().image().end(),
                         [](auto b) { return b == 0; }));
 
     s.open(SamplePath());
     QVERIFY(!IsChanged(f));
-    QVERIFY(f.document().grid().cell(1, ColFreq) != f.document().grid().cell(2, ColFreq));
-    SwapRows(f.document().grid(), 1, 2); // same bytes, other places: the same byte sum
+    QVERIFY(f.document().rows().cell(1, ColFreq) != f.document().rows().cell(2, ColFreq));
+    // The same bytes in other places: the same byte sum.
+    const auto swap = [](GridData& g) { SwapRows(g, 1, 2); };
+    f.document().editRows("Swap", {1, 2}, swap);
     QVERIFY(IsChanged(f));
-    SwapRows(f.document().grid(), 1, 2);
+    f.document().editRows("Swap", {1, 2}, swap);
     QVERIFY(!IsChanged(f));
 
     // The title marks unsaved changes once the event loop has run.
-    f.document().grid().setCell(3, ColTag, "MARKED");
+    test::EditCell(f.document(), 3, ColTag, "MARKED");
     QTRY_VERIFY(f.windowTitle().startsWith('*'));
     QCOMPARE(f.caption(), f.baseTitle() + " - " + QDir::toNativeSeparators(SamplePath()));
     s.ui.answer({MsgResult::No});
@@ -585,7 +587,7 @@ void MainWindowTest::saveAsOverwriteQuestion() {
     Shell s;
     MainWindow& f = s.make();
     s.open(SamplePath());
-    f.document().grid().setCell(1, ColTag, "CHANGE");
+    test::EditCell(f.document(), 1, ColTag, "CHANGE");
     const QString title = f.windowTitle();
     const QString ask =
         QDir::toNativeSeparators(existing) + " already exists.\r\nDo you want to replace it?";
@@ -617,7 +619,7 @@ void MainWindowTest::saveAsOverwriteQuestion() {
     QVERIFY(!IsChanged(f));
 
     // Cancel: the save counts as cancelled and nothing is written.
-    f.document().grid().setCell(1, ColTag, "AGAIN");
+    test::EditCell(f.document(), 1, ColTag, "AGAIN");
     s.ui.answer({MsgResult::Cancel});
     s.files.saveAnswers = {existing};
     QVERIFY(f.saveImageAs() == MainWindow::SaveOutcome::Cancelled);
@@ -700,8 +702,9 @@ void MainWindowTest::saveKeepsTheTailOfALongerFile() {
     Shell s;
     MainWindow& f = s.make();
     s.open(path);
-    f.document().grid().setCell(1, ColTag, "LONGER");
-    f.saveImage();
+    test::EditCell(f.document(), 1, ColTag, "LONGER");
+    s.ui.answer({MsgResult::Yes}); // save into the file without an image file's extension
+    QCOMPARE(f.saveImage(), MainWindow::SaveOutcome::Saved);
     const std::string after = ReadBytes(path.toStdString());
     QCOMPARE(after.size(), std::size_t(10000));
     QCOMPARE(after.substr(kImageSize), tail);
@@ -716,7 +719,7 @@ void MainWindowTest::saveFailureLeavesTheSavedStateAlone() {
     Shell s;
     MainWindow& f = s.make();
     s.open(path);
-    f.document().grid().setCell(1, ColTag, "UNSAVD");
+    test::EditCell(f.document(), 1, ColTag, "UNSAVD");
     std::filesystem::remove_all(dir.path() / "gone");
     const QString title = f.caption();
 
@@ -741,7 +744,7 @@ void MainWindowTest::saveFailureLeavesTheSavedStateAlone() {
     s.ui.answer({MsgResult::Yes});
     f.openImage();
     QCOMPARE(s.files.openRequests.size(), std::size_t(1));
-    QCOMPARE(f.document().grid().cell(1, ColTag), std::string("UNSAVD"));
+    QCOMPARE(f.document().rows().cell(1, ColTag), std::string("UNSAVD"));
 }
 
 void MainWindowTest::closeWritesWindowSettings_data() {
@@ -814,7 +817,7 @@ void MainWindowTest::closePrompts() {
 
     // Right after the read, with no edits, there is nothing to ask.
     QVERIFY(!IsChanged(f));
-    f.document().grid().setCell(1, ColTag, "EDIT");
+    test::EditCell(f.document(), 1, ColTag, "EDIT");
     s.ui.answer({MsgResult::Cancel});
     QVERIFY(!f.close());
     QVERIFY(f.isVisible());
@@ -827,7 +830,7 @@ void MainWindowTest::closePrompts() {
     QVERIFY(!f.close());
     QVERIFY(f.isVisible());
     QCOMPARE(ReadBytes(existing.toStdString()), std::string("x"));
-    QCOMPARE(f.document().grid().cell(1, ColTag), std::string("EDIT"));
+    QCOMPARE(f.document().rows().cell(1, ColTag), std::string("EDIT"));
 
     // Yes, then the Save As dialog cancelled: nothing was saved, so it stays open too.
     s.ui.answer({MsgResult::Yes});
@@ -849,7 +852,7 @@ void MainWindowTest::closePrompts() {
     MainWindow& g = t.make();
     g.show();
     t.open(SamplePath());
-    g.document().grid().setCell(1, ColTag, "LOSTIT");
+    test::EditCell(g.document(), 1, ColTag, "LOSTIT");
     t.ui.answer({MsgResult::No});
     QSignalSpy gone(&g.workspace(), &Workspace::closing);
     QVERIFY(g.close());
@@ -866,7 +869,7 @@ void MainWindowTest::closeStaysOpenWhenTheSaveFails() {
     MainWindow& f = s.make();
     f.show();
     s.open(path);
-    f.document().grid().setCell(1, ColTag, "KEEPME");
+    test::EditCell(f.document(), 1, ColTag, "KEEPME");
     std::filesystem::remove_all(dir.path() / "gone");
     s.ui.answer({MsgResult::Yes});
     QVERIFY(!f.close());
@@ -882,8 +885,7 @@ void MainWindowTest::closeDuringATransferSavesTheUsersDataNotTheHalfImage() {
     MainWindow& f = s.make();
     f.show();
     s.open(path);
-    f.document().grid().setCell(1, ColTag, "MYEDIT");
-    f.document().storeGrid();
+    test::EditCell(f.document(), 1, ColTag, "MYEDIT");
     const Image users = f.document().image();
     f.workspace().beginTransfer();
     // The receiver's blocks arrive into the reader's own image, never into the document's.
@@ -941,8 +943,7 @@ void MainWindowTest::closeDuringAReadThatEndsMeanwhileSavesWhatWasAsked() {
     files.openAnswers.push_back(path);
     f.openImage();
     if (!currentFile) f.document().setPath({}); // as after a clone read into an empty window
-    f.document().grid().setCell(1, ColTag, "MYEDIT");
-    f.document().storeGrid();
+    test::EditCell(f.document(), 1, ColTag, "MYEDIT");
     const Image users = f.document().image();
     f.workspace()
         .beginTransfer(); // a clone read is running; the user had answered No to saving first

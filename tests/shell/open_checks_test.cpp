@@ -1,5 +1,6 @@
 // Opening a file that is plainly not an image, and saving into a file that is not an image file.
 #include "shell_fixture.h"
+#include "support/document_edits.h"
 
 #include <QtTest>
 
@@ -108,7 +109,7 @@ void OpenChecksTest::saveIntoAnotherFileAsksOnce() {
     Shell s;
     MainWindow& f = s.make();
     s.open(path);
-    f.document().grid().setCell(1, ColTag, "EDIT");
+    test::EditCell(f.document(), 1, ColTag, "EDIT");
     s.ui.answer({MsgResult(answer)});
     const QString other = Q(dir.file("other.120"));
     s.files.saveAnswers.push_back(other);
@@ -126,7 +127,7 @@ void OpenChecksTest::saveIntoAnotherFileAsksOnce() {
     QCOMPARE(f.currentFilePath(), savedAs ? other : path);
     // Asked once: the next save of the same file writes without a question.
     if (!written) return;
-    f.document().grid().setCell(1, ColTag, "AGAIN");
+    test::EditCell(f.document(), 1, ColTag, "AGAIN");
     QCOMPARE(f.saveImage(), MainWindow::SaveOutcome::Saved);
     QCOMPARE(s.ui.shown.size(), std::size_t(asked ? 1 : 0));
 }

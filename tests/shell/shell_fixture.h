@@ -69,10 +69,9 @@ inline void LoadAsRead(MainWindow& window, const Image& image) {
     window.workspace().replaceImage(image);
 }
 
-// What the unsaved-changes question asks about: the grid's edits in the image, then compared
-// with what was last opened, received or saved.
+// What the unsaved-changes question asks about: the image, with the grid's edits, compared with
+// what was last opened, received or saved.
 inline bool IsChanged(MainWindow& window) {
-    if (!window.document().transferring()) window.document().storeGrid();
     return window.document().modified();
 }
 

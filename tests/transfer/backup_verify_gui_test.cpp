@@ -4,6 +4,7 @@
 #include "qtcore/qt_text.h"
 #include "shell/main_window.h"
 #include "shell/shell_fixture.h"
+#include "support/document_edits.h"
 #include "support/radio_emulator.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
@@ -145,7 +146,7 @@ class BackupVerifyGuiTest : public QObject {
         // Edited and saved: the Save As dialog comes; a name in the backups folder is refused
         // and the dialog comes again; the folder still holds the two reads, untouched.
         const std::string olderPath = backups() + "/" + older.toStdString();
-        form->document().grid().setCell(1, ColTag, "EDIT");
+        test::EditCell(form->document(), 1, ColTag, "EDIT");
         files.saveAnswers = {QString::fromStdString(backups() + "/mine.120"),
                              QString::fromStdString(dir->file("mine.120"))};
         QCOMPARE(form->saveImage(), MainWindow::SaveOutcome::Saved);
@@ -201,7 +202,7 @@ class BackupVerifyGuiTest : public QObject {
         makeWindow();
         files.openAnswers.push_back(QString::fromStdString(file));
         form->openImage();
-        form->document().grid().setCell(1, ColTag, "NEW");
+        test::EditCell(form->document(), 1, ColTag, "NEW");
         QCOMPARE(form->saveImage(), MainWindow::SaveOutcome::Saved);
         QCOMPARE(form->saveImage(), MainWindow::SaveOutcome::Saved);
         const auto names = Files(backups());
@@ -259,7 +260,7 @@ class BackupVerifyGuiTest : public QObject {
         QCOMPARE(ui.shown.back().buttons, MsgButtons::YesNo);
         // The grid and the document are not touched; a verify read keeps no backup.
         QVERIFY(form->document().image() == before);
-        QCOMPARE(form->document().grid().cell(1, ColFreq), std::string("146.52000"));
+        QCOMPARE(form->document().rows().cell(1, ColFreq), std::string("146.52000"));
         QVERIFY(Files(backups()).empty());
     }
 };

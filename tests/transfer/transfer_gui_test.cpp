@@ -1,9 +1,11 @@
 // The Transfer menu on the real main window, against the radio emulator on a pseudo-terminal,
 // with scripted message boxes. The pacing is shortened; the real pacing runs in the de120 tests.
 #include "grid/grid_mapping.h"
+#include "image/normal_form.h"
 #include "qtcore/qt_text.h"
 #include "shell/main_window.h"
 #include "shell/shell_fixture.h"
+#include "support/document_edits.h"
 #include "support/radio_emulator.h"
 #include "support/scripted_serial_line.h"
 #include "support/scripted_ui.h"
@@ -59,6 +61,13 @@ std::string OtherImage() {
     for (int i = 0; i < 64; ++i)
         s[1000 + i] = static_cast<char>(s[1000 + i] ^ 0x01);
     return s;
+}
+
+// An image as the document holds it once received: its channels as the rows write them.
+std::string AsReceived(const std::string& bytes) {
+    Image mem{};
+    std::copy_n(bytes.begin(), mem.size(), mem.begin());
+    return ImageText(ChannelsInNormalForm(mem));
 }
 
 } // namespace
@@ -150,7 +159,7 @@ class TransferGuiTest : public QObject {
         // The grid shows the image: row 1 as the image's first channel gives it.
         GridData expected;
         ImageToGrid(expected, form->document().image());
-        QCOMPARE(form->document().grid().cell(1, 2), expected.cell(1, 2));
+        QCOMPARE(form->document().rows().cell(1, 2), expected.cell(1, 2));
         QVERIFY(!bar());
         QCOMPARE(radio->requests(), 242);
         const QString log = StatusLog(*form);
@@ -167,7 +176,7 @@ class TransferGuiTest : public QObject {
         openSample();
         GridView& grid = form->gridView();
         QTRY_VERIFY(grid.hasFocus());
-        form->document().grid().SetCurrent(5, 2);
+        test::SetCurrent(form->document(), 5, 2);
         startRadio(RadioEmulator::Mode::Send, RadioMemory(OtherImage()));
         ui.answer({MsgResult::Ok});
         Action(*form, "mnuRead")->trigger();
@@ -176,9 +185,9 @@ class TransferGuiTest : public QObject {
         waitForEnd();
         QCOMPARE(StatusLine(*form), QStringLiteral("Read from VR-120 complete."));
         QVERIFY(grid.hasFocus());
-        const int row = form->document().grid().Row;
+        const int row = form->document().rows().Row;
         QTest::keyClick(&grid, Qt::Key_Down);
-        QCOMPARE(form->document().grid().Row, row + 1);
+        QCOMPARE(form->document().rows().Row, row + 1);
     }
 
     // A read gives an untitled image: Save asks for a name instead of writing over the file that
@@ -195,7 +204,7 @@ class TransferGuiTest : public QObject {
         ui.answer({MsgResult::Ok});
         Action(*form, "mnuRead")->trigger();
         waitForEnd();
-        QCOMPARE(ImageText(form->document().image()), OtherImage());
+        QCOMPARE(ImageText(form->document().image()), AsReceived(OtherImage()));
         QVERIFY(form->currentFilePath().isEmpty());
         const QRegularExpression title(
             QStringLiteral("^VR-120 Norvane v\\d+\\.\\d+ - read from %1 at \\d\\d:\\d\\d$")
@@ -272,7 +281,7 @@ class TransferGuiTest : public QObject {
         ui.answer({MsgResult::Ok});
         Action(*form, "mnuRead")->trigger();
         waitForEnd();
-        QCOMPARE(ImageText(form->document().image()), OtherImage());
+        QCOMPARE(ImageText(form->document().image()), AsReceived(OtherImage()));
         QVERIFY(!StatusLog(*form).contains(QStringLiteral("Fast read")));
     }
 
@@ -381,7 +390,7 @@ class TransferGuiTest : public QObject {
         makeWindow();
         openSample();
         startRadio(RadioEmulator::Mode::Send, RadioMemory(OtherImage()));
-        form->document().grid().setCell(1, 1, "EDITED");
+        test::EditCell(form->document(), 1, 1, "EDITED");
         QVERIFY(IsChanged(*form));
         const std::string edited = ImageText(form->document().image());
 
@@ -403,7 +412,7 @@ class TransferGuiTest : public QObject {
         QVERIFY(running());
         waitForEnd();
         QCOMPARE(ReadBytes(dir.file("copy.120")).substr(0, 7392), edited);
-        QCOMPARE(ImageText(form->document().image()), OtherImage());
+        QCOMPARE(ImageText(form->document().image()), AsReceived(OtherImage()));
     }
 
     void writeSendsTheGridsImage() {
@@ -430,6 +439,26 @@ class TransferGuiTest : public QObject {
         QCOMPARE(report.memory.substr(0, 7392), Sample());
         QVERIFY(Action(*form, "mnuWrite")->isEnabled());
         QVERIFY(StatusLog(*form).contains(QStringLiteral("9144 bytes sent")));
+    }
+
+    // An image from elsewhere whose channels the rows write in another form: the write sends
+    // them as a save would write them, the grid copied into the image once more.
+    void writeSendsTheChannelsAsTheGridWritesThem() {
+        TempDir dir;
+        const std::string path = dir.file("other.120");
+        WriteBytes(path, OtherImage());
+        QVERIFY(AsReceived(OtherImage()) != OtherImage());
+        makeWindow();
+        files.openAnswers.push_back(QString::fromStdString(path));
+        form->openImage();
+        startRadio(RadioEmulator::Mode::Receive);
+        ui.answer({MsgResult::Ok});
+        Action(*form, "mnuWrite")->trigger();
+        waitForEnd();
+        QVERIFY(radio->WaitUntilFinished(1000));
+        const auto report = radio->ParseWrite();
+        QVERIFY2(report.wellFormed, report.problem.c_str());
+        QCOMPARE(report.memory.substr(0, 7392), AsReceived(OtherImage()));
     }
 
     void writeWithoutEchoAsks() {

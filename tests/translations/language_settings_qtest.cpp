@@ -48,7 +48,7 @@ class LanguageSettingsTest : public QObject {
         mark->trigger();
         QCOMPARE(model->data(freq).toString(), QStringLiteral("146,52000"));
         QCOMPARE(model->data(model->index(0, ColTag - 1)).toString(), QStringLiteral("CALL"));
-        QCOMPARE(Q(w.document().grid().cell(1, ColFreq)), QStringLiteral("146.52000"));
+        QCOMPARE(Q(w.document().rows().cell(1, ColFreq)), QStringLiteral("146.52000"));
         QCOMPARE(s.settings.values.value(QStringLiteral("LocaleDecimalMark")),
                  QStringLiteral("True"));
         // Kept: the next window starts with it.
