@@ -1000,6 +1000,41 @@ TEST(FastRead, ABadChecksumStopsTheRead) {
     EXPECT_EQ(run.requestTimes.size(), 6u);
 }
 
+// The block numbers at the image's end, at either pace: blocks 0..230 are stored and a bad
+// checksum there stops the read; blocks 231..239 are dropped whatever they hold, though at the
+// fast pace a bad one returns the rest of the read to the standard pacing.
+TEST(CloneReader, BlockNumbersAtTheImagesEnd) {
+    for (const ReadPacing pacing : {ReadPacing::Standard, ReadPacing::Fast}) {
+        for (const int bad : {0, 1, 229, 230, 231, 232, 239}) {
+            const bool fast = pacing == ReadPacing::Fast;
+            SCOPED_TRACE(testing::Message()
+                         << "bad checksum on block " << bad << (fast ? ", fast" : ", standard"));
+            const bool stored = bad < 231;
+            LineModel line;
+            line.change = [bad](int k, std::string& reply) {
+                if (k == bad) reply[40] = static_cast<char>(reply[40] + 1);
+            };
+            FastRun run(line, pacing);
+            run.Run();
+            if (stored) {
+                EXPECT_EQ(run.reader.phase(), TransferPhase::Failed);
+                EXPECT_NE(run.reader.message().find("Block " + std::to_string(bad) +
+                                                    " from the VR-120 has a bad checksum"),
+                          std::string::npos)
+                    << run.reader.message();
+                EXPECT_EQ(run.requestTimes.size(), static_cast<std::size_t>(bad) + 1);
+                EXPECT_EQ(run.reader.storedBlocks(), bad);
+            } else {
+                ASSERT_EQ(run.reader.phase(), TransferPhase::Done) << run.reader.message();
+                EXPECT_EQ(run.reader.staging(), ExpectedImage());
+                EXPECT_EQ(run.reader.storedBlocks(), 231);
+                EXPECT_EQ(run.requestTimes.size(), 242u);
+                EXPECT_EQ(run.reader.standardFromExchange(), fast ? bad + 1 : 0);
+            }
+        }
+    }
+}
+
 TEST(FastRead, ARequestWaitsForAnEmptyQuietLine) {
     // The opening message and each answer are followed by G of quiet before a request. With a
     // pause shorter than G, a short answer is taken before that: a byte after it is dropped,
