@@ -44,12 +44,19 @@ class RowLabelHeader : public QHeaderView {
     QSize sizeHint() const override { return {width(), defaultSectionSize()}; }
 };
 
-// The grid's font: Fixedsys where it is installed, otherwise the system's fixed-pitch font, found
-// by the font's own matching (no look through every installed family).
+// The grid's font: Fixedsys where it is installed, otherwise the system's fixed-pitch family, at
+// the size a font asked for by name has. A family that is not installed is never asked for: its
+// substitute would be searched for among every installed font, the family the status line asks
+// for (the system's fixed-pitch one) is found once for both.
 QFont GridFont() {
-    QFont font(QStringLiteral("Fixedsys"));
+    const QString fixedsys = QStringLiteral("Fixedsys");
+    if (QFontDatabase::families().contains(fixedsys, Qt::CaseInsensitive)) {
+        QFont font(fixedsys);
+        font.setStyleHint(QFont::TypeWriter);
+        if (QFontInfo(font).fixedPitch()) return font;
+    }
+    QFont font(QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
     font.setStyleHint(QFont::TypeWriter);
-    if (!QFontInfo(font).fixedPitch()) font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     return font;
 }
 

@@ -5,6 +5,8 @@
 #include "grid/grid_mapping.h"
 
 #include <QAbstractItemModelTester>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QtTest>
 
@@ -20,6 +22,7 @@ class GridViewTest : public QObject {
     void highlightedBlock_data();
     void highlightedBlock();
     void twipConversion();
+    void fontIsFixedPitchAndAnInstalledFamily();
 };
 
 void GridViewTest::modelIsConsistent() {
@@ -170,6 +173,19 @@ void GridViewTest::twipConversion() {
     QCOMPARE(TwipsToPixels(1440, 144), 144);
     QCOMPARE(PixelsToTwips(666, 96), 9990.0);
     QCOMPARE(TwipsToPixels(PixelsToTwips(457, 120), 120), 457);
+}
+
+// The grid's text lines up in columns; its font asks for a family that is installed (Fixedsys) or
+// for the system's fixed-pitch one, never for a name whose substitute must first be searched for.
+void GridViewTest::fontIsFixedPitchAndAnInstalledFamily() {
+    GridData grid;
+    ResetGrid(grid);
+    GridView view(grid);
+    QVERIFY(QFontInfo(view.font()).fixedPitch());
+    const QString family = view.font().family();
+    QVERIFY2(QFontDatabase::families().contains(family, Qt::CaseInsensitive) ||
+                 family == QFontDatabase::systemFont(QFontDatabase::FixedFont).family(),
+             qPrintable(family));
 }
 
 QTEST_MAIN(GridViewTest)
