@@ -109,7 +109,7 @@ int RunCopy(const Args& args) {
         return kExitFailure;
     }
     // Saved as the window saves it.
-    if (auto r = WriteImageFile(target.pendingImage(), out); !r) return Fail(r.error());
+    if (auto r = WriteImageFile(target.image(), out); !r) return Fail(r.error());
     say(std::cout);
     return kExitOk;
 }

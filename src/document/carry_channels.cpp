@@ -6,8 +6,6 @@ namespace de120 {
 
 ChannelCopyPlan CopyChannelsInto(Document& target, const std::vector<ChannelRecord>& channels,
                                  const ChannelCopyOptions& options, const std::string& stepName) {
-    // The plan on what the user has: rows typed into reach the image first.
-    target.storeGrid();
     ChannelCopyPlan plan = PlanChannelCopy(target.image(), channels, options);
     if (!plan.channels.empty())
         target.edit(stepName, [&](Image& mem) { ApplyChannelCopy(plan, mem); });

@@ -63,24 +63,24 @@ TEST(CarryChannels, CopyIsOneUndoStepAndEachChannelWhatTheSourceWouldSave) {
     from.load(Source());
     Document target;
     target.load(Target());
-    const Image before = target.pendingImage();
+    const Image before = target.image();
     const ChannelCopyPlan plan = CopyChannelsInto(target, ReadChannelRecords(from.image(), {1, 64}),
                                                   {100, HeldFrequency::Keep});
     ASSERT_EQ(plan.channels.size(), 4u);
     EXPECT_EQ(target.undoCount(), 1u);
     EXPECT_EQ(target.undoName(), kCopyChannelsStep);
     // Byte for byte as the source holds it: what a save of either writes is the same.
-    const Image saved = target.pendingImage();
-    const Image source = from.pendingImage();
+    const Image saved = target.image();
+    const Image source = from.image();
     const int fromRows[] = {1, 2, 3, 5};
     for (int k = 0; k < 4; ++k)
         EXPECT_EQ(Channel(saved, 100 + k), Channel(source, fromRows[k])) << "row " << 100 + k;
     // The grid shows them.
-    EXPECT_EQ(target.grid().cell(101, ColTag), std::string("WX\0\x9b\xff", 5));
-    EXPECT_EQ(target.grid().cell(102, ColFreq), "446.00625");
-    EXPECT_EQ(target.grid().cell(102, ColMode), "");
-    EXPECT_EQ(target.grid().cell(102, ColPref), "On");
-    EXPECT_EQ(target.grid().cell(103, ColFreq), "1229.99950");
+    EXPECT_EQ(target.rows().cell(101, ColTag), std::string("WX\0\x9b\xff", 5));
+    EXPECT_EQ(target.rows().cell(102, ColFreq), "446.00625");
+    EXPECT_EQ(target.rows().cell(102, ColMode), "");
+    EXPECT_EQ(target.rows().cell(102, ColPref), "On");
+    EXPECT_EQ(target.rows().cell(103, ColFreq), "1229.99950");
     // Nothing else of the target changed.
     for (int row = 1; row <= kChannels; ++row)
         if (row < 100 || row > 103) {
@@ -92,11 +92,11 @@ TEST(CarryChannels, CopyIsOneUndoStepAndEachChannelWhatTheSourceWouldSave) {
 
     // Undo puts every byte back, redo does it again.
     target.undo();
-    EXPECT_EQ(target.pendingImage(), before);
-    EXPECT_EQ(target.grid().cell(100, ColFreq), "");
+    EXPECT_EQ(target.image(), before);
+    EXPECT_EQ(target.rows().cell(100, ColFreq), "");
     EXPECT_FALSE(target.modified());
     target.redo();
-    EXPECT_EQ(target.pendingImage(), saved);
+    EXPECT_EQ(target.image(), saved);
 }
 
 TEST(CarryChannels, ACopyThatPlacesNothingRecordsNoStep) {
@@ -110,7 +110,7 @@ TEST(CarryChannels, ACopyThatPlacesNothingRecordsNoStep) {
     EXPECT_TRUE(plan.channels.empty());
     EXPECT_EQ(plan.heldSkipped, 1);
     EXPECT_EQ(target.undoCount(), 0u);
-    EXPECT_EQ(target.pendingImage(), ChannelsInNormalForm(Target()));
+    EXPECT_EQ(target.image(), ChannelsInNormalForm(Target()));
 }
 
 TEST(CarryChannels, ReplaceWritesOverTheHeldChannel) {
@@ -119,8 +119,8 @@ TEST(CarryChannels, ReplaceWritesOverTheHeldChannel) {
     Document from;
     from.load(Source());
     CopyChannelsInto(target, ReadChannelRecords(from.image(), {1, 1}), {0, HeldFrequency::Replace});
-    EXPECT_EQ(Channel(target.pendingImage(), 200), Channel(from.pendingImage(), 1));
-    EXPECT_EQ(target.grid().cell(200, ColTag), "CALL");
+    EXPECT_EQ(Channel(target.image(), 200), Channel(from.image(), 1));
+    EXPECT_EQ(target.rows().cell(200, ColTag), "CALL");
 }
 
 TEST(CarryChannels, PutChannelsAtTheirRowsOrShifted) {
@@ -140,20 +140,20 @@ TEST(CarryChannels, PutChannelsAtTheirRowsOrShifted) {
         from.load(Source());
         Document target;
         target.load(Target());
-        const Image before = target.pendingImage();
+        const Image before = target.image();
         const auto channels = ReadChannelRecords(from.image(), {1, 5});
         EXPECT_EQ(PutChannels(target, channels, c.shift, "Paste"), c.rows);
         EXPECT_EQ(target.undoCount(), 1u);
-        const Image saved = target.pendingImage();
+        const Image saved = target.image();
         for (int row = 1; row <= kChannels; ++row) {
             const int source = row - c.shift;
             if (c.rows.Contains(row))
-                EXPECT_EQ(Channel(saved, row), Channel(from.pendingImage(), source)) << row;
+                EXPECT_EQ(Channel(saved, row), Channel(from.image(), source)) << row;
             else
                 EXPECT_EQ(Channel(saved, row), Channel(before, row)) << row;
         }
         target.undo();
-        EXPECT_EQ(target.pendingImage(), before);
+        EXPECT_EQ(target.image(), before);
     }
     Document target;
     target.load(Target());

@@ -74,8 +74,10 @@ TEST(HistoryBounds, AGroupTakesInOnlyEditsWithinItsRows) {
     for (const Case& c : cases) {
         SCOPED_TRACE("group " + SpanText(c.group) + ", edit " + SpanText(c.edit));
         Document d;
-        d.grid() = NumberedGrid();
-        const auto original = AllCells(d.grid());
+        // Every cell numbered, as the starting point (no step of its own).
+        d.editRows("Numbers", {1, kLastChannelRow}, [](GridData& g) { g = NumberedGrid(); });
+        d.clearHistory();
+        const auto original = AllCells(d.rows());
         const int typedRow = std::max(c.group.first, 1);
 
         d.beginGroup("Edit Tag", c.group);
@@ -84,16 +86,16 @@ TEST(HistoryBounds, AGroupTakesInOnlyEditsWithinItsRows) {
         d.editRows("Other", c.edit, [&](GridData& g) { TagRows(g, c.edit, "X"); });
         EXPECT_EQ(d.inGroup(), c.joins);
         d.endGroup();
-        const auto edited = AllCells(d.grid());
+        const auto edited = AllCells(d.rows());
 
         EXPECT_EQ(d.undoCount(), c.joins ? 1u : 2u);
         EXPECT_EQ(d.undoName(), c.joins ? "Edit Tag" : "Other");
         while (d.undoStep() == Result::Done) {
         }
-        EXPECT_EQ(AllCells(d.grid()), original);
+        EXPECT_EQ(AllCells(d.rows()), original);
         while (d.redoStep() == Result::Done) {
         }
-        EXPECT_EQ(AllCells(d.grid()), edited);
+        EXPECT_EQ(AllCells(d.rows()), edited);
     }
 }
 
@@ -107,23 +109,20 @@ TEST(HistoryBounds, UndoAndRedoCheckTheStepsCellsAndBytes) {
         std::function<void(Document&)> around; // a change made around the history
         bool stale;
     };
+    // A change around the history: an edit that declares row 1 and reaches another row is
+    // written through and told, but its step holds only row 1, where nothing changed.
+    const auto around = [](int row, int col, const char* text) {
+        return [=](Document& d) {
+            d.editRows("Around", {1, 1}, [&](GridData& g) { g.setCell(row, col, text); });
+        };
+    };
     const Case cases[] = {
         {"nothing changed", [](Document&) {}, false},
-        // The cell the step changed, not yet written into the image.
-        {"the step's cell", [](Document& d) { d.grid().setCell(4, ColMode, "WFM"); }, true},
+        // The cell the step changed.
+        {"the step's cell", around(4, ColMode, "WFM"), true},
         // Another cell of the same channel: its cell is not the step's, but its flag byte is.
-        {"the step's byte",
-         [](Document& d) {
-             d.grid().setCell(4, ColPref, "On");
-             d.storeGrid();
-         },
-         true},
-        {"another channel",
-         [](Document& d) {
-             d.grid().setCell(5, ColTag, "ELSE");
-             d.storeGrid();
-         },
-         false},
+        {"the step's byte", around(4, ColPref, "On"), true},
+        {"another channel", around(5, ColTag, "ELSE"), false},
     };
     for (const Case& c : cases) {
         for (const bool redo : {false, true}) {
@@ -137,20 +136,20 @@ TEST(HistoryBounds, UndoAndRedoCheckTheStepsCellsAndBytes) {
             }
 
             c.around(d);
-            const auto cells = AllCells(d.grid());
+            const auto cells = AllCells(d.rows());
             const Image image = d.image();
             const Result result = redo ? d.redoStep() : d.undoStep();
 
             if (c.stale) {
                 EXPECT_EQ(result, Result::Stale);
-                EXPECT_EQ(AllCells(d.grid()), cells);
+                EXPECT_EQ(AllCells(d.rows()), cells);
                 EXPECT_EQ(d.image(), image);
                 EXPECT_FALSE(d.canUndo());
                 EXPECT_FALSE(d.canRedo());
             } else {
                 EXPECT_EQ(result, Result::Done);
-                EXPECT_EQ(d.grid().cell(4, ColMode), redo ? "AM" : "NFM");
-                EXPECT_EQ(d.grid().cell(5, ColTag), cells[5 * kGridCols + ColTag]);
+                EXPECT_EQ(d.rows().cell(4, ColMode), redo ? "AM" : "NFM");
+                EXPECT_EQ(d.rows().cell(5, ColTag), cells[5 * kGridCols + ColTag]);
                 EXPECT_EQ(redo ? d.canUndo() : d.canRedo(), true);
             }
         }

@@ -178,9 +178,8 @@ void GridViewTest::twipConversion() {
 // The grid's text lines up in columns; its font asks for a family that is installed (Fixedsys) or
 // for the system's fixed-pitch one, never for a name whose substitute must first be searched for.
 void GridViewTest::fontIsFixedPitchAndAnInstalledFamily() {
-    GridData grid;
-    ResetGrid(grid);
-    GridView view(grid);
+    Document document;
+    GridView view(document);
     QVERIFY(QFontInfo(view.font()).fixedPitch());
     const QString family = view.font().family();
     QVERIFY2(QFontDatabase::families().contains(family, Qt::CaseInsensitive) ||
