@@ -1,7 +1,9 @@
 #include "editor/grid_editing.h"
 
+#include "document/carry_channels.h"
 #include "document/document.h"
 #include "editor/grid_view.h"
+#include "grid/channel_records.h"
 #include "grid/clipboard_text.h"
 #include "qtcore/qt_text.h"
 #include "workspace/drawn_icons.h"
@@ -47,14 +49,30 @@ const QByteArray& ProcessMark() {
     return mark;
 }
 
-// Puts rows as spreadsheet text on the system clipboard, with the program's mark.
-void PutRowsOnClipboard(const GridData& grid, RowSpan rows) {
+// Puts rows as spreadsheet text on the system clipboard, with the program's mark, and beside it
+// the channels' every byte as the image holds them, for a paste into another image.
+void PutRowsOnClipboard(const Document& document, RowSpan rows) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard || rows.Empty()) return;
     auto* data = new QMimeData;
-    data->setText(ToQt(RowsAsText(grid, rows)));
+    data->setText(ToQt(RowsAsText(document.rows(), rows)));
     data->setData(kRowsMime, ProcessMark());
+    if (document.loaded()) {
+        const std::string channels = ChannelRecordsData(ReadChannelRecords(document.image(), rows));
+        data->setData(QString::fromLatin1(kChannelRecordsMime),
+                      QByteArray(channels.data(), static_cast<qsizetype>(channels.size())));
+    }
     clipboard->setMimeData(data);
+}
+
+// The channels on the system clipboard, when it holds them in their exact form.
+std::optional<std::vector<ChannelRecord>> ClipboardChannels() {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
+    if (!data || !data->hasFormat(QString::fromLatin1(kChannelRecordsMime))) return std::nullopt;
+    const QByteArray bytes = data->data(QString::fromLatin1(kChannelRecordsMime));
+    return ParseChannelRecordsData(
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 const char* const kColumnNames[] = {"", "Tag", "Freq", "Mode", "Pref"};
@@ -257,6 +275,7 @@ GridEditing::GridEditing(Workspace& workspace)
     if (QClipboard* clipboard = QGuiApplication::clipboard())
         connect(clipboard, &QClipboard::dataChanged, this, [this] {
             foreignText_.reset();
+            channels_.reset();
             updateActions();
         });
     connect(menu_, &QMenu::aboutToShow, this, &GridEditing::updateEditMenu);
@@ -311,6 +330,11 @@ bool GridEditing::clipboardHasForeignText() const {
     return *foreignText_;
 }
 
+bool GridEditing::clipboardHasChannels() const {
+    if (!channels_) channels_ = ClipboardChannels().has_value();
+    return *channels_;
+}
+
 void GridEditing::goToRow(int row) {
     Editor->HideEditors();
     Selection = {};
@@ -329,14 +353,14 @@ void GridEditing::copy() {
     if (!gridUsable()) return;
     runCommand(EditCommand::Copy, [this](GridData& grid) { Copy(grid, Selection, Clipboard); });
     if (Selection.SelStartRow != 0)
-        PutRowsOnClipboard(grid_, {std::max(Selection.SelStartRow, 1), Selection.SelEndRow});
+        PutRowsOnClipboard(document_, {std::max(Selection.SelStartRow, 1), Selection.SelEndRow});
 }
 
 void GridEditing::cut() {
     if (!gridUsable()) return;
     // The text goes on the system clipboard before the rows are emptied.
     if (Selection.SelStartRow != 0)
-        PutRowsOnClipboard(grid_, {std::max(Selection.SelStartRow, 1), Selection.SelEndRow});
+        PutRowsOnClipboard(document_, {std::max(Selection.SelStartRow, 1), Selection.SelEndRow});
     runCommand(EditCommand::Cut, [this](GridData& grid) {
         Cut(grid, Selection, Clipboard);
         // The cut rows stay the selection: keep them highlighted.
@@ -346,6 +370,10 @@ void GridEditing::cut() {
 
 void GridEditing::paste() {
     if (!gridUsable()) return;
+    if (const auto channels = ClipboardChannels()) {
+        pasteChannels(*channels);
+        return;
+    }
     if (clipboardHasForeignText()) {
         // Text from a spreadsheet or an editor: read as rows of Tag, Freq, Mode, Pref.
         const std::vector<TextRow> lines =
@@ -372,6 +400,28 @@ void GridEditing::paste() {
         view_->scrollToCell(grid_.RowSel, 1);
         view_->scrollToCell(grid_.Row, 1);
     });
+}
+
+// Channels copied in this or another image: every byte of them from the current row down (those
+// past row 640 dropped), after the same question as a paste of rows that overwrites channels.
+void GridEditing::pasteChannels(const std::vector<ChannelRecord>& channels) {
+    const int first = grid_.Row;
+    if (first < 1 || channels.empty()) return;
+    const int shift = first - channels.front().row;
+    const int last = std::min(channels.back().row + shift, kLastChannelRow);
+    bool inUse = false;
+    for (int r = first; r <= last; ++r)
+        inUse = inUse || !grid_.cell(r, ColTag).empty() || !grid_.cell(r, ColFreq).empty();
+    if (inUse && !confirmOverwrite()) return;
+    Editor->HideEditors();
+    PutChannels(document_, channels, shift, CommandName(EditCommand::Paste));
+    // The pasted block chosen, as a paste of rows leaves it, and in view.
+    view_->setCursor({first, 0, last, kLastCol});
+    Selection = {first, last};
+    view_->scrollToCell(last, 1);
+    view_->scrollToCell(first, 1);
+    repaint();
+    updateActions();
 }
 
 void GridEditing::moveDown() {
@@ -414,7 +464,8 @@ void GridEditing::updateEditMenu() {
     for (QAction* a : {cut_, copy_})
         a->setEnabled(enabled);
     // Text from another program pastes at the current row, block or not.
-    paste_->setEnabled(enabled || (gridUsable() && grid_.Row >= 1 && clipboardHasForeignText()));
+    paste_->setEnabled(enabled || (gridUsable() && grid_.Row >= 1 &&
+                                   (clipboardHasForeignText() || clipboardHasChannels())));
     undo_->setEnabled(document_.canUndo());
     redo_->setEnabled(document_.canRedo());
     undo_->setText(StepText("&Undo", document_.undoName()));

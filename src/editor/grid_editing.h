@@ -13,6 +13,7 @@
 #include <QPoint>
 
 #include <optional>
+#include <vector>
 
 class QAction;
 class QKeyEvent;
@@ -23,6 +24,7 @@ namespace de120 {
 
 class Document;
 class GridView;
+struct ChannelRecord;
 class Workspace;
 
 void InstallGridEditing(Workspace& workspace);
@@ -56,6 +58,8 @@ class GridEditing : public QObject {
     // Whether the system clipboard holds text this program did not put there. Asked of the
     // clipboard once after each change of it, not at every click (another program may own it).
     bool clipboardHasForeignText() const;
+    // The clipboard holds channels copied in this program (in this or another image).
+    bool clipboardHasChannels() const;
     // Makes row current (its Tag cell) and shows it, the editors closed and any row block let go.
     void goToRow(int row);
     // The question before a paste overwrites rows in use.
@@ -76,6 +80,7 @@ class GridEditing : public QObject {
     void showBlock(int first, int last);
     void selectRows(int first, int last, int current);
     void copyOrCutCell(bool cut);
+    void pasteChannels(const std::vector<ChannelRecord>& channels);
     void repaint();
     void updateActions();
     bool gridUsable() const;
@@ -88,9 +93,10 @@ class GridEditing : public QObject {
             *redo_ = nullptr;
     QMenu* menu_ = nullptr;
     mutable std::optional<bool>
-        foreignText_;       // clipboardHasForeignText(), until the clipboard changes
-    int pressedButton_ = 0; // the button of the press being followed, 0 when none
-    bool rowDrag_ = false;  // a press in the number column is being dragged
+        foreignText_;                      // clipboardHasForeignText(), until the clipboard changes
+    mutable std::optional<bool> channels_; // clipboardHasChannels(), until the clipboard changes
+    int pressedButton_ = 0;                // the button of the press being followed, 0 when none
+    bool rowDrag_ = false;                 // a press in the number column is being dragged
 };
 
 } // namespace de120
