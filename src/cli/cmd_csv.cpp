@@ -7,6 +7,7 @@
 #include "files/csv_format.h"
 #include "files/image_file.h"
 #include "grid/grid_mapping.h"
+#include "tables/list_file.h"
 
 #include <filesystem>
 #include <iostream>
@@ -77,8 +78,9 @@ int RunImport(const Args& given) {
     Image mem{};
     GridData grid;
     if (!OpenIntoGrid(args[0], mem, grid)) return kExitFailure;
-    // Read a piece at a time, in the layout told by the header.
-    const Result<CsvList> read = ReadCsvListFile(args[1]);
+    // Read a piece at a time, in the layout told by the header; a list saved by a spreadsheet
+    // as UTF-16 or with tabs as the same list in UTF-8 with commas.
+    const Result<CsvList> read = ReadListFile(args[1]);
     if (!read) return Fail(read.error());
     const CsvList& list = *read;
     MergeCsvList(grid, list);

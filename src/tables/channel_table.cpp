@@ -177,8 +177,10 @@ ChannelTable ReadChannelTable(std::string_view text) {
 }
 
 bool IsOwnLayoutHeader(const ChannelTable& table) {
-    // The own import splits at commas and reads channel, frequency and mode in this order.
-    if (table.separator != ',' || table.header.size() < 5) return false;
+    // The own import splits at commas (ReadListFile makes tabs commas) and reads channel,
+    // frequency and mode in this order.
+    if ((table.separator != ',' && table.separator != '\t') || table.header.size() < 5)
+        return false;
     const std::string ch = HeaderKey(table.header[0]), freq = HeaderKey(table.header[1]);
     return (ch == "ch" || ch == "channel") &&
            (freq == "mhz" || freq == "frequency" || freq == "freq") &&

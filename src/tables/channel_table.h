@@ -67,7 +67,8 @@ bool ParseTableRecord(std::string_view text, std::size_t& i, char sep, int& line
 TableColumns FindColumns(const std::vector<std::string>& header);
 
 // Whether the header is the own layout's as the export writes it (Ch,MHz,Mode,Pref,Label) or as
-// other programs name the same columns: comma-separated, at least five columns, the first three
+// other programs name the same columns: separated by commas (or by tabs, as a spreadsheet saves
+// it as text: ReadListFile reads that), at least five columns, the first three
 // the channel ("Ch", "Channel"), its frequency ("MHz", "Frequency", "Freq") and "Mode" (ASCII case,
 // blanks and a bracketed unit ignored). A table whose columns are in any other order is another
 // table, whatever its first column is called.

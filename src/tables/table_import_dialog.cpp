@@ -1,12 +1,13 @@
 #include "tables/table_import_dialog.h"
 
+#include "tables/list_file.h"
 #include "tables/table_stream.h"
 
 #include "check/channel_check.h"
 #include "editor/grid_view.h"
 #include "files/chirp_csv.h"
-#include "files/csv_commands.h"
 #include "files/csv_format.h"
+#include "files/csv_merge.h"
 #include "grid/grid_mapping.h"
 #include "image/channel_codec.h"
 #include "qtcore/qt_text.h"
@@ -333,9 +334,14 @@ bool TableImportDialog::openFile(const QString& path) {
         return false;
     }
     if (!read->otherTable) {
-        // The layouts with an import of their own keep it.
+        // The layouts with an import of their own keep it (a list saved by a spreadsheet as
+        // UTF-16 or with tabs read as the same list in UTF-8 with commas).
         reject();
-        ImportCsvFile(workspace_, path);
+        const Result<CsvList> list = ReadListFile(PathToCore(path));
+        if (!list)
+            ShowError(workspace_.ui(), list.error());
+        else
+            MergeIntoDocument(workspace_, *list, QFileInfo(path).fileName());
         return false;
     }
     path_ = path;

@@ -104,6 +104,25 @@ const char* TableEncodingName(TableEncoding encoding) {
 }
 
 void TableTextDecoder::put(char32_t cp, std::string& out) {
+    if (output_ == Output::Utf8) {
+        if (cp == 0xFEFF) return;
+        if (cp < 0x80) {
+            out.push_back(static_cast<char>(cp));
+        } else if (cp < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else if (cp < 0x10000) {
+            out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        }
+        return;
+    }
     if (cp <= 0xFF) {
         out.push_back(static_cast<char>(cp));
         return;
@@ -150,6 +169,8 @@ void TableTextDecoder::add(std::string_view bytes, std::string& out) {
             const unsigned char b = byte(i);
             if (b >= 0x80 && b < 0xA0)
                 put(kWindows1252[b - 0x80] ? kWindows1252[b - 0x80] : U'?', out);
+            else if (b >= 0x80)
+                put(b, out);
             else
                 out.push_back(static_cast<char>(b));
         }

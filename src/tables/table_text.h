@@ -38,9 +38,13 @@ const char* TableEncodingName(TableEncoding encoding);
 
 // Decodes a file's bytes piece by piece: a character cut by a piece's end is completed by the
 // next. The byte-order mark is dropped. A byte sequence that is not a character becomes "?".
+// The text comes out as the core's single-byte text, or as UTF-8 (every character as it is, for
+// a reader that decodes UTF-8 itself).
 class TableTextDecoder {
   public:
-    explicit TableTextDecoder(TableEncoding encoding) : encoding_(encoding) {}
+    enum class Output { SingleByte, Utf8 };
+    explicit TableTextDecoder(TableEncoding encoding, Output output = Output::SingleByte)
+        : encoding_(encoding), output_(output) {}
     void add(std::string_view bytes, std::string& out);
     // The end of the bytes: what is left of a cut character.
     void finish(std::string& out);
@@ -48,6 +52,7 @@ class TableTextDecoder {
   private:
     void put(char32_t cp, std::string& out);
     TableEncoding encoding_;
+    Output output_;
     std::string pending_; // the start of a character cut by the last piece's end
     bool started_ = false;
     char32_t highSurrogate_ = 0;

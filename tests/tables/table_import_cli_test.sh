@@ -25,6 +25,10 @@ printf '%s\r\n' 'State,County,Location,Call,Output Freq,Input Freq,Offset,Uplink
 { printf '\xff\xfe'; printf 'Frequency\tName\r\n162.55\t\xc3\x9cberlingen\r\n' | iconv -f UTF-8 -t UTF-16LE; } >"$work/excel.txt"
 { printf '\xfe\xff'; printf 'Frequency;Name\n162,4;Stra\xc3\x9fe\n' | iconv -f UTF-8 -t UTF-16BE; } >"$work/be.csv"
 printf 'Frequency;Name\n162,5;Z\xfcrich\n' >"$work/cp1252.csv"
+# The own layout as a spreadsheet saves it: Excel's Unicode Text (UTF-16 LE, tabs, a decimal
+# comma, no quotes) and UTF-16 BE with commas; the own import reads them.
+{ printf '\xff\xfe'; printf 'Ch\tMHz\tMode\tPref\tLabel\r\n7\t146,52\tNFM\tp\tCALL\r\n100\t162,55\tNFM\t\tWX\r\n' | iconv -f UTF-8 -t UTF-16LE; } >"$work/excel-own.txt"
+{ printf '\xfe\xff'; printf 'Ch,MHz,Mode,Pref,Label\r\n7,146.55000,NFM,,"BE"\r\n' | iconv -f UTF-8 -t UTF-16BE; } >"$work/own-be.csv"
 # A name with % placeholders in it.
 printf '%s\n' 'Frequency,Name' '162.55,WX' >"$work/club%2x%3.csv"
 
@@ -50,6 +54,8 @@ club%2x%3.csv|0|Imported 1 channel from club%2x%3.csv into Bank 0 - 7.|7,162.550
 rb.csv|0|Imported 1 channel from rb.csv into Bank 0 - 7.\n1 line of mixed modes taken in its analog mode: FM DMR\n1 line skipped: modes the VR-120 cannot receive: DMR|7,447.57500,NFM,,"W0ABC"
 excel.txt|0|Imported 1 channel from excel.txt into Bank 0 - 7.\nText read as UTF-16 LE.|7,162.55000,NFM,,"UBERLI"
 be.csv|0|Imported 1 channel from be.csv into Bank 0 - 7.\nText read as UTF-16 BE.|7,162.40000,NFM,,"STRASS"
+excel-own.txt|0|Imported 2 channels from excel-own.txt; 0 lines skipped.|7,146.52000,NFM,p,"CALL"
+own-be.csv|0|Imported 1 channel from own-be.csv; 0 lines skipped.|7,146.55000,NFM,,"BE"
 cp1252.csv|0|Imported 1 channel from cp1252.csv into Bank 0 - 7.\nText read as Windows-1252.|7,162.50000,NFM,,"ZURICH"
 CASES
 # Filters: a service column, and the repeaters near a point (Boulder, Colorado), nearest first.

@@ -35,6 +35,17 @@ class TableImportDialogTest : public QObject {
         s->open(SamplePath());
         return f;
     }
+    // The text in UTF-16 with its byte-order mark.
+    static QByteArray Utf16(const QString& text, bool little) {
+        QByteArray bytes = little ? QByteArray("\xFF\xFE", 2) : QByteArray("\xFE\xFF", 2);
+        for (QChar c : text) {
+            const char lo = static_cast<char>(c.unicode() & 0xFF);
+            const char hi = static_cast<char>(c.unicode() >> 8);
+            bytes.append(little ? lo : hi);
+            bytes.append(little ? hi : lo);
+        }
+        return bytes;
+    }
     std::string write(const std::string& name, const std::string& text) {
         const std::string path = dir->file(name);
         std::ofstream(path, std::ios::binary) << text;
@@ -62,6 +73,20 @@ class TableImportDialogTest : public QObject {
         QTest::newRow("own layout")
             << "own.csv" << QByteArray("Ch,MHz,Mode,Pref,Label\r\n7,146.5,NFM,,\"A\"\r\n") << false
             << "";
+        // The own layout as a spreadsheet saves it (UTF-16 with tabs, as Excel's Unicode Text),
+        // and CHIRP's in UTF-16: to their own import, which reads them.
+        QTest::newRow("own layout, UTF-16 LE, tabs")
+            << "own.txt"
+            << Utf16(QStringLiteral("Ch\tMHz\tMode\tPref\tLabel\r\n7\t146,5\tNFM\t\tA\r\n"), true)
+            << false << "";
+        QTest::newRow("own layout, UTF-16 BE")
+            << "own.csv"
+            << Utf16(QStringLiteral("Ch,MHz,Mode,Pref,Label\r\n7,146.5,NFM,,\"A\"\r\n"), false)
+            << false << "";
+        QTest::newRow("CHIRP, UTF-16 LE")
+            << "chirp.csv"
+            << Utf16(QStringLiteral("Location,Name,Frequency,Mode\n7,A,146.5,FM\n"), true) << false
+            << "";
         QTest::newRow("CHIRP") << "chirp.csv"
                                << QByteArray("Location,Name,Frequency,Mode\n7,A,146.5,FM\n")
                                << false << "";
@@ -85,6 +110,7 @@ class TableImportDialogTest : public QObject {
         if (!shown) {
             QCOMPARE(dialog.result(), int(QDialog::Rejected));
             QVERIFY(StatusLine(f).startsWith(QStringLiteral("Imported 1 channel from ") + name));
+            QCOMPARE(GetMemFreq(f.document().image(), 0, 7), std::string("146.50000"));
             return;
         }
         QCOMPARE(dialog.summary(), summary);
