@@ -309,7 +309,10 @@ TEST(TableReader, OwnLayoutOnlyForItsOwnHeader) {
         {"Ch,Name,Frequency,Mode,Comment", Mapping},
         {"Ch;MHz;Mode;Pref;Label", Mapping}, // the own import splits at commas only
         {"Ch,MHz,Mode", Mapping},
-        {"Channel\tFrequency\tMode\tPref\tName", Mapping},
+        // With tabs, as a spreadsheet saves it as text: the own import reads it with commas.
+        {"Channel\tFrequency\tMode\tPref\tName", Own},
+        {"Ch\tMHz\tMode\tPref\tLabel", Own},
+        {"Ch\tName\tFrequency\tMode\tComment", Mapping},
         {"Frequency,Name,Mode", Mapping},
         {"Name,Comment", Mapping}, // no frequency column: the mapping says so
     };
