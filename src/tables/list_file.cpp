@@ -97,10 +97,10 @@ struct SpreadsheetListSource::State {
             start.append(bytes);
             if (start.size() < 2 && !end) return;
             begun = true;
-            if (start.starts_with("\xFF\xFE")) utf16.emplace(TableEncoding::Utf16LE,
-                                                             TableTextDecoder::Output::Utf8);
-            if (start.starts_with("\xFE\xFF")) utf16.emplace(TableEncoding::Utf16BE,
-                                                             TableTextDecoder::Output::Utf8);
+            if (start.starts_with("\xFF\xFE"))
+                utf16.emplace(TableEncoding::Utf16LE, TableTextDecoder::Output::Utf8);
+            if (start.starts_with("\xFE\xFF"))
+                utf16.emplace(TableEncoding::Utf16BE, TableTextDecoder::Output::Utf8);
             const std::string first = std::move(start);
             start.clear();
             take(first, end);
@@ -129,8 +129,7 @@ struct SpreadsheetListSource::State {
 };
 
 SpreadsheetListSource::SpreadsheetListSource(CsvByteSource& source, std::size_t chunk)
-    : source_(source), chunk_(std::max<std::size_t>(chunk, 1)),
-      state_(std::make_unique<State>()) {}
+    : source_(source), chunk_(std::max<std::size_t>(chunk, 1)), state_(std::make_unique<State>()) {}
 
 SpreadsheetListSource::~SpreadsheetListSource() = default;
 

@@ -92,7 +92,8 @@ TEST(ListFile, SpreadsheetListsAsTheSameListInUtf8WithCommas) {
     const struct {
         const char* name;
         std::string bytes;
-        std::string asTheOwnImportReadsIt; // the list in UTF-8 with commas, or the bytes as they are
+        std::string
+            asTheOwnImportReadsIt; // the list in UTF-8 with commas, or the bytes as they are
     } cases[] = {
         {"own layout, UTF-16 LE", Utf16(kOwn, true), kOwn},
         {"own layout, UTF-16 BE", Utf16(kOwn, false), kOwn},
@@ -102,7 +103,8 @@ TEST(ListFile, SpreadsheetListsAsTheSameListInUtf8WithCommas) {
         {"own layout with tabs, UTF-8", kOwnTabs, kOwnTabsAsCommas},
         {"own layout with tabs, a UTF-8 byte-order mark", "\xEF\xBB\xBF" + kOwnTabs,
          kOwnTabsAsCommas},
-        {"own layout with tabs, Windows-1252", "Ch\tMHz\tMode\tPref\tLabel\n7\t146,52\tNFM\tp\tZ\xFC",
+        {"own layout with tabs, Windows-1252",
+         "Ch\tMHz\tMode\tPref\tLabel\n7\t146,52\tNFM\tp\tZ\xFC",
          "Ch,MHz,Mode,Pref,Label\n7,146.52,NFM,p,Z\xFC"},
         {"CHIRP, UTF-16 LE", Utf16(kChirp, true), kChirp},
         {"CHIRP, UTF-16 BE", Utf16(kChirp, false), kChirp},
@@ -112,7 +114,8 @@ TEST(ListFile, SpreadsheetListsAsTheSameListInUtf8WithCommas) {
          "Ch,MHz,Mode,Pref,Label\r\n7,146.52,NFM,,\"Z\xFC\"\r\n"},
         {"a label with a tab", "Ch,MHz,Mode,Pref,Label\n7,146.52,NFM,,\"A\tB\"\n",
          "Ch,MHz,Mode,Pref,Label\n7,146.52,NFM,,\"A\tB\"\n"},
-        {"tabs under another header", "Channel\tName\tFrequency\tMode\tComment\n7\tA\t146,5\tFM\t\n",
+        {"tabs under another header",
+         "Channel\tName\tFrequency\tMode\tComment\n7\tA\t146,5\tFM\t\n",
          "Channel\tName\tFrequency\tMode\tComment\n7\tA\t146,5\tFM\t\n"},
         {"no line end", "Ch\tMHz\tMode\tPref\tLabel", "Ch,MHz,Mode,Pref,Label"},
         {"one byte", "C", "C"},
