@@ -122,6 +122,9 @@ TEST(HistoryBounds, UndoAndRedoCheckTheStepsCellsAndBytes) {
         {"the step's cell", around(4, ColMode, "WFM"), true},
         // Another cell of the same channel: its cell is not the step's, but its flag byte is.
         {"the step's byte", around(4, ColPref, "On"), true},
+        // A cell of the step the image does not hold (a tag on a row without a channel): only
+        // the cells tell.
+        {"the step's cell beside the image", around(20, ColTag, "OTHER"), true},
         {"another channel", around(5, ColTag, "ELSE"), false},
     };
     for (const Case& c : cases) {
@@ -129,7 +132,10 @@ TEST(HistoryBounds, UndoAndRedoCheckTheStepsCellsAndBytes) {
             SCOPED_TRACE(std::string(c.name) + (redo ? ", redo" : ", undo"));
             Document d;
             d.load(TenChannels());
-            d.editRows("Edit Mode", {4, 4}, [](GridData& g) { g.setCell(4, ColMode, "AM"); });
+            d.editRows("Edit Mode", {4, 20}, [](GridData& g) {
+                g.setCell(4, ColMode, "AM");
+                g.setCell(20, ColTag, "LATER"); // in the rows only: row 20 holds no channel
+            });
             ASSERT_NE(d.image(), TenChannels()); // the mode reached the image
             if (redo) {
                 ASSERT_EQ(d.undoStep(), Result::Done);
