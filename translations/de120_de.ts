@@ -560,6 +560,60 @@ Möchten Sie die Datei ohne Sicherung ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>ChannelCopyDialog</name>
+    <message>
+        <source>Copy Channels To</source>
+        <translation>Kanäle kopieren nach</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 to %2 of %3: %n channels in use</source>
+        <translation>
+            <numerusform>%1 bis %2 von %3: %n belegter Kanal</numerusform>
+            <numerusform>%1 bis %2 von %3: %n belegte Kanäle</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The first empty channel</source>
+        <translation>Der erste leere Kanal</translation>
+    </message>
+    <message>
+        <source>A frequency the image holds already</source>
+        <translation>Eine Frequenz, die das Speicherabbild schon hat</translation>
+    </message>
+    <message>
+        <source>&amp;Skip it</source>
+        <translation>Ü&amp;berspringen</translation>
+    </message>
+    <message>
+        <source>&amp;Keep it as well</source>
+        <translation>Eben&amp;falls behalten</translation>
+    </message>
+    <message>
+        <source>&amp;Replace that channel</source>
+        <translation>Diesen Kanal e&amp;rsetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Into:</source>
+        <translation>&amp;In:</translation>
+    </message>
+    <message>
+        <source>&amp;First channel:</source>
+        <translation>&amp;Erster Kanal:</translation>
+    </message>
+    <message>
+        <source>Copy Ch&amp;annels To...</source>
+        <translation>Kanäle kop&amp;ieren nach...</translation>
+    </message>
+    <message>
+        <source>the current image</source>
+        <translation>das aktuelle Speicherabbild</translation>
+    </message>
+</context>
+<context>
     <name>CheckWindow</name>
     <message>
         <location filename="../src/check/check_window.cpp" line="+27"/>
@@ -2933,6 +2987,10 @@ Das Speicherabbild erneut schreiben?</translation>
         <location line="+1"/>
         <source>Set Pref %1</source>
         <translation>Vorzug %1 setzen</translation>
+    </message>
+    <message>
+        <source>Copy Channels</source>
+        <translation>Kanäle kopieren</translation>
     </message>
 </context>
 <context>

@@ -560,6 +560,60 @@ Do you want to replace it without a backup?</source>
     </message>
 </context>
 <context>
+    <name>ChannelCopyDialog</name>
+    <message>
+        <source>Copy Channels To</source>
+        <translation>Copiar canales a</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 to %2 of %3: %n channels in use</source>
+        <translation>
+            <numerusform>%1 a %2 de %3: %n canal ocupado</numerusform>
+            <numerusform>%1 a %2 de %3: %n canales ocupados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The first empty channel</source>
+        <translation>El primer canal vacío</translation>
+    </message>
+    <message>
+        <source>A frequency the image holds already</source>
+        <translation>Una frecuencia que la imagen ya contiene</translation>
+    </message>
+    <message>
+        <source>&amp;Skip it</source>
+        <translation>&amp;Omitirla</translation>
+    </message>
+    <message>
+        <source>&amp;Keep it as well</source>
+        <translation>&amp;Mantenerla también</translation>
+    </message>
+    <message>
+        <source>&amp;Replace that channel</source>
+        <translation>&amp;Sustituir ese canal</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Into:</source>
+        <translation>&amp;En:</translation>
+    </message>
+    <message>
+        <source>&amp;First channel:</source>
+        <translation>&amp;Primer canal:</translation>
+    </message>
+    <message>
+        <source>Copy Ch&amp;annels To...</source>
+        <translation>Copiar canales &amp;a...</translation>
+    </message>
+    <message>
+        <source>the current image</source>
+        <translation>la imagen actual</translation>
+    </message>
+</context>
+<context>
     <name>CheckWindow</name>
     <message>
         <location filename="../src/check/check_window.cpp" line="+27"/>
@@ -2933,6 +2987,10 @@ Write the image again?</source>
         <location line="+1"/>
         <source>Set Pref %1</source>
         <translation>Establecer preferente %1</translation>
+    </message>
+    <message>
+        <source>Copy Channels</source>
+        <translation>Copiar canales</translation>
     </message>
 </context>
 <context>

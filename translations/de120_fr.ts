@@ -560,6 +560,60 @@ Voulez-vous le remplacer sans sauvegarde ?</translation>
     </message>
 </context>
 <context>
+    <name>ChannelCopyDialog</name>
+    <message>
+        <source>Copy Channels To</source>
+        <translation>Copier les canaux vers</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 to %2 of %3: %n channels in use</source>
+        <translation>
+            <numerusform>%1 à %2 de %3 : %n canal occupé</numerusform>
+            <numerusform>%1 à %2 de %3 : %n canaux occupés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The first empty channel</source>
+        <translation>Le premier canal vide</translation>
+    </message>
+    <message>
+        <source>A frequency the image holds already</source>
+        <translation>Une fréquence que l’image mémoire contient déjà</translation>
+    </message>
+    <message>
+        <source>&amp;Skip it</source>
+        <translation>L’&amp;ignorer</translation>
+    </message>
+    <message>
+        <source>&amp;Keep it as well</source>
+        <translation>La &amp;garder aussi</translation>
+    </message>
+    <message>
+        <source>&amp;Replace that channel</source>
+        <translation>&amp;Remplacer ce canal</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Into:</source>
+        <translation>&amp;Dans :</translation>
+    </message>
+    <message>
+        <source>&amp;First channel:</source>
+        <translation>&amp;Premier canal :</translation>
+    </message>
+    <message>
+        <source>Copy Ch&amp;annels To...</source>
+        <translation>Copier les canau&amp;x vers...</translation>
+    </message>
+    <message>
+        <source>the current image</source>
+        <translation>l’image mémoire actuelle</translation>
+    </message>
+</context>
+<context>
     <name>CheckWindow</name>
     <message>
         <location filename="../src/check/check_window.cpp" line="+27"/>
@@ -2933,6 +2987,10 @@ Write the image again?</source>
         <location line="+1"/>
         <source>Set Pref %1</source>
         <translation>Définir la préférence %1</translation>
+    </message>
+    <message>
+        <source>Copy Channels</source>
+        <translation>Copier les canaux</translation>
     </message>
 </context>
 <context>

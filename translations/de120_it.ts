@@ -560,6 +560,60 @@ Sostituirlo senza backup?</translation>
     </message>
 </context>
 <context>
+    <name>ChannelCopyDialog</name>
+    <message>
+        <source>Copy Channels To</source>
+        <translation>Copia canali in</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 to %2 of %3: %n channels in use</source>
+        <translation>
+            <numerusform>Da %1 a %2 di %3: %n canale occupato</numerusform>
+            <numerusform>Da %1 a %2 di %3: %n canali occupati</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The first empty channel</source>
+        <translation>Il primo canale vuoto</translation>
+    </message>
+    <message>
+        <source>A frequency the image holds already</source>
+        <translation>Una frequenza che l’immagine contiene già</translation>
+    </message>
+    <message>
+        <source>&amp;Skip it</source>
+        <translation>&amp;Saltarla</translation>
+    </message>
+    <message>
+        <source>&amp;Keep it as well</source>
+        <translation>&amp;Tenerla comunque</translation>
+    </message>
+    <message>
+        <source>&amp;Replace that channel</source>
+        <translation>Sostituire &amp;quel canale</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copia</translation>
+    </message>
+    <message>
+        <source>&amp;Into:</source>
+        <translation>&amp;In:</translation>
+    </message>
+    <message>
+        <source>&amp;First channel:</source>
+        <translation>&amp;Primo canale:</translation>
+    </message>
+    <message>
+        <source>Copy Ch&amp;annels To...</source>
+        <translation>Copia canali &amp;su...</translation>
+    </message>
+    <message>
+        <source>the current image</source>
+        <translation>l’immagine attuale</translation>
+    </message>
+</context>
+<context>
     <name>CheckWindow</name>
     <message>
         <location filename="../src/check/check_window.cpp" line="+27"/>
@@ -2933,6 +2987,10 @@ Scrivere di nuovo l&apos;immagine di memoria?</translation>
         <location line="+1"/>
         <source>Set Pref %1</source>
         <translation>Imposta preferenza %1</translation>
+    </message>
+    <message>
+        <source>Copy Channels</source>
+        <translation>Copia canali</translation>
     </message>
 </context>
 <context>

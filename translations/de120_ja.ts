@@ -551,6 +551,59 @@ Do you want to replace it without a backup?</source>
     </message>
 </context>
 <context>
+    <name>ChannelCopyDialog</name>
+    <message>
+        <source>Copy Channels To</source>
+        <translation>チャンネルを別のイメージへコピー</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 to %2 of %3: %n channels in use</source>
+        <translation>
+            <numerusform>%3 の %1 〜 %2: 使用中のチャンネル %n 件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The first empty channel</source>
+        <translation>最初の空きチャンネル</translation>
+    </message>
+    <message>
+        <source>A frequency the image holds already</source>
+        <translation>イメージにすでにある周波数</translation>
+    </message>
+    <message>
+        <source>&amp;Skip it</source>
+        <translation>スキップ(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Keep it as well</source>
+        <translation>同じく残す(&amp;K)</translation>
+    </message>
+    <message>
+        <source>&amp;Replace that channel</source>
+        <translation>そのチャンネルを置き換える(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>コピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Into:</source>
+        <translation>コピー先(&amp;I):</translation>
+    </message>
+    <message>
+        <source>&amp;First channel:</source>
+        <translation>最初のチャンネル(&amp;F):</translation>
+    </message>
+    <message>
+        <source>Copy Ch&amp;annels To...</source>
+        <translation>チャンネルを別のイメージへコピー(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>the current image</source>
+        <translation>現在のイメージ</translation>
+    </message>
+</context>
+<context>
     <name>CheckWindow</name>
     <message>
         <location filename="../src/check/check_window.cpp" line="+27"/>
@@ -2890,6 +2943,10 @@ Write the image again?</source>
         <location line="+1"/>
         <source>Set Pref %1</source>
         <translation>優先を %1 に設定</translation>
+    </message>
+    <message>
+        <source>Copy Channels</source>
+        <translation>チャンネルのコピー</translation>
     </message>
 </context>
 <context>

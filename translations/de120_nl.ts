@@ -560,6 +560,60 @@ Wilt u het zonder reservekopie vervangen?</translation>
     </message>
 </context>
 <context>
+    <name>ChannelCopyDialog</name>
+    <message>
+        <source>Copy Channels To</source>
+        <translation>Kanalen kopiëren naar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 to %2 of %3: %n channels in use</source>
+        <translation>
+            <numerusform>%1 t/m %2 van %3: %n kanaal in gebruik</numerusform>
+            <numerusform>%1 t/m %2 van %3: %n kanalen in gebruik</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The first empty channel</source>
+        <translation>Het eerste lege kanaal</translation>
+    </message>
+    <message>
+        <source>A frequency the image holds already</source>
+        <translation>Een frequentie die het geheugenbeeld al heeft</translation>
+    </message>
+    <message>
+        <source>&amp;Skip it</source>
+        <translation>&amp;Overslaan</translation>
+    </message>
+    <message>
+        <source>&amp;Keep it as well</source>
+        <translation>Ook &amp;behouden</translation>
+    </message>
+    <message>
+        <source>&amp;Replace that channel</source>
+        <translation>Dat kanaal &amp;vervangen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiëren</translation>
+    </message>
+    <message>
+        <source>&amp;Into:</source>
+        <translation>&amp;In:</translation>
+    </message>
+    <message>
+        <source>&amp;First channel:</source>
+        <translation>&amp;Eerste kanaal:</translation>
+    </message>
+    <message>
+        <source>Copy Ch&amp;annels To...</source>
+        <translation>Kanalen kopiëren n&amp;aar...</translation>
+    </message>
+    <message>
+        <source>the current image</source>
+        <translation>het huidige geheugenbeeld</translation>
+    </message>
+</context>
+<context>
     <name>CheckWindow</name>
     <message>
         <location filename="../src/check/check_window.cpp" line="+27"/>
@@ -2933,6 +2987,10 @@ Het geheugenimage opnieuw schrijven?</translation>
         <location line="+1"/>
         <source>Set Pref %1</source>
         <translation>Voorkeur %1 instellen</translation>
+    </message>
+    <message>
+        <source>Copy Channels</source>
+        <translation>Kanalen kopiëren</translation>
     </message>
 </context>
 <context>

@@ -569,6 +569,61 @@ Czy zastąpić plik bez kopii zapasowej?</translation>
     </message>
 </context>
 <context>
+    <name>ChannelCopyDialog</name>
+    <message>
+        <source>Copy Channels To</source>
+        <translation>Kopiuj kanały do</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 to %2 of %3: %n channels in use</source>
+        <translation>
+            <numerusform>Od %1 do %2 z %3: %n zajęty kanał</numerusform>
+            <numerusform>Od %1 do %2 z %3: %n zajęte kanały</numerusform>
+            <numerusform>Od %1 do %2 z %3: %n zajętych kanałów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The first empty channel</source>
+        <translation>Pierwszy pusty kanał</translation>
+    </message>
+    <message>
+        <source>A frequency the image holds already</source>
+        <translation>Częstotliwość, którą obraz już zawiera</translation>
+    </message>
+    <message>
+        <source>&amp;Skip it</source>
+        <translation>P&amp;omiń ją</translation>
+    </message>
+    <message>
+        <source>&amp;Keep it as well</source>
+        <translation>&amp;Zachowaj ją również</translation>
+    </message>
+    <message>
+        <source>&amp;Replace that channel</source>
+        <translation>Zastąp &amp;ten kanał</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiuj</translation>
+    </message>
+    <message>
+        <source>&amp;Into:</source>
+        <translation>&amp;Do:</translation>
+    </message>
+    <message>
+        <source>&amp;First channel:</source>
+        <translation>&amp;Pierwszy kanał:</translation>
+    </message>
+    <message>
+        <source>Copy Ch&amp;annels To...</source>
+        <translation>Kopiuj kanały &amp;do...</translation>
+    </message>
+    <message>
+        <source>the current image</source>
+        <translation>bieżący obraz</translation>
+    </message>
+</context>
+<context>
     <name>CheckWindow</name>
     <message>
         <location filename="../src/check/check_window.cpp" line="+27"/>
@@ -2976,6 +3031,10 @@ Zapisać obraz pamięci ponownie?</translation>
         <location line="+1"/>
         <source>Set Pref %1</source>
         <translation>Ustawienie priorytetu %1</translation>
+    </message>
+    <message>
+        <source>Copy Channels</source>
+        <translation>Kopiowanie kanałów</translation>
     </message>
 </context>
 <context>

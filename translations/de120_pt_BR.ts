@@ -560,6 +560,60 @@ Deseja substituí-lo sem cópia de segurança?</translation>
     </message>
 </context>
 <context>
+    <name>ChannelCopyDialog</name>
+    <message>
+        <source>Copy Channels To</source>
+        <translation>Copiar canais para</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 to %2 of %3: %n channels in use</source>
+        <translation>
+            <numerusform>%1 a %2 de %3: %n canal em uso</numerusform>
+            <numerusform>%1 a %2 de %3: %n canais em uso</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The first empty channel</source>
+        <translation>O primeiro canal vazio</translation>
+    </message>
+    <message>
+        <source>A frequency the image holds already</source>
+        <translation>Uma frequência que a imagem já contém</translation>
+    </message>
+    <message>
+        <source>&amp;Skip it</source>
+        <translation>&amp;Ignorá-la</translation>
+    </message>
+    <message>
+        <source>&amp;Keep it as well</source>
+        <translation>&amp;Mantê-la também</translation>
+    </message>
+    <message>
+        <source>&amp;Replace that channel</source>
+        <translation>&amp;Substituir esse canal</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Into:</source>
+        <translation>&amp;Para:</translation>
+    </message>
+    <message>
+        <source>&amp;First channel:</source>
+        <translation>P&amp;rimeiro canal:</translation>
+    </message>
+    <message>
+        <source>Copy Ch&amp;annels To...</source>
+        <translation>Copiar canais p&amp;ara...</translation>
+    </message>
+    <message>
+        <source>the current image</source>
+        <translation>a imagem atual</translation>
+    </message>
+</context>
+<context>
     <name>CheckWindow</name>
     <message>
         <location filename="../src/check/check_window.cpp" line="+27"/>
@@ -2933,6 +2987,10 @@ Gravar a imagem novamente?</translation>
         <location line="+1"/>
         <source>Set Pref %1</source>
         <translation>Definir preferencial %1</translation>
+    </message>
+    <message>
+        <source>Copy Channels</source>
+        <translation>Copiar canais</translation>
     </message>
 </context>
 <context>

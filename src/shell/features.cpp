@@ -4,6 +4,7 @@
 #include "check/check_window.h"
 #include "compare/compare_commands.h"
 #include "editor/bulk_editing.h"
+#include "editor/channel_copy_dialog.h"
 #include "editor/grid_editing.h"
 #include "files/backup_commands.h"
 #include "files/csv_commands.h"
@@ -20,11 +21,12 @@ namespace de120 {
 
 // One line a feature. Within a menu, entries appear in the order installed here.
 void InstallFeatures(Workspace& workspace) {
-    InstallGridEditing(workspace);   // Edit Channels, the Move and Delete buttons
-    InstallBulkEditing(workspace);   // Edit Channels: Sort, Find, Set Mode/Pref, Fill Series
-    InstallCsvCommands(workspace);   // File: Import From .CSV..., Export To .CSV...
-    InstallTableImport(workspace);   // File: Import Channels...
-    InstallPrintCommands(workspace); // File: Print, Export To PDF...
+    InstallGridEditing(workspace);    // Edit Channels, the Move and Delete buttons
+    InstallBulkEditing(workspace);    // Edit Channels: Sort, Find, Set Mode/Pref, Fill Series
+    InstallChannelCopying(workspace); // Edit Channels: Copy Channels To...
+    InstallCsvCommands(workspace);    // File: Import From .CSV..., Export To .CSV...
+    InstallTableImport(workspace);    // File: Import Channels...
+    InstallPrintCommands(workspace);  // File: Print, Export To PDF...
     InstallSettingsCommands(
         workspace); // DE120 Settings: Set Mode Settings..., Search Band Memories
     InstallTransferCommands(workspace); // Transfer: Read from VR-120, Write To VR-120, Verify

@@ -191,7 +191,8 @@ void MainWindowTest::menusHaveTheirNamesAndCaptions() {
                           "mnuRedo=&Redo", "mnuSepBulk1=-", "mnuSort=&Sort Channels...",
                           "mnuFind=&Find...", "mnuSepBulk2=-", "mnuSetMode=Set &Mode",
                           "mnuSetPref=Set P&ref", "mnuClearTags=C&lear Tags",
-                          "mnuFillSeries=Fill S&eries...", "mnuCheckChannels=C&heck Channels..."}));
+                          "mnuFillSeries=Fill S&eries...", "mnuCopyChannelsTo=Copy Ch&annels To...",
+                          "mnuCheckChannels=C&heck Channels..."}));
     QCOMPARE(entries(Menu(f, "mnuView")),
              QStringList({"mnuShwDbg=&Show Status Window", "mnuSepView=-",
                           "mnuColoursAction=&Colours", "mnuBandMap=&Band Map"}));
