@@ -336,6 +336,10 @@ bool GridEditing::clipboardHasChannels() const {
     return *channels_;
 }
 
+void GridEditing::closeEditor() {
+    Editor->HideEditors();
+}
+
 void GridEditing::goToRow(int row) {
     Editor->HideEditors();
     Selection = {};

@@ -29,7 +29,7 @@ class Workspace;
 
 void InstallGridEditing(Workspace& workspace);
 
-class GridEditing : public QObject {
+class GridEditing : public QObject, public GridViewEditing {
     Q_OBJECT
   public:
     explicit GridEditing(Workspace& workspace);
@@ -61,7 +61,8 @@ class GridEditing : public QObject {
     // The clipboard holds channels copied in this program (in this or another image).
     bool clipboardHasChannels() const;
     // Makes row current (its Tag cell) and shows it, the editors closed and any row block let go.
-    void goToRow(int row);
+    void goToRow(int row) override;
+    void closeEditor() override;
     // The question before a paste overwrites rows in use.
     bool confirmOverwrite();
 

@@ -1,7 +1,6 @@
 #include "editor/grid_view.h"
 
 #include "document/document.h"
-#include "editor/grid_editing.h"
 #include "qtcore/qt_text.h"
 
 #include <QAbstractButton>
@@ -500,7 +499,7 @@ void GridView::goToRow(int row) {
 }
 
 void GridView::closeEditor() {
-    if (editing_) editing_->Editor->HideEditors();
+    if (editing_) editing_->closeEditor();
 }
 
 } // namespace de120

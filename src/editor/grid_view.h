@@ -85,7 +85,17 @@ class ShownColumnsModel : public QSortFilterProxyModel {
 };
 
 class Document;
-class GridEditing;
+
+// What the editing installed on a view does for the view's callers (the view knows the editing
+// by this alone).
+class GridViewEditing {
+  public:
+    virtual ~GridViewEditing() = default;
+    // Makes row current (its Tag cell) and shows it, the editors closed and any row block let go.
+    virtual void goToRow(int row) = 0;
+    // Closes an open cell editor.
+    virtual void closeEditor() = 0;
+};
 
 // Paints a cell from GridData: its text, the highlighted block and the frame of the current
 // cell, not from Qt's selection, so the screen shows exactly what the grid data says. The edited
@@ -149,7 +159,7 @@ class GridView : public QTableView {
     // Qt's own item machinery (the accessibility bus, a screen reader) reads them.
     void showCursorInSelectionModel();
     // The editing that works on this view (installed once).
-    void setEditing(GridEditing* editing) { editing_ = editing; }
+    void setEditing(GridViewEditing* editing) { editing_ = editing; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -173,7 +183,7 @@ class GridView : public QTableView {
     QWidget* corner_ = nullptr; // the top-left cell (row 0, column 0)
     RowSelection rowSelection_;
     std::array<int, 4> shownCursor_{-1, -1, -1, -1}; // the cursor last put in the selection model
-    GridEditing* editing_ = nullptr;
+    GridViewEditing* editing_ = nullptr;
 };
 
 } // namespace de120

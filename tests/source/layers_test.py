@@ -45,10 +45,9 @@ FEATURE_USES = {
 
 # Circles of use among the files' units (a header with the source of its name, a "_platform.h"
 # header with the piece it splits by platform) that the code has today, each to be undone; any
-# other circle fails. The grid view, its editing and the cell editor reach into each other; the
-# CSV layouts read each other's lines; the clone protocol and its texts share their types.
+# other circle fails. The CSV layouts read each other's lines; the clone protocol and its texts
+# share their types.
 KNOWN_CIRCLES = [
-    ["editor/cell_editor", "editor/grid_editing", "editor/grid_view"],
     ["files/chirp_csv", "files/csv_format"],
     ["transfer/clone_protocol", "transfer/transfer_texts"],
 ]
