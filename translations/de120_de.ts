@@ -4,22 +4,22 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../src/shell/about_dialog.cpp" line="+15"/>
+        <location filename="../src/shell/about_dialog.cpp" line="+12"/>
         <source>About...</source>
         <translation>Über...</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>VR-120 Norvane</source>
         <translation>VR-120 Norvane</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+8"/>
         <source>Version </source>
         <translation>Version </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -106,18 +106,18 @@ Möchten Sie die Datei ohne Sicherung ersetzen?</translation>
 <context>
     <name>BandMap</name>
     <message>
-        <location filename="../src/bandmap/band_map_widget.cpp" line="+29"/>
-        <location line="+99"/>
+        <location filename="../src/bandmap/band_map_widget.cpp" line="+33"/>
+        <location line="+133"/>
         <source>Band Map</source>
         <translation>Bandkarte</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+21"/>
         <source>&amp;Band Map</source>
         <translation>&amp;Bandkarte</translation>
     </message>
     <message>
-        <location filename="../src/bandmap/band_map_layout.cpp" line="+178"/>
+        <location filename="../src/bandmap/band_map_layout.cpp" line="+183"/>
         <source>Search</source>
         <translation>Suchlauf</translation>
     </message>
@@ -389,7 +389,7 @@ Möchten Sie die Datei ohne Sicherung ersetzen?</translation>
         <translation>Reihe fü&amp;llen...</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Select the rows first (click the row numbers).</source>
         <translation>Wählen Sie zuerst die Zeilen aus (Zeilennummern anklicken).</translation>
     </message>
@@ -497,14 +497,17 @@ Möchten Sie die Datei ohne Sicherung ersetzen?</translation>
 <context>
     <name>ChannelCopy</name>
     <message>
+        <location filename="../src/grid/channel_copy.cpp" line="+109"/>
         <source>Nothing copied from %1</source>
         <translation>Nichts aus %1 kopiert</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Nothing to copy from %1</source>
         <translation>Nichts aus %1 zu kopieren</translation>
     </message>
     <message numerus="yes">
+        <location line="+3"/>
         <source>Copied %n channels from %1</source>
         <translation>
             <numerusform>%n Kanal aus %1 kopiert</numerusform>
@@ -512,6 +515,7 @@ Möchten Sie die Datei ohne Sicherung ersetzen?</translation>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+4"/>
         <source>Will copy %n channels from %1</source>
         <translation>
             <numerusform>%n Kanal wird aus %1 kopiert</numerusform>
@@ -519,14 +523,17 @@ Möchten Sie die Datei ohne Sicherung ersetzen?</translation>
         </translation>
     </message>
     <message>
+        <location line="+8"/>
         <source> into %1</source>
         <translation> (nach %1)</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source> into %1 to %2</source>
         <translation> (nach %1 bis %2)</translation>
     </message>
     <message numerus="yes">
+        <location line="+6"/>
         <source>; %n channels in use were replaced</source>
         <translation>
             <numerusform>; %n belegter Kanal wurde ersetzt</numerusform>
@@ -534,6 +541,7 @@ Möchten Sie die Datei ohne Sicherung ersetzen?</translation>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+5"/>
         <source>; %n channels in use will be replaced</source>
         <translation>
             <numerusform>; %n belegter Kanal wird ersetzt</numerusform>
@@ -541,6 +549,7 @@ Möchten Sie die Datei ohne Sicherung ersetzen?</translation>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+8"/>
         <source>%n channels skipped: frequency already in a channel</source>
         <translation>
             <numerusform>%n Kanal übersprungen: Frequenz schon in einem Kanal</numerusform>
@@ -548,6 +557,7 @@ Möchten Sie die Datei ohne Sicherung ersetzen?</translation>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+7"/>
         <source>%n channels skipped: no channel left after %1</source>
         <translation>
             <numerusform>%n Kanal übersprungen: kein Kanal mehr frei nach %1</numerusform>
@@ -555,6 +565,7 @@ Möchten Sie die Datei ohne Sicherung ersetzen?</translation>
         </translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>The chosen rows hold no channel.</source>
         <translation>Die gewählten Zeilen enthalten keinen Kanal.</translation>
     </message>
@@ -706,7 +717,7 @@ Möchten Sie die Datei ohne Sicherung ersetzen?</translation>
         <translation>&amp;Erneut prüfen</translation>
     </message>
     <message numerus="yes">
-        <location line="+80"/>
+        <location line="+92"/>
         <source>Fixed %n of the findings.</source>
         <translation>
             <numerusform>%n Befund korrigiert.</numerusform>
@@ -722,7 +733,7 @@ Möchten Sie die Datei ohne Sicherung ersetzen?</translation>
 <context>
     <name>CliHelp</name>
     <message>
-        <location filename="../src/cli/main.cpp" line="+22"/>
+        <location filename="../src/cli/main.cpp" line="+23"/>
         <source>open each IMAGE and save it as the OUT after it in normal form (&quot;.120&quot; added when OUT has no &quot;.&quot;); a failed pair writes nothing and the others go on</source>
         <translation>jedes IMAGE öffnen und als das folgende OUT in Normalform speichern („.120“ angehängt, wenn OUT keinen „.“ enthält); ein fehlgeschlagenes Paar schreibt nichts, die übrigen laufen weiter</translation>
     </message>
@@ -742,7 +753,7 @@ Möchten Sie die Datei ohne Sicherung ersetzen?</translation>
         <translation>die Liste CSV (eigenes oder CHIRP-Format, an der Kopfzeile erkannt) in IMAGE einfügen und das Ergebnis als OUT speichern („.120“ angehängt, wenn OUT keinen „.“ enthält); jede andere Tabelle mit einer Frequenzspalte kommt in die Kanäle ab ROW (Standard: der erste leere), eine schon vorhandene Frequenz wird übersprungen (Standard), ebenfalls behalten oder ersetzt diesen Kanal</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+16"/>
         <source>sort the channels of rows FIRST to LAST (default 1-640) and save the result as OUT (&quot;.120&quot; added when OUT has no &quot;.&quot;)</source>
         <translation>die Kanäle der Zeilen FIRST bis LAST sortieren (Standard 1-640) und das Ergebnis als OUT speichern („.120“ angehängt, wenn OUT keinen „.“ enthält)</translation>
     </message>
@@ -839,11 +850,12 @@ es sei denn, --force ist angegeben.</translation>
         <translation>de120: unbekannter Befehl &apos;%1&apos;</translation>
     </message>
     <message>
-        <location filename="../src/cli/cmd_print.cpp" line="+47"/>
+        <location filename="../src/cli/cmd_print.cpp" line="+46"/>
         <source>de120: START and END are channel rows 1 to 640 or &quot;Bank 0 - 0&quot; to &quot;Bank 9 - 63&quot;</source>
         <translation>de120: START und END sind Kanalzeilen 1 bis 640 oder &quot;Bank 0 - 0&quot; bis &quot;Bank 9 - 63&quot;</translation>
     </message>
     <message>
+        <location filename="../src/cli/main.cpp" line="-165"/>
         <source>copy the channels in use of rows FIRST to LAST of SRC (default 1-640), every byte as SRC holds it, into DST from row ROW on (default the first empty one) and save the result as OUT (&quot;.120&quot; added when OUT has no &quot;.&quot;); a frequency DST holds already is skipped (default), kept as well or replaces that channel</source>
         <translation>die belegten Kanäle der Zeilen FIRST bis LAST von SRC (Standard 1-640), jedes Byte wie in SRC, ab Zeile ROW (Standard: die erste leere) in DST kopieren und das Ergebnis als OUT speichern („.120“ angehängt, wenn OUT keinen „.“ enthält); eine Frequenz, die DST schon hat, wird übersprungen (Standard), ebenfalls behalten oder ersetzt diesen Kanal</translation>
     </message>
@@ -926,7 +938,7 @@ es sei denn, --force ist angegeben.</translation>
         <translation>Vergleichen mit</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>Co&amp;mpare With...</source>
         <translation>&amp;Vergleichen mit...</translation>
     </message>
@@ -1035,13 +1047,14 @@ es sei denn, --force ist angegeben.</translation>
 <context>
     <name>CsvCommands</name>
     <message>
+        <location filename="../src/files/csv_commands.cpp" line="+78"/>
         <source> is the image file being edited.<byte value="xd"/>
 Choose another name for the CSV file.</source>
         <translation> ist die gerade bearbeitete Abbilddatei.<byte value="xd"/>
 Wählen Sie einen anderen Namen für die CSV-Datei.</translation>
     </message>
     <message>
-        <location filename="../src/files/csv_commands.cpp" line="+24"/>
+        <location line="-52"/>
         <source>CSV Files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
@@ -1056,17 +1069,18 @@ Wählen Sie einen anderen Namen für die CSV-Datei.</translation>
         <translation>CSV importieren</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+20"/>
+        <location line="+19"/>
         <source>Save As...</source>
         <translation>Speichern unter...</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-18"/>
         <source>CHIRP CSV (*.csv)</source>
         <translation>CHIRP-CSV (*.csv)</translation>
     </message>
     <message numerus="yes">
-        <location line="+22"/>
+        <location line="+35"/>
         <source>Exported %n channels to %1.</source>
         <translation>
             <numerusform>%n Kanal nach %1 exportiert.</numerusform>
@@ -1111,12 +1125,12 @@ Wählen Sie einen anderen Namen für die CSV-Datei.</translation>
 <context>
     <name>DesktopCommands</name>
     <message>
-        <location filename="../src/shell/desktop_commands.cpp" line="+28"/>
+        <location filename="../src/shell/desktop_commands.cpp" line="+37"/>
         <source>untitled</source>
         <translation>unbenannt</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+39"/>
         <source>The user guide is not installed with this copy of the program. It is the file docs/guide.md of the program&apos;s sources.</source>
         <translation>Das Benutzerhandbuch ist mit dieser Kopie des Programms nicht installiert. Es ist die Datei docs/guide.md in den Quellen des Programms.</translation>
     </message>
@@ -1136,7 +1150,7 @@ Wählen Sie einen anderen Namen für die CSV-Datei.</translation>
         <translation>&amp;Neu</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>&amp;User Guide</source>
         <translation>Benutzer&amp;handbuch</translation>
     </message>
@@ -1184,8 +1198,8 @@ Wählen Sie einen anderen Namen für die CSV-Datei.</translation>
         <translation>Lesen über das Dateiende hinaus: </translation>
     </message>
     <message>
-        <location filename="../src/workspace/qt_text.cpp" line="+47"/>
-        <location filename="../src/workspace/ui.h" line="+32"/>
+        <location filename="../src/qtcore/qt_text.cpp" line="+45"/>
+        <location filename="../src/workspace/ui.h" line="+33"/>
         <source>Error %1: %2</source>
         <translation>Fehler %1: %2</translation>
     </message>
@@ -1213,7 +1227,7 @@ Wählen Sie einen anderen Namen für die CSV-Datei.</translation>
 <context>
     <name>FillSeries</name>
     <message>
-        <location filename="../src/grid/bulk_edit.cpp" line="+220"/>
+        <location filename="../src/grid/bulk_edit.cpp" line="+219"/>
         <source>The start frequency must be a number of MHz from 0 to 1299.99750.</source>
         <translation>Die Startfrequenz muss eine Zahl in MHz von 0 bis 1299.99750 sein.</translation>
     </message>
@@ -1249,12 +1263,12 @@ Wählen Sie einen anderen Namen für die CSV-Datei.</translation>
 <context>
     <name>GridEditing</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="+128"/>
+        <location filename="../src/editor/grid_editing.cpp" line="+146"/>
         <source>%1 %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+67"/>
         <source>Cu&amp;t</source>
         <translation>&amp;Ausschneiden</translation>
     </message>
@@ -1279,7 +1293,7 @@ Wählen Sie einen anderen Namen für die CSV-Datei.</translation>
         <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <location line="+6"/>
         <source>Move</source>
         <translation>Verschieben</translation>
@@ -1315,12 +1329,12 @@ Wählen Sie einen anderen Namen für die CSV-Datei.</translation>
         <translation>Die ausgewählten Zeilen löschen</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+130"/>
         <source>There is already data in the cells to be pasted to. Overwrite?</source>
         <translation>In den Zellen, in die eingefügt wird, stehen bereits Daten. Überschreiben?</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+108"/>
         <source>The grid was changed elsewhere; the undo history was cleared.</source>
         <translation>Die Tabelle wurde an anderer Stelle geändert; der Rückgängig-Verlauf wurde gelöscht.</translation>
     </message>
@@ -1396,7 +1410,7 @@ Wählen Sie einen anderen Namen für die CSV-Datei.</translation>
 <context>
     <name>GridView</name>
     <message>
-        <location filename="../src/editor/grid_view.cpp" line="+250"/>
+        <location filename="../src/editor/grid_view.cpp" line="+259"/>
         <source>Channels</source>
         <translation>Kanäle</translation>
     </message>
@@ -1676,7 +1690,7 @@ Wählen Sie einen anderen Namen für die CSV-Datei.</translation>
 <context>
     <name>PortDialog</name>
     <message>
-        <location filename="../src/shell/port_dialog.cpp" line="+69"/>
+        <location filename="../src/shell/port_dialog.cpp" line="+70"/>
         <source>%1 is a folder, not a serial port.</source>
         <translation>%1 ist ein Ordner, keine serielle Schnittstelle.</translation>
     </message>
@@ -1691,7 +1705,7 @@ Wählen Sie einen anderen Namen für die CSV-Datei.</translation>
         <translation>Schnittstelle</translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+108"/>
         <source>There is no %1 on this computer now. OK keeps it for when the cable is plugged in.</source>
         <translation>%1 gibt es auf diesem Computer gerade nicht. OK behält es für die Zeit, wenn das Kabel eingesteckt ist.</translation>
     </message>
@@ -1702,12 +1716,12 @@ Wählen Sie einen anderen Namen für die CSV-Datei.</translation>
         <translation>COM %1</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="-90"/>
         <source>COM n is /dev/ttyS(n-1). USB cables appear as /dev/ttyUSBn or /dev/ttyACMn.</source>
         <translation>COM n ist /dev/ttyS(n-1). USB-Kabel erscheinen als /dev/ttyUSBn oder /dev/ttyACMn.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+17"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -1717,7 +1731,7 @@ Wählen Sie einen anderen Namen für die CSV-Datei.</translation>
         <translation>&amp;Abbrechen</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+140"/>
         <source> Choose a port from the list or type the device of the cable.</source>
         <translation> Wählen Sie eine Schnittstelle aus der Liste oder geben Sie das Gerät des Kabels ein.</translation>
     </message>
@@ -1725,7 +1739,7 @@ Wählen Sie einen anderen Namen für die CSV-Datei.</translation>
 <context>
     <name>Printing</name>
     <message>
-        <location filename="../src/printing/print_commands.cpp" line="+29"/>
+        <location filename="../src/printing/print_commands.cpp" line="+30"/>
         <source>Export To PDF</source>
         <translation>Als PDF exportieren</translation>
     </message>
@@ -1751,7 +1765,7 @@ Printing %n pages to </source>
         <translation>Alle Dateien (*.*)</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source> is the image file being edited.<byte value="xd"/>
 Choose another name for the PDF file.</source>
         <translation> ist die gerade bearbeitete Abbilddatei.<byte value="xd"/>
@@ -1955,12 +1969,12 @@ Möchten Sie sie öffnen?</translation>
         <translation>Obere</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
     </message>
@@ -1968,7 +1982,7 @@ Möchten Sie sie öffnen?</translation>
 <context>
     <name>Sentences</name>
     <message>
-        <location filename="../src/workspace/qt_text.cpp" line="+30"/>
+        <location filename="../src/qtcore/qt_text.cpp" line="+30"/>
         <source>. </source>
         <translation>. </translation>
     </message>
@@ -2026,7 +2040,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, ziehen Sie dann das Kabel ab und st
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../src/transfer/serial_line_win32.cpp" line="+173"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="+174"/>
         <source>Could not open %1: it is not a serial device.</source>
         <translation>%1 konnte nicht geöffnet werden: Es ist kein serielles Gerät.</translation>
     </message>
@@ -2051,19 +2065,19 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, ziehen Sie dann das Kabel ab und st
     <message>
         <location line="+6"/>
         <location filename="../src/transfer/serial_line_win32.cpp" line="+5"/>
-        <location line="+97"/>
+        <location line="+100"/>
         <source>Could not open %1: %2</source>
         <translation>%1 konnte nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <location line="+28"/>
-        <location filename="../src/transfer/serial_line_win32.cpp" line="+222"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="+228"/>
         <source>The port %1 failed: %2</source>
         <translation>Die Schnittstelle %1 ist ausgefallen: %2</translation>
     </message>
     <message>
         <location line="+41"/>
-        <location filename="../src/transfer/serial_line_win32.cpp" line="-256"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="-265"/>
         <source>Could not set %1 on %2: %3</source>
         <translation>%1 konnte auf %2 nicht eingestellt werden: %3</translation>
     </message>
@@ -2093,12 +2107,12 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, ziehen Sie dann das Kabel ab und st
         <translation>keine Flusssteuerung</translation>
     </message>
     <message>
-        <location filename="../src/transfer/serial_line_win32.cpp" line="-194"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="-195"/>
         <source>system error %1</source>
         <translation>Systemfehler %1</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+75"/>
         <source>Low latency: the latency timer of %1 was %2 ms and is 1 ms from the next read on.</source>
         <translation>Geringe Latenz: Der Latenz-Timer von %1 stand auf %2 ms und steht ab dem nächsten Lesen auf 1 ms.</translation>
     </message>
@@ -2864,7 +2878,7 @@ Das Speicherabbild erneut schreiben?</translation>
 <context>
     <name>UndoSteps</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="-317"/>
+        <location filename="../src/editor/grid_editing.cpp" line="-379"/>
         <source>Edit Tag</source>
         <translation>Name bearbeiten</translation>
     </message>
@@ -3112,7 +3126,7 @@ Dieses Speicherabbild zum VR-120 schreiben?</translation>
 <context>
     <name>de120::CellEditor</name>
     <message>
-        <location filename="../src/editor/cell_editor.cpp" line="+195"/>
+        <location filename="../src/editor/cell_editor.cpp" line="+197"/>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
@@ -3130,7 +3144,7 @@ Dieses Speicherabbild zum VR-120 schreiben?</translation>
 <context>
     <name>de120::CheckWindow</name>
     <message>
-        <location filename="../src/check/check_window.cpp" line="-115"/>
+        <location filename="../src/check/check_window.cpp" line="-127"/>
         <source>Findings</source>
         <translation>Befunde</translation>
     </message>
@@ -3138,7 +3152,7 @@ Dieses Speicherabbild zum VR-120 schreiben?</translation>
 <context>
     <name>de120::FindBar</name>
     <message>
-        <location filename="../src/editor/bulk_editing.cpp" line="-217"/>
+        <location filename="../src/editor/bulk_editing.cpp" line="-219"/>
         <location line="+27"/>
         <location line="+24"/>
         <source>Find</source>
@@ -3201,19 +3215,39 @@ Dieses Speicherabbild zum VR-120 schreiben?</translation>
 <context>
     <name>de120::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+59"/>
+        <location filename="../src/shell/main_window.cpp" line="+64"/>
         <source>The DE120 data has changed.<byte value="xd"/>
 Do you want to save the changes?</source>
         <translation>Die DE120-Daten wurden geändert.<byte value="xd"/>
 Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
-        <location line="+164"/>
+        <location line="+258"/>
+        <source>no image</source>
+        <translation>kein Speicherabbild</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>untitled</source>
+        <translation>unbenannt</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1, modified</source>
+        <translation>%1, geändert</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Open images</source>
+        <translation>Geöffnete Speicherabbilder</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Log</source>
         <translation>Protokoll</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Status line</source>
         <translation>Statuszeile</translation>
     </message>
@@ -3238,6 +3272,11 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>C&amp;lose Tab</source>
+        <translation>&amp;Tab schließen</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>Recent &amp;Files</source>
         <translation>&amp;Zuletzt geöffnet</translation>
@@ -3248,7 +3287,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>&amp;Edit Channels</source>
         <translation>&amp;Kanäle bearbeiten</translation>
     </message>
@@ -3293,18 +3332,39 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Ü&amp;ber...</translation>
     </message>
     <message>
-        <location line="+252"/>
-        <location filename="../src/workspace/qt_seams.cpp" line="+21"/>
+        <location line="+28"/>
+        <source>&amp;Next Tab</source>
+        <translation>&amp;Nächster Tab</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Previous Tab</source>
+        <translation>&amp;Vorheriger Tab</translation>
+    </message>
+    <message>
+        <location line="+288"/>
+        <location line="+33"/>
+        <location filename="../src/workspace/qt_seams.cpp" line="+23"/>
         <source>DE120 Norvane</source>
         <translation>DE120 Norvane</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="-3"/>
+        <source>The changes to these images are not saved:</source>
+        <translation>Die Änderungen an diesen Speicherabbildern sind nicht gespeichert:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Do you want to save them?</source>
+        <translation>Möchten Sie sie speichern?</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Open File</source>
         <translation>Datei öffnen</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+62"/>
         <source>Open an image (File, Open) or read your VR-120 (Transfer, Read from VR-120).</source>
         <translation>Öffnen Sie ein Speicherabbild (Datei, Öffnen) oder lesen Sie Ihren VR-120 aus (Übertragung, Vom VR-120 lesen).</translation>
     </message>
@@ -3335,7 +3395,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Die Kanäle aus %1 in das Speicherabbild importieren?</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+55"/>
         <source>Save File As..</source>
         <translation>Datei speichern unter..</translation>
     </message>
@@ -3376,7 +3436,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>de120::PortDialog</name>
     <message>
-        <location filename="../src/shell/port_dialog.cpp" line="-223"/>
+        <location filename="../src/shell/port_dialog.cpp" line="-214"/>
         <source>Serial port</source>
         <translation>Serielle Schnittstelle</translation>
     </message>
@@ -3397,7 +3457,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>de120::SearchBandDialog</name>
     <message>
-        <location filename="../src/settings/search_band_dialog.cpp" line="-19"/>
+        <location filename="../src/settings/search_band_dialog.cpp" line="-21"/>
         <source>%1, lower limit</source>
         <translation>%1, untere Grenze</translation>
     </message>

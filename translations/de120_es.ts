@@ -4,22 +4,22 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../src/shell/about_dialog.cpp" line="+15"/>
+        <location filename="../src/shell/about_dialog.cpp" line="+12"/>
         <source>About...</source>
         <translation>Acerca de...</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>VR-120 Norvane</source>
         <translation>VR-120 Norvane</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+8"/>
         <source>Version </source>
         <translation>Versión </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>&amp;OK</source>
         <translation>&amp;Aceptar</translation>
     </message>
@@ -106,18 +106,18 @@ Do you want to replace it without a backup?</source>
 <context>
     <name>BandMap</name>
     <message>
-        <location filename="../src/bandmap/band_map_widget.cpp" line="+29"/>
-        <location line="+99"/>
+        <location filename="../src/bandmap/band_map_widget.cpp" line="+33"/>
+        <location line="+133"/>
         <source>Band Map</source>
         <translation>Mapa de bandas</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+21"/>
         <source>&amp;Band Map</source>
         <translation>Mapa de &amp;bandas</translation>
     </message>
     <message>
-        <location filename="../src/bandmap/band_map_layout.cpp" line="+178"/>
+        <location filename="../src/bandmap/band_map_layout.cpp" line="+183"/>
         <source>Search</source>
         <translation>Búsqueda</translation>
     </message>
@@ -389,7 +389,7 @@ Do you want to replace it without a backup?</source>
         <translation>Rellenar s&amp;erie...</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Select the rows first (click the row numbers).</source>
         <translation>Seleccione primero las filas (haga clic en los números de fila).</translation>
     </message>
@@ -497,14 +497,17 @@ Do you want to replace it without a backup?</source>
 <context>
     <name>ChannelCopy</name>
     <message>
+        <location filename="../src/grid/channel_copy.cpp" line="+109"/>
         <source>Nothing copied from %1</source>
         <translation>No se copió nada de %1</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Nothing to copy from %1</source>
         <translation>Nada que copiar de %1</translation>
     </message>
     <message numerus="yes">
+        <location line="+3"/>
         <source>Copied %n channels from %1</source>
         <translation>
             <numerusform>Se copió %n canal de %1</numerusform>
@@ -512,6 +515,7 @@ Do you want to replace it without a backup?</source>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+4"/>
         <source>Will copy %n channels from %1</source>
         <translation>
             <numerusform>Se copiará %n canal de %1</numerusform>
@@ -519,14 +523,17 @@ Do you want to replace it without a backup?</source>
         </translation>
     </message>
     <message>
+        <location line="+8"/>
         <source> into %1</source>
         <translation> en %1</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source> into %1 to %2</source>
         <translation> en %1 a %2</translation>
     </message>
     <message numerus="yes">
+        <location line="+6"/>
         <source>; %n channels in use were replaced</source>
         <translation>
             <numerusform>; se sustituyó %n canal ocupado</numerusform>
@@ -534,6 +541,7 @@ Do you want to replace it without a backup?</source>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+5"/>
         <source>; %n channels in use will be replaced</source>
         <translation>
             <numerusform>; se sustituirá %n canal ocupado</numerusform>
@@ -541,6 +549,7 @@ Do you want to replace it without a backup?</source>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+8"/>
         <source>%n channels skipped: frequency already in a channel</source>
         <translation>
             <numerusform>%n canal omitido: frecuencia ya presente en un canal</numerusform>
@@ -548,6 +557,7 @@ Do you want to replace it without a backup?</source>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+7"/>
         <source>%n channels skipped: no channel left after %1</source>
         <translation>
             <numerusform>%n canal omitido: no quedan canales libres después de %1</numerusform>
@@ -555,6 +565,7 @@ Do you want to replace it without a backup?</source>
         </translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>The chosen rows hold no channel.</source>
         <translation>Las filas elegidas no contienen ningún canal.</translation>
     </message>
@@ -706,7 +717,7 @@ Do you want to replace it without a backup?</source>
         <translation>Comprobar de &amp;nuevo</translation>
     </message>
     <message numerus="yes">
-        <location line="+80"/>
+        <location line="+92"/>
         <source>Fixed %n of the findings.</source>
         <translation>
             <numerusform>%n incidencia corregida.</numerusform>
@@ -722,7 +733,7 @@ Do you want to replace it without a backup?</source>
 <context>
     <name>CliHelp</name>
     <message>
-        <location filename="../src/cli/main.cpp" line="+22"/>
+        <location filename="../src/cli/main.cpp" line="+23"/>
         <source>open each IMAGE and save it as the OUT after it in normal form (&quot;.120&quot; added when OUT has no &quot;.&quot;); a failed pair writes nothing and the others go on</source>
         <translation>abrir cada IMAGE y guardarla como el OUT que la sigue en forma normal (se añade &quot;.120&quot; si OUT no tiene &quot;.&quot;); un par que falla no escribe nada y los demás continúan</translation>
     </message>
@@ -742,7 +753,7 @@ Do you want to replace it without a backup?</source>
         <translation>combinar la lista CSV (formato propio o CHIRP, según su encabezado) con IMAGE y guardar el resultado como OUT (se añade &quot;.120&quot; si OUT no tiene &quot;.&quot;); cualquier otra tabla con una columna de frecuencia va a los canales desde ROW (predeterminado: el primero vacío), y una frecuencia ya presente se omite (predeterminado), se conserva también o reemplaza ese canal</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+16"/>
         <source>sort the channels of rows FIRST to LAST (default 1-640) and save the result as OUT (&quot;.120&quot; added when OUT has no &quot;.&quot;)</source>
         <translation>ordenar los canales de las filas FIRST a LAST (predeterminado 1-640) y guardar el resultado como OUT (se añade &quot;.120&quot; si OUT no tiene &quot;.&quot;)</translation>
     </message>
@@ -839,11 +850,12 @@ a menos que se indique --force.</translation>
         <translation>de120: orden desconocida &apos;%1&apos;</translation>
     </message>
     <message>
-        <location filename="../src/cli/cmd_print.cpp" line="+47"/>
+        <location filename="../src/cli/cmd_print.cpp" line="+46"/>
         <source>de120: START and END are channel rows 1 to 640 or &quot;Bank 0 - 0&quot; to &quot;Bank 9 - 63&quot;</source>
         <translation>de120: START y END son filas de canal de 1 a 640 o de &quot;Bank 0 - 0&quot; a &quot;Bank 9 - 63&quot;</translation>
     </message>
     <message>
+        <location filename="../src/cli/main.cpp" line="-165"/>
         <source>copy the channels in use of rows FIRST to LAST of SRC (default 1-640), every byte as SRC holds it, into DST from row ROW on (default the first empty one) and save the result as OUT (&quot;.120&quot; added when OUT has no &quot;.&quot;); a frequency DST holds already is skipped (default), kept as well or replaces that channel</source>
         <translation>copiar los canales ocupados de las filas FIRST a LAST de SRC (por defecto 1-640), cada byte tal como lo tiene SRC, en DST a partir de la fila ROW (por defecto la primera vacía) y guardar el resultado como OUT (se añade «.120» si OUT no tiene «.»); una frecuencia que DST ya tiene se omite (por defecto), se mantiene también o sustituye ese canal</translation>
     </message>
@@ -926,7 +938,7 @@ a menos que se indique --force.</translation>
         <translation>Comparar con</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>Co&amp;mpare With...</source>
         <translation>Co&amp;mparar con...</translation>
     </message>
@@ -1035,13 +1047,14 @@ a menos que se indique --force.</translation>
 <context>
     <name>CsvCommands</name>
     <message>
+        <location filename="../src/files/csv_commands.cpp" line="+78"/>
         <source> is the image file being edited.<byte value="xd"/>
 Choose another name for the CSV file.</source>
         <translation> es el archivo de imagen de memoria que se está editando.<byte value="xd"/>
 Elija otro nombre para el archivo CSV.</translation>
     </message>
     <message>
-        <location filename="../src/files/csv_commands.cpp" line="+24"/>
+        <location line="-52"/>
         <source>CSV Files (*.csv)</source>
         <translation>Archivos CSV (*.csv)</translation>
     </message>
@@ -1056,17 +1069,18 @@ Elija otro nombre para el archivo CSV.</translation>
         <translation>Importar CSV</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+20"/>
+        <location line="+19"/>
         <source>Save As...</source>
         <translation>Guardar como...</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-18"/>
         <source>CHIRP CSV (*.csv)</source>
         <translation>CSV de CHIRP (*.csv)</translation>
     </message>
     <message numerus="yes">
-        <location line="+22"/>
+        <location line="+35"/>
         <source>Exported %n channels to %1.</source>
         <translation>
             <numerusform>Se exportó %n canal a %1.</numerusform>
@@ -1111,12 +1125,12 @@ Elija otro nombre para el archivo CSV.</translation>
 <context>
     <name>DesktopCommands</name>
     <message>
-        <location filename="../src/shell/desktop_commands.cpp" line="+28"/>
+        <location filename="../src/shell/desktop_commands.cpp" line="+37"/>
         <source>untitled</source>
         <translation>sin título</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+39"/>
         <source>The user guide is not installed with this copy of the program. It is the file docs/guide.md of the program&apos;s sources.</source>
         <translation>La guía del usuario no está instalada con esta copia del programa. Es el archivo docs/guide.md del código fuente del programa.</translation>
     </message>
@@ -1136,7 +1150,7 @@ Elija otro nombre para el archivo CSV.</translation>
         <translation>&amp;Nuevo</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>&amp;User Guide</source>
         <translation>&amp;Guía del usuario</translation>
     </message>
@@ -1184,8 +1198,8 @@ Elija otro nombre para el archivo CSV.</translation>
         <translation>Lectura más allá del final del archivo: </translation>
     </message>
     <message>
-        <location filename="../src/workspace/qt_text.cpp" line="+47"/>
-        <location filename="../src/workspace/ui.h" line="+32"/>
+        <location filename="../src/qtcore/qt_text.cpp" line="+45"/>
+        <location filename="../src/workspace/ui.h" line="+33"/>
         <source>Error %1: %2</source>
         <translation>Error %1: %2</translation>
     </message>
@@ -1213,7 +1227,7 @@ Elija otro nombre para el archivo CSV.</translation>
 <context>
     <name>FillSeries</name>
     <message>
-        <location filename="../src/grid/bulk_edit.cpp" line="+220"/>
+        <location filename="../src/grid/bulk_edit.cpp" line="+219"/>
         <source>The start frequency must be a number of MHz from 0 to 1299.99750.</source>
         <translation>La frecuencia inicial debe estar entre 0 y 1299.99750 MHz.</translation>
     </message>
@@ -1249,12 +1263,12 @@ Elija otro nombre para el archivo CSV.</translation>
 <context>
     <name>GridEditing</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="+128"/>
+        <location filename="../src/editor/grid_editing.cpp" line="+146"/>
         <source>%1 %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+67"/>
         <source>Cu&amp;t</source>
         <translation>Cor&amp;tar</translation>
     </message>
@@ -1279,7 +1293,7 @@ Elija otro nombre para el archivo CSV.</translation>
         <translation>&amp;Rehacer</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <location line="+6"/>
         <source>Move</source>
         <translation>Mover</translation>
@@ -1315,12 +1329,12 @@ Elija otro nombre para el archivo CSV.</translation>
         <translation>Eliminar las filas seleccionadas</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+130"/>
         <source>There is already data in the cells to be pasted to. Overwrite?</source>
         <translation>Las celdas de destino ya contienen datos. ¿Sobrescribirlos?</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+108"/>
         <source>The grid was changed elsewhere; the undo history was cleared.</source>
         <translation>La tabla se modificó en otro lugar; se ha borrado el historial de deshacer.</translation>
     </message>
@@ -1396,7 +1410,7 @@ Elija otro nombre para el archivo CSV.</translation>
 <context>
     <name>GridView</name>
     <message>
-        <location filename="../src/editor/grid_view.cpp" line="+250"/>
+        <location filename="../src/editor/grid_view.cpp" line="+259"/>
         <source>Channels</source>
         <translation>Canales</translation>
     </message>
@@ -1676,7 +1690,7 @@ Elija otro nombre para el archivo CSV.</translation>
 <context>
     <name>PortDialog</name>
     <message>
-        <location filename="../src/shell/port_dialog.cpp" line="+69"/>
+        <location filename="../src/shell/port_dialog.cpp" line="+70"/>
         <source>%1 is a folder, not a serial port.</source>
         <translation>%1 es una carpeta, no un puerto serie.</translation>
     </message>
@@ -1691,7 +1705,7 @@ Elija otro nombre para el archivo CSV.</translation>
         <translation>Puerto COM</translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+108"/>
         <source>There is no %1 on this computer now. OK keeps it for when the cable is plugged in.</source>
         <translation>Ahora no hay ningún %1 en este equipo. Aceptar lo conserva para cuando se conecte el cable.</translation>
     </message>
@@ -1702,12 +1716,12 @@ Elija otro nombre para el archivo CSV.</translation>
         <translation>COM %1</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="-90"/>
         <source>COM n is /dev/ttyS(n-1). USB cables appear as /dev/ttyUSBn or /dev/ttyACMn.</source>
         <translation>COM n es /dev/ttyS(n-1). Los cables USB aparecen como /dev/ttyUSBn o /dev/ttyACMn.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+17"/>
         <source>&amp;OK</source>
         <translation>&amp;Aceptar</translation>
     </message>
@@ -1717,7 +1731,7 @@ Elija otro nombre para el archivo CSV.</translation>
         <translation>&amp;Cancelar</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+140"/>
         <source> Choose a port from the list or type the device of the cable.</source>
         <translation> Elija un puerto de la lista o escriba el dispositivo del cable.</translation>
     </message>
@@ -1725,7 +1739,7 @@ Elija otro nombre para el archivo CSV.</translation>
 <context>
     <name>Printing</name>
     <message>
-        <location filename="../src/printing/print_commands.cpp" line="+29"/>
+        <location filename="../src/printing/print_commands.cpp" line="+30"/>
         <source>Export To PDF</source>
         <translation>Exportar a PDF</translation>
     </message>
@@ -1751,7 +1765,7 @@ Imprimiendo %n páginas en </numerusform>
         <translation>Todos los archivos (*.*)</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source> is the image file being edited.<byte value="xd"/>
 Choose another name for the PDF file.</source>
         <translation> es el archivo de imagen de memoria que se está editando.<byte value="xd"/>
@@ -1955,12 +1969,12 @@ Do you want to open them?</source>
         <translation>Superior</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>&amp;OK</source>
         <translation>&amp;Aceptar</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Cancelar</translation>
     </message>
@@ -1968,7 +1982,7 @@ Do you want to open them?</source>
 <context>
     <name>Sentences</name>
     <message>
-        <location filename="../src/workspace/qt_text.cpp" line="+30"/>
+        <location filename="../src/qtcore/qt_text.cpp" line="+30"/>
         <source>. </source>
         <translation>. </translation>
     </message>
@@ -2026,7 +2040,7 @@ en /etc/udev/rules.d/60-vr120-cable.rules%5 y luego desconecte el cable y vuelva
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../src/transfer/serial_line_win32.cpp" line="+173"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="+174"/>
         <source>Could not open %1: it is not a serial device.</source>
         <translation>No se pudo abrir %1: no es un dispositivo serie.</translation>
     </message>
@@ -2051,19 +2065,19 @@ en /etc/udev/rules.d/60-vr120-cable.rules%5 y luego desconecte el cable y vuelva
     <message>
         <location line="+6"/>
         <location filename="../src/transfer/serial_line_win32.cpp" line="+5"/>
-        <location line="+97"/>
+        <location line="+100"/>
         <source>Could not open %1: %2</source>
         <translation>No se pudo abrir %1: %2</translation>
     </message>
     <message>
         <location line="+28"/>
-        <location filename="../src/transfer/serial_line_win32.cpp" line="+222"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="+228"/>
         <source>The port %1 failed: %2</source>
         <translation>Fallo del puerto %1: %2</translation>
     </message>
     <message>
         <location line="+41"/>
-        <location filename="../src/transfer/serial_line_win32.cpp" line="-256"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="-265"/>
         <source>Could not set %1 on %2: %3</source>
         <translation>No se pudo configurar %1 en %2: %3</translation>
     </message>
@@ -2093,12 +2107,12 @@ en /etc/udev/rules.d/60-vr120-cable.rules%5 y luego desconecte el cable y vuelva
         <translation>sin control de flujo</translation>
     </message>
     <message>
-        <location filename="../src/transfer/serial_line_win32.cpp" line="-194"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="-195"/>
         <source>system error %1</source>
         <translation>error del sistema %1</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+75"/>
         <source>Low latency: the latency timer of %1 was %2 ms and is 1 ms from the next read on.</source>
         <translation>Baja latencia: el temporizador de latencia de %1 era de %2 ms y será de 1 ms a partir de la próxima lectura.</translation>
     </message>
@@ -2864,7 +2878,7 @@ Write the image again?</source>
 <context>
     <name>UndoSteps</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="-317"/>
+        <location filename="../src/editor/grid_editing.cpp" line="-379"/>
         <source>Edit Tag</source>
         <translation>Editar nombre</translation>
     </message>
@@ -3112,7 +3126,7 @@ Write this image to the VR-120?</source>
 <context>
     <name>de120::CellEditor</name>
     <message>
-        <location filename="../src/editor/cell_editor.cpp" line="+195"/>
+        <location filename="../src/editor/cell_editor.cpp" line="+197"/>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
@@ -3130,7 +3144,7 @@ Write this image to the VR-120?</source>
 <context>
     <name>de120::CheckWindow</name>
     <message>
-        <location filename="../src/check/check_window.cpp" line="-115"/>
+        <location filename="../src/check/check_window.cpp" line="-127"/>
         <source>Findings</source>
         <translation>Incidencias</translation>
     </message>
@@ -3138,7 +3152,7 @@ Write this image to the VR-120?</source>
 <context>
     <name>de120::FindBar</name>
     <message>
-        <location filename="../src/editor/bulk_editing.cpp" line="-217"/>
+        <location filename="../src/editor/bulk_editing.cpp" line="-219"/>
         <location line="+27"/>
         <location line="+24"/>
         <source>Find</source>
@@ -3201,19 +3215,39 @@ Write this image to the VR-120?</source>
 <context>
     <name>de120::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+59"/>
+        <location filename="../src/shell/main_window.cpp" line="+64"/>
         <source>The DE120 data has changed.<byte value="xd"/>
 Do you want to save the changes?</source>
         <translation>Los datos de DE120 han cambiado.<byte value="xd"/>
 ¿Desea guardar los cambios?</translation>
     </message>
     <message>
-        <location line="+164"/>
+        <location line="+258"/>
+        <source>no image</source>
+        <translation>ninguna imagen de memoria</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>untitled</source>
+        <translation>sin título</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1, modified</source>
+        <translation>%1, modificada</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Open images</source>
+        <translation>Imágenes de memoria abiertas</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Log</source>
         <translation>Registro</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Status line</source>
         <translation>Línea de estado</translation>
     </message>
@@ -3238,6 +3272,11 @@ Do you want to save the changes?</source>
         <translation>Guardar &amp;como...</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>C&amp;lose Tab</source>
+        <translation>Cerrar pes&amp;taña</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>Recent &amp;Files</source>
         <translation>Archivos &amp;recientes</translation>
@@ -3248,7 +3287,7 @@ Do you want to save the changes?</source>
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>&amp;Edit Channels</source>
         <translation>&amp;Editar canales</translation>
     </message>
@@ -3293,18 +3332,39 @@ Do you want to save the changes?</source>
         <translation>&amp;Acerca de...</translation>
     </message>
     <message>
-        <location line="+252"/>
-        <location filename="../src/workspace/qt_seams.cpp" line="+21"/>
+        <location line="+28"/>
+        <source>&amp;Next Tab</source>
+        <translation>Pestaña si&amp;guiente</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Previous Tab</source>
+        <translation>Pestaña &amp;anterior</translation>
+    </message>
+    <message>
+        <location line="+288"/>
+        <location line="+33"/>
+        <location filename="../src/workspace/qt_seams.cpp" line="+23"/>
         <source>DE120 Norvane</source>
         <translation>DE120 Norvane</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="-3"/>
+        <source>The changes to these images are not saved:</source>
+        <translation>Los cambios de estas imágenes de memoria no están guardados:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Do you want to save them?</source>
+        <translation>¿Desea guardarlos?</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Open File</source>
         <translation>Abrir archivo</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+62"/>
         <source>Open an image (File, Open) or read your VR-120 (Transfer, Read from VR-120).</source>
         <translation>Abra una imagen de memoria (Archivo, Abrir) o lea su VR-120 (Transferencia, Leer del VR-120).</translation>
     </message>
@@ -3335,7 +3395,7 @@ Do you want to save the changes?</source>
         <translation>¿Importar los canales de %1 en la imagen de memoria?</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+55"/>
         <source>Save File As..</source>
         <translation>Guardar archivo como..</translation>
     </message>
@@ -3376,7 +3436,7 @@ Do you want to replace it?</source>
 <context>
     <name>de120::PortDialog</name>
     <message>
-        <location filename="../src/shell/port_dialog.cpp" line="-223"/>
+        <location filename="../src/shell/port_dialog.cpp" line="-214"/>
         <source>Serial port</source>
         <translation>Puerto serie</translation>
     </message>
@@ -3397,7 +3457,7 @@ Do you want to replace it?</source>
 <context>
     <name>de120::SearchBandDialog</name>
     <message>
-        <location filename="../src/settings/search_band_dialog.cpp" line="-19"/>
+        <location filename="../src/settings/search_band_dialog.cpp" line="-21"/>
         <source>%1, lower limit</source>
         <translation>%1, límite inferior</translation>
     </message>

@@ -4,22 +4,22 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../src/shell/about_dialog.cpp" line="+15"/>
+        <location filename="../src/shell/about_dialog.cpp" line="+12"/>
         <source>About...</source>
         <translation>À propos...</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>VR-120 Norvane</source>
         <translation>VR-120 Norvane</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+8"/>
         <source>Version </source>
         <translation>Version </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -106,18 +106,18 @@ Voulez-vous le remplacer sans sauvegarde ?</translation>
 <context>
     <name>BandMap</name>
     <message>
-        <location filename="../src/bandmap/band_map_widget.cpp" line="+29"/>
-        <location line="+99"/>
+        <location filename="../src/bandmap/band_map_widget.cpp" line="+33"/>
+        <location line="+133"/>
         <source>Band Map</source>
         <translation>Carte des bandes</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+21"/>
         <source>&amp;Band Map</source>
         <translation>Carte des &amp;bandes</translation>
     </message>
     <message>
-        <location filename="../src/bandmap/band_map_layout.cpp" line="+178"/>
+        <location filename="../src/bandmap/band_map_layout.cpp" line="+183"/>
         <source>Search</source>
         <translation>Recherche</translation>
     </message>
@@ -389,7 +389,7 @@ Voulez-vous le remplacer sans sauvegarde ?</translation>
         <translation>Remplir une &amp;série...</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Select the rows first (click the row numbers).</source>
         <translation>Sélectionnez d&apos;abord les lignes (cliquez sur les numéros de ligne).</translation>
     </message>
@@ -497,14 +497,17 @@ Voulez-vous le remplacer sans sauvegarde ?</translation>
 <context>
     <name>ChannelCopy</name>
     <message>
+        <location filename="../src/grid/channel_copy.cpp" line="+109"/>
         <source>Nothing copied from %1</source>
         <translation>Rien copié de %1</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Nothing to copy from %1</source>
         <translation>Rien à copier de %1</translation>
     </message>
     <message numerus="yes">
+        <location line="+3"/>
         <source>Copied %n channels from %1</source>
         <translation>
             <numerusform>%n canal copié depuis %1</numerusform>
@@ -512,6 +515,7 @@ Voulez-vous le remplacer sans sauvegarde ?</translation>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+4"/>
         <source>Will copy %n channels from %1</source>
         <translation>
             <numerusform>%n canal sera copié depuis %1</numerusform>
@@ -519,14 +523,17 @@ Voulez-vous le remplacer sans sauvegarde ?</translation>
         </translation>
     </message>
     <message>
+        <location line="+8"/>
         <source> into %1</source>
         <translation> dans %1</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source> into %1 to %2</source>
         <translation> dans %1 à %2</translation>
     </message>
     <message numerus="yes">
+        <location line="+6"/>
         <source>; %n channels in use were replaced</source>
         <translation>
             <numerusform>; %n canal occupé a été remplacé</numerusform>
@@ -534,6 +541,7 @@ Voulez-vous le remplacer sans sauvegarde ?</translation>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+5"/>
         <source>; %n channels in use will be replaced</source>
         <translation>
             <numerusform>; %n canal occupé sera remplacé</numerusform>
@@ -541,20 +549,23 @@ Voulez-vous le remplacer sans sauvegarde ?</translation>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+8"/>
         <source>%n channels skipped: frequency already in a channel</source>
         <translation>
-            <numerusform>%n canal ignoré : fréquence déjà dans un canal</numerusform>
-            <numerusform>%n canaux ignorés : fréquence déjà dans un canal</numerusform>
+            <numerusform>%n canal ignoré&#xa0;: fréquence déjà dans un canal</numerusform>
+            <numerusform>%n canaux ignorés&#xa0;: fréquence déjà dans un canal</numerusform>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+7"/>
         <source>%n channels skipped: no channel left after %1</source>
         <translation>
-            <numerusform>%n canal ignoré : plus aucun canal libre après %1</numerusform>
-            <numerusform>%n canaux ignorés : plus aucun canal libre après %1</numerusform>
+            <numerusform>%n canal ignoré&#xa0;: plus aucun canal libre après %1</numerusform>
+            <numerusform>%n canaux ignorés&#xa0;: plus aucun canal libre après %1</numerusform>
         </translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>The chosen rows hold no channel.</source>
         <translation>Les lignes choisies ne contiennent aucun canal.</translation>
     </message>
@@ -706,7 +717,7 @@ Voulez-vous le remplacer sans sauvegarde ?</translation>
         <translation>&amp;Revérifier</translation>
     </message>
     <message numerus="yes">
-        <location line="+80"/>
+        <location line="+92"/>
         <source>Fixed %n of the findings.</source>
         <translation>
             <numerusform>%n anomalie corrigée.</numerusform>
@@ -722,7 +733,7 @@ Voulez-vous le remplacer sans sauvegarde ?</translation>
 <context>
     <name>CliHelp</name>
     <message>
-        <location filename="../src/cli/main.cpp" line="+22"/>
+        <location filename="../src/cli/main.cpp" line="+23"/>
         <source>open each IMAGE and save it as the OUT after it in normal form (&quot;.120&quot; added when OUT has no &quot;.&quot;); a failed pair writes nothing and the others go on</source>
         <translation>ouvrir chaque IMAGE et l&apos;enregistrer sous le OUT qui la suit, en forme normale («&#xa0;.120&#xa0;» ajouté quand OUT n&apos;a pas de «&#xa0;.&#xa0;»)&#xa0;; une paire en échec n&apos;écrit rien et les autres continuent</translation>
     </message>
@@ -742,7 +753,7 @@ Voulez-vous le remplacer sans sauvegarde ?</translation>
         <translation>fusionner la liste CSV (format propre ou CHIRP, reconnu à son en-tête) dans IMAGE et enregistrer le résultat sous OUT («&#xa0;.120&#xa0;» ajouté quand OUT n&apos;a pas de «&#xa0;.&#xa0;»)&#xa0;; tout autre tableau avec une colonne de fréquences va dans les canaux à partir de ROW (par défaut le premier vide), une fréquence déjà présente étant ignorée (par défaut), gardée aussi ou remplaçant ce canal</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+16"/>
         <source>sort the channels of rows FIRST to LAST (default 1-640) and save the result as OUT (&quot;.120&quot; added when OUT has no &quot;.&quot;)</source>
         <translation>trier les canaux des lignes FIRST à LAST (par défaut 1-640) et enregistrer le résultat sous OUT («&#xa0;.120&#xa0;» ajouté quand OUT n&apos;a pas de «&#xa0;.&#xa0;»)</translation>
     </message>
@@ -839,13 +850,14 @@ sauf si --force est donné.</translation>
         <translation>de120&#xa0;: commande inconnue &apos;%1&apos;</translation>
     </message>
     <message>
-        <location filename="../src/cli/cmd_print.cpp" line="+47"/>
+        <location filename="../src/cli/cmd_print.cpp" line="+46"/>
         <source>de120: START and END are channel rows 1 to 640 or &quot;Bank 0 - 0&quot; to &quot;Bank 9 - 63&quot;</source>
         <translation>de120 : START et END sont des lignes de canaux de 1 à 640 ou de &quot;Bank 0 - 0&quot; à &quot;Bank 9 - 63&quot;</translation>
     </message>
     <message>
+        <location filename="../src/cli/main.cpp" line="-165"/>
         <source>copy the channels in use of rows FIRST to LAST of SRC (default 1-640), every byte as SRC holds it, into DST from row ROW on (default the first empty one) and save the result as OUT (&quot;.120&quot; added when OUT has no &quot;.&quot;); a frequency DST holds already is skipped (default), kept as well or replaces that channel</source>
-        <translation>copier les canaux occupés des lignes FIRST à LAST de SRC (par défaut 1-640), chaque octet tel que SRC le contient, dans DST à partir de la ligne ROW (par défaut la première vide) et enregistrer le résultat sous OUT (« .120 » ajouté si OUT n’a pas de « . ») ; une fréquence que DST contient déjà est ignorée (par défaut), gardée aussi ou remplace ce canal</translation>
+        <translation>copier les canaux occupés des lignes FIRST à LAST de SRC (par défaut 1-640), chaque octet tel que SRC le contient, dans DST à partir de la ligne ROW (par défaut la première vide) et enregistrer le résultat sous OUT («&#xa0;.120&#xa0;» ajouté si OUT n’a pas de «&#xa0;.&#xa0;»)&#xa0;; une fréquence que DST contient déjà est ignorée (par défaut), gardée aussi ou remplace ce canal</translation>
     </message>
 </context>
 <context>
@@ -926,7 +938,7 @@ sauf si --force est donné.</translation>
         <translation>Comparer avec</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>Co&amp;mpare With...</source>
         <translation>Co&amp;mparer avec...</translation>
     </message>
@@ -1035,13 +1047,14 @@ sauf si --force est donné.</translation>
 <context>
     <name>CsvCommands</name>
     <message>
+        <location filename="../src/files/csv_commands.cpp" line="+78"/>
         <source> is the image file being edited.<byte value="xd"/>
 Choose another name for the CSV file.</source>
         <translation> est le fichier d&apos;image mémoire en cours de modification.<byte value="xd"/>
 Choisissez un autre nom pour le fichier CSV.</translation>
     </message>
     <message>
-        <location filename="../src/files/csv_commands.cpp" line="+24"/>
+        <location line="-52"/>
         <source>CSV Files (*.csv)</source>
         <translation>Fichiers CSV (*.csv)</translation>
     </message>
@@ -1056,17 +1069,18 @@ Choisissez un autre nom pour le fichier CSV.</translation>
         <translation>Importer un CSV</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+20"/>
+        <location line="+19"/>
         <source>Save As...</source>
         <translation>Enregistrer sous...</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-18"/>
         <source>CHIRP CSV (*.csv)</source>
         <translation>CSV CHIRP (*.csv)</translation>
     </message>
     <message numerus="yes">
-        <location line="+22"/>
+        <location line="+35"/>
         <source>Exported %n channels to %1.</source>
         <translation>
             <numerusform>%n canal exporté vers %1.</numerusform>
@@ -1111,12 +1125,12 @@ Choisissez un autre nom pour le fichier CSV.</translation>
 <context>
     <name>DesktopCommands</name>
     <message>
-        <location filename="../src/shell/desktop_commands.cpp" line="+28"/>
+        <location filename="../src/shell/desktop_commands.cpp" line="+37"/>
         <source>untitled</source>
         <translation>sans titre</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+39"/>
         <source>The user guide is not installed with this copy of the program. It is the file docs/guide.md of the program&apos;s sources.</source>
         <translation>Le guide de l&apos;utilisateur n&apos;est pas installé avec cet exemplaire du programme. Il s&apos;agit du fichier docs/guide.md des sources du programme.</translation>
     </message>
@@ -1136,7 +1150,7 @@ Choisissez un autre nom pour le fichier CSV.</translation>
         <translation>&amp;Nouveau</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>&amp;User Guide</source>
         <translation>&amp;Guide de l&apos;utilisateur</translation>
     </message>
@@ -1184,8 +1198,8 @@ Choisissez un autre nom pour le fichier CSV.</translation>
         <translation>Lecture au-delà de la fin du fichier&#xa0;: </translation>
     </message>
     <message>
-        <location filename="../src/workspace/qt_text.cpp" line="+47"/>
-        <location filename="../src/workspace/ui.h" line="+32"/>
+        <location filename="../src/qtcore/qt_text.cpp" line="+45"/>
+        <location filename="../src/workspace/ui.h" line="+33"/>
         <source>Error %1: %2</source>
         <translation>Erreur %1&#xa0;: %2</translation>
     </message>
@@ -1213,7 +1227,7 @@ Choisissez un autre nom pour le fichier CSV.</translation>
 <context>
     <name>FillSeries</name>
     <message>
-        <location filename="../src/grid/bulk_edit.cpp" line="+220"/>
+        <location filename="../src/grid/bulk_edit.cpp" line="+219"/>
         <source>The start frequency must be a number of MHz from 0 to 1299.99750.</source>
         <translation>La fréquence de début doit être comprise entre 0 et 1299.99750 MHz.</translation>
     </message>
@@ -1249,12 +1263,12 @@ Choisissez un autre nom pour le fichier CSV.</translation>
 <context>
     <name>GridEditing</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="+128"/>
+        <location filename="../src/editor/grid_editing.cpp" line="+146"/>
         <source>%1 %2</source>
         <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+67"/>
         <source>Cu&amp;t</source>
         <translation>Co&amp;uper</translation>
     </message>
@@ -1279,7 +1293,7 @@ Choisissez un autre nom pour le fichier CSV.</translation>
         <translation>&amp;Rétablir</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <location line="+6"/>
         <source>Move</source>
         <translation>Déplacer</translation>
@@ -1315,12 +1329,12 @@ Choisissez un autre nom pour le fichier CSV.</translation>
         <translation>Supprimer les lignes sélectionnées</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+130"/>
         <source>There is already data in the cells to be pasted to. Overwrite?</source>
         <translation>Les cellules de destination contiennent déjà des données. Les écraser&#xa0;?</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+108"/>
         <source>The grid was changed elsewhere; the undo history was cleared.</source>
         <translation>La grille a été modifiée ailleurs&#xa0;; l&apos;historique d&apos;annulation a été effacé.</translation>
     </message>
@@ -1396,7 +1410,7 @@ Choisissez un autre nom pour le fichier CSV.</translation>
 <context>
     <name>GridView</name>
     <message>
-        <location filename="../src/editor/grid_view.cpp" line="+250"/>
+        <location filename="../src/editor/grid_view.cpp" line="+259"/>
         <source>Channels</source>
         <translation>Canaux</translation>
     </message>
@@ -1676,7 +1690,7 @@ Choisissez un autre nom pour le fichier CSV.</translation>
 <context>
     <name>PortDialog</name>
     <message>
-        <location filename="../src/shell/port_dialog.cpp" line="+69"/>
+        <location filename="../src/shell/port_dialog.cpp" line="+70"/>
         <source>%1 is a folder, not a serial port.</source>
         <translation>%1 est un dossier, pas un port série.</translation>
     </message>
@@ -1691,7 +1705,7 @@ Choisissez un autre nom pour le fichier CSV.</translation>
         <translation>Port de communication</translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+108"/>
         <source>There is no %1 on this computer now. OK keeps it for when the cable is plugged in.</source>
         <translation>Il n&apos;y a pas de %1 sur cet ordinateur pour l&apos;instant. OK le garde pour quand le câble sera branché.</translation>
     </message>
@@ -1702,12 +1716,12 @@ Choisissez un autre nom pour le fichier CSV.</translation>
         <translation>COM %1</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="-90"/>
         <source>COM n is /dev/ttyS(n-1). USB cables appear as /dev/ttyUSBn or /dev/ttyACMn.</source>
         <translation>COM n correspond à /dev/ttyS(n-1). Les câbles USB apparaissent comme /dev/ttyUSBn ou /dev/ttyACMn.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+17"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -1717,7 +1731,7 @@ Choisissez un autre nom pour le fichier CSV.</translation>
         <translation>&amp;Annuler</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+140"/>
         <source> Choose a port from the list or type the device of the cable.</source>
         <translation> Choisissez un port dans la liste ou saisissez le périphérique du câble.</translation>
     </message>
@@ -1725,7 +1739,7 @@ Choisissez un autre nom pour le fichier CSV.</translation>
 <context>
     <name>Printing</name>
     <message>
-        <location filename="../src/printing/print_commands.cpp" line="+29"/>
+        <location filename="../src/printing/print_commands.cpp" line="+30"/>
         <source>Export To PDF</source>
         <translation>Exporter en PDF</translation>
     </message>
@@ -1751,7 +1765,7 @@ Impression de %n pages vers </numerusform>
         <translation>Tous les fichiers (*.*)</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source> is the image file being edited.<byte value="xd"/>
 Choose another name for the PDF file.</source>
         <translation> est le fichier d&apos;image mémoire en cours de modification.<byte value="xd"/>
@@ -1955,12 +1969,12 @@ Voulez-vous les ouvrir&#xa0;?</translation>
         <translation>Supérieure</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Annuler</translation>
     </message>
@@ -1968,7 +1982,7 @@ Voulez-vous les ouvrir&#xa0;?</translation>
 <context>
     <name>Sentences</name>
     <message>
-        <location filename="../src/workspace/qt_text.cpp" line="+30"/>
+        <location filename="../src/qtcore/qt_text.cpp" line="+30"/>
         <source>. </source>
         <translation>. </translation>
     </message>
@@ -2026,7 +2040,7 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../src/transfer/serial_line_win32.cpp" line="+173"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="+174"/>
         <source>Could not open %1: it is not a serial device.</source>
         <translation>Impossible d&apos;ouvrir %1&#xa0;: ce n&apos;est pas un périphérique série.</translation>
     </message>
@@ -2051,19 +2065,19 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
     <message>
         <location line="+6"/>
         <location filename="../src/transfer/serial_line_win32.cpp" line="+5"/>
-        <location line="+97"/>
+        <location line="+100"/>
         <source>Could not open %1: %2</source>
         <translation>Impossible d&apos;ouvrir %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+28"/>
-        <location filename="../src/transfer/serial_line_win32.cpp" line="+222"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="+228"/>
         <source>The port %1 failed: %2</source>
         <translation>Défaillance du port %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+41"/>
-        <location filename="../src/transfer/serial_line_win32.cpp" line="-256"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="-265"/>
         <source>Could not set %1 on %2: %3</source>
         <translation>Impossible de configurer %1 sur %2&#xa0;: %3</translation>
     </message>
@@ -2093,12 +2107,12 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
         <translation>pas de contrôle de flux</translation>
     </message>
     <message>
-        <location filename="../src/transfer/serial_line_win32.cpp" line="-194"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="-195"/>
         <source>system error %1</source>
         <translation>erreur système %1</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+75"/>
         <source>Low latency: the latency timer of %1 was %2 ms and is 1 ms from the next read on.</source>
         <translation>Faible latence&#xa0;: le temporisateur de latence de %1 était à %2 ms et passe à 1 ms dès la prochaine lecture.</translation>
     </message>
@@ -2864,7 +2878,7 @@ Write the image again?</source>
 <context>
     <name>UndoSteps</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="-317"/>
+        <location filename="../src/editor/grid_editing.cpp" line="-379"/>
         <source>Edit Tag</source>
         <translation>Modifier le nom</translation>
     </message>
@@ -3112,7 +3126,7 @@ Write this image to the VR-120?</source>
 <context>
     <name>de120::CellEditor</name>
     <message>
-        <location filename="../src/editor/cell_editor.cpp" line="+195"/>
+        <location filename="../src/editor/cell_editor.cpp" line="+197"/>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
@@ -3130,7 +3144,7 @@ Write this image to the VR-120?</source>
 <context>
     <name>de120::CheckWindow</name>
     <message>
-        <location filename="../src/check/check_window.cpp" line="-115"/>
+        <location filename="../src/check/check_window.cpp" line="-127"/>
         <source>Findings</source>
         <translation>Anomalies</translation>
     </message>
@@ -3138,7 +3152,7 @@ Write this image to the VR-120?</source>
 <context>
     <name>de120::FindBar</name>
     <message>
-        <location filename="../src/editor/bulk_editing.cpp" line="-217"/>
+        <location filename="../src/editor/bulk_editing.cpp" line="-219"/>
         <location line="+27"/>
         <location line="+24"/>
         <source>Find</source>
@@ -3201,19 +3215,39 @@ Write this image to the VR-120?</source>
 <context>
     <name>de120::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+59"/>
+        <location filename="../src/shell/main_window.cpp" line="+64"/>
         <source>The DE120 data has changed.<byte value="xd"/>
 Do you want to save the changes?</source>
         <translation>Les données DE120 ont été modifiées.<byte value="xd"/>
 Voulez-vous enregistrer les modifications&#xa0;?</translation>
     </message>
     <message>
-        <location line="+164"/>
+        <location line="+258"/>
+        <source>no image</source>
+        <translation>aucune image mémoire</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>untitled</source>
+        <translation>sans titre</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1, modified</source>
+        <translation>%1, modifiée</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Open images</source>
+        <translation>Images mémoire ouvertes</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Log</source>
         <translation>Journal</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Status line</source>
         <translation>Ligne d&apos;état</translation>
     </message>
@@ -3238,6 +3272,11 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <translation>Enregistrer &amp;sous...</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>C&amp;lose Tab</source>
+        <translation>&amp;Fermer l&apos;onglet</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>Recent &amp;Files</source>
         <translation>Fichiers &amp;récents</translation>
@@ -3248,7 +3287,7 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>&amp;Edit Channels</source>
         <translation>Édition des &amp;canaux</translation>
     </message>
@@ -3293,18 +3332,39 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <translation>À &amp;propos...</translation>
     </message>
     <message>
-        <location line="+252"/>
-        <location filename="../src/workspace/qt_seams.cpp" line="+21"/>
+        <location line="+28"/>
+        <source>&amp;Next Tab</source>
+        <translation>Onglet s&amp;uivant</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Previous Tab</source>
+        <translation>Onglet &amp;précédent</translation>
+    </message>
+    <message>
+        <location line="+288"/>
+        <location line="+33"/>
+        <location filename="../src/workspace/qt_seams.cpp" line="+23"/>
         <source>DE120 Norvane</source>
         <translation>DE120 Norvane</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="-3"/>
+        <source>The changes to these images are not saved:</source>
+        <translation>Les modifications de ces images mémoire ne sont pas enregistrées :</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Do you want to save them?</source>
+        <translation>Voulez-vous les enregistrer ?</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Open File</source>
         <translation>Ouvrir un fichier</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+62"/>
         <source>Open an image (File, Open) or read your VR-120 (Transfer, Read from VR-120).</source>
         <translation>Ouvrez une image mémoire (Fichier, Ouvrir) ou lisez votre VR-120 (Transfert, Lire depuis le VR-120).</translation>
     </message>
@@ -3335,7 +3395,7 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <translation>Importer les canaux de %1 dans l&apos;image mémoire&#xa0;?</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+55"/>
         <source>Save File As..</source>
         <translation>Enregistrer le fichier sous..</translation>
     </message>
@@ -3376,7 +3436,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
 <context>
     <name>de120::PortDialog</name>
     <message>
-        <location filename="../src/shell/port_dialog.cpp" line="-223"/>
+        <location filename="../src/shell/port_dialog.cpp" line="-214"/>
         <source>Serial port</source>
         <translation>Port série</translation>
     </message>
@@ -3397,7 +3457,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
 <context>
     <name>de120::SearchBandDialog</name>
     <message>
-        <location filename="../src/settings/search_band_dialog.cpp" line="-19"/>
+        <location filename="../src/settings/search_band_dialog.cpp" line="-21"/>
         <source>%1, lower limit</source>
         <translation>%1, limite inférieure</translation>
     </message>

@@ -4,22 +4,22 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../src/shell/about_dialog.cpp" line="+15"/>
+        <location filename="../src/shell/about_dialog.cpp" line="+12"/>
         <source>About...</source>
         <translation>Informazioni...</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>VR-120 Norvane</source>
         <translation>VR-120 Norvane</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+8"/>
         <source>Version </source>
         <translation>Versione </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -106,18 +106,18 @@ Sostituirlo senza backup?</translation>
 <context>
     <name>BandMap</name>
     <message>
-        <location filename="../src/bandmap/band_map_widget.cpp" line="+29"/>
-        <location line="+99"/>
+        <location filename="../src/bandmap/band_map_widget.cpp" line="+33"/>
+        <location line="+133"/>
         <source>Band Map</source>
         <translation>Mappa delle bande</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+21"/>
         <source>&amp;Band Map</source>
         <translation>&amp;Mappa delle bande</translation>
     </message>
     <message>
-        <location filename="../src/bandmap/band_map_layout.cpp" line="+178"/>
+        <location filename="../src/bandmap/band_map_layout.cpp" line="+183"/>
         <source>Search</source>
         <translation>Ricerca</translation>
     </message>
@@ -389,7 +389,7 @@ Sostituirlo senza backup?</translation>
         <translation>Riempi s&amp;erie...</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Select the rows first (click the row numbers).</source>
         <translation>Seleziona prima le righe (fai clic sui numeri di riga).</translation>
     </message>
@@ -497,14 +497,17 @@ Sostituirlo senza backup?</translation>
 <context>
     <name>ChannelCopy</name>
     <message>
+        <location filename="../src/grid/channel_copy.cpp" line="+109"/>
         <source>Nothing copied from %1</source>
         <translation>Nulla copiato da %1</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Nothing to copy from %1</source>
         <translation>Nulla da copiare da %1</translation>
     </message>
     <message numerus="yes">
+        <location line="+3"/>
         <source>Copied %n channels from %1</source>
         <translation>
             <numerusform>Copiato %n canale da %1</numerusform>
@@ -512,6 +515,7 @@ Sostituirlo senza backup?</translation>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+4"/>
         <source>Will copy %n channels from %1</source>
         <translation>
             <numerusform>Verrà copiato %n canale da %1</numerusform>
@@ -519,14 +523,17 @@ Sostituirlo senza backup?</translation>
         </translation>
     </message>
     <message>
+        <location line="+8"/>
         <source> into %1</source>
         <translation> in %1</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source> into %1 to %2</source>
         <translation> nei canali da %1 a %2</translation>
     </message>
     <message numerus="yes">
+        <location line="+6"/>
         <source>; %n channels in use were replaced</source>
         <translation>
             <numerusform>; sostituito %n canale occupato</numerusform>
@@ -534,6 +541,7 @@ Sostituirlo senza backup?</translation>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+5"/>
         <source>; %n channels in use will be replaced</source>
         <translation>
             <numerusform>; verrà sostituito %n canale occupato</numerusform>
@@ -541,6 +549,7 @@ Sostituirlo senza backup?</translation>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+8"/>
         <source>%n channels skipped: frequency already in a channel</source>
         <translation>
             <numerusform>%n canale saltato: frequenza già in un canale</numerusform>
@@ -548,6 +557,7 @@ Sostituirlo senza backup?</translation>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+7"/>
         <source>%n channels skipped: no channel left after %1</source>
         <translation>
             <numerusform>%n canale saltato: nessun canale libero dopo %1</numerusform>
@@ -555,6 +565,7 @@ Sostituirlo senza backup?</translation>
         </translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>The chosen rows hold no channel.</source>
         <translation>Le righe scelte non contengono alcun canale.</translation>
     </message>
@@ -706,7 +717,7 @@ Sostituirlo senza backup?</translation>
         <translation>Controlla di &amp;nuovo</translation>
     </message>
     <message numerus="yes">
-        <location line="+80"/>
+        <location line="+92"/>
         <source>Fixed %n of the findings.</source>
         <translation>
             <numerusform>%n problema corretto.</numerusform>
@@ -722,7 +733,7 @@ Sostituirlo senza backup?</translation>
 <context>
     <name>CliHelp</name>
     <message>
-        <location filename="../src/cli/main.cpp" line="+22"/>
+        <location filename="../src/cli/main.cpp" line="+23"/>
         <source>open each IMAGE and save it as the OUT after it in normal form (&quot;.120&quot; added when OUT has no &quot;.&quot;); a failed pair writes nothing and the others go on</source>
         <translation>apre ogni IMAGE e la salva come l&apos;OUT che la segue in forma normale (&quot;.120&quot; aggiunto se OUT non ha &quot;.&quot;); una coppia non riuscita non scrive nulla e le altre proseguono</translation>
     </message>
@@ -742,7 +753,7 @@ Sostituirlo senza backup?</translation>
         <translation>unisce la lista CSV (formato proprio o CHIRP, riconosciuto dall&apos;intestazione) in IMAGE e salva il risultato come OUT (&quot;.120&quot; aggiunto se OUT non ha &quot;.&quot;); qualsiasi altra tabella con una colonna di frequenze va nei canali da ROW (predefinito il primo vuoto), e una frequenza già presente viene saltata (predefinito), tenuta comunque o sostituisce quel canale</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+16"/>
         <source>sort the channels of rows FIRST to LAST (default 1-640) and save the result as OUT (&quot;.120&quot; added when OUT has no &quot;.&quot;)</source>
         <translation>ordina i canali delle righe da FIRST a LAST (predefinito 1-640) e salva il risultato come OUT (&quot;.120&quot; aggiunto se OUT non ha &quot;.&quot;)</translation>
     </message>
@@ -839,11 +850,12 @@ se non si indica --force.</translation>
         <translation>de120: comando sconosciuto &apos;%1&apos;</translation>
     </message>
     <message>
-        <location filename="../src/cli/cmd_print.cpp" line="+47"/>
+        <location filename="../src/cli/cmd_print.cpp" line="+46"/>
         <source>de120: START and END are channel rows 1 to 640 or &quot;Bank 0 - 0&quot; to &quot;Bank 9 - 63&quot;</source>
         <translation>de120: START e END sono righe di canale da 1 a 640 o da &quot;Bank 0 - 0&quot; a &quot;Bank 9 - 63&quot;</translation>
     </message>
     <message>
+        <location filename="../src/cli/main.cpp" line="-165"/>
         <source>copy the channels in use of rows FIRST to LAST of SRC (default 1-640), every byte as SRC holds it, into DST from row ROW on (default the first empty one) and save the result as OUT (&quot;.120&quot; added when OUT has no &quot;.&quot;); a frequency DST holds already is skipped (default), kept as well or replaces that channel</source>
         <translation>copiare i canali occupati delle righe da FIRST a LAST di SRC (predefinito 1-640), ogni byte come lo contiene SRC, in DST dalla riga ROW in poi (predefinita la prima vuota) e salvare il risultato come OUT («.120» aggiunto se OUT non ha «.»); una frequenza che DST contiene già viene saltata (predefinito), tenuta anch’essa o sostituisce quel canale</translation>
     </message>
@@ -926,7 +938,7 @@ se non si indica --force.</translation>
         <translation>Confronta con</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>Co&amp;mpare With...</source>
         <translation>Con&amp;fronta con...</translation>
     </message>
@@ -1035,13 +1047,14 @@ se non si indica --force.</translation>
 <context>
     <name>CsvCommands</name>
     <message>
+        <location filename="../src/files/csv_commands.cpp" line="+78"/>
         <source> is the image file being edited.<byte value="xd"/>
 Choose another name for the CSV file.</source>
         <translation> è il file di immagine di memoria in modifica.<byte value="xd"/>
 Scegli un altro nome per il file CSV.</translation>
     </message>
     <message>
-        <location filename="../src/files/csv_commands.cpp" line="+24"/>
+        <location line="-52"/>
         <source>CSV Files (*.csv)</source>
         <translation>File CSV (*.csv)</translation>
     </message>
@@ -1056,17 +1069,18 @@ Scegli un altro nome per il file CSV.</translation>
         <translation>Importa CSV</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+20"/>
+        <location line="+19"/>
         <source>Save As...</source>
         <translation>Salva con nome...</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-18"/>
         <source>CHIRP CSV (*.csv)</source>
         <translation>CSV CHIRP (*.csv)</translation>
     </message>
     <message numerus="yes">
-        <location line="+22"/>
+        <location line="+35"/>
         <source>Exported %n channels to %1.</source>
         <translation>
             <numerusform>Esportato %n canale in %1.</numerusform>
@@ -1111,12 +1125,12 @@ Scegli un altro nome per il file CSV.</translation>
 <context>
     <name>DesktopCommands</name>
     <message>
-        <location filename="../src/shell/desktop_commands.cpp" line="+28"/>
+        <location filename="../src/shell/desktop_commands.cpp" line="+37"/>
         <source>untitled</source>
         <translation>senza titolo</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+39"/>
         <source>The user guide is not installed with this copy of the program. It is the file docs/guide.md of the program&apos;s sources.</source>
         <translation>La guida utente non è installata con questa copia del programma. È il file docs/guide.md del codice sorgente del programma.</translation>
     </message>
@@ -1136,7 +1150,7 @@ Scegli un altro nome per il file CSV.</translation>
         <translation>&amp;Nuovo</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>&amp;User Guide</source>
         <translation>&amp;Guida utente</translation>
     </message>
@@ -1184,8 +1198,8 @@ Scegli un altro nome per il file CSV.</translation>
         <translation>Lettura oltre la fine del file: </translation>
     </message>
     <message>
-        <location filename="../src/workspace/qt_text.cpp" line="+47"/>
-        <location filename="../src/workspace/ui.h" line="+32"/>
+        <location filename="../src/qtcore/qt_text.cpp" line="+45"/>
+        <location filename="../src/workspace/ui.h" line="+33"/>
         <source>Error %1: %2</source>
         <translation>Errore %1: %2</translation>
     </message>
@@ -1213,7 +1227,7 @@ Scegli un altro nome per il file CSV.</translation>
 <context>
     <name>FillSeries</name>
     <message>
-        <location filename="../src/grid/bulk_edit.cpp" line="+220"/>
+        <location filename="../src/grid/bulk_edit.cpp" line="+219"/>
         <source>The start frequency must be a number of MHz from 0 to 1299.99750.</source>
         <translation>La frequenza iniziale deve essere compresa tra 0 e 1299.99750 MHz.</translation>
     </message>
@@ -1249,12 +1263,12 @@ Scegli un altro nome per il file CSV.</translation>
 <context>
     <name>GridEditing</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="+128"/>
+        <location filename="../src/editor/grid_editing.cpp" line="+146"/>
         <source>%1 %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+67"/>
         <source>Cu&amp;t</source>
         <translation>&amp;Taglia</translation>
     </message>
@@ -1279,7 +1293,7 @@ Scegli un altro nome per il file CSV.</translation>
         <translation>&amp;Ripeti</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <location line="+6"/>
         <source>Move</source>
         <translation>Sposta</translation>
@@ -1315,12 +1329,12 @@ Scegli un altro nome per il file CSV.</translation>
         <translation>Elimina le righe selezionate</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+130"/>
         <source>There is already data in the cells to be pasted to. Overwrite?</source>
         <translation>Le celle in cui incollare contengono già dati. Sovrascriverli?</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+108"/>
         <source>The grid was changed elsewhere; the undo history was cleared.</source>
         <translation>La tabella è stata modificata altrove; la cronologia degli annullamenti è stata cancellata.</translation>
     </message>
@@ -1396,7 +1410,7 @@ Scegli un altro nome per il file CSV.</translation>
 <context>
     <name>GridView</name>
     <message>
-        <location filename="../src/editor/grid_view.cpp" line="+250"/>
+        <location filename="../src/editor/grid_view.cpp" line="+259"/>
         <source>Channels</source>
         <translation>Canali</translation>
     </message>
@@ -1676,7 +1690,7 @@ Scegli un altro nome per il file CSV.</translation>
 <context>
     <name>PortDialog</name>
     <message>
-        <location filename="../src/shell/port_dialog.cpp" line="+69"/>
+        <location filename="../src/shell/port_dialog.cpp" line="+70"/>
         <source>%1 is a folder, not a serial port.</source>
         <translation>%1 è una cartella, non una porta seriale.</translation>
     </message>
@@ -1691,7 +1705,7 @@ Scegli un altro nome per il file CSV.</translation>
         <translation>Porta di comunicazione</translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+108"/>
         <source>There is no %1 on this computer now. OK keeps it for when the cable is plugged in.</source>
         <translation>Al momento su questo computer non c&apos;è %1. OK lo conserva per quando il cavo sarà collegato.</translation>
     </message>
@@ -1702,12 +1716,12 @@ Scegli un altro nome per il file CSV.</translation>
         <translation>COM %1</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="-90"/>
         <source>COM n is /dev/ttyS(n-1). USB cables appear as /dev/ttyUSBn or /dev/ttyACMn.</source>
         <translation>COM n è /dev/ttyS(n-1). I cavi USB compaiono come /dev/ttyUSBn o /dev/ttyACMn.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+17"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -1717,7 +1731,7 @@ Scegli un altro nome per il file CSV.</translation>
         <translation>A&amp;nnulla</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+140"/>
         <source> Choose a port from the list or type the device of the cable.</source>
         <translation> Scegli una porta dall&apos;elenco o digita il dispositivo del cavo.</translation>
     </message>
@@ -1725,7 +1739,7 @@ Scegli un altro nome per il file CSV.</translation>
 <context>
     <name>Printing</name>
     <message>
-        <location filename="../src/printing/print_commands.cpp" line="+29"/>
+        <location filename="../src/printing/print_commands.cpp" line="+30"/>
         <source>Export To PDF</source>
         <translation>Esporta in PDF</translation>
     </message>
@@ -1751,7 +1765,7 @@ Stampa di %n pagine su </numerusform>
         <translation>Tutti i file (*.*)</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source> is the image file being edited.<byte value="xd"/>
 Choose another name for the PDF file.</source>
         <translation> è il file di immagine di memoria in modifica.<byte value="xd"/>
@@ -1955,12 +1969,12 @@ Vuoi aprirle?</translation>
         <translation>Superiore</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>&amp;Cancel</source>
         <translation>A&amp;nnulla</translation>
     </message>
@@ -1968,7 +1982,7 @@ Vuoi aprirle?</translation>
 <context>
     <name>Sentences</name>
     <message>
-        <location filename="../src/workspace/qt_text.cpp" line="+30"/>
+        <location filename="../src/qtcore/qt_text.cpp" line="+30"/>
         <source>. </source>
         <translation>. </translation>
     </message>
@@ -2026,7 +2040,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, poi scollega il cavo e ricollegalo.
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../src/transfer/serial_line_win32.cpp" line="+173"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="+174"/>
         <source>Could not open %1: it is not a serial device.</source>
         <translation>Impossibile aprire %1: non è un dispositivo seriale.</translation>
     </message>
@@ -2051,19 +2065,19 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, poi scollega il cavo e ricollegalo.
     <message>
         <location line="+6"/>
         <location filename="../src/transfer/serial_line_win32.cpp" line="+5"/>
-        <location line="+97"/>
+        <location line="+100"/>
         <source>Could not open %1: %2</source>
         <translation>Impossibile aprire %1: %2</translation>
     </message>
     <message>
         <location line="+28"/>
-        <location filename="../src/transfer/serial_line_win32.cpp" line="+222"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="+228"/>
         <source>The port %1 failed: %2</source>
         <translation>Errore della porta %1: %2</translation>
     </message>
     <message>
         <location line="+41"/>
-        <location filename="../src/transfer/serial_line_win32.cpp" line="-256"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="-265"/>
         <source>Could not set %1 on %2: %3</source>
         <translation>Impossibile impostare %1 su %2: %3</translation>
     </message>
@@ -2093,12 +2107,12 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, poi scollega il cavo e ricollegalo.
         <translation>nessun controllo di flusso</translation>
     </message>
     <message>
-        <location filename="../src/transfer/serial_line_win32.cpp" line="-194"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="-195"/>
         <source>system error %1</source>
         <translation>errore di sistema %1</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+75"/>
         <source>Low latency: the latency timer of %1 was %2 ms and is 1 ms from the next read on.</source>
         <translation>Bassa latenza: il timer di latenza di %1 era di %2 ms e sarà di 1 ms dalla prossima lettura.</translation>
     </message>
@@ -2864,7 +2878,7 @@ Scrivere di nuovo l&apos;immagine di memoria?</translation>
 <context>
     <name>UndoSteps</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="-317"/>
+        <location filename="../src/editor/grid_editing.cpp" line="-379"/>
         <source>Edit Tag</source>
         <translation>Modifica nome</translation>
     </message>
@@ -3112,7 +3126,7 @@ Scrivere questa immagine di memoria sul VR-120?</translation>
 <context>
     <name>de120::CellEditor</name>
     <message>
-        <location filename="../src/editor/cell_editor.cpp" line="+195"/>
+        <location filename="../src/editor/cell_editor.cpp" line="+197"/>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
@@ -3130,7 +3144,7 @@ Scrivere questa immagine di memoria sul VR-120?</translation>
 <context>
     <name>de120::CheckWindow</name>
     <message>
-        <location filename="../src/check/check_window.cpp" line="-115"/>
+        <location filename="../src/check/check_window.cpp" line="-127"/>
         <source>Findings</source>
         <translation>Problemi rilevati</translation>
     </message>
@@ -3138,7 +3152,7 @@ Scrivere questa immagine di memoria sul VR-120?</translation>
 <context>
     <name>de120::FindBar</name>
     <message>
-        <location filename="../src/editor/bulk_editing.cpp" line="-217"/>
+        <location filename="../src/editor/bulk_editing.cpp" line="-219"/>
         <location line="+27"/>
         <location line="+24"/>
         <source>Find</source>
@@ -3201,19 +3215,39 @@ Scrivere questa immagine di memoria sul VR-120?</translation>
 <context>
     <name>de120::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+59"/>
+        <location filename="../src/shell/main_window.cpp" line="+64"/>
         <source>The DE120 data has changed.<byte value="xd"/>
 Do you want to save the changes?</source>
         <translation>I dati DE120 sono stati modificati.<byte value="xd"/>
 Vuoi salvare le modifiche?</translation>
     </message>
     <message>
-        <location line="+164"/>
+        <location line="+258"/>
+        <source>no image</source>
+        <translation>nessuna immagine di memoria</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>untitled</source>
+        <translation>senza titolo</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1, modified</source>
+        <translation>%1, modificata</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Open images</source>
+        <translation>Immagini di memoria aperte</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Log</source>
         <translation>Registro</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Status line</source>
         <translation>Riga di stato</translation>
     </message>
@@ -3238,6 +3272,11 @@ Vuoi salvare le modifiche?</translation>
         <translation>Salva con n&amp;ome...</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>C&amp;lose Tab</source>
+        <translation>Chiudi sc&amp;heda</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>Recent &amp;Files</source>
         <translation>File &amp;recenti</translation>
@@ -3248,7 +3287,7 @@ Vuoi salvare le modifiche?</translation>
         <translation>&amp;Esci</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>&amp;Edit Channels</source>
         <translation>&amp;Modifica canali</translation>
     </message>
@@ -3293,18 +3332,39 @@ Vuoi salvare le modifiche?</translation>
         <translation>&amp;Informazioni...</translation>
     </message>
     <message>
-        <location line="+252"/>
-        <location filename="../src/workspace/qt_seams.cpp" line="+21"/>
+        <location line="+28"/>
+        <source>&amp;Next Tab</source>
+        <translation>Scheda s&amp;uccessiva</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Previous Tab</source>
+        <translation>Scheda &amp;precedente</translation>
+    </message>
+    <message>
+        <location line="+288"/>
+        <location line="+33"/>
+        <location filename="../src/workspace/qt_seams.cpp" line="+23"/>
         <source>DE120 Norvane</source>
         <translation>DE120 Norvane</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="-3"/>
+        <source>The changes to these images are not saved:</source>
+        <translation>Le modifiche a queste immagini di memoria non sono salvate:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Do you want to save them?</source>
+        <translation>Salvarle?</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Open File</source>
         <translation>Apri file</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+62"/>
         <source>Open an image (File, Open) or read your VR-120 (Transfer, Read from VR-120).</source>
         <translation>Apri un&apos;immagine di memoria (File, Apri) o leggi il tuo VR-120 (Trasferimento, Leggi dal VR-120).</translation>
     </message>
@@ -3335,7 +3395,7 @@ Vuoi salvare le modifiche?</translation>
         <translation>Importare i canali di %1 nell&apos;immagine di memoria?</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+55"/>
         <source>Save File As..</source>
         <translation>Salva file con nome..</translation>
     </message>
@@ -3376,7 +3436,7 @@ Vuoi sostituirlo?</translation>
 <context>
     <name>de120::PortDialog</name>
     <message>
-        <location filename="../src/shell/port_dialog.cpp" line="-223"/>
+        <location filename="../src/shell/port_dialog.cpp" line="-214"/>
         <source>Serial port</source>
         <translation>Porta seriale</translation>
     </message>
@@ -3397,7 +3457,7 @@ Vuoi sostituirlo?</translation>
 <context>
     <name>de120::SearchBandDialog</name>
     <message>
-        <location filename="../src/settings/search_band_dialog.cpp" line="-19"/>
+        <location filename="../src/settings/search_band_dialog.cpp" line="-21"/>
         <source>%1, lower limit</source>
         <translation>%1, limite inferiore</translation>
     </message>

@@ -4,22 +4,22 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../src/shell/about_dialog.cpp" line="+15"/>
+        <location filename="../src/shell/about_dialog.cpp" line="+12"/>
         <source>About...</source>
         <translation>バージョン情報...</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>VR-120 Norvane</source>
         <translation>VR-120 Norvane</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+8"/>
         <source>Version </source>
         <translation>バージョン </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>&amp;OK</source>
         <translation>OK(&amp;O)</translation>
     </message>
@@ -106,18 +106,18 @@ Do you want to replace it without a backup?</source>
 <context>
     <name>BandMap</name>
     <message>
-        <location filename="../src/bandmap/band_map_widget.cpp" line="+29"/>
-        <location line="+99"/>
+        <location filename="../src/bandmap/band_map_widget.cpp" line="+33"/>
+        <location line="+133"/>
         <source>Band Map</source>
         <translation>バンドマップ</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+21"/>
         <source>&amp;Band Map</source>
         <translation>バンドマップ(&amp;B)</translation>
     </message>
     <message>
-        <location filename="../src/bandmap/band_map_layout.cpp" line="+178"/>
+        <location filename="../src/bandmap/band_map_layout.cpp" line="+183"/>
         <source>Search</source>
         <translation>サーチ</translation>
     </message>
@@ -389,7 +389,7 @@ Do you want to replace it without a backup?</source>
         <translation>連続入力(&amp;E)...</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Select the rows first (click the row numbers).</source>
         <translation>先に行を選択してください (行番号をクリック)。</translation>
     </message>
@@ -494,58 +494,69 @@ Do you want to replace it without a backup?</source>
 <context>
     <name>ChannelCopy</name>
     <message>
+        <location filename="../src/grid/channel_copy.cpp" line="+109"/>
         <source>Nothing copied from %1</source>
         <translation>%1 から何もコピーしませんでした</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Nothing to copy from %1</source>
         <translation>%1 からコピーするものはありません</translation>
     </message>
     <message numerus="yes">
+        <location line="+3"/>
         <source>Copied %n channels from %1</source>
         <translation>
             <numerusform>%1 から %n チャンネルをコピーしました</numerusform>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+4"/>
         <source>Will copy %n channels from %1</source>
         <translation>
             <numerusform>%1 から %n チャンネルをコピーします</numerusform>
         </translation>
     </message>
     <message>
+        <location line="+8"/>
         <source> into %1</source>
         <translation> (%1)</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source> into %1 to %2</source>
         <translation> (%1 〜 %2)</translation>
     </message>
     <message numerus="yes">
+        <location line="+6"/>
         <source>; %n channels in use were replaced</source>
         <translation>
             <numerusform>。使用中のチャンネル %n 件を置き換えました</numerusform>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+5"/>
         <source>; %n channels in use will be replaced</source>
         <translation>
             <numerusform>。使用中のチャンネル %n 件を置き換えます</numerusform>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+8"/>
         <source>%n channels skipped: frequency already in a channel</source>
         <translation>
             <numerusform>%n チャンネルをスキップ: 周波数はすでにチャンネルにあります</numerusform>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+7"/>
         <source>%n channels skipped: no channel left after %1</source>
         <translation>
             <numerusform>%n チャンネルをスキップ: %1 より後に空きチャンネルがありません</numerusform>
         </translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>The chosen rows hold no channel.</source>
         <translation>選んだ行にチャンネルはありません。</translation>
     </message>
@@ -696,7 +707,7 @@ Do you want to replace it without a backup?</source>
         <translation>再チェック(&amp;A)</translation>
     </message>
     <message numerus="yes">
-        <location line="+80"/>
+        <location line="+92"/>
         <source>Fixed %n of the findings.</source>
         <translation>
             <numerusform>%n 件の検出内容を修正しました。</numerusform>
@@ -711,7 +722,7 @@ Do you want to replace it without a backup?</source>
 <context>
     <name>CliHelp</name>
     <message>
-        <location filename="../src/cli/main.cpp" line="+22"/>
+        <location filename="../src/cli/main.cpp" line="+23"/>
         <source>open each IMAGE and save it as the OUT after it in normal form (&quot;.120&quot; added when OUT has no &quot;.&quot;); a failed pair writes nothing and the others go on</source>
         <translation>各 IMAGE を開き、続く OUT に標準形式で保存します (OUT に「.」がなければ「.120」を付加)。失敗した組は何も書き込まず、ほかの組は続行します</translation>
     </message>
@@ -731,7 +742,7 @@ Do you want to replace it without a backup?</source>
         <translation>一覧 CSV (独自形式または CHIRP 形式、見出し行で判別) を IMAGE に取り込み、結果を OUT に保存します (OUT に「.」がなければ「.120」を付加)。周波数の列を持つほかの表は ROW (既定は最初の空きチャンネル) から入り、すでにある周波数は飛ばす (既定)、そのまま残す、またはそのチャンネルを置き換えます</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+16"/>
         <source>sort the channels of rows FIRST to LAST (default 1-640) and save the result as OUT (&quot;.120&quot; added when OUT has no &quot;.&quot;)</source>
         <translation>行 FIRST から LAST (既定は 1-640) のチャンネルを並べ替え、結果を OUT に保存します (OUT に「.」がなければ「.120」を付加)</translation>
     </message>
@@ -828,11 +839,12 @@ unless --force is given.</source>
         <translation>de120: 不明なコマンド &apos;%1&apos;</translation>
     </message>
     <message>
-        <location filename="../src/cli/cmd_print.cpp" line="+47"/>
+        <location filename="../src/cli/cmd_print.cpp" line="+46"/>
         <source>de120: START and END are channel rows 1 to 640 or &quot;Bank 0 - 0&quot; to &quot;Bank 9 - 63&quot;</source>
         <translation>de120: START と END はチャンネル行 1〜640、または &quot;Bank 0 - 0&quot;〜&quot;Bank 9 - 63&quot; です</translation>
     </message>
     <message>
+        <location filename="../src/cli/main.cpp" line="-165"/>
         <source>copy the channels in use of rows FIRST to LAST of SRC (default 1-640), every byte as SRC holds it, into DST from row ROW on (default the first empty one) and save the result as OUT (&quot;.120&quot; added when OUT has no &quot;.&quot;); a frequency DST holds already is skipped (default), kept as well or replaces that channel</source>
         <translation>SRC の FIRST 行から LAST 行 (既定 1-640) の使用中のチャンネルを、SRC のとおり 1 バイトも変えずに、DST の ROW 行 (既定は最初の空き) から順にコピーし、結果を OUT として保存します (OUT に「.」がなければ「.120」を付加)。DST にすでにある周波数はスキップ (既定)、同じく残す、またはそのチャンネルを置き換えます</translation>
     </message>
@@ -911,7 +923,7 @@ unless --force is given.</source>
         <translation>比較</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>Co&amp;mpare With...</source>
         <translation>比較(&amp;M)...</translation>
     </message>
@@ -1015,13 +1027,14 @@ unless --force is given.</source>
 <context>
     <name>CsvCommands</name>
     <message>
+        <location filename="../src/files/csv_commands.cpp" line="+78"/>
         <source> is the image file being edited.<byte value="xd"/>
 Choose another name for the CSV file.</source>
         <translation> は編集中のイメージファイルです。<byte value="xd"/>
 CSV ファイルには別の名前を指定してください。</translation>
     </message>
     <message>
-        <location filename="../src/files/csv_commands.cpp" line="+24"/>
+        <location line="-52"/>
         <source>CSV Files (*.csv)</source>
         <translation>CSV ファイル (*.csv)</translation>
     </message>
@@ -1036,17 +1049,18 @@ CSV ファイルには別の名前を指定してください。</translation>
         <translation>CSV のインポート</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+20"/>
+        <location line="+19"/>
         <source>Save As...</source>
         <translation>名前を付けて保存...</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-18"/>
         <source>CHIRP CSV (*.csv)</source>
         <translation>CHIRP CSV (*.csv)</translation>
     </message>
     <message numerus="yes">
-        <location line="+22"/>
+        <location line="+35"/>
         <source>Exported %n channels to %1.</source>
         <translation>
             <numerusform>%n チャンネルを %1 にエクスポートしました。</numerusform>
@@ -1088,12 +1102,12 @@ CSV ファイルには別の名前を指定してください。</translation>
 <context>
     <name>DesktopCommands</name>
     <message>
-        <location filename="../src/shell/desktop_commands.cpp" line="+28"/>
+        <location filename="../src/shell/desktop_commands.cpp" line="+37"/>
         <source>untitled</source>
         <translation>無題</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+39"/>
         <source>The user guide is not installed with this copy of the program. It is the file docs/guide.md of the program&apos;s sources.</source>
         <translation>このプログラムにはユーザーガイドがインストールされていません。ガイドはプログラムのソースの docs/guide.md ファイルです。</translation>
     </message>
@@ -1113,7 +1127,7 @@ CSV ファイルには別の名前を指定してください。</translation>
         <translation>新規(&amp;N)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>&amp;User Guide</source>
         <translation>ユーザーガイド(&amp;U)</translation>
     </message>
@@ -1161,8 +1175,8 @@ CSV ファイルには別の名前を指定してください。</translation>
         <translation>ファイルの終わりを超えて読み込もうとしました: </translation>
     </message>
     <message>
-        <location filename="../src/workspace/qt_text.cpp" line="+47"/>
-        <location filename="../src/workspace/ui.h" line="+32"/>
+        <location filename="../src/qtcore/qt_text.cpp" line="+45"/>
+        <location filename="../src/workspace/ui.h" line="+33"/>
         <source>Error %1: %2</source>
         <translation>エラー %1: %2</translation>
     </message>
@@ -1190,7 +1204,7 @@ CSV ファイルには別の名前を指定してください。</translation>
 <context>
     <name>FillSeries</name>
     <message>
-        <location filename="../src/grid/bulk_edit.cpp" line="+220"/>
+        <location filename="../src/grid/bulk_edit.cpp" line="+219"/>
         <source>The start frequency must be a number of MHz from 0 to 1299.99750.</source>
         <translation>開始周波数には 0 〜 1299.99750 の MHz 単位の数値を指定してください。</translation>
     </message>
@@ -1225,12 +1239,12 @@ CSV ファイルには別の名前を指定してください。</translation>
 <context>
     <name>GridEditing</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="+128"/>
+        <location filename="../src/editor/grid_editing.cpp" line="+146"/>
         <source>%1 %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+67"/>
         <source>Cu&amp;t</source>
         <translation>切り取り(&amp;T)</translation>
     </message>
@@ -1255,7 +1269,7 @@ CSV ファイルには別の名前を指定してください。</translation>
         <translation>やり直し(&amp;R)</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <location line="+6"/>
         <source>Move</source>
         <translation>移動</translation>
@@ -1291,12 +1305,12 @@ CSV ファイルには別の名前を指定してください。</translation>
         <translation>選択した行を削除</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+130"/>
         <source>There is already data in the cells to be pasted to. Overwrite?</source>
         <translation>貼り付け先のセルにはすでにデータがあります。上書きしますか?</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+108"/>
         <source>The grid was changed elsewhere; the undo history was cleared.</source>
         <translation>表が別の場所で変更されたため、元に戻す履歴を消去しました。</translation>
     </message>
@@ -1372,7 +1386,7 @@ CSV ファイルには別の名前を指定してください。</translation>
 <context>
     <name>GridView</name>
     <message>
-        <location filename="../src/editor/grid_view.cpp" line="+250"/>
+        <location filename="../src/editor/grid_view.cpp" line="+259"/>
         <source>Channels</source>
         <translation>チャンネル</translation>
     </message>
@@ -1638,7 +1652,7 @@ CSV ファイルには別の名前を指定してください。</translation>
 <context>
     <name>PortDialog</name>
     <message>
-        <location filename="../src/shell/port_dialog.cpp" line="+69"/>
+        <location filename="../src/shell/port_dialog.cpp" line="+70"/>
         <source>%1 is a folder, not a serial port.</source>
         <translation>%1 はフォルダーです。シリアルポートではありません。</translation>
     </message>
@@ -1653,7 +1667,7 @@ CSV ファイルには別の名前を指定してください。</translation>
         <translation>通信ポート</translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+108"/>
         <source>There is no %1 on this computer now. OK keeps it for when the cable is plugged in.</source>
         <translation>現在このコンピューターに %1 はありません。OK を押すと、ケーブルが接続されたときのために保存します。</translation>
     </message>
@@ -1664,12 +1678,12 @@ CSV ファイルには別の名前を指定してください。</translation>
         <translation>COM %1</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="-90"/>
         <source>COM n is /dev/ttyS(n-1). USB cables appear as /dev/ttyUSBn or /dev/ttyACMn.</source>
         <translation>COM n は /dev/ttyS(n-1) です。USB ケーブルは /dev/ttyUSBn または /dev/ttyACMn として現れます。</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+17"/>
         <source>&amp;OK</source>
         <translation>OK(&amp;O)</translation>
     </message>
@@ -1679,7 +1693,7 @@ CSV ファイルには別の名前を指定してください。</translation>
         <translation>キャンセル(&amp;C)</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+140"/>
         <source> Choose a port from the list or type the device of the cable.</source>
         <translation> 一覧からポートを選ぶか、ケーブルのデバイス名を入力してください。</translation>
     </message>
@@ -1687,7 +1701,7 @@ CSV ファイルには別の名前を指定してください。</translation>
 <context>
     <name>Printing</name>
     <message>
-        <location filename="../src/printing/print_commands.cpp" line="+29"/>
+        <location filename="../src/printing/print_commands.cpp" line="+30"/>
         <source>Export To PDF</source>
         <translation>PDF へエクスポート</translation>
     </message>
@@ -1711,7 +1725,7 @@ Printing %n pages to </source>
         <translation>すべてのファイル (*.*)</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source> is the image file being edited.<byte value="xd"/>
 Choose another name for the PDF file.</source>
         <translation> は編集中のイメージファイルです。<byte value="xd"/>
@@ -1914,12 +1928,12 @@ Do you want to open them?</source>
         <translation>上限</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>&amp;OK</source>
         <translation>OK(&amp;O)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>&amp;Cancel</source>
         <translation>キャンセル(&amp;C)</translation>
     </message>
@@ -1927,7 +1941,7 @@ Do you want to open them?</source>
 <context>
     <name>Sentences</name>
     <message>
-        <location filename="../src/workspace/qt_text.cpp" line="+30"/>
+        <location filename="../src/qtcore/qt_text.cpp" line="+30"/>
         <source>. </source>
         <translation>。</translation>
     </message>
@@ -1985,7 +1999,7 @@ SUBSYSTEM==&quot;tty&quot;, ATTRS{idVendor}==&quot;%3&quot;, ATTRS{idProduct}==&
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../src/transfer/serial_line_win32.cpp" line="+173"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="+174"/>
         <source>Could not open %1: it is not a serial device.</source>
         <translation>%1 を開けませんでした: シリアルデバイスではありません。</translation>
     </message>
@@ -2010,19 +2024,19 @@ SUBSYSTEM==&quot;tty&quot;, ATTRS{idVendor}==&quot;%3&quot;, ATTRS{idProduct}==&
     <message>
         <location line="+6"/>
         <location filename="../src/transfer/serial_line_win32.cpp" line="+5"/>
-        <location line="+97"/>
+        <location line="+100"/>
         <source>Could not open %1: %2</source>
         <translation>%1 を開けませんでした: %2</translation>
     </message>
     <message>
         <location line="+28"/>
-        <location filename="../src/transfer/serial_line_win32.cpp" line="+222"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="+228"/>
         <source>The port %1 failed: %2</source>
         <translation>ポート %1 でエラーが発生しました: %2</translation>
     </message>
     <message>
         <location line="+41"/>
-        <location filename="../src/transfer/serial_line_win32.cpp" line="-256"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="-265"/>
         <source>Could not set %1 on %2: %3</source>
         <translation>%2 に %1 を設定できませんでした: %3</translation>
     </message>
@@ -2052,12 +2066,12 @@ SUBSYSTEM==&quot;tty&quot;, ATTRS{idVendor}==&quot;%3&quot;, ATTRS{idProduct}==&
         <translation>フロー制御なし</translation>
     </message>
     <message>
-        <location filename="../src/transfer/serial_line_win32.cpp" line="-194"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="-195"/>
         <source>system error %1</source>
         <translation>システムエラー %1</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+75"/>
         <source>Low latency: the latency timer of %1 was %2 ms and is 1 ms from the next read on.</source>
         <translation>低遅延: %1 のレイテンシータイマーは %2 ミリ秒でしたが、次の読み込みから 1 ミリ秒になります。</translation>
     </message>
@@ -2820,7 +2834,7 @@ Write the image again?</source>
 <context>
     <name>UndoSteps</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="-317"/>
+        <location filename="../src/editor/grid_editing.cpp" line="-379"/>
         <source>Edit Tag</source>
         <translation>タグの編集</translation>
     </message>
@@ -3062,7 +3076,7 @@ Write this image to the VR-120?</source>
 <context>
     <name>de120::CellEditor</name>
     <message>
-        <location filename="../src/editor/cell_editor.cpp" line="+195"/>
+        <location filename="../src/editor/cell_editor.cpp" line="+197"/>
         <source>%1, %2</source>
         <translation>%1、%2</translation>
     </message>
@@ -3080,7 +3094,7 @@ Write this image to the VR-120?</source>
 <context>
     <name>de120::CheckWindow</name>
     <message>
-        <location filename="../src/check/check_window.cpp" line="-115"/>
+        <location filename="../src/check/check_window.cpp" line="-127"/>
         <source>Findings</source>
         <translation>検出事項</translation>
     </message>
@@ -3088,7 +3102,7 @@ Write this image to the VR-120?</source>
 <context>
     <name>de120::FindBar</name>
     <message>
-        <location filename="../src/editor/bulk_editing.cpp" line="-217"/>
+        <location filename="../src/editor/bulk_editing.cpp" line="-219"/>
         <location line="+27"/>
         <location line="+24"/>
         <source>Find</source>
@@ -3151,19 +3165,39 @@ Write this image to the VR-120?</source>
 <context>
     <name>de120::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+59"/>
+        <location filename="../src/shell/main_window.cpp" line="+64"/>
         <source>The DE120 data has changed.<byte value="xd"/>
 Do you want to save the changes?</source>
         <translation>DE120 のデータが変更されています。<byte value="xd"/>
 変更を保存しますか?</translation>
     </message>
     <message>
-        <location line="+164"/>
+        <location line="+258"/>
+        <source>no image</source>
+        <translation>イメージなし</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>untitled</source>
+        <translation>無題</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1, modified</source>
+        <translation>%1、変更あり</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Open images</source>
+        <translation>開いているイメージ</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Log</source>
         <translation>ログ</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Status line</source>
         <translation>ステータス行</translation>
     </message>
@@ -3188,6 +3222,11 @@ Do you want to save the changes?</source>
         <translation>名前を付けて保存(&amp;A)...</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>C&amp;lose Tab</source>
+        <translation>タブを閉じる(&amp;L)</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>Recent &amp;Files</source>
         <translation>最近使ったファイル(&amp;F)</translation>
@@ -3198,7 +3237,7 @@ Do you want to save the changes?</source>
         <translation>終了(&amp;X)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>&amp;Edit Channels</source>
         <translation>チャンネル編集(&amp;E)</translation>
     </message>
@@ -3243,18 +3282,39 @@ Do you want to save the changes?</source>
         <translation>バージョン情報(&amp;A)...</translation>
     </message>
     <message>
-        <location line="+252"/>
-        <location filename="../src/workspace/qt_seams.cpp" line="+21"/>
+        <location line="+28"/>
+        <source>&amp;Next Tab</source>
+        <translation>次のタブ(&amp;N)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Previous Tab</source>
+        <translation>前のタブ(&amp;P)</translation>
+    </message>
+    <message>
+        <location line="+288"/>
+        <location line="+33"/>
+        <location filename="../src/workspace/qt_seams.cpp" line="+23"/>
         <source>DE120 Norvane</source>
         <translation>DE120 Norvane</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="-3"/>
+        <source>The changes to these images are not saved:</source>
+        <translation>次のイメージの変更は保存されていません:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Do you want to save them?</source>
+        <translation>保存しますか?</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Open File</source>
         <translation>ファイルを開く</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+62"/>
         <source>Open an image (File, Open) or read your VR-120 (Transfer, Read from VR-120).</source>
         <translation>イメージを開く ([ファイル] - [開く]) か、VR-120 を読み込んでください ([転送] - [VR-120 から読み込み])。</translation>
     </message>
@@ -3285,7 +3345,7 @@ Do you want to save the changes?</source>
         <translation>%1 のチャンネルをイメージにインポートしますか?</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+55"/>
         <source>Save File As..</source>
         <translation>名前を付けて保存..</translation>
     </message>
@@ -3326,7 +3386,7 @@ Do you want to replace it?</source>
 <context>
     <name>de120::PortDialog</name>
     <message>
-        <location filename="../src/shell/port_dialog.cpp" line="-223"/>
+        <location filename="../src/shell/port_dialog.cpp" line="-214"/>
         <source>Serial port</source>
         <translation>シリアルポート</translation>
     </message>
@@ -3347,7 +3407,7 @@ Do you want to replace it?</source>
 <context>
     <name>de120::SearchBandDialog</name>
     <message>
-        <location filename="../src/settings/search_band_dialog.cpp" line="-19"/>
+        <location filename="../src/settings/search_band_dialog.cpp" line="-21"/>
         <source>%1, lower limit</source>
         <translation>%1、下限</translation>
     </message>

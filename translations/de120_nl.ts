@@ -4,22 +4,22 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../src/shell/about_dialog.cpp" line="+15"/>
+        <location filename="../src/shell/about_dialog.cpp" line="+12"/>
         <source>About...</source>
         <translation>Over...</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>VR-120 Norvane</source>
         <translation>VR-120 Norvane</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+8"/>
         <source>Version </source>
         <translation>Versie </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -106,18 +106,18 @@ Wilt u het zonder reservekopie vervangen?</translation>
 <context>
     <name>BandMap</name>
     <message>
-        <location filename="../src/bandmap/band_map_widget.cpp" line="+29"/>
-        <location line="+99"/>
+        <location filename="../src/bandmap/band_map_widget.cpp" line="+33"/>
+        <location line="+133"/>
         <source>Band Map</source>
         <translation>Bandoverzicht</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+21"/>
         <source>&amp;Band Map</source>
         <translation>&amp;Bandoverzicht</translation>
     </message>
     <message>
-        <location filename="../src/bandmap/band_map_layout.cpp" line="+178"/>
+        <location filename="../src/bandmap/band_map_layout.cpp" line="+183"/>
         <source>Search</source>
         <translation>Zoeken</translation>
     </message>
@@ -389,7 +389,7 @@ Wilt u het zonder reservekopie vervangen?</translation>
         <translation>R&amp;eeks vullen...</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Select the rows first (click the row numbers).</source>
         <translation>Selecteer eerst de rijen (klik op de rijnummers).</translation>
     </message>
@@ -497,14 +497,17 @@ Wilt u het zonder reservekopie vervangen?</translation>
 <context>
     <name>ChannelCopy</name>
     <message>
+        <location filename="../src/grid/channel_copy.cpp" line="+109"/>
         <source>Nothing copied from %1</source>
         <translation>Niets gekopieerd uit %1</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Nothing to copy from %1</source>
         <translation>Niets te kopiëren uit %1</translation>
     </message>
     <message numerus="yes">
+        <location line="+3"/>
         <source>Copied %n channels from %1</source>
         <translation>
             <numerusform>%n kanaal gekopieerd uit %1</numerusform>
@@ -512,6 +515,7 @@ Wilt u het zonder reservekopie vervangen?</translation>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+4"/>
         <source>Will copy %n channels from %1</source>
         <translation>
             <numerusform>%n kanaal wordt gekopieerd uit %1</numerusform>
@@ -519,14 +523,17 @@ Wilt u het zonder reservekopie vervangen?</translation>
         </translation>
     </message>
     <message>
+        <location line="+8"/>
         <source> into %1</source>
         <translation> in %1</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source> into %1 to %2</source>
         <translation> in %1 t/m %2</translation>
     </message>
     <message numerus="yes">
+        <location line="+6"/>
         <source>; %n channels in use were replaced</source>
         <translation>
             <numerusform>; %n kanaal in gebruik is vervangen</numerusform>
@@ -534,6 +541,7 @@ Wilt u het zonder reservekopie vervangen?</translation>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+5"/>
         <source>; %n channels in use will be replaced</source>
         <translation>
             <numerusform>; %n kanaal in gebruik wordt vervangen</numerusform>
@@ -541,6 +549,7 @@ Wilt u het zonder reservekopie vervangen?</translation>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+8"/>
         <source>%n channels skipped: frequency already in a channel</source>
         <translation>
             <numerusform>%n kanaal overgeslagen: frequentie al in een kanaal</numerusform>
@@ -548,6 +557,7 @@ Wilt u het zonder reservekopie vervangen?</translation>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+7"/>
         <source>%n channels skipped: no channel left after %1</source>
         <translation>
             <numerusform>%n kanaal overgeslagen: geen kanaal meer vrij na %1</numerusform>
@@ -555,6 +565,7 @@ Wilt u het zonder reservekopie vervangen?</translation>
         </translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>The chosen rows hold no channel.</source>
         <translation>De gekozen rijen bevatten geen kanaal.</translation>
     </message>
@@ -706,7 +717,7 @@ Wilt u het zonder reservekopie vervangen?</translation>
         <translation>&amp;Opnieuw controleren</translation>
     </message>
     <message numerus="yes">
-        <location line="+80"/>
+        <location line="+92"/>
         <source>Fixed %n of the findings.</source>
         <translation>
             <numerusform>%n bevinding gecorrigeerd.</numerusform>
@@ -722,7 +733,7 @@ Wilt u het zonder reservekopie vervangen?</translation>
 <context>
     <name>CliHelp</name>
     <message>
-        <location filename="../src/cli/main.cpp" line="+22"/>
+        <location filename="../src/cli/main.cpp" line="+23"/>
         <source>open each IMAGE and save it as the OUT after it in normal form (&quot;.120&quot; added when OUT has no &quot;.&quot;); a failed pair writes nothing and the others go on</source>
         <translation>elk IMAGE openen en opslaan als de OUT erna in normale vorm (&quot;.120&quot; toegevoegd als OUT geen &quot;.&quot; heeft); een mislukt paar schrijft niets en de andere gaan door</translation>
     </message>
@@ -742,7 +753,7 @@ Wilt u het zonder reservekopie vervangen?</translation>
         <translation>de lijst CSV (eigen of CHIRP-indeling, herkend aan de kopregel) samenvoegen met IMAGE en het resultaat opslaan als OUT (&quot;.120&quot; toegevoegd als OUT geen &quot;.&quot; heeft); elke andere tabel met een frequentiekolom gaat naar de kanalen vanaf ROW (standaard het eerste lege), een frequentie die er al is wordt overgeslagen (standaard), ook behouden of vervangt dat kanaal</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+16"/>
         <source>sort the channels of rows FIRST to LAST (default 1-640) and save the result as OUT (&quot;.120&quot; added when OUT has no &quot;.&quot;)</source>
         <translation>de kanalen van rij FIRST t/m LAST sorteren (standaard 1-640) en het resultaat opslaan als OUT (&quot;.120&quot; toegevoegd als OUT geen &quot;.&quot; heeft)</translation>
     </message>
@@ -839,11 +850,12 @@ tenzij --force is gegeven.</translation>
         <translation>de120: onbekende opdracht &apos;%1&apos;</translation>
     </message>
     <message>
-        <location filename="../src/cli/cmd_print.cpp" line="+47"/>
+        <location filename="../src/cli/cmd_print.cpp" line="+46"/>
         <source>de120: START and END are channel rows 1 to 640 or &quot;Bank 0 - 0&quot; to &quot;Bank 9 - 63&quot;</source>
         <translation>de120: START en END zijn kanaalrijen 1 t/m 640 of &quot;Bank 0 - 0&quot; t/m &quot;Bank 9 - 63&quot;</translation>
     </message>
     <message>
+        <location filename="../src/cli/main.cpp" line="-165"/>
         <source>copy the channels in use of rows FIRST to LAST of SRC (default 1-640), every byte as SRC holds it, into DST from row ROW on (default the first empty one) and save the result as OUT (&quot;.120&quot; added when OUT has no &quot;.&quot;); a frequency DST holds already is skipped (default), kept as well or replaces that channel</source>
         <translation>de kanalen in gebruik van rijen FIRST t/m LAST van SRC (standaard 1-640), elke byte zoals SRC hem heeft, vanaf rij ROW (standaard de eerste lege) in DST kopiëren en het resultaat opslaan als OUT (&quot;.120&quot; toegevoegd als OUT geen &quot;.&quot; heeft); een frequentie die DST al heeft wordt overgeslagen (standaard), ook behouden of vervangt dat kanaal</translation>
     </message>
@@ -926,7 +938,7 @@ tenzij --force is gegeven.</translation>
         <translation>Vergelijken met</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>Co&amp;mpare With...</source>
         <translation>Ver&amp;gelijken met...</translation>
     </message>
@@ -1035,13 +1047,14 @@ tenzij --force is gegeven.</translation>
 <context>
     <name>CsvCommands</name>
     <message>
+        <location filename="../src/files/csv_commands.cpp" line="+78"/>
         <source> is the image file being edited.<byte value="xd"/>
 Choose another name for the CSV file.</source>
         <translation> is het imagebestand dat wordt bewerkt.<byte value="xd"/>
 Kies een andere naam voor het CSV-bestand.</translation>
     </message>
     <message>
-        <location filename="../src/files/csv_commands.cpp" line="+24"/>
+        <location line="-52"/>
         <source>CSV Files (*.csv)</source>
         <translation>CSV-bestanden (*.csv)</translation>
     </message>
@@ -1056,17 +1069,18 @@ Kies een andere naam voor het CSV-bestand.</translation>
         <translation>CSV importeren</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+20"/>
+        <location line="+19"/>
         <source>Save As...</source>
         <translation>Opslaan als...</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-18"/>
         <source>CHIRP CSV (*.csv)</source>
         <translation>CHIRP-CSV (*.csv)</translation>
     </message>
     <message numerus="yes">
-        <location line="+22"/>
+        <location line="+35"/>
         <source>Exported %n channels to %1.</source>
         <translation>
             <numerusform>%n kanaal geëxporteerd naar %1.</numerusform>
@@ -1111,12 +1125,12 @@ Kies een andere naam voor het CSV-bestand.</translation>
 <context>
     <name>DesktopCommands</name>
     <message>
-        <location filename="../src/shell/desktop_commands.cpp" line="+28"/>
+        <location filename="../src/shell/desktop_commands.cpp" line="+37"/>
         <source>untitled</source>
         <translation>naamloos</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+39"/>
         <source>The user guide is not installed with this copy of the program. It is the file docs/guide.md of the program&apos;s sources.</source>
         <translation>De gebruikershandleiding is niet samen met dit exemplaar van het programma geïnstalleerd. U vindt haar in het bestand docs/guide.md van de broncode van het programma.</translation>
     </message>
@@ -1136,7 +1150,7 @@ Kies een andere naam voor het CSV-bestand.</translation>
         <translation>&amp;Nieuw</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>&amp;User Guide</source>
         <translation>&amp;Gebruikershandleiding</translation>
     </message>
@@ -1184,8 +1198,8 @@ Kies een andere naam voor het CSV-bestand.</translation>
         <translation>Lezen voorbij het einde van het bestand: </translation>
     </message>
     <message>
-        <location filename="../src/workspace/qt_text.cpp" line="+47"/>
-        <location filename="../src/workspace/ui.h" line="+32"/>
+        <location filename="../src/qtcore/qt_text.cpp" line="+45"/>
+        <location filename="../src/workspace/ui.h" line="+33"/>
         <source>Error %1: %2</source>
         <translation>Fout %1: %2</translation>
     </message>
@@ -1213,7 +1227,7 @@ Kies een andere naam voor het CSV-bestand.</translation>
 <context>
     <name>FillSeries</name>
     <message>
-        <location filename="../src/grid/bulk_edit.cpp" line="+220"/>
+        <location filename="../src/grid/bulk_edit.cpp" line="+219"/>
         <source>The start frequency must be a number of MHz from 0 to 1299.99750.</source>
         <translation>De startfrequentie moet een getal in MHz van 0 tot 1299.99750 zijn.</translation>
     </message>
@@ -1249,12 +1263,12 @@ Kies een andere naam voor het CSV-bestand.</translation>
 <context>
     <name>GridEditing</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="+128"/>
+        <location filename="../src/editor/grid_editing.cpp" line="+146"/>
         <source>%1 %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+67"/>
         <source>Cu&amp;t</source>
         <translation>K&amp;nippen</translation>
     </message>
@@ -1279,7 +1293,7 @@ Kies een andere naam voor het CSV-bestand.</translation>
         <translation>Opnieuw &amp;uitvoeren</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <location line="+6"/>
         <source>Move</source>
         <translation>Verplaatsen</translation>
@@ -1315,12 +1329,12 @@ Kies een andere naam voor het CSV-bestand.</translation>
         <translation>De geselecteerde rijen verwijderen</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+130"/>
         <source>There is already data in the cells to be pasted to. Overwrite?</source>
         <translation>In de cellen waarin geplakt wordt, staan al gegevens. Overschrijven?</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+108"/>
         <source>The grid was changed elsewhere; the undo history was cleared.</source>
         <translation>De tabel is elders gewijzigd; de geschiedenis van Ongedaan maken is gewist.</translation>
     </message>
@@ -1396,7 +1410,7 @@ Kies een andere naam voor het CSV-bestand.</translation>
 <context>
     <name>GridView</name>
     <message>
-        <location filename="../src/editor/grid_view.cpp" line="+250"/>
+        <location filename="../src/editor/grid_view.cpp" line="+259"/>
         <source>Channels</source>
         <translation>Kanalen</translation>
     </message>
@@ -1676,7 +1690,7 @@ Kies een andere naam voor het CSV-bestand.</translation>
 <context>
     <name>PortDialog</name>
     <message>
-        <location filename="../src/shell/port_dialog.cpp" line="+69"/>
+        <location filename="../src/shell/port_dialog.cpp" line="+70"/>
         <source>%1 is a folder, not a serial port.</source>
         <translation>%1 is een map, geen seriële poort.</translation>
     </message>
@@ -1691,7 +1705,7 @@ Kies een andere naam voor het CSV-bestand.</translation>
         <translation>Communicatiepoort</translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+108"/>
         <source>There is no %1 on this computer now. OK keeps it for when the cable is plugged in.</source>
         <translation>Er is nu geen %1 op deze computer. OK bewaart het voor wanneer de kabel is aangesloten.</translation>
     </message>
@@ -1702,12 +1716,12 @@ Kies een andere naam voor het CSV-bestand.</translation>
         <translation>COM %1</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="-90"/>
         <source>COM n is /dev/ttyS(n-1). USB cables appear as /dev/ttyUSBn or /dev/ttyACMn.</source>
         <translation>COM n is /dev/ttyS(n-1). USB-kabels verschijnen als /dev/ttyUSBn of /dev/ttyACMn.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+17"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -1717,7 +1731,7 @@ Kies een andere naam voor het CSV-bestand.</translation>
         <translation>&amp;Annuleren</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+140"/>
         <source> Choose a port from the list or type the device of the cable.</source>
         <translation> Kies een poort uit de lijst of typ de apparaatnaam van de kabel.</translation>
     </message>
@@ -1725,7 +1739,7 @@ Kies een andere naam voor het CSV-bestand.</translation>
 <context>
     <name>Printing</name>
     <message>
-        <location filename="../src/printing/print_commands.cpp" line="+29"/>
+        <location filename="../src/printing/print_commands.cpp" line="+30"/>
         <source>Export To PDF</source>
         <translation>Exporteren als PDF</translation>
     </message>
@@ -1751,7 +1765,7 @@ Printing %n pages to </source>
         <translation>Alle bestanden (*.*)</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source> is the image file being edited.<byte value="xd"/>
 Choose another name for the PDF file.</source>
         <translation> is het imagebestand dat wordt bewerkt.<byte value="xd"/>
@@ -1955,12 +1969,12 @@ Wilt u ze openen?</translation>
         <translation>Boven</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Annuleren</translation>
     </message>
@@ -1968,7 +1982,7 @@ Wilt u ze openen?</translation>
 <context>
     <name>Sentences</name>
     <message>
-        <location filename="../src/workspace/qt_text.cpp" line="+30"/>
+        <location filename="../src/qtcore/qt_text.cpp" line="+30"/>
         <source>. </source>
         <translation>. </translation>
     </message>
@@ -2026,7 +2040,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, trek daarna de kabel los en steek h
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../src/transfer/serial_line_win32.cpp" line="+173"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="+174"/>
         <source>Could not open %1: it is not a serial device.</source>
         <translation>Kan %1 niet openen: het is geen serieel apparaat.</translation>
     </message>
@@ -2051,19 +2065,19 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, trek daarna de kabel los en steek h
     <message>
         <location line="+6"/>
         <location filename="../src/transfer/serial_line_win32.cpp" line="+5"/>
-        <location line="+97"/>
+        <location line="+100"/>
         <source>Could not open %1: %2</source>
         <translation>Kan %1 niet openen: %2</translation>
     </message>
     <message>
         <location line="+28"/>
-        <location filename="../src/transfer/serial_line_win32.cpp" line="+222"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="+228"/>
         <source>The port %1 failed: %2</source>
         <translation>De poort %1 is uitgevallen: %2</translation>
     </message>
     <message>
         <location line="+41"/>
-        <location filename="../src/transfer/serial_line_win32.cpp" line="-256"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="-265"/>
         <source>Could not set %1 on %2: %3</source>
         <translation>Kan %1 niet instellen op %2: %3</translation>
     </message>
@@ -2093,12 +2107,12 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, trek daarna de kabel los en steek h
         <translation>geen datatransportbesturing</translation>
     </message>
     <message>
-        <location filename="../src/transfer/serial_line_win32.cpp" line="-194"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="-195"/>
         <source>system error %1</source>
         <translation>systeemfout %1</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+75"/>
         <source>Low latency: the latency timer of %1 was %2 ms and is 1 ms from the next read on.</source>
         <translation>Lage latentie: de latentietimer van %1 stond op %2 ms en staat vanaf de volgende leesbewerking op 1 ms.</translation>
     </message>
@@ -2864,7 +2878,7 @@ Het geheugenimage opnieuw schrijven?</translation>
 <context>
     <name>UndoSteps</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="-317"/>
+        <location filename="../src/editor/grid_editing.cpp" line="-379"/>
         <source>Edit Tag</source>
         <translation>Naam bewerken</translation>
     </message>
@@ -3112,7 +3126,7 @@ Dit geheugenimage naar de VR-120 schrijven?</translation>
 <context>
     <name>de120::CellEditor</name>
     <message>
-        <location filename="../src/editor/cell_editor.cpp" line="+195"/>
+        <location filename="../src/editor/cell_editor.cpp" line="+197"/>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
@@ -3130,7 +3144,7 @@ Dit geheugenimage naar de VR-120 schrijven?</translation>
 <context>
     <name>de120::CheckWindow</name>
     <message>
-        <location filename="../src/check/check_window.cpp" line="-115"/>
+        <location filename="../src/check/check_window.cpp" line="-127"/>
         <source>Findings</source>
         <translation>Bevindingen</translation>
     </message>
@@ -3138,7 +3152,7 @@ Dit geheugenimage naar de VR-120 schrijven?</translation>
 <context>
     <name>de120::FindBar</name>
     <message>
-        <location filename="../src/editor/bulk_editing.cpp" line="-217"/>
+        <location filename="../src/editor/bulk_editing.cpp" line="-219"/>
         <location line="+27"/>
         <location line="+24"/>
         <source>Find</source>
@@ -3201,19 +3215,39 @@ Dit geheugenimage naar de VR-120 schrijven?</translation>
 <context>
     <name>de120::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+59"/>
+        <location filename="../src/shell/main_window.cpp" line="+64"/>
         <source>The DE120 data has changed.<byte value="xd"/>
 Do you want to save the changes?</source>
         <translation>De DE120-gegevens zijn gewijzigd.<byte value="xd"/>
 Wilt u de wijzigingen opslaan?</translation>
     </message>
     <message>
-        <location line="+164"/>
+        <location line="+258"/>
+        <source>no image</source>
+        <translation>geen geheugenimage</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>untitled</source>
+        <translation>naamloos</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1, modified</source>
+        <translation>%1, gewijzigd</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Open images</source>
+        <translation>Geopende geheugenimages</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Log</source>
         <translation>Logboek</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Status line</source>
         <translation>Statusregel</translation>
     </message>
@@ -3238,6 +3272,11 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>Opslaan &amp;als...</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>C&amp;lose Tab</source>
+        <translation>Tabblad s&amp;luiten</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>Recent &amp;Files</source>
         <translation>&amp;Recente bestanden</translation>
@@ -3248,7 +3287,7 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>A&amp;fsluiten</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>&amp;Edit Channels</source>
         <translation>&amp;Kanalen bewerken</translation>
     </message>
@@ -3293,18 +3332,39 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>&amp;Over...</translation>
     </message>
     <message>
-        <location line="+252"/>
-        <location filename="../src/workspace/qt_seams.cpp" line="+21"/>
+        <location line="+28"/>
+        <source>&amp;Next Tab</source>
+        <translation>V&amp;olgend tabblad</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Previous Tab</source>
+        <translation>Vo&amp;rig tabblad</translation>
+    </message>
+    <message>
+        <location line="+288"/>
+        <location line="+33"/>
+        <location filename="../src/workspace/qt_seams.cpp" line="+23"/>
         <source>DE120 Norvane</source>
         <translation>DE120 Norvane</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="-3"/>
+        <source>The changes to these images are not saved:</source>
+        <translation>De wijzigingen in deze geheugenimages zijn niet opgeslagen:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Do you want to save them?</source>
+        <translation>Wilt u ze opslaan?</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Open File</source>
         <translation>Bestand openen</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+62"/>
         <source>Open an image (File, Open) or read your VR-120 (Transfer, Read from VR-120).</source>
         <translation>Open een geheugenimage (Bestand, Openen) of lees uw VR-120 uit (Overdracht, Lezen uit VR-120).</translation>
     </message>
@@ -3335,7 +3395,7 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>De kanalen van %1 in het geheugenimage importeren?</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+55"/>
         <source>Save File As..</source>
         <translation>Bestand opslaan als..</translation>
     </message>
@@ -3376,7 +3436,7 @@ Wilt u het bestand vervangen?</translation>
 <context>
     <name>de120::PortDialog</name>
     <message>
-        <location filename="../src/shell/port_dialog.cpp" line="-223"/>
+        <location filename="../src/shell/port_dialog.cpp" line="-214"/>
         <source>Serial port</source>
         <translation>Seriële poort</translation>
     </message>
@@ -3397,7 +3457,7 @@ Wilt u het bestand vervangen?</translation>
 <context>
     <name>de120::SearchBandDialog</name>
     <message>
-        <location filename="../src/settings/search_band_dialog.cpp" line="-19"/>
+        <location filename="../src/settings/search_band_dialog.cpp" line="-21"/>
         <source>%1, lower limit</source>
         <translation>%1, ondergrens</translation>
     </message>

@@ -4,22 +4,22 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../src/shell/about_dialog.cpp" line="+15"/>
+        <location filename="../src/shell/about_dialog.cpp" line="+12"/>
         <source>About...</source>
         <translation>O programie...</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>VR-120 Norvane</source>
         <translation>VR-120 Norvane</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+8"/>
         <source>Version </source>
         <translation>Wersja </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -106,18 +106,18 @@ Czy zastąpić plik bez kopii zapasowej?</translation>
 <context>
     <name>BandMap</name>
     <message>
-        <location filename="../src/bandmap/band_map_widget.cpp" line="+29"/>
-        <location line="+99"/>
+        <location filename="../src/bandmap/band_map_widget.cpp" line="+33"/>
+        <location line="+133"/>
         <source>Band Map</source>
         <translation>Mapa pasm</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+21"/>
         <source>&amp;Band Map</source>
         <translation>&amp;Mapa pasm</translation>
     </message>
     <message>
-        <location filename="../src/bandmap/band_map_layout.cpp" line="+178"/>
+        <location filename="../src/bandmap/band_map_layout.cpp" line="+183"/>
         <source>Search</source>
         <translation>Przeszukiwanie</translation>
     </message>
@@ -389,7 +389,7 @@ Czy zastąpić plik bez kopii zapasowej?</translation>
         <translation>Wypełnij s&amp;erią...</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Select the rows first (click the row numbers).</source>
         <translation>Najpierw zaznacz wiersze (kliknij numery wierszy).</translation>
     </message>
@@ -500,14 +500,17 @@ Czy zastąpić plik bez kopii zapasowej?</translation>
 <context>
     <name>ChannelCopy</name>
     <message>
+        <location filename="../src/grid/channel_copy.cpp" line="+109"/>
         <source>Nothing copied from %1</source>
         <translation>Nic nie skopiowano z %1</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Nothing to copy from %1</source>
         <translation>Nic do skopiowania z %1</translation>
     </message>
     <message numerus="yes">
+        <location line="+3"/>
         <source>Copied %n channels from %1</source>
         <translation>
             <numerusform>Skopiowano %n kanał z %1</numerusform>
@@ -516,6 +519,7 @@ Czy zastąpić plik bez kopii zapasowej?</translation>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+4"/>
         <source>Will copy %n channels from %1</source>
         <translation>
             <numerusform>Zostanie skopiowany %n kanał z %1</numerusform>
@@ -524,14 +528,17 @@ Czy zastąpić plik bez kopii zapasowej?</translation>
         </translation>
     </message>
     <message>
+        <location line="+8"/>
         <source> into %1</source>
         <translation> do %1</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source> into %1 to %2</source>
         <translation> do kanałów od %1 do %2</translation>
     </message>
     <message numerus="yes">
+        <location line="+6"/>
         <source>; %n channels in use were replaced</source>
         <translation>
             <numerusform>; zastąpiono %n zajęty kanał</numerusform>
@@ -540,6 +547,7 @@ Czy zastąpić plik bez kopii zapasowej?</translation>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+5"/>
         <source>; %n channels in use will be replaced</source>
         <translation>
             <numerusform>; zostanie zastąpiony %n zajęty kanał</numerusform>
@@ -548,6 +556,7 @@ Czy zastąpić plik bez kopii zapasowej?</translation>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+8"/>
         <source>%n channels skipped: frequency already in a channel</source>
         <translation>
             <numerusform>Pominięto %n kanał: częstotliwość jest już w kanale</numerusform>
@@ -556,6 +565,7 @@ Czy zastąpić plik bez kopii zapasowej?</translation>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+7"/>
         <source>%n channels skipped: no channel left after %1</source>
         <translation>
             <numerusform>Pominięto %n kanał: brak wolnego kanału za %1</numerusform>
@@ -564,6 +574,7 @@ Czy zastąpić plik bez kopii zapasowej?</translation>
         </translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>The chosen rows hold no channel.</source>
         <translation>Wybrane wiersze nie zawierają żadnego kanału.</translation>
     </message>
@@ -716,7 +727,7 @@ Czy zastąpić plik bez kopii zapasowej?</translation>
         <translation>Sprawdź p&amp;onownie</translation>
     </message>
     <message numerus="yes">
-        <location line="+80"/>
+        <location line="+92"/>
         <source>Fixed %n of the findings.</source>
         <translation>
             <numerusform>Poprawiono %n uwagę.</numerusform>
@@ -733,7 +744,7 @@ Czy zastąpić plik bez kopii zapasowej?</translation>
 <context>
     <name>CliHelp</name>
     <message>
-        <location filename="../src/cli/main.cpp" line="+22"/>
+        <location filename="../src/cli/main.cpp" line="+23"/>
         <source>open each IMAGE and save it as the OUT after it in normal form (&quot;.120&quot; added when OUT has no &quot;.&quot;); a failed pair writes nothing and the others go on</source>
         <translation>otwiera każdy IMAGE i zapisuje go jako następujący po nim OUT w postaci normalnej („.120” dodawane, gdy OUT nie ma „.”); para z błędem nic nie zapisuje, pozostałe są przetwarzane dalej</translation>
     </message>
@@ -753,7 +764,7 @@ Czy zastąpić plik bez kopii zapasowej?</translation>
         <translation>scala listę CSV (układ własny lub CHIRP, rozpoznany po nagłówku) z IMAGE i zapisuje wynik jako OUT („.120” dodawane, gdy OUT nie ma „.”); każda inna tabela z kolumną częstotliwości trafia do kanałów od ROW (domyślnie pierwszego pustego), a częstotliwość już obecna jest pomijana (domyślnie), zachowywana mimo to lub zastępuje ten kanał</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+16"/>
         <source>sort the channels of rows FIRST to LAST (default 1-640) and save the result as OUT (&quot;.120&quot; added when OUT has no &quot;.&quot;)</source>
         <translation>sortuje kanały wierszy od FIRST do LAST (domyślnie 1-640) i zapisuje wynik jako OUT („.120” dodawane, gdy OUT nie ma „.”)</translation>
     </message>
@@ -850,11 +861,12 @@ chyba że podano --force.</translation>
         <translation>de120: nieznane polecenie &apos;%1&apos;</translation>
     </message>
     <message>
-        <location filename="../src/cli/cmd_print.cpp" line="+47"/>
+        <location filename="../src/cli/cmd_print.cpp" line="+46"/>
         <source>de120: START and END are channel rows 1 to 640 or &quot;Bank 0 - 0&quot; to &quot;Bank 9 - 63&quot;</source>
         <translation>de120: START i END to wiersze kanałów od 1 do 640 lub od &quot;Bank 0 - 0&quot; do &quot;Bank 9 - 63&quot;</translation>
     </message>
     <message>
+        <location filename="../src/cli/main.cpp" line="-165"/>
         <source>copy the channels in use of rows FIRST to LAST of SRC (default 1-640), every byte as SRC holds it, into DST from row ROW on (default the first empty one) and save the result as OUT (&quot;.120&quot; added when OUT has no &quot;.&quot;); a frequency DST holds already is skipped (default), kept as well or replaces that channel</source>
         <translation>skopiować zajęte kanały wierszy od FIRST do LAST z SRC (domyślnie 1-640), każdy bajt tak, jak jest w SRC, do DST od wiersza ROW (domyślnie pierwszego pustego) i zapisać wynik jako OUT („.120” dodawane, gdy OUT nie ma „.”); częstotliwość, którą DST już ma, jest pomijana (domyślnie), również zachowywana albo zastępuje ten kanał</translation>
     </message>
@@ -941,7 +953,7 @@ chyba że podano --force.</translation>
         <translation>Porównaj z</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>Co&amp;mpare With...</source>
         <translation>Po&amp;równaj z...</translation>
     </message>
@@ -1055,13 +1067,14 @@ chyba że podano --force.</translation>
 <context>
     <name>CsvCommands</name>
     <message>
+        <location filename="../src/files/csv_commands.cpp" line="+78"/>
         <source> is the image file being edited.<byte value="xd"/>
 Choose another name for the CSV file.</source>
         <translation> to właśnie edytowany plik obrazu pamięci.<byte value="xd"/>
 Wybierz inną nazwę pliku CSV.</translation>
     </message>
     <message>
-        <location filename="../src/files/csv_commands.cpp" line="+24"/>
+        <location line="-52"/>
         <source>CSV Files (*.csv)</source>
         <translation>Pliki CSV (*.csv)</translation>
     </message>
@@ -1076,17 +1089,18 @@ Wybierz inną nazwę pliku CSV.</translation>
         <translation>Import CSV</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+20"/>
+        <location line="+19"/>
         <source>Save As...</source>
         <translation>Zapisz jako...</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-18"/>
         <source>CHIRP CSV (*.csv)</source>
         <translation>CHIRP CSV (*.csv)</translation>
     </message>
     <message numerus="yes">
-        <location line="+22"/>
+        <location line="+35"/>
         <source>Exported %n channels to %1.</source>
         <translation>
             <numerusform>Wyeksportowano %n kanał do %1.</numerusform>
@@ -1134,12 +1148,12 @@ Wybierz inną nazwę pliku CSV.</translation>
 <context>
     <name>DesktopCommands</name>
     <message>
-        <location filename="../src/shell/desktop_commands.cpp" line="+28"/>
+        <location filename="../src/shell/desktop_commands.cpp" line="+37"/>
         <source>untitled</source>
         <translation>bez nazwy</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+39"/>
         <source>The user guide is not installed with this copy of the program. It is the file docs/guide.md of the program&apos;s sources.</source>
         <translation>Podręcznik użytkownika nie został zainstalowany razem z tą kopią programu. Znajduje się w pliku docs/guide.md w źródłach programu.</translation>
     </message>
@@ -1159,7 +1173,7 @@ Wybierz inną nazwę pliku CSV.</translation>
         <translation>&amp;Nowy</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>&amp;User Guide</source>
         <translation>&amp;Podręcznik użytkownika</translation>
     </message>
@@ -1207,8 +1221,8 @@ Wybierz inną nazwę pliku CSV.</translation>
         <translation>Odczyt poza końcem pliku: </translation>
     </message>
     <message>
-        <location filename="../src/workspace/qt_text.cpp" line="+47"/>
-        <location filename="../src/workspace/ui.h" line="+32"/>
+        <location filename="../src/qtcore/qt_text.cpp" line="+45"/>
+        <location filename="../src/workspace/ui.h" line="+33"/>
         <source>Error %1: %2</source>
         <translation>Błąd %1: %2</translation>
     </message>
@@ -1236,7 +1250,7 @@ Wybierz inną nazwę pliku CSV.</translation>
 <context>
     <name>FillSeries</name>
     <message>
-        <location filename="../src/grid/bulk_edit.cpp" line="+220"/>
+        <location filename="../src/grid/bulk_edit.cpp" line="+219"/>
         <source>The start frequency must be a number of MHz from 0 to 1299.99750.</source>
         <translation>Częstotliwość początkowa musi być wartością w MHz z zakresu od 0 do 1299.99750.</translation>
     </message>
@@ -1273,12 +1287,12 @@ Wybierz inną nazwę pliku CSV.</translation>
 <context>
     <name>GridEditing</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="+128"/>
+        <location filename="../src/editor/grid_editing.cpp" line="+146"/>
         <source>%1 %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+67"/>
         <source>Cu&amp;t</source>
         <translation>Wy&amp;tnij</translation>
     </message>
@@ -1303,7 +1317,7 @@ Wybierz inną nazwę pliku CSV.</translation>
         <translation>&amp;Ponów</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <location line="+6"/>
         <source>Move</source>
         <translation>Przenieś</translation>
@@ -1339,12 +1353,12 @@ Wybierz inną nazwę pliku CSV.</translation>
         <translation>Usuń zaznaczone wiersze</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+130"/>
         <source>There is already data in the cells to be pasted to. Overwrite?</source>
         <translation>W komórkach, do których wklejasz, są już dane. Zastąpić?</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+108"/>
         <source>The grid was changed elsewhere; the undo history was cleared.</source>
         <translation>Tabelę zmieniono w innym miejscu; historię cofania wyczyszczono.</translation>
     </message>
@@ -1420,7 +1434,7 @@ Wybierz inną nazwę pliku CSV.</translation>
 <context>
     <name>GridView</name>
     <message>
-        <location filename="../src/editor/grid_view.cpp" line="+250"/>
+        <location filename="../src/editor/grid_view.cpp" line="+259"/>
         <source>Channels</source>
         <translation>Kanały</translation>
     </message>
@@ -1714,7 +1728,7 @@ Wybierz inną nazwę pliku CSV.</translation>
 <context>
     <name>PortDialog</name>
     <message>
-        <location filename="../src/shell/port_dialog.cpp" line="+69"/>
+        <location filename="../src/shell/port_dialog.cpp" line="+70"/>
         <source>%1 is a folder, not a serial port.</source>
         <translation>%1 jest folderem, a nie portem szeregowym.</translation>
     </message>
@@ -1729,7 +1743,7 @@ Wybierz inną nazwę pliku CSV.</translation>
         <translation>Port COM</translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+108"/>
         <source>There is no %1 on this computer now. OK keeps it for when the cable is plugged in.</source>
         <translation>Na tym komputerze nie ma teraz %1. OK zachowuje go na czas, gdy kabel zostanie podłączony.</translation>
     </message>
@@ -1740,12 +1754,12 @@ Wybierz inną nazwę pliku CSV.</translation>
         <translation>COM %1</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="-90"/>
         <source>COM n is /dev/ttyS(n-1). USB cables appear as /dev/ttyUSBn or /dev/ttyACMn.</source>
         <translation>COM n to /dev/ttyS(n-1). Kable USB pojawiają się jako /dev/ttyUSBn lub /dev/ttyACMn.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+17"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -1755,7 +1769,7 @@ Wybierz inną nazwę pliku CSV.</translation>
         <translation>&amp;Anuluj</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+140"/>
         <source> Choose a port from the list or type the device of the cable.</source>
         <translation> Wybierz port z listy lub wpisz nazwę urządzenia kabla.</translation>
     </message>
@@ -1763,7 +1777,7 @@ Wybierz inną nazwę pliku CSV.</translation>
 <context>
     <name>Printing</name>
     <message>
-        <location filename="../src/printing/print_commands.cpp" line="+29"/>
+        <location filename="../src/printing/print_commands.cpp" line="+30"/>
         <source>Export To PDF</source>
         <translation>Eksport do PDF</translation>
     </message>
@@ -1791,7 +1805,7 @@ Drukowanie %n stron, drukarka: </numerusform>
         <translation>Wszystkie pliki (*.*)</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source> is the image file being edited.<byte value="xd"/>
 Choose another name for the PDF file.</source>
         <translation> to właśnie edytowany plik obrazu pamięci.<byte value="xd"/>
@@ -1996,12 +2010,12 @@ Czy chcesz je otworzyć?</translation>
         <translation>Górna</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Anuluj</translation>
     </message>
@@ -2009,7 +2023,7 @@ Czy chcesz je otworzyć?</translation>
 <context>
     <name>Sentences</name>
     <message>
-        <location filename="../src/workspace/qt_text.cpp" line="+30"/>
+        <location filename="../src/qtcore/qt_text.cpp" line="+30"/>
         <source>. </source>
         <translation>. </translation>
     </message>
@@ -2067,7 +2081,7 @@ do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../src/transfer/serial_line_win32.cpp" line="+173"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="+174"/>
         <source>Could not open %1: it is not a serial device.</source>
         <translation>Nie można otworzyć %1: to nie jest urządzenie szeregowe.</translation>
     </message>
@@ -2092,19 +2106,19 @@ do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i
     <message>
         <location line="+6"/>
         <location filename="../src/transfer/serial_line_win32.cpp" line="+5"/>
-        <location line="+97"/>
+        <location line="+100"/>
         <source>Could not open %1: %2</source>
         <translation>Nie można otworzyć %1: %2</translation>
     </message>
     <message>
         <location line="+28"/>
-        <location filename="../src/transfer/serial_line_win32.cpp" line="+222"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="+228"/>
         <source>The port %1 failed: %2</source>
         <translation>Awaria portu %1: %2</translation>
     </message>
     <message>
         <location line="+41"/>
-        <location filename="../src/transfer/serial_line_win32.cpp" line="-256"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="-265"/>
         <source>Could not set %1 on %2: %3</source>
         <translation>Nie można ustawić parametru „%1” w %2: %3</translation>
     </message>
@@ -2134,12 +2148,12 @@ do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i
         <translation>brak sterowania przepływem</translation>
     </message>
     <message>
-        <location filename="../src/transfer/serial_line_win32.cpp" line="-194"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="-195"/>
         <source>system error %1</source>
         <translation>błąd systemowy %1</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+75"/>
         <source>Low latency: the latency timer of %1 was %2 ms and is 1 ms from the next read on.</source>
         <translation>Niskie opóźnienie: licznik opóźnienia %1 wynosił %2 ms; od następnego odczytu będzie wynosić 1 ms.</translation>
     </message>
@@ -2908,7 +2922,7 @@ Zapisać obraz pamięci ponownie?</translation>
 <context>
     <name>UndoSteps</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="-317"/>
+        <location filename="../src/editor/grid_editing.cpp" line="-379"/>
         <source>Edit Tag</source>
         <translation>Edycja nazwy</translation>
     </message>
@@ -3162,7 +3176,7 @@ Zapisać ten obraz pamięci do VR-120?</translation>
 <context>
     <name>de120::CellEditor</name>
     <message>
-        <location filename="../src/editor/cell_editor.cpp" line="+195"/>
+        <location filename="../src/editor/cell_editor.cpp" line="+197"/>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
@@ -3180,7 +3194,7 @@ Zapisać ten obraz pamięci do VR-120?</translation>
 <context>
     <name>de120::CheckWindow</name>
     <message>
-        <location filename="../src/check/check_window.cpp" line="-115"/>
+        <location filename="../src/check/check_window.cpp" line="-127"/>
         <source>Findings</source>
         <translation>Uwagi</translation>
     </message>
@@ -3188,7 +3202,7 @@ Zapisać ten obraz pamięci do VR-120?</translation>
 <context>
     <name>de120::FindBar</name>
     <message>
-        <location filename="../src/editor/bulk_editing.cpp" line="-217"/>
+        <location filename="../src/editor/bulk_editing.cpp" line="-219"/>
         <location line="+27"/>
         <location line="+24"/>
         <source>Find</source>
@@ -3251,19 +3265,39 @@ Zapisać ten obraz pamięci do VR-120?</translation>
 <context>
     <name>de120::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+59"/>
+        <location filename="../src/shell/main_window.cpp" line="+64"/>
         <source>The DE120 data has changed.<byte value="xd"/>
 Do you want to save the changes?</source>
         <translation>Dane DE120 zostały zmienione.<byte value="xd"/>
 Czy chcesz zapisać zmiany?</translation>
     </message>
     <message>
-        <location line="+164"/>
+        <location line="+258"/>
+        <source>no image</source>
+        <translation>brak obrazu pamięci</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>untitled</source>
+        <translation>bez nazwy</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1, modified</source>
+        <translation>%1, zmieniony</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Open images</source>
+        <translation>Otwarte obrazy pamięci</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Log</source>
         <translation>Dziennik</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Status line</source>
         <translation>Wiersz stanu</translation>
     </message>
@@ -3288,6 +3322,11 @@ Czy chcesz zapisać zmiany?</translation>
         <translation>Zapisz &amp;jako...</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>C&amp;lose Tab</source>
+        <translation>Z&amp;amknij kartę</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>Recent &amp;Files</source>
         <translation>Ostatnie p&amp;liki</translation>
@@ -3298,7 +3337,7 @@ Czy chcesz zapisać zmiany?</translation>
         <translation>Zakoń&amp;cz</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>&amp;Edit Channels</source>
         <translation>&amp;Edycja kanałów</translation>
     </message>
@@ -3343,18 +3382,39 @@ Czy chcesz zapisać zmiany?</translation>
         <translation>&amp;O programie...</translation>
     </message>
     <message>
-        <location line="+252"/>
-        <location filename="../src/workspace/qt_seams.cpp" line="+21"/>
+        <location line="+28"/>
+        <source>&amp;Next Tab</source>
+        <translation>&amp;Następna karta</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Previous Tab</source>
+        <translation>&amp;Poprzednia karta</translation>
+    </message>
+    <message>
+        <location line="+288"/>
+        <location line="+33"/>
+        <location filename="../src/workspace/qt_seams.cpp" line="+23"/>
         <source>DE120 Norvane</source>
         <translation>DE120 Norvane</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="-3"/>
+        <source>The changes to these images are not saved:</source>
+        <translation>Zmiany w tych obrazach pamięci nie są zapisane:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Do you want to save them?</source>
+        <translation>Czy chcesz je zapisać?</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Open File</source>
         <translation>Otwórz plik</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+62"/>
         <source>Open an image (File, Open) or read your VR-120 (Transfer, Read from VR-120).</source>
         <translation>Otwórz obraz pamięci (Plik, Otwórz) lub odczytaj swój VR-120 (Transfer, Odczytaj z VR-120).</translation>
     </message>
@@ -3385,7 +3445,7 @@ Czy chcesz zapisać zmiany?</translation>
         <translation>Zaimportować kanały z %1 do obrazu pamięci?</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+55"/>
         <source>Save File As..</source>
         <translation>Zapisz plik jako..</translation>
     </message>
@@ -3426,7 +3486,7 @@ Czy chcesz go zastąpić?</translation>
 <context>
     <name>de120::PortDialog</name>
     <message>
-        <location filename="../src/shell/port_dialog.cpp" line="-223"/>
+        <location filename="../src/shell/port_dialog.cpp" line="-214"/>
         <source>Serial port</source>
         <translation>Port szeregowy</translation>
     </message>
@@ -3447,7 +3507,7 @@ Czy chcesz go zastąpić?</translation>
 <context>
     <name>de120::SearchBandDialog</name>
     <message>
-        <location filename="../src/settings/search_band_dialog.cpp" line="-19"/>
+        <location filename="../src/settings/search_band_dialog.cpp" line="-21"/>
         <source>%1, lower limit</source>
         <translation>%1, dolna granica</translation>
     </message>

@@ -4,22 +4,22 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../src/shell/about_dialog.cpp" line="+15"/>
+        <location filename="../src/shell/about_dialog.cpp" line="+12"/>
         <source>About...</source>
         <translation>Sobre...</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>VR-120 Norvane</source>
         <translation>VR-120 Norvane</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+8"/>
         <source>Version </source>
         <translation>Versão </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -106,18 +106,18 @@ Deseja substituí-lo sem cópia de segurança?</translation>
 <context>
     <name>BandMap</name>
     <message>
-        <location filename="../src/bandmap/band_map_widget.cpp" line="+29"/>
-        <location line="+99"/>
+        <location filename="../src/bandmap/band_map_widget.cpp" line="+33"/>
+        <location line="+133"/>
         <source>Band Map</source>
         <translation>Mapa de bandas</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+21"/>
         <source>&amp;Band Map</source>
         <translation>Mapa de &amp;bandas</translation>
     </message>
     <message>
-        <location filename="../src/bandmap/band_map_layout.cpp" line="+178"/>
+        <location filename="../src/bandmap/band_map_layout.cpp" line="+183"/>
         <source>Search</source>
         <translation>Busca</translation>
     </message>
@@ -389,7 +389,7 @@ Deseja substituí-lo sem cópia de segurança?</translation>
         <translation>Preencher &amp;série...</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Select the rows first (click the row numbers).</source>
         <translation>Selecione primeiro as linhas (clique nos números das linhas).</translation>
     </message>
@@ -497,14 +497,17 @@ Deseja substituí-lo sem cópia de segurança?</translation>
 <context>
     <name>ChannelCopy</name>
     <message>
+        <location filename="../src/grid/channel_copy.cpp" line="+109"/>
         <source>Nothing copied from %1</source>
         <translation>Nada copiado de %1</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Nothing to copy from %1</source>
         <translation>Nada a copiar de %1</translation>
     </message>
     <message numerus="yes">
+        <location line="+3"/>
         <source>Copied %n channels from %1</source>
         <translation>
             <numerusform>%n canal copiado de %1</numerusform>
@@ -512,6 +515,7 @@ Deseja substituí-lo sem cópia de segurança?</translation>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+4"/>
         <source>Will copy %n channels from %1</source>
         <translation>
             <numerusform>%n canal será copiado de %1</numerusform>
@@ -519,14 +523,17 @@ Deseja substituí-lo sem cópia de segurança?</translation>
         </translation>
     </message>
     <message>
+        <location line="+8"/>
         <source> into %1</source>
         <translation> em %1</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source> into %1 to %2</source>
         <translation> em %1 a %2</translation>
     </message>
     <message numerus="yes">
+        <location line="+6"/>
         <source>; %n channels in use were replaced</source>
         <translation>
             <numerusform>; %n canal em uso foi substituído</numerusform>
@@ -534,6 +541,7 @@ Deseja substituí-lo sem cópia de segurança?</translation>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+5"/>
         <source>; %n channels in use will be replaced</source>
         <translation>
             <numerusform>; %n canal em uso será substituído</numerusform>
@@ -541,6 +549,7 @@ Deseja substituí-lo sem cópia de segurança?</translation>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+8"/>
         <source>%n channels skipped: frequency already in a channel</source>
         <translation>
             <numerusform>%n canal ignorado: frequência já presente em um canal</numerusform>
@@ -548,6 +557,7 @@ Deseja substituí-lo sem cópia de segurança?</translation>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+7"/>
         <source>%n channels skipped: no channel left after %1</source>
         <translation>
             <numerusform>%n canal ignorado: nenhum canal livre depois de %1</numerusform>
@@ -555,6 +565,7 @@ Deseja substituí-lo sem cópia de segurança?</translation>
         </translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>The chosen rows hold no channel.</source>
         <translation>As linhas escolhidas não contêm nenhum canal.</translation>
     </message>
@@ -706,7 +717,7 @@ Deseja substituí-lo sem cópia de segurança?</translation>
         <translation>Verificar &amp;novamente</translation>
     </message>
     <message numerus="yes">
-        <location line="+80"/>
+        <location line="+92"/>
         <source>Fixed %n of the findings.</source>
         <translation>
             <numerusform>%n ocorrência corrigida.</numerusform>
@@ -722,7 +733,7 @@ Deseja substituí-lo sem cópia de segurança?</translation>
 <context>
     <name>CliHelp</name>
     <message>
-        <location filename="../src/cli/main.cpp" line="+22"/>
+        <location filename="../src/cli/main.cpp" line="+23"/>
         <source>open each IMAGE and save it as the OUT after it in normal form (&quot;.120&quot; added when OUT has no &quot;.&quot;); a failed pair writes nothing and the others go on</source>
         <translation>abre cada IMAGE e a salva como o OUT seguinte em forma normal (&quot;.120&quot; acrescentado quando OUT não tem &quot;.&quot;); um par que falha não grava nada e os outros continuam</translation>
     </message>
@@ -742,7 +753,7 @@ Deseja substituí-lo sem cópia de segurança?</translation>
         <translation>mescla a lista CSV (formato próprio ou CHIRP, identificado pelo cabeçalho) em IMAGE e salva o resultado como OUT (&quot;.120&quot; acrescentado quando OUT não tem &quot;.&quot;); qualquer outra tabela com uma coluna de frequência vai para os canais a partir de ROW (padrão: o primeiro vazio), e uma frequência já presente é ignorada (padrão), mantida também ou substitui aquele canal</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+16"/>
         <source>sort the channels of rows FIRST to LAST (default 1-640) and save the result as OUT (&quot;.120&quot; added when OUT has no &quot;.&quot;)</source>
         <translation>ordena os canais das linhas FIRST a LAST (padrão 1-640) e salva o resultado como OUT (&quot;.120&quot; acrescentado quando OUT não tem &quot;.&quot;)</translation>
     </message>
@@ -839,11 +850,12 @@ a menos que --force seja informado.</translation>
         <translation>de120: comando desconhecido &apos;%1&apos;</translation>
     </message>
     <message>
-        <location filename="../src/cli/cmd_print.cpp" line="+47"/>
+        <location filename="../src/cli/cmd_print.cpp" line="+46"/>
         <source>de120: START and END are channel rows 1 to 640 or &quot;Bank 0 - 0&quot; to &quot;Bank 9 - 63&quot;</source>
         <translation>de120: START e END são linhas de canal de 1 a 640 ou de &quot;Bank 0 - 0&quot; a &quot;Bank 9 - 63&quot;</translation>
     </message>
     <message>
+        <location filename="../src/cli/main.cpp" line="-165"/>
         <source>copy the channels in use of rows FIRST to LAST of SRC (default 1-640), every byte as SRC holds it, into DST from row ROW on (default the first empty one) and save the result as OUT (&quot;.120&quot; added when OUT has no &quot;.&quot;); a frequency DST holds already is skipped (default), kept as well or replaces that channel</source>
         <translation>copiar os canais em uso das linhas FIRST a LAST de SRC (padrão 1-640), cada byte como SRC o guarda, para DST a partir da linha ROW (padrão a primeira vazia) e salvar o resultado como OUT (&quot;.120&quot; adicionado quando OUT não tem &quot;.&quot;); uma frequência que DST já tem é ignorada (padrão), mantida também ou substitui esse canal</translation>
     </message>
@@ -926,7 +938,7 @@ a menos que --force seja informado.</translation>
         <translation>Comparar com</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>Co&amp;mpare With...</source>
         <translation>Co&amp;mparar com...</translation>
     </message>
@@ -1035,13 +1047,14 @@ a menos que --force seja informado.</translation>
 <context>
     <name>CsvCommands</name>
     <message>
+        <location filename="../src/files/csv_commands.cpp" line="+78"/>
         <source> is the image file being edited.<byte value="xd"/>
 Choose another name for the CSV file.</source>
         <translation> é o arquivo de imagem em edição.<byte value="xd"/>
 Escolha outro nome para o arquivo CSV.</translation>
     </message>
     <message>
-        <location filename="../src/files/csv_commands.cpp" line="+24"/>
+        <location line="-52"/>
         <source>CSV Files (*.csv)</source>
         <translation>Arquivos CSV (*.csv)</translation>
     </message>
@@ -1056,17 +1069,18 @@ Escolha outro nome para o arquivo CSV.</translation>
         <translation>Importar CSV</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+20"/>
+        <location line="+19"/>
         <source>Save As...</source>
         <translation>Salvar como...</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-18"/>
         <source>CHIRP CSV (*.csv)</source>
         <translation>CSV do CHIRP (*.csv)</translation>
     </message>
     <message numerus="yes">
-        <location line="+22"/>
+        <location line="+35"/>
         <source>Exported %n channels to %1.</source>
         <translation>
             <numerusform>%n canal exportado para %1.</numerusform>
@@ -1111,12 +1125,12 @@ Escolha outro nome para o arquivo CSV.</translation>
 <context>
     <name>DesktopCommands</name>
     <message>
-        <location filename="../src/shell/desktop_commands.cpp" line="+28"/>
+        <location filename="../src/shell/desktop_commands.cpp" line="+37"/>
         <source>untitled</source>
         <translation>sem título</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+39"/>
         <source>The user guide is not installed with this copy of the program. It is the file docs/guide.md of the program&apos;s sources.</source>
         <translation>O guia do usuário não foi instalado com esta cópia do programa. Ele está no arquivo docs/guide.md do código-fonte do programa.</translation>
     </message>
@@ -1136,7 +1150,7 @@ Escolha outro nome para o arquivo CSV.</translation>
         <translation>&amp;Novo</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>&amp;User Guide</source>
         <translation>&amp;Guia do usuário</translation>
     </message>
@@ -1184,8 +1198,8 @@ Escolha outro nome para o arquivo CSV.</translation>
         <translation>Leitura além do fim do arquivo: </translation>
     </message>
     <message>
-        <location filename="../src/workspace/qt_text.cpp" line="+47"/>
-        <location filename="../src/workspace/ui.h" line="+32"/>
+        <location filename="../src/qtcore/qt_text.cpp" line="+45"/>
+        <location filename="../src/workspace/ui.h" line="+33"/>
         <source>Error %1: %2</source>
         <translation>Erro %1: %2</translation>
     </message>
@@ -1213,7 +1227,7 @@ Escolha outro nome para o arquivo CSV.</translation>
 <context>
     <name>FillSeries</name>
     <message>
-        <location filename="../src/grid/bulk_edit.cpp" line="+220"/>
+        <location filename="../src/grid/bulk_edit.cpp" line="+219"/>
         <source>The start frequency must be a number of MHz from 0 to 1299.99750.</source>
         <translation>A frequência inicial deve ser um valor em MHz de 0 a 1299.99750.</translation>
     </message>
@@ -1249,12 +1263,12 @@ Escolha outro nome para o arquivo CSV.</translation>
 <context>
     <name>GridEditing</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="+128"/>
+        <location filename="../src/editor/grid_editing.cpp" line="+146"/>
         <source>%1 %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+67"/>
         <source>Cu&amp;t</source>
         <translation>Recor&amp;tar</translation>
     </message>
@@ -1279,7 +1293,7 @@ Escolha outro nome para o arquivo CSV.</translation>
         <translation>&amp;Refazer</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <location line="+6"/>
         <source>Move</source>
         <translation>Mover</translation>
@@ -1315,12 +1329,12 @@ Escolha outro nome para o arquivo CSV.</translation>
         <translation>Excluir as linhas selecionadas</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+130"/>
         <source>There is already data in the cells to be pasted to. Overwrite?</source>
         <translation>As células de destino já contêm dados. Sobrescrever?</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+108"/>
         <source>The grid was changed elsewhere; the undo history was cleared.</source>
         <translation>A tabela foi alterada em outro lugar; o histórico de desfazer foi apagado.</translation>
     </message>
@@ -1396,7 +1410,7 @@ Escolha outro nome para o arquivo CSV.</translation>
 <context>
     <name>GridView</name>
     <message>
-        <location filename="../src/editor/grid_view.cpp" line="+250"/>
+        <location filename="../src/editor/grid_view.cpp" line="+259"/>
         <source>Channels</source>
         <translation>Canais</translation>
     </message>
@@ -1676,7 +1690,7 @@ Escolha outro nome para o arquivo CSV.</translation>
 <context>
     <name>PortDialog</name>
     <message>
-        <location filename="../src/shell/port_dialog.cpp" line="+69"/>
+        <location filename="../src/shell/port_dialog.cpp" line="+70"/>
         <source>%1 is a folder, not a serial port.</source>
         <translation>%1 é uma pasta, não uma porta serial.</translation>
     </message>
@@ -1691,7 +1705,7 @@ Escolha outro nome para o arquivo CSV.</translation>
         <translation>Porta serial</translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+108"/>
         <source>There is no %1 on this computer now. OK keeps it for when the cable is plugged in.</source>
         <translation>Não há %1 neste computador agora. OK o mantém para quando o cabo for conectado.</translation>
     </message>
@@ -1702,12 +1716,12 @@ Escolha outro nome para o arquivo CSV.</translation>
         <translation>COM %1</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="-90"/>
         <source>COM n is /dev/ttyS(n-1). USB cables appear as /dev/ttyUSBn or /dev/ttyACMn.</source>
         <translation>COM n é /dev/ttyS(n-1). Cabos USB aparecem como /dev/ttyUSBn ou /dev/ttyACMn.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+17"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -1717,7 +1731,7 @@ Escolha outro nome para o arquivo CSV.</translation>
         <translation>&amp;Cancelar</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+140"/>
         <source> Choose a port from the list or type the device of the cable.</source>
         <translation> Escolha uma porta da lista ou digite o nome do dispositivo do cabo.</translation>
     </message>
@@ -1725,7 +1739,7 @@ Escolha outro nome para o arquivo CSV.</translation>
 <context>
     <name>Printing</name>
     <message>
-        <location filename="../src/printing/print_commands.cpp" line="+29"/>
+        <location filename="../src/printing/print_commands.cpp" line="+30"/>
         <source>Export To PDF</source>
         <translation>Exportar para PDF</translation>
     </message>
@@ -1751,7 +1765,7 @@ Imprimindo %n páginas em </numerusform>
         <translation>Todos os arquivos (*.*)</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source> is the image file being edited.<byte value="xd"/>
 Choose another name for the PDF file.</source>
         <translation> é o arquivo de imagem em edição.<byte value="xd"/>
@@ -1955,12 +1969,12 @@ Deseja abri-las?</translation>
         <translation>Superior</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Cancelar</translation>
     </message>
@@ -1968,7 +1982,7 @@ Deseja abri-las?</translation>
 <context>
     <name>Sentences</name>
     <message>
-        <location filename="../src/workspace/qt_text.cpp" line="+30"/>
+        <location filename="../src/qtcore/qt_text.cpp" line="+30"/>
         <source>. </source>
         <translation>. </translation>
     </message>
@@ -2026,7 +2040,7 @@ em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../src/transfer/serial_line_win32.cpp" line="+173"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="+174"/>
         <source>Could not open %1: it is not a serial device.</source>
         <translation>Não foi possível abrir %1: não é um dispositivo serial.</translation>
     </message>
@@ -2051,19 +2065,19 @@ em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-
     <message>
         <location line="+6"/>
         <location filename="../src/transfer/serial_line_win32.cpp" line="+5"/>
-        <location line="+97"/>
+        <location line="+100"/>
         <source>Could not open %1: %2</source>
         <translation>Não foi possível abrir %1: %2</translation>
     </message>
     <message>
         <location line="+28"/>
-        <location filename="../src/transfer/serial_line_win32.cpp" line="+222"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="+228"/>
         <source>The port %1 failed: %2</source>
         <translation>A porta %1 falhou: %2</translation>
     </message>
     <message>
         <location line="+41"/>
-        <location filename="../src/transfer/serial_line_win32.cpp" line="-256"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="-265"/>
         <source>Could not set %1 on %2: %3</source>
         <translation>Não foi possível definir %1 em %2: %3</translation>
     </message>
@@ -2093,12 +2107,12 @@ em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-
         <translation>sem controle de fluxo</translation>
     </message>
     <message>
-        <location filename="../src/transfer/serial_line_win32.cpp" line="-194"/>
+        <location filename="../src/transfer/serial_line_win32.cpp" line="-195"/>
         <source>system error %1</source>
         <translation>erro do sistema %1</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+75"/>
         <source>Low latency: the latency timer of %1 was %2 ms and is 1 ms from the next read on.</source>
         <translation>Baixa latência: o temporizador de latência de %1 estava em %2 ms e passa a 1 ms a partir da próxima leitura.</translation>
     </message>
@@ -2864,7 +2878,7 @@ Gravar a imagem novamente?</translation>
 <context>
     <name>UndoSteps</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="-317"/>
+        <location filename="../src/editor/grid_editing.cpp" line="-379"/>
         <source>Edit Tag</source>
         <translation>Editar nome</translation>
     </message>
@@ -3112,7 +3126,7 @@ Gravar esta imagem no VR-120?</translation>
 <context>
     <name>de120::CellEditor</name>
     <message>
-        <location filename="../src/editor/cell_editor.cpp" line="+195"/>
+        <location filename="../src/editor/cell_editor.cpp" line="+197"/>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
@@ -3130,7 +3144,7 @@ Gravar esta imagem no VR-120?</translation>
 <context>
     <name>de120::CheckWindow</name>
     <message>
-        <location filename="../src/check/check_window.cpp" line="-115"/>
+        <location filename="../src/check/check_window.cpp" line="-127"/>
         <source>Findings</source>
         <translation>Ocorrências</translation>
     </message>
@@ -3138,7 +3152,7 @@ Gravar esta imagem no VR-120?</translation>
 <context>
     <name>de120::FindBar</name>
     <message>
-        <location filename="../src/editor/bulk_editing.cpp" line="-217"/>
+        <location filename="../src/editor/bulk_editing.cpp" line="-219"/>
         <location line="+27"/>
         <location line="+24"/>
         <source>Find</source>
@@ -3201,19 +3215,39 @@ Gravar esta imagem no VR-120?</translation>
 <context>
     <name>de120::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+59"/>
+        <location filename="../src/shell/main_window.cpp" line="+64"/>
         <source>The DE120 data has changed.<byte value="xd"/>
 Do you want to save the changes?</source>
         <translation>Os dados do DE120 foram alterados.<byte value="xd"/>
 Deseja salvar as alterações?</translation>
     </message>
     <message>
-        <location line="+164"/>
+        <location line="+258"/>
+        <source>no image</source>
+        <translation>nenhuma imagem</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>untitled</source>
+        <translation>sem título</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1, modified</source>
+        <translation>%1, modificada</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Open images</source>
+        <translation>Imagens abertas</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Log</source>
         <translation>Registro</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Status line</source>
         <translation>Linha de status</translation>
     </message>
@@ -3238,6 +3272,11 @@ Deseja salvar as alterações?</translation>
         <translation>Salvar &amp;como...</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>C&amp;lose Tab</source>
+        <translation>Fechar a&amp;ba</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>Recent &amp;Files</source>
         <translation>Arquivos recen&amp;tes</translation>
@@ -3248,7 +3287,7 @@ Deseja salvar as alterações?</translation>
         <translation>Sai&amp;r</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>&amp;Edit Channels</source>
         <translation>&amp;Editar canais</translation>
     </message>
@@ -3293,18 +3332,39 @@ Deseja salvar as alterações?</translation>
         <translation>&amp;Sobre...</translation>
     </message>
     <message>
-        <location line="+252"/>
-        <location filename="../src/workspace/qt_seams.cpp" line="+21"/>
+        <location line="+28"/>
+        <source>&amp;Next Tab</source>
+        <translation>Pró&amp;xima aba</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Previous Tab</source>
+        <translation>Aba a&amp;nterior</translation>
+    </message>
+    <message>
+        <location line="+288"/>
+        <location line="+33"/>
+        <location filename="../src/workspace/qt_seams.cpp" line="+23"/>
         <source>DE120 Norvane</source>
         <translation>DE120 Norvane</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="-3"/>
+        <source>The changes to these images are not saved:</source>
+        <translation>As alterações destas imagens não foram salvas:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Do you want to save them?</source>
+        <translation>Deseja salvá-las?</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Open File</source>
         <translation>Abrir arquivo</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+62"/>
         <source>Open an image (File, Open) or read your VR-120 (Transfer, Read from VR-120).</source>
         <translation>Abra uma imagem (Arquivo, Abrir) ou leia seu VR-120 (Transferência, Ler do VR-120).</translation>
     </message>
@@ -3335,7 +3395,7 @@ Deseja salvar as alterações?</translation>
         <translation>Importar os canais de %1 para a imagem?</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+55"/>
         <source>Save File As..</source>
         <translation>Salvar arquivo como..</translation>
     </message>
@@ -3376,7 +3436,7 @@ Deseja substituí-lo?</translation>
 <context>
     <name>de120::PortDialog</name>
     <message>
-        <location filename="../src/shell/port_dialog.cpp" line="-223"/>
+        <location filename="../src/shell/port_dialog.cpp" line="-214"/>
         <source>Serial port</source>
         <translation>Porta serial</translation>
     </message>
@@ -3397,7 +3457,7 @@ Deseja substituí-lo?</translation>
 <context>
     <name>de120::SearchBandDialog</name>
     <message>
-        <location filename="../src/settings/search_band_dialog.cpp" line="-19"/>
+        <location filename="../src/settings/search_band_dialog.cpp" line="-21"/>
         <source>%1, lower limit</source>
         <translation>%1, limite inferior</translation>
     </message>

@@ -31,16 +31,26 @@ BandMapWidget::BandMapWidget(Workspace& workspace, QWidget* parent)
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(QCoreApplication::translate("BandMap", "Band Map"));
-    // Every edit of the document shows in the grid's model; its signals end with it.
-    // Every change of the document (channels, search bands, undo, a new image) lays the map out
-    // afresh; a new current cell only redraws it.
-    workspace_.document().addListener([self = QPointer<BandMapWidget>(this)](RowSpan) {
-        if (self) self->channelsChanged();
-    });
-    GridModel* model = workspace_.gridView().gridModel();
-    connect(model, &QAbstractItemModel::dataChanged, this, &BandMapWidget::channelsChanged);
-    connect(model, &GridModel::currentCellChanged, this, qOverload<>(&QWidget::update));
+    // Every change of the current tab's document (channels, search bands, undo, a new image)
+    // lays the map out afresh; a new current cell only redraws it. Another tab made current
+    // shows its own channels.
+    watch(workspace_.document(), workspace_.gridView());
+    connect(&workspace_, &Workspace::documentAdded, this, &BandMapWidget::watch);
+    connect(&workspace_, &Workspace::currentDocumentChanged, this, &BandMapWidget::channelsChanged);
     connect(&workspace_, &Workspace::imageReplaced, this, &BandMapWidget::channelsChanged);
+}
+
+void BandMapWidget::watch(Document& document, GridView& view) {
+    document.addListener([self = QPointer<BandMapWidget>(this), &document](RowSpan) {
+        if (self && &document == &self->workspace_.document()) self->channelsChanged();
+    });
+    GridModel* model = view.gridModel();
+    connect(model, &QAbstractItemModel::dataChanged, this, [this, &view] {
+        if (&view == &workspace_.gridView()) channelsChanged();
+    });
+    connect(model, &GridModel::currentCellChanged, this, [this, &view] {
+        if (&view == &workspace_.gridView()) update();
+    });
 }
 
 void BandMapWidget::setView(const BandMapView& view) {

@@ -1,8 +1,8 @@
 // View > "Band Map": the band map of the document in a dockable window, scrolled when the dock is
 // lower than its lanes need. Hovering a mark names its channel (a band, its name), clicking selects
 // it in the grid, the wheel zooms around the pointer (double-click shows the whole range again).
-// The map follows every change of the document, and the palette (light or dark) follows the
-// window's.
+// The map shows the current tab's image and follows every change of it, and the palette (light or
+// dark) follows the window's.
 #pragma once
 
 #include "bandmap/band_map_layout.h"
@@ -13,6 +13,8 @@
 
 namespace de120 {
 
+class Document;
+class GridView;
 class Workspace;
 
 class BandMapWidget : public QWidget {
@@ -44,6 +46,8 @@ class BandMapWidget : public QWidget {
   private:
     // The channels or the view changed: laid out again at the next paint.
     void channelsChanged();
+    // Follows the changes of a tab's document and grid while it is the current one.
+    void watch(Document& document, GridView& view);
 
     Workspace& workspace_;
     BandMapView view_;

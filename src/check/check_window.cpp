@@ -114,10 +114,12 @@ CheckWindow::CheckWindow(Workspace& workspace)
     // is over. The model's signals end with it.
     refreshTimer_.setSingleShot(true);
     connect(&refreshTimer_, &QTimer::timeout, this, &CheckWindow::refresh);
-    GridModel* model = workspace_.gridView().gridModel();
-    connect(model, &GridModel::gridReset, &refreshTimer_, qOverload<>(&QTimer::start));
-    connect(model, &QAbstractItemModel::dataChanged, &refreshTimer_, qOverload<>(&QTimer::start));
-    connect(model, &QAbstractItemModel::modelReset, &refreshTimer_, qOverload<>(&QTimer::start));
+    // The current tab's: another tab made current is checked in its turn.
+    watchCurrentGrid();
+    connect(&workspace_, &Workspace::currentDocumentChanged, this, [this] {
+        watchCurrentGrid();
+        refresh();
+    });
     // Long findings wrap in the first column, which takes what the window grows by; the window
     // can be resized (the grip in its corner) and opens as wide as its findings need, within
     // the screen.
@@ -127,6 +129,16 @@ CheckWindow::CheckWindow(Workspace& workspace)
     setSizeGripEnabled(true);
     refresh();
     resize(initialSize());
+}
+
+void CheckWindow::watchCurrentGrid() {
+    for (const QMetaObject::Connection& c : gridWatch_)
+        disconnect(c);
+    GridModel* model = workspace_.gridView().gridModel();
+    auto start = qOverload<>(&QTimer::start);
+    gridWatch_ = {connect(model, &GridModel::gridReset, &refreshTimer_, start),
+                  connect(model, &QAbstractItemModel::dataChanged, &refreshTimer_, start),
+                  connect(model, &QAbstractItemModel::modelReset, &refreshTimer_, start)};
 }
 
 QSize CheckWindow::initialSize() const {

@@ -35,6 +35,8 @@ class CheckWindow : public QDialog {
     const std::vector<Finding>& findings() const { return findings_; }
 
   private:
+    // Refreshes after the edits of the current tab's grid.
+    void watchCurrentGrid();
     // As wide as the longest finding needs beside the other columns, within the screen.
     QSize initialSize() const;
     Workspace& workspace_;
@@ -43,6 +45,7 @@ class CheckWindow : public QDialog {
     QLabel* count_ = nullptr;
     QPushButton* fix_ = nullptr;
     QTimer refreshTimer_;
+    std::vector<QMetaObject::Connection> gridWatch_; // the current tab's grid model
 };
 
 void InstallCheckCommands(Workspace& workspace);

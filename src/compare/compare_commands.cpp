@@ -44,6 +44,8 @@ void CompareWith(Workspace& workspace) {
     });
     // Closed with the window, and when the image it compares is replaced.
     QObject::connect(&workspace, &Workspace::imageReplaced, window, &QWidget::close);
+    // It compares the image of the tab it was opened from.
+    QObject::connect(&workspace, &Workspace::currentDocumentChanged, window, &QWidget::close);
     window->show();
 }
 

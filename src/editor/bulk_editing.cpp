@@ -242,8 +242,7 @@ namespace {
 
 class BulkEditing : public QObject {
   public:
-    explicit BulkEditing(Workspace& workspace)
-        : QObject(&workspace), workspace_(workspace), grid_(workspace.document().rows()) {
+    explicit BulkEditing(Workspace& workspace) : QObject(&workspace), workspace_(workspace) {
         setObjectName(QStringLiteral("BulkEditing"));
         find_ = new FindBar(workspace);
         workspace.addAboveGrid(find_);
@@ -313,6 +312,8 @@ class BulkEditing : public QObject {
 
   private:
     GridView& view() { return workspace_.gridView(); }
+    // The current tab's channels.
+    const GridData& grid() { return workspace_.document().rows(); }
 
     // A bulk set on the selected rows, one undo step called name; without a selection it says
     // so.
@@ -331,7 +332,7 @@ class BulkEditing : public QObject {
     void sort() {
         if (!view().isEnabled()) return;
         view().closeEditor();
-        const RowSpan rows = BlockOrBank(grid_, view().rowSelection());
+        const RowSpan rows = BlockOrBank(grid(), view().rowSelection());
         SortDialog dialog(rows, workspace_.window());
         if (dialog.exec() != QDialog::Accepted) return;
         workspace_.document().editRows("Sort Channels", rows, [&](GridData& grid) {
@@ -344,14 +345,14 @@ class BulkEditing : public QObject {
     void fillSeries() {
         if (!view().isEnabled()) return;
         view().closeEditor();
-        const int first = std::clamp(grid_.Row, 1, kLastChannelRow);
+        const int first = std::clamp(grid().Row, 1, kLastChannelRow);
         FillSeriesDialog dialog(workspace_.ui(), first, workspace_.window());
         if (dialog.exec() != QDialog::Accepted) return;
         if (dialog.plan().rows.empty()) return;
         // The empty rows from the current one on take the series first; channels in use only
         // where too few are empty, and only when the user says so (No the default).
         int replacing = 0;
-        const SeriesPlan plan = SeriesOnEmptyRows(grid_, dialog.plan(), replacing);
+        const SeriesPlan plan = SeriesOnEmptyRows(grid(), dialog.plan(), replacing);
         if (replacing > 0 &&
             workspace_.ui().MsgBox(
                 TranslatedCount(
@@ -373,7 +374,6 @@ class BulkEditing : public QObject {
     }
 
     Workspace& workspace_;
-    const GridData& grid_;
     FindBar* find_;
 };
 

@@ -315,6 +315,15 @@ bool CellEditor::eventFilter(QObject* watched, QEvent* event) {
         event->ignore();
         return true;
     }
+    // Tab with a modifier moves between the cells while an editor is open, not between the
+    // window's tabs (Ctrl+Tab there once the editor is closed; Ctrl+PgDn and Ctrl+PgUp always).
+    if (event->type() == QEvent::ShortcutOverride && (watched == textBox || watched == listBox)) {
+        const int k = static_cast<QKeyEvent*>(event)->key();
+        if (k == Qt::Key_Tab || k == Qt::Key_Backtab) {
+            event->accept();
+            return true;
+        }
+    }
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (watched == textBox) return textKey(key);

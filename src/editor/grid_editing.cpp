@@ -189,66 +189,16 @@ void InstallGridEditing(Workspace& workspace) {
 }
 
 GridEditing::GridEditing(Workspace& workspace)
-    : QObject(&workspace), Selection(workspace.gridView().rowSelection()), workspace_(workspace),
-      document_(workspace.document()), grid_(workspace.document().rows()),
-      view_(&workspace.gridView()) {
+    : QObject(&workspace), workspace_(workspace), document_(&workspace.document()),
+      grid_(&workspace.document().rows()), view_(&workspace.gridView()) {
     setObjectName(QStringLiteral("GridEditing"));
-    CellEditor::Hooks hooks;
-    hooks.cellRect = [this](int row, int col) {
-        return view_->cellRect(row, col).translated(-view_->viewport()->geometry().topLeft());
-    };
-    hooks.moveCurrent = [this](int row, int col) { moveCurrent(row, col); };
-    hooks.write = [this](int row, const std::function<void(GridData&)>& change) {
-        document_.editRows(EditName(Editor->EditCol()), {row, row}, change);
-    };
-    hooks.tell = [this](const QString& text) {
-        workspace_.setStatus(text);
-        workspace_.announce(text);
-    };
-    Editor = new CellEditor(view_, document_, hooks, this);
-    view_->setEditing(this);
-
-    // Undo and redo put back the current cell and the chosen rows of each step.
-    document_.setPlaceKeeper(
-        [this] {
-            return EditPlace{GridCursor::Of(grid_), Selection};
-        },
-        [this](const EditPlace& place) {
-            view_->setCursor(place.cursor);
-            Selection = place.rows;
-        });
-    // Any change of the document (an import, a settings dialog) may offer Undo.
-    document_.addListener([self = QPointer<GridEditing>(this)](RowSpan) {
-        if (self) self->updateActions();
-    });
-
-    // One undo step per editing session of a cell: the row it may change (a frequency sets the
-    // mode and preference too).
-    connect(Editor, &CellEditor::sessionStarted, this, [this](int row, int col) {
-        // Typing into a cell lets a chosen row block go (it can be left chosen by Cut): the row
-        // buttons must not act on rows the editor's moves no longer show highlighted.
-        if (Selection != RowSelection{}) {
-            Selection = {};
-            view_->setCurrentCell(grid_.Row, grid_.Col);
-            repaint();
-        }
-        document_.beginGroup(EditName(col), {row, row});
-        updateActions();
-    });
-    connect(Editor, &CellEditor::sessionEnded, this, [this] {
-        document_.endGroup();
-        updateActions();
-    });
-
-    view_->viewport()->installEventFilter(this);
-    view_->horizontalHeader()->viewport()->installEventFilter(this);
-    view_->verticalHeader()->viewport()->installEventFilter(this);
-    if (auto* corner = view_->findChild<QAbstractButton*>()) corner->installEventFilter(this);
-    view_->installEventFilter(this);
-    // Grid Scroll: the editors close, as the cell they cover moves away.
-    auto hide = [this] { Editor->HideEditors(); };
-    connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, this, hide);
-    connect(view_->horizontalScrollBar(), &QScrollBar::valueChanged, this, hide);
+    // Each tab's grid has its own editors; the commands work on the current tab's.
+    attach(workspace.document(), workspace.gridView());
+    Editor = editors_[view_];
+    connect(&workspace, &Workspace::documentAdded, this, &GridEditing::attach);
+    connect(&workspace, &Workspace::currentDocumentChanged, this, &GridEditing::follow);
+    connect(&workspace, &Workspace::documentClosing, this,
+            [this](Document&, GridView& view) { detach(view); });
 
     // A new image (Open, clone read) starts a new history (the document's).
     connect(&workspace, &Workspace::imageReplaced, this, [this] {
@@ -303,6 +253,86 @@ GridEditing::GridEditing(Workspace& workspace)
     updateActions();
 }
 
+void GridEditing::attach(Document& document, GridView& view) {
+    CellEditor::Hooks hooks;
+    hooks.cellRect = [&view](int row, int col) {
+        return view.cellRect(row, col).translated(-view.viewport()->geometry().topLeft());
+    };
+    hooks.moveCurrent = [this](int row, int col) { moveCurrent(row, col); };
+    hooks.write = [this, &document](int row, const std::function<void(GridData&)>& change) {
+        document.editRows(EditName(Editor->EditCol()), {row, row}, change);
+    };
+    hooks.tell = [this](const QString& text) {
+        workspace_.setStatus(text);
+        workspace_.announce(text);
+    };
+    auto* editor = new CellEditor(&view, document, hooks, this);
+    editors_[&view] = editor;
+    view.setEditing(this);
+
+    // Undo and redo put back the current cell and the chosen rows of each step.
+    document.setPlaceKeeper(
+        [&document, &view] {
+            return EditPlace{GridCursor::Of(document.rows()), view.rowSelection()};
+        },
+        [&view](const EditPlace& place) {
+            view.setCursor(place.cursor);
+            view.rowSelection() = place.rows;
+        });
+    // Any change of the document (an import, a settings dialog) may offer Undo.
+    document.addListener([self = QPointer<GridEditing>(this), &document](RowSpan) {
+        if (self && &document == self->document_) self->updateActions();
+    });
+
+    // One undo step per editing session of a cell: the row it may change (a frequency sets the
+    // mode and preference too).
+    connect(editor, &CellEditor::sessionStarted, this, [this, &document, &view](int row, int col) {
+        // Typing into a cell lets a chosen row block go (it can be left chosen by Cut): the row
+        // buttons must not act on rows the editor's moves no longer show highlighted.
+        if (view.rowSelection() != RowSelection{}) {
+            view.rowSelection() = {};
+            view.setCurrentCell(document.rows().Row, document.rows().Col);
+            repaint();
+        }
+        document.beginGroup(EditName(col), {row, row});
+        updateActions();
+    });
+    connect(editor, &CellEditor::sessionEnded, this, [this, &document] {
+        document.endGroup();
+        updateActions();
+    });
+
+    view.viewport()->installEventFilter(this);
+    view.horizontalHeader()->viewport()->installEventFilter(this);
+    view.verticalHeader()->viewport()->installEventFilter(this);
+    if (auto* corner = view.findChild<QAbstractButton*>()) corner->installEventFilter(this);
+    view.installEventFilter(this);
+    // Grid Scroll: the editors close, as the cell they cover moves away.
+    auto hide = [editor] { editor->HideEditors(); };
+    connect(view.verticalScrollBar(), &QScrollBar::valueChanged, editor, hide);
+    connect(view.horizontalScrollBar(), &QScrollBar::valueChanged, editor, hide);
+}
+
+void GridEditing::follow() {
+    // The tab left behind ends its editing in its own document first.
+    if (Editor) Editor->HideEditors();
+    pressedButton_ = 0;
+    rowDrag_ = false;
+    document_ = &workspace_.document();
+    grid_ = &document_->rows();
+    view_ = &workspace_.gridView();
+    Editor = editors_[view_];
+    updateActions();
+}
+
+void GridEditing::detach(GridView& view) {
+    const auto found = editors_.find(&view);
+    if (found == editors_.end()) return;
+    if (Editor == found->second) Editor = nullptr;
+    delete found->second;
+    editors_.erase(found);
+}
+
 // ---- commands
 
 bool GridEditing::gridUsable() const {
@@ -310,13 +340,13 @@ bool GridEditing::gridUsable() const {
 }
 
 void GridEditing::runCommand(EditCommand command, const std::function<void(GridData&)>& body) {
-    runEdit(CommandName(command), RowsTouched(command, grid_, Selection, Clipboard), body);
+    runEdit(CommandName(command), RowsTouched(command, shownRows(), selection(), Clipboard), body);
 }
 
 void GridEditing::runEdit(const std::string& name, RowSpan rows,
                           const std::function<void(GridData&)>& body) {
     Editor->HideEditors();
-    document_.editRows(name, rows, body);
+    document_->editRows(name, rows, body);
     repaint();
     updateActions();
 }
@@ -342,7 +372,7 @@ void GridEditing::closeEditor() {
 
 void GridEditing::goToRow(int row) {
     Editor->HideEditors();
-    Selection = {};
+    selection() = {};
     moveCurrent(row, ColTag);
     updateActions();
 }
@@ -356,20 +386,22 @@ bool GridEditing::confirmOverwrite() {
 
 void GridEditing::copy() {
     if (!gridUsable()) return;
-    runCommand(EditCommand::Copy, [this](GridData& grid) { Copy(grid, Selection, Clipboard); });
-    if (Selection.SelStartRow != 0)
-        PutRowsOnClipboard(document_, {std::max(Selection.SelStartRow, 1), Selection.SelEndRow});
+    runCommand(EditCommand::Copy, [this](GridData& grid) { Copy(grid, selection(), Clipboard); });
+    if (selection().SelStartRow != 0)
+        PutRowsOnClipboard(*document_,
+                           {std::max(selection().SelStartRow, 1), selection().SelEndRow});
 }
 
 void GridEditing::cut() {
     if (!gridUsable()) return;
     // The text goes on the system clipboard before the rows are emptied.
-    if (Selection.SelStartRow != 0)
-        PutRowsOnClipboard(document_, {std::max(Selection.SelStartRow, 1), Selection.SelEndRow});
+    if (selection().SelStartRow != 0)
+        PutRowsOnClipboard(*document_,
+                           {std::max(selection().SelStartRow, 1), selection().SelEndRow});
     runCommand(EditCommand::Cut, [this](GridData& grid) {
-        Cut(grid, Selection, Clipboard);
+        Cut(grid, selection(), Clipboard);
         // The cut rows stay the selection: keep them highlighted.
-        if (Selection.SelStartRow != 0) showBlock(Selection.SelStartRow, Selection.SelEndRow);
+        if (selection().SelStartRow != 0) showBlock(selection().SelStartRow, selection().SelEndRow);
     });
 }
 
@@ -383,12 +415,12 @@ void GridEditing::paste() {
         // Text from a spreadsheet or an editor: read as rows of Tag, Freq, Mode, Pref.
         const std::vector<TextRow> lines =
             ParseRowsText(FromQt(QGuiApplication::clipboard()->text()));
-        const RowSpan targets = TextPasteTargets(grid_, lines);
+        const RowSpan targets = TextPasteTargets(shownRows(), lines);
         PasteOutcome outcome = PasteOutcome::Nothing;
         runEdit(CommandName(EditCommand::Paste), targets, [&](GridData& grid) {
-            outcome = PasteText(grid, Selection, lines, [this] { return confirmOverwrite(); });
-            view_->scrollToCell(grid_.RowSel, 1);
-            view_->scrollToCell(grid_.Row, 1);
+            outcome = PasteText(grid, selection(), lines, [this] { return confirmOverwrite(); });
+            view_->scrollToCell(shownRows().RowSel, 1);
+            view_->scrollToCell(shownRows().Row, 1);
         });
         // What was pasted and which lines were skipped, in the status line and the log.
         if (outcome != PasteOutcome::Declined && !lines.empty()) {
@@ -400,29 +432,30 @@ void GridEditing::paste() {
         return;
     }
     runCommand(EditCommand::Paste, [this](GridData& grid) {
-        Paste(grid, Selection, Clipboard, [this] { return confirmOverwrite(); });
+        Paste(grid, selection(), Clipboard, [this] { return confirmOverwrite(); });
         // The whole pasted block in view, its first row at least.
-        view_->scrollToCell(grid_.RowSel, 1);
-        view_->scrollToCell(grid_.Row, 1);
+        view_->scrollToCell(shownRows().RowSel, 1);
+        view_->scrollToCell(shownRows().Row, 1);
     });
 }
 
 // Channels copied in this or another image: every byte of them from the current row down (those
 // past row 640 dropped), after the same question as a paste of rows that overwrites channels.
 void GridEditing::pasteChannels(const std::vector<ChannelRecord>& channels) {
-    const int first = grid_.Row;
+    const int first = shownRows().Row;
     if (first < 1 || channels.empty()) return;
     const int shift = first - channels.front().row;
     const int last = std::min(channels.back().row + shift, kLastChannelRow);
     bool inUse = false;
     for (int r = first; r <= last; ++r)
-        inUse = inUse || !grid_.cell(r, ColTag).empty() || !grid_.cell(r, ColFreq).empty();
+        inUse =
+            inUse || !shownRows().cell(r, ColTag).empty() || !shownRows().cell(r, ColFreq).empty();
     if (inUse && !confirmOverwrite()) return;
     Editor->HideEditors();
-    PutChannels(document_, channels, shift, CommandName(EditCommand::Paste));
+    PutChannels(*document_, channels, shift, CommandName(EditCommand::Paste));
     // The pasted block chosen, as a paste of rows leaves it, and in view.
     view_->setCursor({first, 0, last, kLastCol});
-    Selection = {first, last};
+    selection() = {first, last};
     view_->scrollToCell(last, 1);
     view_->scrollToCell(first, 1);
     repaint();
@@ -431,17 +464,18 @@ void GridEditing::pasteChannels(const std::vector<ChannelRecord>& channels) {
 
 void GridEditing::moveDown() {
     runCommand(EditCommand::MoveDown,
-               [this](GridData& grid) { MoveDown(grid, Selection, Clipboard); });
-    if (Selection.SelStartRow != 0) view_->scrollToCell(Selection.SelEndRow, 1);
+               [this](GridData& grid) { MoveDown(grid, selection(), Clipboard); });
+    if (selection().SelStartRow != 0) view_->scrollToCell(selection().SelEndRow, 1);
 }
 
 void GridEditing::moveUp() {
-    runCommand(EditCommand::MoveUp, [this](GridData& grid) { MoveUp(grid, Selection, Clipboard); });
-    if (Selection.SelStartRow != 0) view_->scrollToCell(Selection.SelStartRow, 1);
+    runCommand(EditCommand::MoveUp,
+               [this](GridData& grid) { MoveUp(grid, selection(), Clipboard); });
+    if (selection().SelStartRow != 0) view_->scrollToCell(selection().SelStartRow, 1);
 }
 
 void GridEditing::deleteRows() {
-    runCommand(EditCommand::Delete, [this](GridData& grid) { DeleteRows(grid, Selection); });
+    runCommand(EditCommand::Delete, [this](GridData& grid) { DeleteRows(grid, selection()); });
 }
 
 void GridEditing::undo() {
@@ -455,26 +489,26 @@ void GridEditing::redo() {
 void GridEditing::step(bool backwards) {
     if (!gridUsable()) return;
     Editor->HideEditors();
-    const Document::StepResult result = backwards ? document_.undoStep() : document_.redoStep();
+    const Document::StepResult result = backwards ? document_->undoStep() : document_->redoStep();
     if (result == Document::StepResult::Stale)
         workspace_.setStatus(QCoreApplication::translate(
             "GridEditing", "The grid was changed elsewhere; the undo history was cleared."));
-    view_->scrollToCell(grid_.Row, grid_.Col);
+    view_->scrollToCell(shownRows().Row, shownRows().Col);
     repaint();
     updateActions();
 }
 
 void GridEditing::updateEditMenu() {
-    const bool enabled = EditEntriesEnabled(Selection);
+    const bool enabled = EditEntriesEnabled(selection());
     for (QAction* a : {cut_, copy_})
         a->setEnabled(enabled);
     // Text from another program pastes at the current row, block or not.
-    paste_->setEnabled(enabled || (gridUsable() && grid_.Row >= 1 &&
+    paste_->setEnabled(enabled || (gridUsable() && shownRows().Row >= 1 &&
                                    (clipboardHasForeignText() || clipboardHasChannels())));
-    undo_->setEnabled(document_.canUndo());
-    redo_->setEnabled(document_.canRedo());
-    undo_->setText(StepText("&Undo", document_.undoName()));
-    redo_->setText(StepText("&Redo", document_.redoName()));
+    undo_->setEnabled(document_->canUndo());
+    redo_->setEnabled(document_->canRedo());
+    undo_->setText(StepText("&Undo", document_->undoName()));
+    redo_->setText(StepText("&Redo", document_->redoName()));
 }
 
 // The entries follow the selection at all times, so that their shortcuts obey the same rule as
@@ -499,9 +533,9 @@ void GridEditing::moveCurrent(int row, int col) {
 
 // Highlights rows first..last as the selected block, keeping the current cell.
 void GridEditing::showBlock(int first, int last) {
-    GridCursor cursor = GridCursor::Of(grid_);
-    cursor.RowSel = grid_.Row == first ? last : first;
-    if (grid_.Row < first || grid_.Row > last) cursor.RowSel = last;
+    GridCursor cursor = GridCursor::Of(shownRows());
+    cursor.RowSel = shownRows().Row == first ? last : first;
+    if (shownRows().Row < first || shownRows().Row > last) cursor.RowSel = last;
     cursor.ColSel = kLastCol;
     view_->setCursor(cursor);
     repaint();
@@ -523,7 +557,7 @@ QPair<int, int> GridEditing::cellUnder(QObject* watched, const QPoint& pos, bool
         row = p.y() < hh->geometry().top() ? vh->logicalIndexAt(0) + 1 : 0;
     } else {
         int r = vh->logicalIndexAt(std::min(p.y(), vp.bottom()) - vp.top());
-        row = r >= 0 ? r + 1 : grid_.Rows() - 1;
+        row = r >= 0 ? r + 1 : shownRows().Rows() - 1;
     }
     int col;
     if (p.x() < vp.left()) {
@@ -545,7 +579,7 @@ bool GridEditing::mouseEvent(QObject* watched, QMouseEvent* event) {
         if (event->type() == QEvent::MouseButtonDblClick && button == LeftButton) {
             // The first press and release made the clicked cell current.
             pressedButton_ = LeftButton;
-            if (cell.first == grid_.Row && cell.second == grid_.Col) Editor->Open();
+            if (cell.first == shownRows().Row && cell.second == shownRows().Col) Editor->Open();
             return true;
         }
         if (pressedButton_ != 0) return true; // a second button during a press
@@ -555,8 +589,8 @@ bool GridEditing::mouseEvent(QObject* watched, QMouseEvent* event) {
         }
         // Shift+click extends a row block from the current row to the clicked one.
         if (button == LeftButton && (event->modifiers() & Qt::ShiftModifier) && cell.first >= 1 &&
-            grid_.Row >= 1) {
-            const int anchor = grid_.Row;
+            shownRows().Row >= 1) {
+            const int anchor = shownRows().Row;
             view_->setFocus(Qt::MouseFocusReason);
             selectRows(std::min(anchor, cell.first), std::max(anchor, cell.first), anchor);
             return true;
@@ -567,7 +601,7 @@ bool GridEditing::mouseEvent(QObject* watched, QMouseEvent* event) {
     case QEvent::MouseMove:
         if (rowDrag_) {
             const auto cell = cellUnder(watched, event->position().toPoint(), true);
-            showBlock(std::min(grid_.Row, cell.first), std::max(grid_.Row, cell.first));
+            showBlock(std::min(shownRows().Row, cell.first), std::max(shownRows().Row, cell.first));
         }
         return true;
     case QEvent::MouseButtonRelease: {
@@ -588,11 +622,11 @@ void GridEditing::press(int button, int row, int col, const QPoint& globalPos) {
     view_->setFocus(Qt::MouseFocusReason);
     const int copyRow = RowTouchedByPress(Mouse, button, row, col);
     PressAction action = PressAction::MovedCurrent;
-    document_.editRows(EditName(col), {copyRow, copyRow}, [&](GridData& grid) {
+    document_->editRows(EditName(col), {copyRow, copyRow}, [&](GridData& grid) {
         action = MouseDown(grid, Mouse, button, row, col);
         // A press on a data cell ends with no row block (the release clears it): a redo of the
         // copy must not bring back a block that is no longer highlighted.
-        if (action == PressAction::CopiedCell) Selection = {};
+        if (action == PressAction::CopiedCell) selection() = {};
     });
     repaint();
     updateActions();
@@ -607,13 +641,13 @@ void GridEditing::press(int button, int row, int col, const QPoint& globalPos) {
 
 void GridEditing::release(int button, int row, int col) {
     rowDrag_ = false;
-    GridCursor cursor = GridCursor::Of(grid_);
-    MouseUp(grid_, cursor, Mouse, Selection, button, row, col);
+    GridCursor cursor = GridCursor::Of(shownRows());
+    MouseUp(shownRows(), cursor, Mouse, selection(), button, row, col);
     view_->setCursor(cursor);
-    if (grid_.Col == 0 && Selection.SelEndRow != 0)
-        showBlock(Selection.SelStartRow, Selection.SelEndRow);
-    else if (grid_.Col == 0)
-        view_->setCurrentCell(grid_.Row, grid_.Col);
+    if (shownRows().Col == 0 && selection().SelEndRow != 0)
+        showBlock(selection().SelStartRow, selection().SelEndRow);
+    else if (shownRows().Col == 0)
+        view_->setCurrentCell(shownRows().Row, shownRows().Col);
     repaint();
     updateActions();
 }
@@ -621,21 +655,21 @@ void GridEditing::release(int button, int row, int col) {
 // Chooses rows first..last as the row block, the current cell in the number column of current.
 void GridEditing::selectRows(int first, int last, int current) {
     Editor->HideEditors();
-    Selection = {first, last};
+    selection() = {first, last};
     view_->setCurrentCell(current, 0);
     showBlock(first, last);
     updateActions();
 }
 
 void GridEditing::copyOrCutCell(bool cut) {
-    const int row = grid_.Row, col = grid_.Col;
+    const int row = shownRows().Row, col = shownRows().Col;
     if (row < 1 || col < ColTag || col > ColPref) return;
     Editor->HideEditors();
     if (QClipboard* clipboard = QGuiApplication::clipboard())
-        clipboard->setText(ToQt(grid_.cell(row, col)));
+        clipboard->setText(ToQt(shownRows().cell(row, col)));
     if (!cut) return;
-    document_.editRows(std::string("Cut ") + kColumnNames[col], {row, row},
-                       [&](GridData& grid) { grid.setCell(row, col, std::string()); });
+    document_->editRows(std::string("Cut ") + kColumnNames[col], {row, row},
+                        [&](GridData& grid) { grid.setCell(row, col, std::string()); });
     updateActions();
 }
 
@@ -651,11 +685,11 @@ bool GridEditing::gridKey(QKeyEvent* key) {
     // Shift+Space chooses the current row, as a press and release on its number does; Shift with
     // the arrows then extends the block (the number column's keys below).
     if (key->key() == Qt::Key_Space && mods == Qt::ShiftModifier) {
-        if (grid_.Row >= 1) selectRows(grid_.Row, grid_.Row, grid_.Row);
+        if (shownRows().Row >= 1) selectRows(shownRows().Row, shownRows().Row, shownRows().Row);
         return true;
     }
     // Copy and Cut without a row block act on the current cell's text.
-    if (Selection.SelStartRow == 0 &&
+    if (selection().SelStartRow == 0 &&
         (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Cut))) {
         copyOrCutCell(key->matches(QKeySequence::Cut));
         return true;
@@ -666,35 +700,35 @@ bool GridEditing::gridKey(QKeyEvent* key) {
         ((key->key() == Qt::Key_Home || key->key() == Qt::Key_End) && (mods & Qt::ControlModifier));
     // Shift with a key that changes the row, on a data cell: the row block starts at the current
     // row, as in the number column.
-    if (grid_.Col != 0 && (mods & Qt::ShiftModifier) && verticalKey && grid_.Row >= 1) {
+    if (shownRows().Col != 0 && (mods & Qt::ShiftModifier) && verticalKey && shownRows().Row >= 1) {
         Editor->HideEditors();
-        selectRows(grid_.Row, grid_.Row, grid_.Row);
+        selectRows(shownRows().Row, shownRows().Row, shownRows().Row);
     }
     // Tab and Shift+Tab on the cells move as they do in the editor, without opening it.
-    if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && grid_.Col != 0 &&
+    if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && shownRows().Col != 0 &&
         !(mods & (Qt::ControlModifier | Qt::AltModifier))) {
         const bool back = key->key() == Qt::Key_Backtab || (mods & Qt::ShiftModifier);
         const NavMove m =
-            Navigate(back ? NavKey::BackTab : NavKey::Tab, grid_.Row, grid_.Col, 0, 0);
+            Navigate(back ? NavKey::BackTab : NavKey::Tab, shownRows().Row, shownRows().Col, 0, 0);
         if (m.handled) {
-            Selection = {};
+            selection() = {};
             moveCurrent(m.row, m.col);
             updateActions();
         }
         return true;
     }
-    const bool inNumberCol = grid_.Col == 0;
+    const bool inNumberCol = shownRows().Col == 0;
     const bool extend = inNumberCol && (mods & Qt::ShiftModifier);
     // In the number column the keys choose rows; with Shift the far end of the block moves.
-    int row = extend ? grid_.RowSel : grid_.Row;
-    int col = grid_.Col;
-    const int lastRow = grid_.Rows() - 1;
+    int row = extend ? shownRows().RowSel : shownRows().Row;
+    int col = shownRows().Col;
+    const int lastRow = shownRows().Rows() - 1;
     const int rowHeight = std::max(1, view_->verticalHeader()->defaultSectionSize());
     const int page = std::max(1, view_->viewport()->height() / rowHeight - 1);
     switch (key->key()) {
     case Qt::Key_Delete:
         if (mods != Qt::NoModifier) return false;
-        if (Selection.SelEndRow != 0) deleteRows();
+        if (selection().SelEndRow != 0) deleteRows();
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -735,7 +769,7 @@ bool GridEditing::gridKey(QKeyEvent* key) {
         if ((mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) ||
             text.size() != 1 || text[0].unicode() < 0x20 || text[0].unicode() == 0x7F)
             return false;
-        if (EditorFor(grid_.Row, grid_.Col) == EditorKind::None) return true;
+        if (EditorFor(shownRows().Row, shownRows().Col) == EditorKind::None) return true;
         Editor->Open();
         if (!Editor->textBox->isHidden()) {
             Editor->TypeInto(text); // over the whole text, which the editor opens chosen
@@ -749,11 +783,11 @@ bool GridEditing::gridKey(QKeyEvent* key) {
     row = std::clamp(row, 1, lastRow);
     if (col == 0) {
         if (!extend) moveCurrent(row, 0);
-        Selection = {std::min(grid_.Row, row), std::max(grid_.Row, row)};
-        view_->setCursor({grid_.Row, grid_.Col, row, kLastCol});
+        selection() = {std::min(shownRows().Row, row), std::max(shownRows().Row, row)};
+        view_->setCursor({shownRows().Row, shownRows().Col, row, kLastCol});
         view_->scrollToCell(row, 1);
     } else {
-        Selection = {};
+        selection() = {};
         moveCurrent(row, col);
     }
     repaint();

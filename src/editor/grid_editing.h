@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QPoint>
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -34,11 +35,12 @@ class GridEditing : public QObject, public GridViewEditing {
   public:
     explicit GridEditing(Workspace& workspace);
 
-    // The selected block of rows (SelStartRow, SelEndRow; the grid view's), the row clipboard and
-    // the remembered cell of the mouse.
-    RowSelection& Selection;
+    // The selected block of rows (SelStartRow, SelEndRow; the current grid view's), the row
+    // clipboard (shared by the tabs) and the remembered cell of the mouse.
+    RowSelection& selection() { return view_->rowSelection(); }
     RowClipboard Clipboard;
     MouseSelection Mouse;
+    // The current tab's cell editor.
     CellEditor* Editor = nullptr;
 
     // The commands, as their menu entries and buttons run them.
@@ -70,6 +72,13 @@ class GridEditing : public QObject, public GridViewEditing {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Gives a tab's grid its editors, its place keeper and its events.
+    void attach(Document& document, GridView& view);
+    // Another tab became current.
+    void follow();
+    void detach(GridView& view);
+    // The current tab's rows.
+    const GridData& shownRows() const { return *grid_; }
     bool mouseEvent(QObject* watched, QMouseEvent* event);
     bool gridKey(QKeyEvent* key);
     void press(int button, int row, int col, const QPoint& globalPos);
@@ -87,9 +96,10 @@ class GridEditing : public QObject, public GridViewEditing {
     bool gridUsable() const;
 
     Workspace& workspace_;
-    Document& document_;
-    const GridData& grid_;
+    Document* document_;
+    const GridData* grid_;
     GridView* view_;
+    std::map<GridView*, CellEditor*> editors_;
     QAction *cut_ = nullptr, *copy_ = nullptr, *paste_ = nullptr, *undo_ = nullptr,
             *redo_ = nullptr;
     QMenu* menu_ = nullptr;

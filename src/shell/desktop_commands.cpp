@@ -32,7 +32,7 @@ QString GuideName(const QString& language) {
 
 void NewImage(Workspace& workspace) {
     if (workspace.document().transferring()) return;
-    if (!workspace.saveOrDiscardChanges()) return;
+    // In a tab of its own: the image shown stays open beside it.
     workspace.replaceImage(BlankImage(),
                            QCoreApplication::translate("DesktopCommands", "untitled"));
 }

@@ -96,12 +96,18 @@ void InstallLanguageSettings(Workspace& workspace) {
         Needs::Nothing, nullptr);
     mark->setCheckable(true);
     mark->setChecked(settings::kLocaleDecimalMark.read(workspace.settings()));
-    workspace.gridView().gridModel()->setFrequencyDecimalMark(
-        FrequencyDecimalMark(workspace.settings()));
-    QObject::connect(mark, &QAction::toggled, &workspace, [&workspace](bool on) {
+    // Every tab's grid, and those opened later.
+    auto showMark = [&workspace](GridView& view) {
+        view.gridModel()->setFrequencyDecimalMark(FrequencyDecimalMark(workspace.settings()));
+    };
+    for (Document* document : workspace.documents())
+        showMark(workspace.gridViewOf(*document));
+    QObject::connect(&workspace, &Workspace::documentAdded, &workspace,
+                     [showMark](Document&, GridView& view) { showMark(view); });
+    QObject::connect(mark, &QAction::toggled, &workspace, [&workspace, showMark](bool on) {
         settings::kLocaleDecimalMark.write(workspace.settings(), on);
-        workspace.gridView().gridModel()->setFrequencyDecimalMark(
-            FrequencyDecimalMark(workspace.settings()));
+        for (Document* document : workspace.documents())
+            showMark(workspace.gridViewOf(*document));
     });
 }
 

@@ -3,11 +3,13 @@
 #include "base/sentences.h"
 #include "editor/grid_view.h"
 #include "files/backup_commands.h"
+#include "files/blank_image.h"
 #include "files/csv_commands.h"
 #include "files/file_error.h"
 #include "files/image_file.h"
 #include "files/not_an_image.h"
 #include "files/open_checks.h"
+#include "files/same_file.h"
 #include "qtcore/qt_text.h"
 #include "qtcore/setting_values.h"
 #include "shell/about_dialog.h"
@@ -31,11 +33,14 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -98,8 +103,24 @@ class MainWindow::WindowWorkspace : public Workspace {
     explicit WindowWorkspace(MainWindow& window) : Workspace(&window), w_(window) {
         setObjectName(QStringLiteral("Workspace"));
     }
-    Document& document() override { return w_.document_; }
+    Document& document() override { return w_.document(); }
     GridView& gridView() override { return *w_.gridView_; }
+    std::vector<Document*> documents() override {
+        std::vector<Document*> all;
+        for (int i = 0; i < w_.tabCount(); ++i)
+            all.push_back(&w_.documentAt(i));
+        return all;
+    }
+    GridView& gridViewOf(const Document& document) override {
+        for (const auto& tab : w_.tabs_)
+            if (tab->document.get() == &document) return *tab->view;
+        return *w_.gridView_;
+    }
+    QString documentName(const Document& document) override {
+        for (const auto& tab : w_.tabs_)
+            if (tab->document.get() == &document) return w_.tabName(*tab);
+        return {};
+    }
     QWidget* window() override { return &w_; }
     Ui& ui() override { return w_.ui_; }
     FileChooser& fileChooser() override { return w_.files_; }
@@ -124,15 +145,20 @@ class MainWindow::WindowWorkspace : public Workspace {
     bool saveOrDiscardChanges() override { return w_.saveOrDiscardChanges(); }
     void openImageFile(const QString& path) override { w_.openFile(path); }
     void replaceImage(const Image& image, const QString& untitledName) override {
+        w_.tabForNewImage();
         w_.showUntitled(untitledName);
         w_.loadImage(image);
     }
     void beginTransfer() override {
-        w_.document_.beginTransfer();
+        w_.transferTab_ = w_.current_;
+        w_.document().beginTransfer();
         w_.applyMode();
     }
     void endTransfer() override {
-        w_.document_.endTransfer();
+        // The tab the transfer began on, also when another is current by now.
+        Tab* tab = w_.transferTab_ ? w_.transferTab_ : w_.current_;
+        w_.transferTab_ = nullptr;
+        tab->document->endTransfer();
         w_.applyMode();
         w_.scheduleModifiedCheck();
     }
@@ -152,9 +178,6 @@ MainWindow::MainWindow(Ui& ui, FileChooser& files, SettingsStore& settings, QWid
     modifiedCheck_->setInterval(0);
     connect(modifiedCheck_, &QTimer::timeout, this, &MainWindow::updateModifiedMark);
 
-    // Every change of the document (an edit, undo, redo, an import) checks the mark again.
-    document_.addListener([this](RowSpan) { modifiedCheck_->start(); });
-
     workspace_ = new WindowWorkspace(*this);
     createControls();
     createMenus();
@@ -173,8 +196,144 @@ Workspace& MainWindow::workspace() {
 }
 
 MainWindow::Mode MainWindow::mode() const {
-    if (document_.transferring()) return Mode::Transferring;
-    return document_.loaded() ? Mode::Loaded : Mode::Empty;
+    if (document().transferring()) return Mode::Transferring;
+    return document().loaded() ? Mode::Loaded : Mode::Empty;
+}
+
+int MainWindow::tabCount() const {
+    return tabWidget_->count();
+}
+
+int MainWindow::currentTab() const {
+    return indexOf(*current_);
+}
+
+void MainWindow::setCurrentTab(int index) {
+    if (index >= 0 && index < tabCount()) tabWidget_->setCurrentIndex(index);
+}
+
+Document& MainWindow::documentAt(int index) {
+    Tab* tab = tabAt(index);
+    return tab ? *tab->document : document();
+}
+
+GridView& MainWindow::gridViewAt(int index) {
+    Tab* tab = tabAt(index);
+    return tab ? *tab->view : gridView();
+}
+
+MainWindow::Tab* MainWindow::tabAt(int index) const {
+    QWidget* page = tabWidget_->widget(index);
+    for (const auto& tab : tabs_)
+        if (page && tab->view == page) return tab.get();
+    return nullptr;
+}
+
+int MainWindow::indexOf(const Tab& tab) const {
+    return tabWidget_->indexOf(tab.view);
+}
+
+MainWindow::Tab& MainWindow::addTab() {
+    tabs_.push_back(std::make_unique<Tab>());
+    Tab& tab = *tabs_.back();
+    tab.document = std::make_unique<Document>();
+    Document& document = *tab.document;
+    // Every change of the document (an edit, undo, redo, an import) checks the mark again.
+    document.addListener([this](RowSpan) { modifiedCheck_->start(); });
+    tab.view = new GridView(document);
+    tab.view->setObjectName(QStringLiteral("MSFlexGrid1"));
+    tab.view->setEnabled(false);
+    connect(tab.view->gridModel(), &QAbstractItemModel::dataChanged, modifiedCheck_,
+            qOverload<>(&QTimer::start));
+    // An edit of a cell clears a final status text (a rebuild from an image is no edit).
+    connect(tab.view->gridModel(), &QAbstractItemModel::dataChanged, this, [this, &document] {
+        if (!replacingImage_ && !document.transferring() && &document == &this->document())
+            clearFinalStatus();
+    });
+    connect(tab.view->gridModel(), &QAbstractItemModel::headerDataChanged, modifiedCheck_,
+            qOverload<>(&QTimer::start));
+    tabWidget_->addTab(tab.view, QString());
+    showTabName(tab);
+    emit workspace_->documentAdded(document, *tab.view);
+    return tab;
+}
+
+void MainWindow::currentTabChanged() {
+    Tab* tab = tabAt(tabWidget_->currentIndex());
+    if (!tab || tab == current_) return;
+    current_ = tab;
+    gridView_ = tab->view;
+    showCaption();
+    applyMode();
+    emit workspace_->currentDocumentChanged();
+    fitLogHeight();
+}
+
+bool MainWindow::holdsNothingToKeep(const Tab& tab) const {
+    const Document& document = *tab.document;
+    if (document.transferring() || !document.path().empty()) return false;
+    if (!document.loaded()) return true;
+    // A new image as File > New made it, untouched.
+    return !document.modified() && document.image() == BlankImage();
+}
+
+MainWindow::Tab& MainWindow::tabForNewImage() {
+    if (holdsNothingToKeep(*current_)) return *current_;
+    Tab& tab = addTab();
+    setCurrentTab(indexOf(tab));
+    return tab;
+}
+
+MainWindow::Tab* MainWindow::tabOfFile(const QString& path) const {
+    const std::string file = PathToCore(path);
+    for (const auto& tab : tabs_) {
+        const std::string& open = tab->document->path();
+        if (!open.empty() && (open == file || IsSameFile(open, file))) return tab.get();
+    }
+    return nullptr;
+}
+
+void MainWindow::stepTab(int by) {
+    const int count = tabCount();
+    if (count > 1) setCurrentTab((currentTab() + by + count) % count);
+}
+
+bool MainWindow::closeTab(int index) {
+    Tab* tab = tabAt(index);
+    if (!tab || tab->document->transferring()) return false;
+    // The question is asked about the tab shown.
+    setCurrentTab(index);
+    if (!saveOrDiscardChanges()) return false;
+    // The last tab leaves an empty one in its place.
+    if (tabCount() == 1) setCurrentTab(indexOf(addTab()));
+    emit workspace_->documentClosing(*tab->document, *tab->view);
+    tabWidget_->removeTab(indexOf(*tab));
+    delete tab->view;
+    std::erase_if(tabs_, [tab](const auto& t) { return t.get() == tab; });
+    applyMode();
+    scheduleModifiedCheck();
+    return true;
+}
+
+QString MainWindow::tabName(const Tab& tab) const {
+    const std::string& path = tab.document->path();
+    if (!path.empty()) return QFileInfo(PathFromCore(path)).fileName();
+    if (!tab.untitledName.isEmpty()) return tab.untitledName;
+    return tab.document->loaded() ? tr("untitled") : tr("no image");
+}
+
+void MainWindow::showTabName(Tab& tab) {
+    const int index = indexOf(tab);
+    if (index < 0) return;
+    const QString name = tabName(tab);
+    QString shown = tab.markedModified ? QStringLiteral("*") + name : name;
+    shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    tabWidget_->setTabText(index, shown);
+    const std::string& path = tab.document->path();
+    tabWidget_->setTabToolTip(index,
+                              path.empty() ? name : QDir::toNativeSeparators(PathFromCore(path)));
+    tabWidget_->tabBar()->setAccessibleTabName(
+        index, tab.markedModified ? tr("%1, modified").arg(name) : name);
 }
 
 int MainWindow::px(double t) const {
@@ -200,17 +359,24 @@ void MainWindow::createControls() {
     gridColumn_ = new QVBoxLayout;
     body->addLayout(gridColumn_, 1);
 
-    gridView_ = new GridView(document_, central);
-    gridView_->setObjectName(QStringLiteral("MSFlexGrid1"));
-    gridColumn_->addWidget(gridView_, 1);
-    connect(gridView_->gridModel(), &QAbstractItemModel::dataChanged, modifiedCheck_,
-            qOverload<>(&QTimer::start));
-    // An edit of a cell clears a final status text (a rebuild from an image is no edit).
-    connect(gridView_->gridModel(), &QAbstractItemModel::dataChanged, this, [this] {
-        if (!replacingImage_ && !document_.transferring()) clearFinalStatus();
-    });
-    connect(gridView_->gridModel(), &QAbstractItemModel::headerDataChanged, modifiedCheck_,
-            qOverload<>(&QTimer::start));
+    // The open images, one grid a tab; the tab bar shows once there are two.
+    tabWidget_ = new QTabWidget(central);
+    tabWidget_->setObjectName(QStringLiteral("tabImages"));
+    tabWidget_->setDocumentMode(true);
+    tabWidget_->setTabBarAutoHide(true);
+    tabWidget_->setMovable(true);
+    tabWidget_->setTabsClosable(true);
+    tabWidget_->setAccessibleName(tr("Open images"));
+    tabWidget_->tabBar()->setObjectName(QStringLiteral("tabImagesBar"));
+    // Tabs are reached by keys (Ctrl+Tab), not by the Tab key's round of the window.
+    tabWidget_->tabBar()->setFocusPolicy(Qt::NoFocus);
+    tabWidget_->tabBar()->installEventFilter(this);
+    gridColumn_->addWidget(tabWidget_, 1);
+    current_ = &addTab();
+    gridView_ = current_->view;
+    connect(tabWidget_, &QTabWidget::currentChanged, this, &MainWindow::currentTabChanged);
+    connect(tabWidget_, &QTabWidget::tabCloseRequested, this,
+            [this](int index) { runCommand([this, index] { closeTab(index); }); });
 
     statusWindow_ = new QPlainTextEdit(central);
     statusWindow_->setObjectName(QStringLiteral("Text1"));
@@ -275,6 +441,7 @@ void MainWindow::createMenus() {
     QAction* open = entry(fileMenu_, "mnuOpen", QT_TR_NOOP("&Open"));
     saveAction_ = entry(fileMenu_, "mnuSaveOnly", QT_TR_NOOP("&Save"));
     saveAsAction_ = entry(fileMenu_, "mnuSave", QT_TR_NOOP("Save &As..."));
+    closeTabAction_ = entry(fileMenu_, "mnuCloseTab", QT_TR_NOOP("C&lose Tab"));
     separator(fileMenu_, "mnuSep1");
     exchangeEnd_ = separator(fileMenu_, "mnusepa");
     printEnd_ = separator(fileMenu_, "mnusepq");
@@ -288,6 +455,9 @@ void MainWindow::createMenus() {
     saveAsAction_->setShortcuts(
         StandardKeys(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
     exit->setShortcuts(StandardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
+    // Ctrl+W; Ctrl+F4 on Windows.
+    closeTabAction_->setShortcuts(
+        StandardKeys(QKeySequence::Close, QKeySequence(Qt::CTRL | Qt::Key_W)));
     open->setIcon(DrawnIcon(DrawnIconKind::Open));
     saveAction_->setIcon(DrawnIcon(DrawnIconKind::Save));
 
@@ -313,6 +483,7 @@ void MainWindow::createMenus() {
     connect(recentMenu_, &QMenu::aboutToShow, this, &MainWindow::rebuildRecentMenu);
     on(saveAction_, [this] { saveImage(); });
     on(saveAsAction_, [this] { saveImageAs(); });
+    on(closeTabAction_, [this] { closeTab(currentTab()); });
     connect(exit, &QAction::triggered, this, [this] { close(); });
     on(port, [this] {
         PortDialog dialog(settings_, this);
@@ -328,6 +499,20 @@ void MainWindow::createMenus() {
 
 void MainWindow::installFeatures() {
     InstallFeatures(*workspace_);
+    // The tabs' keys at the end of the View menu, after the features' entries.
+    QAction* separator = viewMenu_->addSeparator();
+    separator->setObjectName(QStringLiteral("mnuSepTabs"));
+    QAction* nextTab = viewMenu_->addAction(tr("&Next Tab"));
+    nextTab->setObjectName(QStringLiteral("mnuNextTab"));
+    nextTab->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)});
+    QAction* previousTab = viewMenu_->addAction(tr("&Previous Tab"));
+    previousTab->setObjectName(QStringLiteral("mnuPreviousTab"));
+    previousTab->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                               QKeySequence(Qt::CTRL | Qt::Key_PageUp)});
+    connect(nextTab, &QAction::triggered, this, [this] { stepTab(1); });
+    connect(previousTab, &QAction::triggered, this, [this] { stepTab(-1); });
 }
 
 QMenu& MainWindow::menuFor(MenuSlot slot) {
@@ -402,7 +587,7 @@ void MainWindow::startUp() {
     // 1. Title.
     baseTitle_ =
         QStringLiteral("VR-120 Norvane v%1.%2").arg(DE120_VERSION_MAJOR).arg(DE120_VERSION_MINOR);
-    setCaption(baseTitle_);
+    showCaption();
     // 2, 3, 4. Read-only status window; the nothing-loaded state, grid disabled.
     statusWindow_->setReadOnly(true);
     applyMode();
@@ -499,6 +684,16 @@ void MainWindow::fitLogHeight() {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == centralWidget() && event->type() == QEvent::Resize) fitLogHeight();
+    // A middle click on a tab closes it.
+    if (watched == tabWidget_->tabBar() && event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const int index = tabWidget_->tabBar()->tabAt(mouse->position().toPoint());
+        if (mouse->button() == Qt::MiddleButton && index >= 0) {
+            QTimer::singleShot(0, this,
+                               [this, index] { runCommand([this, index] { closeTab(index); }); });
+            return true;
+        }
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -513,7 +708,11 @@ bool MainWindow::event(QEvent* event) {
 void MainWindow::applyMode() {
     const Mode m = mode();
     const bool gridWasEnabled = gridView_->isEnabled();
-    gridView_->setEnabled(m == Mode::Loaded);
+    // Each tab's grid while its image is loaded and no transfer runs on it.
+    for (const auto& tab : tabs_)
+        tab->view->setEnabled(tab->document->loaded() && !tab->document->transferring());
+    // One transfer at a time: the tabs stay as they are until it ends.
+    tabWidget_->tabBar()->setEnabled(m != Mode::Transferring);
     // The grid usable again (an image loaded, a transfer over): the keyboard is its own again.
     if (!gridWasEnabled && gridView_->isEnabled()) returnFocusToGrid();
     for (QMenu* menu : menus_)
@@ -525,19 +724,30 @@ void MainWindow::applyMode() {
     const bool loaded = m == Mode::Loaded;
     saveAction_->setEnabled(loaded);
     saveAsAction_->setEnabled(loaded);
+    closeTabAction_->setEnabled(loaded || tabCount() > 1);
     for (const FeatureAction& f : featureActions_)
         if (f.needs == Needs::ImageLoaded) f.action->setEnabled(loaded);
 }
 
-void MainWindow::setCaption(const QString& text) {
+QString MainWindow::caption() const {
+    const std::string& path = current_->document->path();
+    if (!path.empty())
+        return baseTitle_ + QStringLiteral(" - ") + QDir::toNativeSeparators(PathFromCore(path));
+    if (!current_->untitledName.isEmpty())
+        return baseTitle_ + QStringLiteral(" - ") + current_->untitledName;
+    return baseTitle_;
+}
+
+void MainWindow::showCaption() {
     const QString before = windowTitle();
-    caption_ = text;
+    const QString text = caption();
+    const bool modified = current_->markedModified;
 #ifdef Q_OS_MACOS
     // There the mark is the dot in the close button.
-    setWindowTitle(caption_ + QStringLiteral("[*]"));
-    setWindowModified(markedModified_);
+    setWindowTitle(text + QStringLiteral("[*]"));
+    setWindowModified(modified);
 #else
-    setWindowTitle(markedModified_ ? QStringLiteral("*") + caption_ : caption_);
+    setWindowTitle(modified ? QStringLiteral("*") + text : text);
 #endif
     // A new title (another file, saved, changed) is told to a screen reader as the window's
     // new name.
@@ -548,10 +758,13 @@ void MainWindow::setCaption(const QString& text) {
 }
 
 void MainWindow::updateModifiedMark() {
-    const bool modified = document_.modified();
-    if (modified == markedModified_) return;
-    markedModified_ = modified;
-    setCaption(caption_);
+    for (const auto& tab : tabs_) {
+        const bool modified = tab->document->modified();
+        if (modified == tab->markedModified) continue;
+        tab->markedModified = modified;
+        showTabName(*tab);
+        if (tab.get() == current_) showCaption();
+    }
 }
 
 QString MainWindow::startFolder() const {
@@ -561,24 +774,26 @@ QString MainWindow::startFolder() const {
 }
 
 QString MainWindow::currentFilePath() const {
-    return PathFromCore(document_.path());
+    return PathFromCore(document().path());
 }
 
 void MainWindow::showImageFile(const QString& path) {
-    document_.setPath(PathToCore(path));
-    otherFileAsked_ = false;
-    setCaption(baseTitle_ + QStringLiteral(" - ") + QDir::toNativeSeparators(currentFilePath()));
+    document().setPath(PathToCore(path));
+    current_->untitledName.clear();
+    current_->otherFileAsked = false;
+    showCaption();
+    showTabName(*current_);
     rememberRecent(path);
 }
 
 bool MainWindow::saveOrDiscardChanges() {
     // A transfer's blocks never reach the document before it ends: the question and the save
     // are about the data the user has, never a half-received image.
-    const Image asked = document_.image();
-    if (!document_.differsFromSaved(asked)) return true;
+    const Image asked = document().image();
+    if (!document().differsFromSaved(asked)) return true;
     // A read that ends while the question is open leaves the image untitled; the data asked
     // about still belongs to the file it was asked about.
-    const std::string file = document_.path();
+    const std::string file = document().path();
     switch (ui_.MsgBox(ChangedPrompt(), tr("DE120 Norvane"), MsgButtons::YesNoCancel,
                        MsgIcon::Exclamation)) {
     case MsgResult::No:
@@ -593,8 +808,43 @@ bool MainWindow::saveOrDiscardChanges() {
     }
 }
 
+bool MainWindow::saveOrDiscardAllChanges() {
+    // In the tab bar's order; a transfer's tab as the question about it alone would ask.
+    std::vector<Tab*> unsaved;
+    for (int i = 0; i < tabCount(); ++i) {
+        Tab* tab = tabAt(i);
+        Document& document = *tab->document;
+        if (document.differsFromSaved(document.image())) unsaved.push_back(tab);
+    }
+    if (unsaved.empty()) return true;
+    if (unsaved.size() == 1) {
+        setCurrentTab(indexOf(*unsaved.front()));
+        return saveOrDiscardChanges();
+    }
+    QStringList names;
+    for (const Tab* tab : unsaved)
+        names << tabName(*tab);
+    const QString text = tr("The changes to these images are not saved:") +
+                         QStringLiteral("\r\n\r\n") + names.join(QStringLiteral("\r\n")) +
+                         QStringLiteral("\r\n\r\n") + tr("Do you want to save them?");
+    switch (ui_.MsgBox(text, tr("DE120 Norvane"), MsgButtons::SaveAllDiscardCancel,
+                       MsgIcon::Exclamation)) {
+    case MsgResult::No:
+        return true;
+    case MsgResult::Yes:
+        // Each in its tab; a save given up or failed keeps the window open.
+        for (Tab* tab : unsaved) {
+            setCurrentTab(indexOf(*tab));
+            const Image asked = document().image();
+            if (save(asked, document().path()) != SaveOutcome::Saved) return false;
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
 void MainWindow::openImage() {
-    if (!saveOrDiscardChanges()) return;
     FileDialogRequest request;
     request.title = tr("Open File");
     request.filters = ImageOpenFilters();
@@ -602,11 +852,16 @@ void MainWindow::openImage() {
     request.initialDir = startFolder();
     const std::optional<QString> chosen = files_.GetOpenFileName(request);
     if (!chosen || chosen->isEmpty()) return;
-    readImageFile(*chosen);
+    openFile(*chosen);
 }
 
 bool MainWindow::openFile(const QString& path) {
-    if (!saveOrDiscardChanges()) return false;
+    // An image already open is shown, not opened twice.
+    if (Tab* open = tabOfFile(path)) {
+        setCurrentTab(indexOf(*open));
+        rememberRecent(path);
+        return true;
+    }
     return readImageFile(path);
 }
 
@@ -621,6 +876,7 @@ bool MainWindow::readImageFile(const QString& path) {
     // it counts as unchanged until it is edited.
     const OpenCheck check = CheckOpenedFile(ui_, path, *loaded);
     if (check == OpenCheck::Refused) return false;
+    tabForNewImage();
     // A backup opens as an untitled copy: only the backup store writes its folder.
     if (const std::optional<QString> copy = BackupCopyName(settings_, path)) {
         showUntitled(*copy);
@@ -629,13 +885,13 @@ bool MainWindow::readImageFile(const QString& path) {
         imageFolder_ = QFileInfo(path).absolutePath();
     }
     loadImage(*loaded);
-    if (check == OpenCheck::OpenAnyway) recordSaved(document_.image());
+    if (check == OpenCheck::OpenAnyway) recordSaved(document().image());
     return true;
 }
 
 void MainWindow::loadImage(const Image& image) {
     replacingImage_ = true;
-    document_.load(image);
+    document().load(image);
     replacingImage_ = false;
     if (statusLine_->text() == firstStartStatus()) setStatus(QString());
     applyMode();
@@ -644,9 +900,11 @@ void MainWindow::loadImage(const Image& image) {
 }
 
 void MainWindow::showUntitled(const QString& name) {
-    document_.setPath(std::string());
-    otherFileAsked_ = false;
-    setCaption(name.isEmpty() ? baseTitle_ : baseTitle_ + QStringLiteral(" - ") + name);
+    document().setPath(std::string());
+    current_->untitledName = name;
+    current_->otherFileAsked = false;
+    showCaption();
+    showTabName(*current_);
 }
 
 QString MainWindow::firstStartStatus() {
@@ -752,7 +1010,7 @@ void MainWindow::openDropped(const QString& path) {
 
 Image MainWindow::imageToSave(const std::optional<Image>& image) {
     if (image) return *image;
-    return document_.image();
+    return document().image();
 }
 
 std::optional<Status> MainWindow::writeImage(const Image& bytes, const std::string& path) {
@@ -760,7 +1018,7 @@ std::optional<Status> MainWindow::writeImage(const Image& bytes, const std::stri
 }
 
 void MainWindow::recordSaved(const Image& image) {
-    document_.markSaved(image);
+    document().markSaved(image);
     scheduleModifiedCheck();
 }
 
@@ -774,13 +1032,13 @@ MainWindow::SaveOutcome MainWindow::saveImageAs() {
 
 MainWindow::SaveOutcome MainWindow::save(const std::optional<Image>& image,
                                          const std::optional<std::string>& file) {
-    const std::string path = file.value_or(document_.path());
+    const std::string path = file.value_or(document().path());
     if (path.empty()) return saveAs(image);
     // A file that is not an image file (a channel list opened anyway) is asked about once.
-    if (!otherFileAsked_ && !HasImageExtension(path)) {
+    if (!current_->otherFileAsked && !HasImageExtension(path)) {
         switch (AskSaveIntoOtherFile(ui_, PathFromCore(path))) {
         case MsgResult::Yes:
-            otherFileAsked_ = true;
+            current_->otherFileAsked = true;
             break;
         default:
             return saveAs(image);
@@ -808,7 +1066,7 @@ MainWindow::SaveOutcome MainWindow::saveAs(const std::optional<Image>& image) {
     request.initialDir = startFolder();
     // An image without a file (a read, a backup's copy, a new one) is offered a name from the
     // receiver and the day.
-    if (document_.path().empty())
+    if (document().path().empty())
         request.suggestedName = SuggestedImageName(request.initialDir, QDate::currentDate());
     // Answering No to the overwrite question starts afresh with a new dialog.
     for (;;) {
@@ -840,9 +1098,9 @@ MainWindow::SaveOutcome MainWindow::saveAs(const std::optional<Image>& image) {
         // The image shown takes the name only when it is what was written: a read that ended
         // while the dialog was open leaves its image untitled (the file holds the data asked
         // about).
-        if (!image || document_.image() == bytes) {
+        if (!image || document().image() == bytes) {
             showImageFile(shown);
-            otherFileAsked_ = true; // the name was chosen here
+            current_->otherFileAsked = true; // the name was chosen here
         }
         imageFolder_ = QFileInfo(shown).absolutePath();
         recordSaved(bytes);
@@ -907,7 +1165,7 @@ void MainWindow::writeWindowSettings() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     writeWindowSettings();
-    if (!saveOrDiscardChanges()) {
+    if (!saveOrDiscardAllChanges()) {
         event->ignore();
         return;
     }

@@ -1,5 +1,6 @@
-// The main window: the channel grid, the menus, the status window and the status line. It owns
-// the document and offers the features a Workspace; each feature folder installs its own menu
+// The main window: the open images in tabs (each tab one document with its own grid view), the
+// menus, the status window and the status line. It owns the documents and offers the features a
+// Workspace, whose document is the current tab's; each feature folder installs its own menu
 // entries and dialogs through it.
 #pragma once
 
@@ -14,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -22,6 +24,7 @@ class QLabel;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
+class QTabWidget;
 class QVBoxLayout;
 class QTimer;
 
@@ -47,19 +50,37 @@ class MainWindow : public QMainWindow {
     enum class Mode { Empty, Loaded, Transferring };
     Mode mode() const;
 
-    Document& document() { return document_; }
+    // The current tab's document and grid view.
+    Document& document() { return *current_->document; }
+    const Document& document() const { return *current_->document; }
     Workspace& workspace();
     GridView& gridView() const { return *gridView_; }
+
+    // ---- tabs: there is always one, with nothing loaded when no image is open
+
+    int tabCount() const;
+    // The index of the current tab, in the order the tab bar shows them.
+    int currentTab() const;
+    void setCurrentTab(int index);
+    Document& documentAt(int index);
+    GridView& gridViewAt(int index);
+    // The tab bar's widget (objectName "tabImages").
+    QTabWidget& tabs() const { return *tabWidget_; }
+    // File, Close Tab: the unsaved-changes question for that tab alone first. A tab whose
+    // transfer runs stays. The last tab closed leaves an empty one. True when it was closed.
+    bool closeTab(int index);
 
     // How a save ended: written, given up in a dialog or question, or failed with its message
     // shown.
     enum class SaveOutcome { Saved, Cancelled, Failed };
 
-    // File, Open: the unsaved-changes question first, then the Open dialog.
+    // File, Open: the Open dialog, then as openFile.
     void openImage();
-    // File, Open of a named file (the command line, a dropped file, Recent Files, a backup): the
-    // unsaved-changes question first, then the read; a failure is shown in the error form and
-    // leaves everything as it was. True when the image was loaded.
+    // File, Open of a named file (the command line, a dropped file, Recent Files, a backup): an
+    // image already open in a tab is shown; otherwise it is read into a new tab, or into the
+    // current one when that holds nothing to keep (nothing loaded, or an untouched new image).
+    // A failure is shown in the error form and leaves every tab as it was. True when the image
+    // was loaded or shown.
     bool openFile(const QString& path);
     // File, Recent Files: the images last opened or saved, newest first (at most 8).
     QStringList recentFiles() const;
@@ -71,8 +92,12 @@ class MainWindow : public QMainWindow {
     // File, Save As: asks for a name (".120" added when it has no dot) and whether to replace
     // an existing file.
     SaveOutcome saveImageAs();
-    // The unsaved-changes question when there are changes; true when the caller may go on.
+    // The unsaved-changes question about the current tab when it has changes; true when the
+    // caller may go on.
     bool saveOrDiscardChanges();
+    // The question closing the window asks once: one unsaved tab is asked about as above,
+    // several are listed with Save All, Discard and Cancel. True when the window may close.
+    bool saveOrDiscardAllChanges();
 
     // The image file's name as shown in the title; empty when there is none.
     QString currentFilePath() const;
@@ -82,7 +107,7 @@ class MainWindow : public QMainWindow {
     // "VR-120 Norvane v1.0"
     const QString& baseTitle() const { return baseTitle_; }
     // The caption without the unsaved-changes mark: the base title, or it + " - " + the file.
-    QString caption() const { return caption_; }
+    QString caption() const;
 
     void setStatus(const QString& text);
     void appendLog(const QString& line);
@@ -105,6 +130,15 @@ class MainWindow : public QMainWindow {
         Needs needs;
     };
 
+    // One open image: its document and grid view, and what the caption and tab show of it.
+    struct Tab {
+        std::unique_ptr<Document> document;
+        GridView* view = nullptr;
+        QString untitledName;        // the caption's name when the image has no file
+        bool markedModified = false; // the mark shown on the caption and tab
+        bool otherFileAsked = false; // Save into a file that is not a .120/.tk1 was agreed to
+    };
+
     int px(double twips) const;
     double twips(int pixels) const;
     void createControls();
@@ -124,6 +158,22 @@ class MainWindow : public QMainWindow {
     void scheduleModifiedCheck();
     void updateModifiedMark();
     void setCaption(const QString& text);
+    void showCaption();
+    // The tab's text, tooltip and accessible name ("radio.120, modified").
+    void showTabName(Tab& tab);
+    // The file's name, the untitled image's, or "no image".
+    QString tabName(const Tab& tab) const;
+    Tab& addTab();
+    Tab* tabAt(int index) const;
+    int indexOf(const Tab& tab) const;
+    void currentTabChanged();
+    // The tab an image from outside a file goes into: the current one when it holds nothing to
+    // keep, else a new one, which becomes current.
+    Tab& tabForNewImage();
+    bool holdsNothingToKeep(const Tab& tab) const;
+    // The tab holding the image file path, if any.
+    Tab* tabOfFile(const QString& path) const;
+    void stepTab(int by);
     void showImageFile(const QString& path);
     // The image belongs to no file (a clone read, File > New, a backup's copy): Save asks for a
     // name; the caption is the base title + " - " + name.
@@ -157,16 +207,15 @@ class MainWindow : public QMainWindow {
     Ui& ui_;
     FileChooser& files_;
     SettingsStore& settings_;
-    Document document_;
+    std::vector<std::unique_ptr<Tab>> tabs_; // in the order they were opened
+    Tab* current_ = nullptr;
+    Tab* transferTab_ = nullptr; // the tab whose transfer runs
     WindowWorkspace* workspace_ = nullptr;
 
     QString baseTitle_;
     QString startFolder_; // the "FilePath" setting as read at start-up
     QString imageFolder_; // the folder last used for images; at first the "FilePath" setting
-    QString caption_;
-    bool markedModified_ = false;
     bool replacingImage_ = false; // the grid is being rebuilt from an image, not edited
-    bool otherFileAsked_ = false; // Save into a file that is not a .120/.tk1 was agreed to
     double dpi_ = 96.0;
 
     struct SideButton {
@@ -177,7 +226,8 @@ class MainWindow : public QMainWindow {
     std::vector<SideButton> sideButtons_;    // in their order down the side
     QVBoxLayout* sideColumn_ = nullptr;      // the side buttons
     QVBoxLayout* gridColumn_ = nullptr;      // a bar over the grid, the grid, the status window
-    GridView* gridView_ = nullptr;           // MSFlexGrid1
+    QTabWidget* tabWidget_ = nullptr;        // the open images
+    GridView* gridView_ = nullptr;           // MSFlexGrid1, the current tab's
     QString lastLogged_;                     // the log's last line
     QWidget* aboveGrid_ = nullptr;           // a feature's bar over the grid (the find bar)
     QPlainTextEdit* statusWindow_ = nullptr; // Text1
@@ -190,7 +240,8 @@ class MainWindow : public QMainWindow {
           *helpMenu_ = nullptr;
     QAction *exchangeEnd_ = nullptr, *printEnd_ = nullptr; // the File menu's separators
     QMenu* recentMenu_ = nullptr;
-    QAction *saveAction_ = nullptr, *saveAsAction_ = nullptr, *statusWindowAction_ = nullptr;
+    QAction *saveAction_ = nullptr, *saveAsAction_ = nullptr, *statusWindowAction_ = nullptr,
+            *closeTabAction_ = nullptr;
     std::vector<FeatureAction> featureActions_;
 };
 

@@ -413,7 +413,7 @@ void TransferCommands::showVerifyResult(const Image& expected, const Image& rece
 
 void TransferCommands::read() {
     if (running()) return;
-    if (!workspace_.saveOrDiscardChanges()) return;
+    // The image received goes into a tab of its own.
     startRead(std::nullopt);
 }
 

@@ -59,6 +59,11 @@ MsgResult QtUi::MsgBox(const QString& text, const QString& title, MsgButtons but
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         escape = QMessageBox::Cancel;
         break;
+    case MsgButtons::SaveAllDiscardCancel:
+        box.setStandardButtons(QMessageBox::SaveAll | QMessageBox::Discard | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::SaveAll);
+        escape = QMessageBox::Cancel;
+        break;
     case MsgButtons::YesNoDefaultNo:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::No);
@@ -73,8 +78,10 @@ MsgResult QtUi::MsgBox(const QString& text, const QString& title, MsgButtons but
     case QMessageBox::Ok:
         return MsgResult::Ok;
     case QMessageBox::Yes:
+    case QMessageBox::SaveAll:
         return MsgResult::Yes;
     case QMessageBox::No:
+    case QMessageBox::Discard:
         return MsgResult::No;
     default:
         return buttons == MsgButtons::Ok ? MsgResult::Ok : MsgResult::Cancel;

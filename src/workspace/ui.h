@@ -13,7 +13,8 @@ enum class MsgButtons {
     OkCancel,
     YesNo,
     YesNoCancel,
-    YesNoDefaultNo, // Yes and No, No the default (a question whose safe answer is No)
+    YesNoDefaultNo,       // Yes and No, No the default (a question whose safe answer is No)
+    SaveAllDiscardCancel, // Save All (answered Yes), Discard (No) and Cancel
 };
 enum class MsgIcon { None, Critical, Question, Exclamation, Information };
 enum class MsgResult { Ok, Cancel, Yes, No };

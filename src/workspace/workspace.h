@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -56,8 +57,15 @@ class Workspace : public QObject {
     using QObject::QObject;
     ~Workspace() override = default;
 
+    // The current tab's document and grid view (another tab may become current between two
+    // commands: currentDocumentChanged).
     virtual Document& document() = 0;
     virtual GridView& gridView() = 0;
+    // Every open tab's document, in the tab bar's order, and the name its tab shows.
+    virtual std::vector<Document*> documents() = 0;
+    virtual QString documentName(const Document& document) = 0;
+    // The grid view of an open document's tab.
+    virtual GridView& gridViewOf(const Document& document) = 0;
     // The parent for a feature's dialogs.
     virtual QWidget* window() = 0;
     virtual Ui& ui() = 0;
@@ -92,20 +100,28 @@ class Workspace : public QObject {
     // Opens an image file as File > Open does once a file was chosen: the unsaved-changes
     // question first; a file that cannot be read is reported and leaves everything as it was.
     virtual void openImageFile(const QString& path) = 0;
-    // The image was replaced as a whole from outside a file (a completed clone read, File > New):
-    // the grid is rebuilt, it counts as saved and every command becomes available. It belongs to
-    // no file: the caption is the base title + " - " + untitledName ("read from COM 5 at 14:02"),
-    // and Save asks for a name.
+    // An image from outside a file (a completed clone read, File > New) in a new tab, or in the
+    // current one when that holds nothing to keep: the grid is built, it counts as saved and
+    // every command becomes available. It belongs to no file: the caption is the base title +
+    // " - " + untitledName ("read from COM 5 at 14:02"), and Save asks for a name.
     virtual void replaceImage(const Image& image, const QString& untitledName = QString()) = 0;
 
-    // A clone transfer runs: every menu and the grid are unavailable until it ends (the
-    // document says whether one runs).
+    // A clone transfer runs on the current tab: every menu and the grid are unavailable until
+    // it ends (the document says whether one runs).
     virtual void beginTransfer() = 0;
     virtual void endTransfer() = 0;
 
   signals:
-    // After the image was replaced as a whole and the grid rebuilt (Open, clone read).
+    // After the current tab's image was replaced as a whole and the grid rebuilt (Open, clone
+    // read).
     void imageReplaced();
+    // A tab was opened, with its document and grid view (before it becomes current).
+    void documentAdded(Document& document, GridView& view);
+    // Another tab became current: document() and gridView() are now its own. Features that keep
+    // a document or a view follow it here.
+    void currentDocumentChanged();
+    // A tab is about to close; its document and view go once this returns.
+    void documentClosing(Document& document, GridView& view);
     // The window is closing for good (the close was not cancelled).
     void closing();
 };

@@ -119,6 +119,42 @@ def in_status_bar(node):
     return False
 
 
+def find_all(node, pred, found=None, depth=0):
+    """Every object under node for which pred holds, in the tree's order; tables not walked into."""
+    found = [] if found is None else found
+    try:
+        if pred(node):
+            found.append(node)
+        elif node.get_role() != Atspi.Role.TABLE and depth <= 30:
+            for i in range(node.get_child_count()):
+                child = node.get_child_at_index(i)
+                if child is not None:
+                    find_all(child, pred, found, depth + 1)
+    except GLib.Error:
+        pass
+    return found
+
+
+def page_tabs():
+    """The open images' tabs, in their order (the tab bar's scroll buttons left out)."""
+    bar = find(app, lambda n: n.get_role() == Atspi.Role.PAGE_TAB_LIST)
+    if bar is None:
+        return []
+    tabs = [bar.get_child_at_index(i) for i in range(bar.get_child_count())]
+    return [t for t in tabs if t is not None and t.get_role() == Atspi.Role.PAGE_TAB]
+
+
+def tab_names():
+    return [t.get_name() for t in page_tabs()]
+
+
+def shown_table():
+    """The table of the tab shown: each open image has its own, the others' are not showing."""
+    shown = find_all(app, lambda n: n.get_role() == Atspi.Role.TABLE
+                     and n.get_state_set().contains(Atspi.StateType.SHOWING))
+    return shown[0] if len(shown) == 1 else None
+
+
 def pump(seconds):
     context = GLib.MainContext.default()
     end = time.time() + seconds
@@ -280,6 +316,16 @@ check("the opened file is named in the window title", frame_name().endswith(imag
 check("and the grid's current cell is announced",
       name is not None and re.match(r"^Bank \d+ - \d+, (Tag|Freq|Mode|Pref), ", name) is not None,
       repr(focused))
+# The opened image has a tab of its own beside the one the window started with.
+check("the open images are tabs named by their files",
+      tab_names() == ["start.120", "radio.120"], repr(tab_names()))
+first_table = table
+table = shown_table()
+check("the opened image's own table is the one shown",
+      table is not None and table is not first_table and table.get_name() == "Channels",
+      repr(tab_names()))
+if table is None:
+    sys.exit(1)
 
 # Find: Ctrl+F, the tag typed, Enter; Escape back to the grid on the channel found.
 del focused[:]
@@ -376,10 +422,14 @@ check("the progress bar is shown, outside the status bar (Orca is silent on prog
 end = time.time() + 90
 while time.time() < end:
     pump(0.5)
-    if Atspi.Table.get_accessible_at(table, 2, 1).get_name() == "Bank 0 - 2, Freq, 162.40075":
+    names = tab_names()
+    if len(names) == 3:
+        table = shown_table()
+    if table and Atspi.Table.get_accessible_at(table, 2, 1).get_name() == "Bank 0 - 2, Freq, 162.40075":
         break
 pump(1.0)
 refocus()
+check("the image read fills a tab of its own", len(tab_names()) == 3, repr(tab_names()))
 check("the channels read from the receiver are shown",
       Atspi.Table.get_accessible_at(table, 2, 1).get_name() == "Bank 0 - 2, Freq, 162.40075",
       Atspi.Table.get_accessible_at(table, 2, 1).get_name())

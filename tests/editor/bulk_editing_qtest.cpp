@@ -45,7 +45,7 @@ class BulkEditingTest : public QObject {
     const GridData& grid() { return s->form->document().rows(); }
     GridEditing& editing() { return *s->form->workspace().findChild<GridEditing*>(); }
     void selectRows(int first, int last) {
-        editing().Selection = {first, last};
+        editing().selection() = {first, last};
         s->form->gridView().setCursor({first, 0, last, 0});
         editing().updateEditMenu();
     }
@@ -113,7 +113,7 @@ class BulkEditingTest : public QObject {
         QVERIFY(!bar->isVisible());
         QTest::keyClick(s->form.get(), Qt::Key_F, Qt::ControlModifier);
         QVERIFY(bar->isVisible());
-        QVERIFY(bar->y() < s->form->gridView().y());
+        QVERIFY(InWindow(*bar).bottom() < InWindow(s->form->gridView()).y());
         test::SetCurrent(s->form->document(), 1, 1);
         QTest::keyClicks(bar->text(), "c");
         // Tags holding "c": CALL (1), CB (7), CH16 (...); current row 1 is the first match.
@@ -150,7 +150,7 @@ class BulkEditingTest : public QObject {
                  QStringLiteral("CALL\t146.52000\tNFM\tOff\nPMR1\t446.00625\tNFM\tOn\n"));
         // The program's own text: the row clipboard pastes (hidden fields and all).
         test::SetCurrent(s->form->document(), 260, 1);
-        editing().Selection = {260, 260};
+        editing().selection() = {260, 260};
         editing().updateEditMenu();
         Action(*s->form, "mnuPaste")->trigger();
         QCOMPARE(Q(grid().cell(261, ColTag)), QStringLiteral("PMR1"));
@@ -158,7 +158,7 @@ class BulkEditingTest : public QObject {
         const std::vector<std::string> before = AllCells(grid());
         clipboard->setText(QStringLiteral("Tag\tFreq\tMode\tPref\nwx2\t162.4\tnfm\ton\nx\tnone\n"
                                           "air\t118,5\tAM\n"));
-        editing().Selection = {};
+        editing().selection() = {};
         test::SetCurrent(s->form->document(), 270, 2);
         editing().updateEditMenu();
         QVERIFY(Action(*s->form, "mnuPaste")->isEnabled()); // text pastes without a block

@@ -71,11 +71,11 @@ struct Window {
     }
     Document& document() { return form->document(); }
     void chooseRows(int first, int last) {
-        editing->Selection = {first, last};
+        editing->selection() = {first, last};
         document().setCursor({first, 0, last, kGridCols - 1});
     }
     void currentRow(int row) {
-        editing->Selection = {};
+        editing->selection() = {};
         document().setCursor({row, 1, row, 1});
     }
 };
@@ -119,7 +119,7 @@ class ChannelPasteTest : public QObject {
         QCOMPARE(to.document().rows().cell(101, ColFreq), std::string("162.40075"));
         QCOMPARE(to.document().rows().cell(101, ColPref), std::string("On"));
         QCOMPARE(to.document().rows().cell(103, ColMode), std::string(""));
-        QCOMPARE(to.editing->Selection, (RowSelection{100, 103}));
+        QCOMPARE(to.editing->selection(), (RowSelection{100, 103}));
         // One undo step, named as a paste.
         QCOMPARE(to.document().undoCount(), std::size_t(1));
         QCOMPARE(to.document().undoName(), std::string("Paste"));

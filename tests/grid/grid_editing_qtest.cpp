@@ -412,8 +412,8 @@ class GridEditingTest : public QObject {
 
     void numberColumnPressAndReleaseSelectTheBlock() {
         drag(12, 5);
-        QCOMPARE(editing->Selection.SelStartRow, 5);
-        QCOMPARE(editing->Selection.SelEndRow, 12);
+        QCOMPARE(editing->selection().SelStartRow, 5);
+        QCOMPARE(editing->selection().SelEndRow, 12);
         QCOMPARE(editing->Mouse.SelectionStyle, 1);
         QVERIFY(view->gridModel()->inHighlightedBlock(7, 2));
         QVERIFY(view->gridModel()->inHighlightedBlock(12, 4));
@@ -424,13 +424,13 @@ class GridEditingTest : public QObject {
         editMenu()->hide();
 
         click(3, 2); // a click on a data cell clears the block and its highlight
-        QCOMPARE(editing->Selection.SelStartRow, 0);
+        QCOMPARE(editing->selection().SelStartRow, 0);
         QCOMPARE(editing->Mouse.SelectionStyle, 0);
         QVERIFY(!view->gridModel()->inHighlightedBlock(7, 2));
         QVERIFY(!action("mnuCopy")->isEnabled());
 
         click(0, 0); // the top-left header cell: no selection
-        QCOMPARE(editing->Selection.SelStartRow, 0);
+        QCOMPARE(editing->selection().SelStartRow, 0);
         QVERIFY(!action("mnuPaste")->isEnabled());
     }
 
@@ -466,7 +466,7 @@ class GridEditingTest : public QObject {
         click(3, 2);
         click(6, 0, Qt::RightButton);
         QVERIFY(!editMenu()->isVisible());
-        QCOMPARE(editing->Selection.SelStartRow, 6);
+        QCOMPARE(editing->selection().SelStartRow, 6);
         click(8, 0, Qt::RightButton);
         QVERIFY(editMenu()->isVisible());
         QCOMPARE(grid().Row, 6);
@@ -498,13 +498,13 @@ class GridEditingTest : public QObject {
         QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(Cell(*form, 10, 1), QString("ONE"));
         QCOMPARE(Cell(*form, 12, 1), QString("THREE"));
-        QCOMPARE(editing->Selection.SelStartRow, 10);
-        QCOMPARE(editing->Selection.SelEndRow, 12);
+        QCOMPARE(editing->selection().SelStartRow, 10);
+        QCOMPARE(editing->selection().SelEndRow, 12);
 
         QTest::mouseClick(button("Command1"), Qt::LeftButton); // move down
         QCOMPARE(Cell(*form, 11, 1), QString("ONE"));
         QCOMPARE(Cell(*form, 13, 1), QString("THREE"));
-        QCOMPARE(editing->Selection.SelStartRow, 11);
+        QCOMPARE(editing->selection().SelStartRow, 11);
         QTest::mouseClick(button("Command2"), Qt::LeftButton); // and back up
         QCOMPARE(Cell(*form, 10, 1), QString("ONE"));
         QTest::keyClick(view, Qt::Key_Delete);
@@ -622,17 +622,17 @@ class GridEditingTest : public QObject {
         QTest::keyClick(view, Qt::Key_Left);
         QTest::keyClick(view, Qt::Key_Left); // into the number column: the row is chosen
         QCOMPARE(grid().Col, 0);
-        QCOMPARE(editing->Selection.SelStartRow, 6);
-        QCOMPARE(editing->Selection.SelEndRow, 6);
+        QCOMPARE(editing->selection().SelStartRow, 6);
+        QCOMPARE(editing->selection().SelEndRow, 6);
         QTest::keyClick(view, Qt::Key_Up, Qt::ShiftModifier); // Shift extends the block
-        QCOMPARE(editing->Selection.SelStartRow, 5);
-        QCOMPARE(editing->Selection.SelEndRow, 6);
+        QCOMPARE(editing->selection().SelStartRow, 5);
+        QCOMPARE(editing->selection().SelEndRow, 6);
         QVERIFY(view->gridModel()->inHighlightedBlock(5, 1));
         QTest::keyClick(view, Qt::Key_Delete);
         QCOMPARE(Cell(*form, 5, 1), QString());
         QCOMPARE(Cell(*form, 6, 2), QString());
         QTest::keyClick(view, Qt::Key_Right); // back on the cells: the block is let go
-        QCOMPARE(editing->Selection.SelStartRow, 0);
+        QCOMPARE(editing->selection().SelStartRow, 0);
         QVERIFY(!view->gridModel()->inHighlightedBlock(5, 1));
         fillRow(7, "KEEP", "", "", "");
         QTest::keyClick(view, Qt::Key_Down);
@@ -652,25 +652,25 @@ class GridEditingTest : public QObject {
         click(5, 2);
         QTest::keyClick(view, Qt::Key_Down, Qt::ShiftModifier);
         QTest::keyClick(view, Qt::Key_Down, Qt::ShiftModifier);
-        QCOMPARE(editing->Selection.SelStartRow, 5);
-        QCOMPARE(editing->Selection.SelEndRow, 7);
+        QCOMPARE(editing->selection().SelStartRow, 5);
+        QCOMPARE(editing->selection().SelEndRow, 7);
         QVERIFY(view->gridModel()->inHighlightedBlock(6, 3));
         // The view's selection model shows the same: the current cell and the chosen rows.
         QCOMPARE(view->currentIndex(), view->model()->index(4, ColTag - 1)); // the block's row
         QVERIFY(view->selectionModel()->isSelected(view->model()->index(6, ColPref - 1)));
         QVERIFY(!view->selectionModel()->isSelected(view->model()->index(7, ColTag - 1)));
         QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
-        QCOMPARE(editing->Selection.SelStartRow, 1);
-        QCOMPARE(editing->Selection.SelEndRow, 640);
+        QCOMPARE(editing->selection().SelStartRow, 1);
+        QCOMPARE(editing->selection().SelEndRow, 640);
         QVERIFY(view->gridModel()->inHighlightedBlock(640, 1));
 
         click(5, 1);
         QTest::mouseClick(at(8, 2, pos_), Qt::LeftButton, Qt::ShiftModifier, pos_);
-        QCOMPARE(editing->Selection.SelStartRow, 5);
-        QCOMPARE(editing->Selection.SelEndRow, 8);
+        QCOMPARE(editing->selection().SelStartRow, 5);
+        QCOMPARE(editing->selection().SelEndRow, 8);
 
         click(6, 1); // a click on a cell lets the block go
-        QCOMPARE(editing->Selection.SelStartRow, 0);
+        QCOMPARE(editing->selection().SelStartRow, 0);
         QCOMPARE(view->currentIndex(), view->model()->index(5, ColTag - 1));
         QVERIFY(!view->selectionModel()->hasSelection());
         QGuiApplication::clipboard()->clear();
@@ -731,10 +731,10 @@ class GridEditingTest : public QObject {
         QTest::mousePress(w, Qt::LeftButton, {}, p1);
         QTest::mouseMove(w, p2);
         QVERIFY(view->gridModel()->inHighlightedBlock(4, 2));
-        QCOMPARE(editing->Selection.SelStartRow, 0); // chosen only on release
+        QCOMPARE(editing->selection().SelStartRow, 0); // chosen only on release
         QTest::mouseRelease(w, Qt::LeftButton, {}, p2);
-        QCOMPARE(editing->Selection.SelStartRow, 2);
-        QCOMPARE(editing->Selection.SelEndRow, 6);
+        QCOMPARE(editing->selection().SelStartRow, 2);
+        QCOMPARE(editing->selection().SelEndRow, 6);
     }
 
     void nothingEditsWhileTheGridIsDisabled() {
@@ -747,7 +747,7 @@ class GridEditingTest : public QObject {
         QTest::keyClick(form.get(), Qt::Key_V, Qt::ControlModifier);
         action("mnuPaste")->trigger();
         QCOMPARE(Cell(*form, 4, 1), QString());
-        QCOMPARE(editing->Selection.SelStartRow, 2);
+        QCOMPARE(editing->selection().SelStartRow, 2);
     }
 
     // After Cut the cut rows stay chosen; typing into a cell lets them go, so that the row
@@ -758,13 +758,13 @@ class GridEditingTest : public QObject {
         drag(5, 6);
         QTest::keyClick(view, Qt::Key_X, Qt::ControlModifier);
         QCOMPARE(Cell(*form, 5, 1), QString());
-        QCOMPARE(editing->Selection.SelStartRow, 5);
+        QCOMPARE(editing->selection().SelStartRow, 5);
         QTest::keyClicks(view, "n"); // Cut left the current cell on the tag of row 5
         QVERIFY(!txt()->isHidden());
         QTest::keyClicks(txt(), "ew");
         QTest::keyClick(txt(), Qt::Key_Tab);
         QTest::keyClicks(txt(), "147");
-        QCOMPARE(editing->Selection, RowSelection{});
+        QCOMPARE(editing->selection(), RowSelection{});
         QVERIFY(!view->gridModel()->inHighlightedBlock(6, 1));
         button("Command3")->click();
         button("Command1")->click();
@@ -774,7 +774,7 @@ class GridEditingTest : public QObject {
         action("mnuUndo")->trigger(); // the typed frequency
         action("mnuUndo")->trigger(); // the typed tag
         QCOMPARE(Cell(*form, 5, 1), QString());
-        QCOMPARE(editing->Selection, RowSelection{});
+        QCOMPARE(editing->selection(), RowSelection{});
     }
 
     // Redoing a right-click copy leaves no row block behind, as the click itself did not.
@@ -786,12 +786,12 @@ class GridEditingTest : public QObject {
         drag(6, 7);
         click(9, 2, Qt::RightButton);
         QCOMPARE(Cell(*form, 9, 2), QString("145.50000"));
-        QCOMPARE(editing->Selection, RowSelection{});
+        QCOMPARE(editing->selection(), RowSelection{});
         action("mnuUndo")->trigger();
         QCOMPARE(Cell(*form, 9, 2), QString());
         action("mnuRedo")->trigger();
         QCOMPARE(Cell(*form, 9, 2), QString("145.50000"));
-        QCOMPARE(editing->Selection, RowSelection{});
+        QCOMPARE(editing->selection(), RowSelection{});
         button("Command3")->click();
         QCOMPARE(Cell(*form, 6, 1), QString("SIX"));
         QCOMPARE(Cell(*form, 7, 2), QString("147.00000"));

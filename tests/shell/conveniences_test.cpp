@@ -70,7 +70,7 @@ class ConveniencesTest : public QObject {
     void recentFilesKeepTheLastEightNewestFirst();
     void recentFilesSurviveARestartAndClear();
     void aMissingRecentFileIsRemovedWithAMessage();
-    void droppedImageOpensAfterTheQuestion();
+    void droppedImageOpensInATab();
     void droppedCsvAsksBeforeImporting();
     void dragDuringATransferOrOfSeveralFilesIsRefused();
     void standardShortcuts();
@@ -149,7 +149,7 @@ void ConveniencesTest::aMissingRecentFileIsRemovedWithAMessage() {
     QCOMPARE(f.currentFilePath(), gone); // what was open stays open
 }
 
-void ConveniencesTest::droppedImageOpensAfterTheQuestion() {
+void ConveniencesTest::droppedImageOpensInATab() {
     TempDir dir;
     Shell s;
     MainWindow& f = s.make();
@@ -157,27 +157,24 @@ void ConveniencesTest::droppedImageOpensAfterTheQuestion() {
     QVERIFY(Dragged(f, {QUrl::fromLocalFile(first)}));
     Drop(f, {QUrl::fromLocalFile(first)});
     QTRY_COMPARE(f.currentFilePath(), first);
-    // With changes: the question first; Cancel keeps everything.
+    // With changes: no question, the dropped file in a tab of its own beside the changed one
+    // (any file name is opened as an image).
     int row = 1;
     while (f.document().rows().cell(row, ColFreq).empty())
         ++row; // a channel in use
     test::EditCell(f.document(), row, ColTag, "EDITED");
     QVERIFY(IsChanged(f));
-    s.ui.answer({MsgResult::Cancel});
-    Drop(f, {QUrl::fromLocalFile(other)});
-    QTRY_COMPARE(s.ui.shown.size(), std::size_t(1));
-    QVERIFY(s.ui.shown[0].text.startsWith(QStringLiteral("The DE120 data has changed.")));
-    QCOMPARE(f.currentFilePath(), first);
-    QCOMPARE(f.document().rows().cell(row, ColTag), std::string("EDITED"));
-    // No: any file name is opened as an image.
-    s.ui.answer({MsgResult::No});
     Drop(f, {QUrl::fromLocalFile(other)});
     QTRY_COMPARE(f.currentFilePath(), other);
+    QVERIFY(s.ui.shown.empty());
+    QCOMPARE(f.tabCount(), 2);
+    QCOMPARE(f.documentAt(0).rows().cell(row, ColTag), std::string("EDITED"));
     // A file that cannot be read: the error form, nothing changed.
     Drop(f, {QUrl::fromLocalFile(Q(dir.file("missing.120")))});
-    QTRY_COMPARE(s.ui.shown.size(), std::size_t(3));
-    QVERIFY(s.ui.shown[2].text.startsWith(QStringLiteral("Error 53: ")));
+    QTRY_COMPARE(s.ui.shown.size(), std::size_t(1));
+    QVERIFY(s.ui.shown[0].text.startsWith(QStringLiteral("Error 53: ")));
     QCOMPARE(f.currentFilePath(), other);
+    QCOMPARE(f.tabCount(), 2);
 }
 
 void ConveniencesTest::droppedCsvAsksBeforeImporting() {

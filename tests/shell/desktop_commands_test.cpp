@@ -4,6 +4,7 @@
 
 #include "files/blank_image.h"
 #include "image/channel_codec.h"
+#include "qtcore/qt_text.h"
 #include "qtcore/translations.h"
 #include "shell/desktop_commands.h"
 #include "shell/view_menu.h"
@@ -15,14 +16,12 @@
 #include <QStyle>
 #include <QTextBrowser>
 #include <QtTest>
+#include <filesystem>
 
 using namespace de120;
 using namespace de120::test;
 
 namespace {
-
-const QString kChanged =
-    QStringLiteral("The DE120 data has changed.\r\nDo you want to save the changes?");
 
 QString Docs() {
     return QDir::cleanPath(QStringLiteral(DE120_TEST_DATA "/../../docs"));
@@ -54,7 +53,7 @@ class DesktopCommandsTest : public QObject {
   private slots:
     void blankImageHasEveryChannelEmpty();
     void newGivesABlankUntitledImage();
-    void newAsksAboutUnsavedChanges();
+    void newOpensATabBesideTheImage();
     void guideLanguageIsTheTranslationsLanguage_data();
     void guideLanguageIsTheTranslationsLanguage();
     void userGuideIsFoundWhereItIsInstalled();
@@ -99,19 +98,32 @@ void DesktopCommandsTest::newGivesABlankUntitledImage() {
     QCOMPARE(s.files.saveRequests.size(), std::size_t(1));
 }
 
-void DesktopCommandsTest::newAsksAboutUnsavedChanges() {
+void DesktopCommandsTest::newOpensATabBesideTheImage() {
     Shell s;
     MainWindow& f = s.make();
     s.open(SamplePath());
     test::EditCell(f.document(), 1, ColTag, "EDIT");
-    s.ui.answer({MsgResult::Cancel});
+    // No question: the changed image stays in its tab, the new one comes beside it.
     Action(f, "mnuNew")->trigger();
-    QCOMPARE(s.ui.texts(), QStringList({kChanged}));
-    QCOMPARE(f.currentFilePath(), SamplePath()); // cancelled: as it was
-    s.ui.answer({MsgResult::No});
-    Action(f, "mnuNew")->trigger();
+    QVERIFY(s.ui.shown.empty());
+    QCOMPARE(f.tabCount(), 2);
     QVERIFY(f.document().image() == BlankImage());
     QVERIFY(f.currentFilePath().isEmpty());
+    QCOMPARE(f.documentAt(0).rows().cell(1, ColTag), std::string("EDIT"));
+    QCOMPARE(PathFromCore(f.documentAt(0).path()), SamplePath());
+    // An untouched new image holds nothing to keep: a file opened next takes its tab.
+    TempDir dir;
+    const QString other = Q(dir.file("other.120"));
+    std::filesystem::copy_file(SamplePath().toStdString(), other.toStdString());
+    s.open(other);
+    QCOMPARE(f.tabCount(), 2);
+    QCOMPARE(f.currentFilePath(), other);
+    // A new image once edited is kept: New again opens a third tab.
+    Action(f, "mnuNew")->trigger();
+    test::EditCell(f.document(), 1, ColFreq, "146.52000");
+    s.open(SamplePath()); // open already: shown
+    QCOMPARE(f.currentTab(), 0);
+    QCOMPARE(f.tabCount(), 3);
 }
 
 void DesktopCommandsTest::userGuideIsFoundWhereItIsInstalled() {

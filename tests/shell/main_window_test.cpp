@@ -69,8 +69,9 @@ class MainWindowTest : public QObject {
     void openFillsTheGridFromTheFile();
     void openOfAnUnreadableFileChangesNothing_data();
     void openOfAnUnreadableFileChangesNothing();
-    void openAsksAboutUnsavedChanges();
-    void openWithYesAndNoCurrentFileShowsSaveAsThenOpen();
+    void openKeepsEachImageInItsOwnTab();
+    void closeTabAsksAboutThatTabAlone();
+    void closeTabWithoutAFileShowsSaveAs();
     void changeTrackingComparesTheWholeImage();
     void saveAsNamesTheFile_data();
     void saveAsNamesTheFile();
@@ -177,15 +178,26 @@ void MainWindowTest::menusHaveTheirNamesAndCaptions() {
             out << (a->isSeparator() ? a->objectName() + "=-" : a->objectName() + "=" + a->text());
         return out;
     };
-    QCOMPARE(
-        entries(Menu(f, "mnuFile")),
-        QStringList({"mnuNew=&New", "mnuOpen=&Open", "mnuSaveOnly=&Save", "mnuSave=Save &As...",
-                     "mnuSep1=-", "mnuImport=&Import From .CSV...", "mnuExport=&Export To .CSV...",
-                     "mnuImportStock=Import S&tock List...",
-                     "mnuImportChannels=Import &Channels...", "mnuBackups=&Backups...",
-                     "mnuCompare=Co&mpare With...", "mnusepa=-", "mnuPrint=&Print",
-                     "mnuPrintPreview=Print Pre&view...", "mnuExportPdf=Export To P&DF...",
-                     "mnusepq=-", "mnuRecentAction=Recent &Files", "mnusepr=-", "mnuexit=E&xit"}));
+    QCOMPARE(entries(Menu(f, "mnuFile")), QStringList({"mnuNew=&New",
+                                                       "mnuOpen=&Open",
+                                                       "mnuSaveOnly=&Save",
+                                                       "mnuSave=Save &As...",
+                                                       "mnuCloseTab=C&lose Tab",
+                                                       "mnuSep1=-",
+                                                       "mnuImport=&Import From .CSV...",
+                                                       "mnuExport=&Export To .CSV...",
+                                                       "mnuImportStock=Import S&tock List...",
+                                                       "mnuImportChannels=Import &Channels...",
+                                                       "mnuBackups=&Backups...",
+                                                       "mnuCompare=Co&mpare With...",
+                                                       "mnusepa=-",
+                                                       "mnuPrint=&Print",
+                                                       "mnuPrintPreview=Print Pre&view...",
+                                                       "mnuExportPdf=Export To P&DF...",
+                                                       "mnusepq=-",
+                                                       "mnuRecentAction=Recent &Files",
+                                                       "mnusepr=-",
+                                                       "mnuexit=E&xit"}));
     QCOMPARE(entries(Menu(f, "mnuEdit")),
              QStringList({"mnuCut=Cu&t", "mnuCopy=&Copy", "mnuPaste=&Paste", "mnuUndo=&Undo",
                           "mnuRedo=&Redo", "mnuSepBulk1=-", "mnuSort=&Sort Channels...",
@@ -195,7 +207,8 @@ void MainWindowTest::menusHaveTheirNamesAndCaptions() {
                           "mnuCheckChannels=C&heck Channels..."}));
     QCOMPARE(entries(Menu(f, "mnuView")),
              QStringList({"mnuShwDbg=&Show Status Window", "mnuSepView=-",
-                          "mnuColoursAction=&Colours", "mnuBandMap=&Band Map"}));
+                          "mnuColoursAction=&Colours", "mnuBandMap=&Band Map", "mnuSepTabs=-",
+                          "mnuNextTab=&Next Tab", "mnuPreviousTab=&Previous Tab"}));
     QCOMPARE(
         entries(Menu(f, "mnuColours")),
         QStringList({"mnuColourLight=&Light", "mnuColourDark=&Dark", "mnuColourSystem=&System"}));
@@ -375,15 +388,15 @@ void MainWindowTest::openOfAnUnreadableFileChangesNothing() {
     const QString title = f.windowTitle();
     QSignalSpy replaced(&f.workspace(), &Workspace::imageReplaced);
 
-    s.ui.answer({MsgResult::No}); // the unsaved-changes prompt
     s.open(bad);
 
-    QCOMPARE(s.ui.shown.size(), std::size_t(2));
-    QCOMPARE(s.ui.shown[0].text, kChanged);
-    QCOMPARE(s.ui.shown[1].title, QStringLiteral("Error"));
-    QCOMPARE(s.ui.shown[1].buttons, MsgButtons::Ok);
-    QCOMPARE(s.ui.shown[1].icon, MsgIcon::Exclamation);
-    QVERIFY2(s.ui.shown[1].text.startsWith("Error "), qPrintable(s.ui.shown[1].text));
+    // The changed image stays in its tab: no question, the error alone, no tab opened.
+    QCOMPARE(s.ui.shown.size(), std::size_t(1));
+    QCOMPARE(s.ui.shown[0].title, QStringLiteral("Error"));
+    QCOMPARE(s.ui.shown[0].buttons, MsgButtons::Ok);
+    QCOMPARE(s.ui.shown[0].icon, MsgIcon::Exclamation);
+    QVERIFY2(s.ui.shown[0].text.startsWith("Error "), qPrintable(s.ui.shown[0].text));
+    QCOMPARE(f.tabCount(), 1);
     QCOMPARE(f.document().image(), before);
     QCOMPARE(f.document().rows().cell(1, ColTag), tag);
     QCOMPARE(f.currentFilePath(), SamplePath());
@@ -392,75 +405,118 @@ void MainWindowTest::openOfAnUnreadableFileChangesNothing() {
     QVERIFY(IsChanged(f)); // the edit still counts as unsaved
 }
 
-void MainWindowTest::openAsksAboutUnsavedChanges() {
+void MainWindowTest::openKeepsEachImageInItsOwnTab() {
     TempDir dir;
     const QString other = Q(dir.file("other.120"));
     std::filesystem::copy_file(SamplePath().toStdString(), other.toStdString());
     Shell s;
     MainWindow& f = s.make();
-    s.open(SamplePath());
-    s.open(other); // no changes: no prompt
-    QVERIFY(s.ui.shown.empty());
-    QCOMPARE(f.currentFilePath(), other);
-
+    s.open(SamplePath()); // into the empty tab the window starts with
+    QCOMPARE(f.tabCount(), 1);
+    Document* first = &f.document();
     test::EditCell(f.document(), 2, ColTag, "NEWTAG");
-    // Cancel: no dialog, nothing changes.
+
+    // Another file: no question, a tab of its own; the changed image stays as it is.
+    s.open(other);
+    QVERIFY(s.ui.shown.empty());
+    QCOMPARE(f.tabCount(), 2);
+    QCOMPARE(f.currentTab(), 1);
+    QCOMPARE(f.currentFilePath(), other);
+    QCOMPARE(f.document().image(), ReadImage(other));
+    QCOMPARE(first->rows().cell(2, ColTag), std::string("NEWTAG"));
+    QVERIFY(first->modified());
+    QVERIFY(f.windowTitle().endsWith(QDir::toNativeSeparators(other)));
+    QVERIFY(!f.windowTitle().startsWith('*'));
+
+    // The same file again, by another spelling of its path: its tab is shown, not a second.
+    s.open(QFileInfo(SamplePath()).absolutePath() + "/./sample.120");
+    QCOMPARE(f.tabCount(), 2);
+    QCOMPARE(&f.document(), first);
+    QCOMPARE(f.document().rows().cell(2, ColTag), std::string("NEWTAG"));
+    QVERIFY(s.ui.shown.empty());
+
+    // Each tab shows its file's name and its own unsaved-changes mark.
+    QTRY_COMPARE(f.tabs().tabText(0), QStringLiteral("*sample.120"));
+    QCOMPARE(f.tabs().tabText(1), QStringLiteral("other.120"));
+    QCOMPARE(f.tabs().tabBar()->accessibleTabName(0), QStringLiteral("sample.120, modified"));
+    QCOMPARE(f.tabs().tabBar()->accessibleTabName(1), QStringLiteral("other.120"));
+    QCOMPARE(f.tabs().tabToolTip(1), QDir::toNativeSeparators(other));
+}
+
+void MainWindowTest::closeTabAsksAboutThatTabAlone() {
+    TempDir dir;
+    const QString other = Q(dir.file("other.120"));
+    std::filesystem::copy_file(SamplePath().toStdString(), other.toStdString());
+    Shell s;
+    MainWindow& f = s.make();
+    const Image onDisk = ReadImage(SamplePath());
+    s.open(SamplePath());
+    s.open(other);
+    f.setCurrentTab(0);
+    test::EditCell(f.document(), 2, ColTag, "KEEPME");
+    f.setCurrentTab(1);
+    test::EditCell(f.document(), 2, ColTag, "NEWTAG");
+
+    // Cancel: the tab stays with its changes.
     s.ui.answer({MsgResult::Cancel});
-    f.openImage();
+    QVERIFY(!f.closeTab(1));
     QCOMPARE(s.ui.shown.size(), std::size_t(1));
     QCOMPARE(s.ui.shown[0].text, kChanged);
     QCOMPARE(s.ui.shown[0].title, QStringLiteral("DE120 Norvane"));
     QCOMPARE(s.ui.shown[0].buttons, MsgButtons::YesNoCancel);
     QCOMPARE(s.ui.shown[0].icon, MsgIcon::Exclamation);
-    QCOMPARE(s.files.openRequests.size(), std::size_t(2));
+    QCOMPARE(f.tabCount(), 2);
     QCOMPARE(f.document().rows().cell(2, ColTag), std::string("NEWTAG"));
 
-    // Yes: saved to the current file without a dialog, then the Open dialog.
+    // Yes: saved to its file without a dialog, then closed; the other tab keeps its changes.
     s.ui.answer({MsgResult::Yes});
-    s.open(SamplePath());
+    QVERIFY(f.closeTab(1));
     QCOMPARE(s.files.saveRequests.size(), std::size_t(0));
-    QCOMPARE(s.files.openRequests.size(), std::size_t(3));
-    Image saved = ReadImage(other);
     GridData g;
-    ImageToGrid(g, saved);
+    ImageToGrid(g, ReadImage(other));
     QCOMPARE(g.cell(2, ColTag), std::string("NEWTAG"));
+    QCOMPARE(f.tabCount(), 1);
     QCOMPARE(f.currentFilePath(), SamplePath());
+    QCOMPARE(f.document().rows().cell(2, ColTag), std::string("KEEPME"));
+    QTRY_VERIFY(f.windowTitle().startsWith('*'));
 
-    // No: the changes are dropped for the file chosen.
-    test::EditCell(f.document(), 2, ColTag, "DROPME");
+    // No, on the last tab: the changes are dropped and an empty tab takes its place.
     s.ui.answer({MsgResult::No});
-    s.open(SamplePath());
-    QVERIFY(f.document().rows().cell(2, ColTag) != "DROPME");
-    QCOMPARE(f.document().image(), ReadImage(SamplePath()));
+    QVERIFY(f.closeTab(0));
+    QCOMPARE(s.ui.shown.size(), std::size_t(3));
+    QCOMPARE(f.tabCount(), 1);
+    QVERIFY(!f.document().loaded());
+    QCOMPARE(f.mode(), MainWindow::Mode::Empty);
+    QCOMPARE(f.windowTitle(), f.baseTitle());
+    QCOMPARE(ReadImage(SamplePath()), onDisk);       // its file untouched
+    QVERIFY(!Action(f, "mnuCloseTab")->isEnabled()); // nothing left to close
 }
 
-void MainWindowTest::openWithYesAndNoCurrentFileShowsSaveAsThenOpen() {
+void MainWindowTest::closeTabWithoutAFileShowsSaveAs() {
     Shell s;
     MainWindow& f = s.make();
     // The state a clone read leaves: data loaded, no current file.
     LoadAsRead(f, ReadImage(SamplePath()));
     test::EditCell(f.document(), 1, ColTag, "CHANGE");
 
-    // Save As cancelled: the changes are still only here, so the Open does not go on (as the
-    // clone read and closing the window do not).
+    // Save As cancelled: the changes are still only here, so the tab stays (as the window
+    // does not close).
     s.ui.answer({MsgResult::Yes});
     s.files.saveAnswers.push_back(std::nullopt);
-    f.openImage();
+    QVERIFY(!f.closeTab(0));
     QCOMPARE(s.files.saveRequests.size(), std::size_t(1));
-    QCOMPARE(s.files.openRequests.size(), std::size_t(0));
     QVERIFY(IsChanged(f));
 
-    // Save As to a name: written, then the Open dialog.
+    // Save As to a name: written, then the tab closes.
     TempDir dir;
     const QString saved = Q(dir.file("saved.120"));
+    const Image shown = f.document().image();
     s.ui.answer({MsgResult::Yes});
     s.files.saveAnswers.push_back(saved);
-    s.files.openAnswers.push_back(std::nullopt);
-    f.openImage();
+    QVERIFY(f.closeTab(0));
     QCOMPARE(s.files.saveRequests.size(), std::size_t(2));
-    QCOMPARE(s.files.openRequests.size(), std::size_t(1));
-    QCOMPARE(ReadImage(saved), f.document().image());
-    QVERIFY(!IsChanged(f));
+    QCOMPARE(ReadImage(saved), shown);
+    QVERIFY(!f.document().loaded());
 }
 
 void MainWindowTest::changeTrackingComparesTheWholeImage() {
@@ -487,7 +543,9 @@ void MainWindowTest::changeTrackingComparesTheWholeImage() {
     test::EditCell(f.document(), 3, ColTag, "MARKED");
     QTRY_VERIFY(f.windowTitle().startsWith('*'));
     QCOMPARE(f.caption(), f.baseTitle() + " - " + QDir::toNativeSeparators(SamplePath()));
+    // Opened again once its tab was closed without saving: unmarked.
     s.ui.answer({MsgResult::No});
+    QVERIFY(f.closeTab(0));
     s.open(SamplePath());
     QTRY_COMPARE(f.windowTitle(), f.baseTitle() + " - " + QDir::toNativeSeparators(SamplePath()));
 
@@ -741,10 +799,10 @@ void MainWindowTest::saveFailureLeavesTheSavedStateAlone() {
     QCOMPARE(f.caption(), title);
     QVERIFY(IsChanged(f));
 
-    // An Open after the failed Save ends there, so the edit is not lost.
+    // Closing the tab after the failed Save ends there, so the edit is not lost.
     s.ui.answer({MsgResult::Yes});
-    f.openImage();
-    QCOMPARE(s.files.openRequests.size(), std::size_t(1));
+    QVERIFY(!f.closeTab(0));
+    QCOMPARE(f.tabCount(), 1);
     QCOMPARE(f.document().rows().cell(1, ColTag), std::string("UNSAVD"));
 }
 
@@ -1096,19 +1154,19 @@ void MainWindowTest::statusWindowToggleReturnsLayoutAndSetting() {
     auto* button = Control<QPushButton>(f, "Command2");
     // The side buttons left of the grid, the status window under the grid and as wide, the status
     // line across the bottom.
-    const QRect grid = f.gridView().geometry(), log = text->geometry();
-    QVERIFY(button->geometry().right() < grid.left());
+    const QRect grid = InWindow(f.gridView()), log = InWindow(*text);
+    QVERIFY(InWindow(*button).right() < grid.left());
     QVERIFY(log.top() > grid.bottom());
     QCOMPARE(log.left(), grid.left());
     QCOMPARE(log.width(), grid.width());
-    QVERIFY(label->geometry().top() > log.bottom());
+    QVERIFY(InWindow(*label).top() > log.bottom());
     QVERIFY(label->width() > grid.width());
     // Growing the window grows the grid.
     f.resize(grown);
     QTRY_COMPARE(f.gridView().height(), grid.height() + grown.height() - base.height());
     QCOMPARE(f.gridView().width(), grid.width() + grown.width() - base.width());
     f.resize(base);
-    QTRY_COMPARE(f.gridView().geometry(), grid);
+    QTRY_COMPARE(InWindow(f.gridView()), grid);
 
     Action(f, "mnuShwDbg")->trigger();
     QVERIFY(!Action(f, "mnuShwDbg")->isChecked());
@@ -1121,8 +1179,8 @@ void MainWindowTest::statusWindowToggleReturnsLayoutAndSetting() {
     QVERIFY(Action(f, "mnuShwDbg")->isChecked());
     QVERIFY(!Control<QPlainTextEdit>(f, "Text1")->isHidden());
     QCOMPARE(s.settings.values.value("DebugWin"), QStringLiteral("True"));
-    QTRY_COMPARE(f.gridView().geometry(), grid);
-    QCOMPARE(text->geometry(), log);
+    QTRY_COMPARE(InWindow(f.gridView()), grid);
+    QCOMPARE(InWindow(*text), log);
 }
 
 void MainWindowTest::aTransferTakesEveryMenuAndTheGridUntilItEnds() {

@@ -45,6 +45,11 @@ inline QString StatusLog(QObject& window) {
     return Control<QPlainTextEdit>(window, "Text1")->toPlainText();
 }
 
+// A widget's rectangle in its window's coordinates (the grid lies inside the tabs' widget).
+inline QRect InWindow(const QWidget& widget) {
+    return QRect(widget.mapTo(widget.window(), QPoint(0, 0)), widget.size());
+}
+
 // What the window tells a screen reader by itself: the announcer's text each time it is shown
 // (the window must be shown for the announcer to be).
 class Announcements : public QObject {

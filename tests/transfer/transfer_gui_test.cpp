@@ -184,9 +184,15 @@ class TransferGuiTest : public QObject {
         QVERIFY(!grid.hasFocus());
         waitForEnd();
         QCOMPARE(StatusLine(*form), QStringLiteral("Read from VR-120 complete."));
-        QVERIFY(grid.hasFocus());
+        // The image read has a tab of its own, whose grid has the keyboard; the other's is
+        // usable again.
+        QCOMPARE(form->tabCount(), 2);
+        GridView& received = form->gridView();
+        QVERIFY(&received != &grid);
+        QVERIFY(grid.isEnabled());
+        QVERIFY(received.hasFocus());
         const int row = form->document().rows().Row;
-        QTest::keyClick(&grid, Qt::Key_Down);
+        QTest::keyClick(&received, Qt::Key_Down);
         QCOMPARE(form->document().rows().Row, row + 1);
     }
 
@@ -386,33 +392,31 @@ class TransferGuiTest : public QObject {
         QVERIFY(!bar());
     }
 
-    void unsavedChangesPromptBeforeARead() {
+    // A read asks nothing about the changes of the image shown: it fills a tab of its own, and
+    // the changed image stays in its tab as it was.
+    void readKeepsTheChangedImageInItsTab() {
         makeWindow();
         openSample();
         startRadio(RadioEmulator::Mode::Send, RadioMemory(OtherImage()));
         test::EditCell(form->document(), 1, 1, "EDITED");
         QVERIFY(IsChanged(*form));
-        const std::string edited = ImageText(form->document().image());
+        Document& changed = form->document();
+        const std::string edited = ImageText(changed.image());
 
-        // Cancel: nothing read.
-        ui.answer({MsgResult::Cancel});
-        Action(*form, "mnuRead")->trigger();
-        QCOMPARE(ui.shown.size(), std::size_t(1));
-        QCOMPARE(ui.shown[0].title, QStringLiteral("DE120 Norvane"));
-        QVERIFY(!running());
-        QCOMPARE(ImageText(form->document().image()), edited);
-
-        // Yes: the edits are saved to the window's file first, then the read replaces them.
-        TempDir dir;
-        const QString copy = QString::fromStdString(dir.file("copy.120"));
-        QFile::copy(QStringLiteral(DE120_TEST_DATA "/sample.120"), copy);
-        form->document().setPath(copy.toStdString());
-        ui.answer({MsgResult::Yes, MsgResult::Ok});
+        ui.answer({MsgResult::Ok});
         Action(*form, "mnuRead")->trigger();
         QVERIFY(running());
+        QCOMPARE(ui.shown.size(), std::size_t(1));
+        QCOMPARE(ui.shown[0].title, QStringLiteral("Read From VR-120"));
         waitForEnd();
-        QCOMPARE(ReadBytes(dir.file("copy.120")).substr(0, 7392), edited);
+        QCOMPARE(form->tabCount(), 2);
+        QCOMPARE(form->currentTab(), 1);
         QCOMPARE(ImageText(form->document().image()), AsReceived(OtherImage()));
+        QVERIFY(form->currentFilePath().isEmpty());
+        QVERIFY(form->tabs().tabText(1).contains(QStringLiteral("read from ")));
+        QCOMPARE(ImageText(changed.image()), edited);
+        QVERIFY(changed.modified());
+        QCOMPARE(PathFromCore(changed.path()), QStringLiteral(DE120_TEST_DATA "/sample.120"));
     }
 
     void writeSendsTheGridsImage() {
