@@ -349,7 +349,7 @@ Möchten Sie die Datei ohne Sicherung ersetzen?</translation>
         <translation>%1 von %2 – %3</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+54"/>
         <source>&amp;Sort Channels...</source>
         <translation>Kanäle &amp;sortieren...</translation>
     </message>
@@ -1334,7 +1334,7 @@ Wählen Sie einen anderen Namen für die CSV-Datei.</translation>
         <translation>In den Zellen, in die eingefügt wird, stehen bereits Daten. Überschreiben?</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+112"/>
         <source>The grid was changed elsewhere; the undo history was cleared.</source>
         <translation>Die Tabelle wurde an anderer Stelle geändert; der Rückgängig-Verlauf wurde gelöscht.</translation>
     </message>
@@ -2878,7 +2878,7 @@ Das Speicherabbild erneut schreiben?</translation>
 <context>
     <name>UndoSteps</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="-379"/>
+        <location filename="../src/editor/grid_editing.cpp" line="-383"/>
         <source>Edit Tag</source>
         <translation>Name bearbeiten</translation>
     </message>
@@ -3152,7 +3152,7 @@ Dieses Speicherabbild zum VR-120 schreiben?</translation>
 <context>
     <name>de120::FindBar</name>
     <message>
-        <location filename="../src/editor/bulk_editing.cpp" line="-219"/>
+        <location filename="../src/editor/bulk_editing.cpp" line="-218"/>
         <location line="+27"/>
         <location line="+24"/>
         <source>Find</source>
@@ -3215,14 +3215,20 @@ Dieses Speicherabbild zum VR-120 schreiben?</translation>
 <context>
     <name>de120::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+64"/>
+        <location filename="../src/shell/main_window.cpp" line="+66"/>
         <source>The DE120 data has changed.<byte value="xd"/>
 Do you want to save the changes?</source>
         <translation>Die DE120-Daten wurden geändert.<byte value="xd"/>
 Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
-        <location line="+258"/>
+        <location line="+197"/>
+        <location line="+1"/>
+        <source>Close Tab</source>
+        <translation>Tab schließen</translation>
+    </message>
+    <message>
+        <location line="+68"/>
         <source>no image</source>
         <translation>kein Speicherabbild</translation>
     </message>
@@ -3242,7 +3248,17 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Geöffnete Speicherabbilder</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+9"/>
+        <source>Scroll Left</source>
+        <translation>Nach links blättern</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Scroll Right</source>
+        <translation>Nach rechts blättern</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Log</source>
         <translation>Protokoll</translation>
     </message>

@@ -349,7 +349,7 @@ Do you want to replace it without a backup?</source>
         <translation>%1 de %2 - %3</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+54"/>
         <source>&amp;Sort Channels...</source>
         <translation>&amp;Ordenar canales...</translation>
     </message>
@@ -1334,7 +1334,7 @@ Elija otro nombre para el archivo CSV.</translation>
         <translation>Las celdas de destino ya contienen datos. ¿Sobrescribirlos?</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+112"/>
         <source>The grid was changed elsewhere; the undo history was cleared.</source>
         <translation>La tabla se modificó en otro lugar; se ha borrado el historial de deshacer.</translation>
     </message>
@@ -2878,7 +2878,7 @@ Write the image again?</source>
 <context>
     <name>UndoSteps</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="-379"/>
+        <location filename="../src/editor/grid_editing.cpp" line="-383"/>
         <source>Edit Tag</source>
         <translation>Editar nombre</translation>
     </message>
@@ -3152,7 +3152,7 @@ Write this image to the VR-120?</source>
 <context>
     <name>de120::FindBar</name>
     <message>
-        <location filename="../src/editor/bulk_editing.cpp" line="-219"/>
+        <location filename="../src/editor/bulk_editing.cpp" line="-218"/>
         <location line="+27"/>
         <location line="+24"/>
         <source>Find</source>
@@ -3215,14 +3215,20 @@ Write this image to the VR-120?</source>
 <context>
     <name>de120::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+64"/>
+        <location filename="../src/shell/main_window.cpp" line="+66"/>
         <source>The DE120 data has changed.<byte value="xd"/>
 Do you want to save the changes?</source>
         <translation>Los datos de DE120 han cambiado.<byte value="xd"/>
 ¿Desea guardar los cambios?</translation>
     </message>
     <message>
-        <location line="+258"/>
+        <location line="+197"/>
+        <location line="+1"/>
+        <source>Close Tab</source>
+        <translation>Cerrar pestaña</translation>
+    </message>
+    <message>
+        <location line="+68"/>
         <source>no image</source>
         <translation>ninguna imagen de memoria</translation>
     </message>
@@ -3242,7 +3248,17 @@ Do you want to save the changes?</source>
         <translation>Imágenes de memoria abiertas</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+9"/>
+        <source>Scroll Left</source>
+        <translation>Desplazar a la izquierda</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Scroll Right</source>
+        <translation>Desplazar a la derecha</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Log</source>
         <translation>Registro</translation>
     </message>

@@ -349,7 +349,7 @@ Voulez-vous le remplacer sans sauvegarde ?</translation>
         <translation>%1 sur %2 – %3</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+54"/>
         <source>&amp;Sort Channels...</source>
         <translation>&amp;Trier les canaux...</translation>
     </message>
@@ -1334,7 +1334,7 @@ Choisissez un autre nom pour le fichier CSV.</translation>
         <translation>Les cellules de destination contiennent déjà des données. Les écraser&#xa0;?</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+112"/>
         <source>The grid was changed elsewhere; the undo history was cleared.</source>
         <translation>La grille a été modifiée ailleurs&#xa0;; l&apos;historique d&apos;annulation a été effacé.</translation>
     </message>
@@ -2878,7 +2878,7 @@ Write the image again?</source>
 <context>
     <name>UndoSteps</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="-379"/>
+        <location filename="../src/editor/grid_editing.cpp" line="-383"/>
         <source>Edit Tag</source>
         <translation>Modifier le nom</translation>
     </message>
@@ -3152,7 +3152,7 @@ Write this image to the VR-120?</source>
 <context>
     <name>de120::FindBar</name>
     <message>
-        <location filename="../src/editor/bulk_editing.cpp" line="-219"/>
+        <location filename="../src/editor/bulk_editing.cpp" line="-218"/>
         <location line="+27"/>
         <location line="+24"/>
         <source>Find</source>
@@ -3215,14 +3215,20 @@ Write this image to the VR-120?</source>
 <context>
     <name>de120::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+64"/>
+        <location filename="../src/shell/main_window.cpp" line="+66"/>
         <source>The DE120 data has changed.<byte value="xd"/>
 Do you want to save the changes?</source>
         <translation>Les données DE120 ont été modifiées.<byte value="xd"/>
 Voulez-vous enregistrer les modifications&#xa0;?</translation>
     </message>
     <message>
-        <location line="+258"/>
+        <location line="+197"/>
+        <location line="+1"/>
+        <source>Close Tab</source>
+        <translation>Fermer l&apos;onglet</translation>
+    </message>
+    <message>
+        <location line="+68"/>
         <source>no image</source>
         <translation>aucune image mémoire</translation>
     </message>
@@ -3242,7 +3248,17 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <translation>Images mémoire ouvertes</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+9"/>
+        <source>Scroll Left</source>
+        <translation>Défiler vers la gauche</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Scroll Right</source>
+        <translation>Défiler vers la droite</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Log</source>
         <translation>Journal</translation>
     </message>

@@ -349,7 +349,7 @@ Sostituirlo senza backup?</translation>
         <translation>%1 di %2 – %3</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+54"/>
         <source>&amp;Sort Channels...</source>
         <translation>&amp;Ordina canali...</translation>
     </message>
@@ -1334,7 +1334,7 @@ Scegli un altro nome per il file CSV.</translation>
         <translation>Le celle in cui incollare contengono già dati. Sovrascriverli?</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+112"/>
         <source>The grid was changed elsewhere; the undo history was cleared.</source>
         <translation>La tabella è stata modificata altrove; la cronologia degli annullamenti è stata cancellata.</translation>
     </message>
@@ -2878,7 +2878,7 @@ Scrivere di nuovo l&apos;immagine di memoria?</translation>
 <context>
     <name>UndoSteps</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="-379"/>
+        <location filename="../src/editor/grid_editing.cpp" line="-383"/>
         <source>Edit Tag</source>
         <translation>Modifica nome</translation>
     </message>
@@ -3152,7 +3152,7 @@ Scrivere questa immagine di memoria sul VR-120?</translation>
 <context>
     <name>de120::FindBar</name>
     <message>
-        <location filename="../src/editor/bulk_editing.cpp" line="-219"/>
+        <location filename="../src/editor/bulk_editing.cpp" line="-218"/>
         <location line="+27"/>
         <location line="+24"/>
         <source>Find</source>
@@ -3215,14 +3215,20 @@ Scrivere questa immagine di memoria sul VR-120?</translation>
 <context>
     <name>de120::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+64"/>
+        <location filename="../src/shell/main_window.cpp" line="+66"/>
         <source>The DE120 data has changed.<byte value="xd"/>
 Do you want to save the changes?</source>
         <translation>I dati DE120 sono stati modificati.<byte value="xd"/>
 Vuoi salvare le modifiche?</translation>
     </message>
     <message>
-        <location line="+258"/>
+        <location line="+197"/>
+        <location line="+1"/>
+        <source>Close Tab</source>
+        <translation>Chiudi scheda</translation>
+    </message>
+    <message>
+        <location line="+68"/>
         <source>no image</source>
         <translation>nessuna immagine di memoria</translation>
     </message>
@@ -3242,7 +3248,17 @@ Vuoi salvare le modifiche?</translation>
         <translation>Immagini di memoria aperte</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+9"/>
+        <source>Scroll Left</source>
+        <translation>Scorri a sinistra</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Scroll Right</source>
+        <translation>Scorri a destra</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Log</source>
         <translation>Registro</translation>
     </message>

@@ -349,7 +349,7 @@ Do you want to replace it without a backup?</source>
         <translation>%1 / %2 - %3</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+54"/>
         <source>&amp;Sort Channels...</source>
         <translation>チャンネルの並べ替え(&amp;S)...</translation>
     </message>
@@ -1310,7 +1310,7 @@ CSV ファイルには別の名前を指定してください。</translation>
         <translation>貼り付け先のセルにはすでにデータがあります。上書きしますか?</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+112"/>
         <source>The grid was changed elsewhere; the undo history was cleared.</source>
         <translation>表が別の場所で変更されたため、元に戻す履歴を消去しました。</translation>
     </message>
@@ -2834,7 +2834,7 @@ Write the image again?</source>
 <context>
     <name>UndoSteps</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="-379"/>
+        <location filename="../src/editor/grid_editing.cpp" line="-383"/>
         <source>Edit Tag</source>
         <translation>タグの編集</translation>
     </message>
@@ -3102,7 +3102,7 @@ Write this image to the VR-120?</source>
 <context>
     <name>de120::FindBar</name>
     <message>
-        <location filename="../src/editor/bulk_editing.cpp" line="-219"/>
+        <location filename="../src/editor/bulk_editing.cpp" line="-218"/>
         <location line="+27"/>
         <location line="+24"/>
         <source>Find</source>
@@ -3165,14 +3165,20 @@ Write this image to the VR-120?</source>
 <context>
     <name>de120::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+64"/>
+        <location filename="../src/shell/main_window.cpp" line="+66"/>
         <source>The DE120 data has changed.<byte value="xd"/>
 Do you want to save the changes?</source>
         <translation>DE120 のデータが変更されています。<byte value="xd"/>
 変更を保存しますか?</translation>
     </message>
     <message>
-        <location line="+258"/>
+        <location line="+197"/>
+        <location line="+1"/>
+        <source>Close Tab</source>
+        <translation>タブを閉じる</translation>
+    </message>
+    <message>
+        <location line="+68"/>
         <source>no image</source>
         <translation>イメージなし</translation>
     </message>
@@ -3192,7 +3198,17 @@ Do you want to save the changes?</source>
         <translation>開いているイメージ</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+9"/>
+        <source>Scroll Left</source>
+        <translation>左へスクロール</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Scroll Right</source>
+        <translation>右へスクロール</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Log</source>
         <translation>ログ</translation>
     </message>

@@ -349,7 +349,7 @@ Wilt u het zonder reservekopie vervangen?</translation>
         <translation>%1 van %2 - %3</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+54"/>
         <source>&amp;Sort Channels...</source>
         <translation>Kanalen &amp;sorteren...</translation>
     </message>
@@ -1334,7 +1334,7 @@ Kies een andere naam voor het CSV-bestand.</translation>
         <translation>In de cellen waarin geplakt wordt, staan al gegevens. Overschrijven?</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+112"/>
         <source>The grid was changed elsewhere; the undo history was cleared.</source>
         <translation>De tabel is elders gewijzigd; de geschiedenis van Ongedaan maken is gewist.</translation>
     </message>
@@ -2878,7 +2878,7 @@ Het geheugenimage opnieuw schrijven?</translation>
 <context>
     <name>UndoSteps</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="-379"/>
+        <location filename="../src/editor/grid_editing.cpp" line="-383"/>
         <source>Edit Tag</source>
         <translation>Naam bewerken</translation>
     </message>
@@ -3152,7 +3152,7 @@ Dit geheugenimage naar de VR-120 schrijven?</translation>
 <context>
     <name>de120::FindBar</name>
     <message>
-        <location filename="../src/editor/bulk_editing.cpp" line="-219"/>
+        <location filename="../src/editor/bulk_editing.cpp" line="-218"/>
         <location line="+27"/>
         <location line="+24"/>
         <source>Find</source>
@@ -3215,14 +3215,20 @@ Dit geheugenimage naar de VR-120 schrijven?</translation>
 <context>
     <name>de120::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+64"/>
+        <location filename="../src/shell/main_window.cpp" line="+66"/>
         <source>The DE120 data has changed.<byte value="xd"/>
 Do you want to save the changes?</source>
         <translation>De DE120-gegevens zijn gewijzigd.<byte value="xd"/>
 Wilt u de wijzigingen opslaan?</translation>
     </message>
     <message>
-        <location line="+258"/>
+        <location line="+197"/>
+        <location line="+1"/>
+        <source>Close Tab</source>
+        <translation>Tabblad sluiten</translation>
+    </message>
+    <message>
+        <location line="+68"/>
         <source>no image</source>
         <translation>geen geheugenimage</translation>
     </message>
@@ -3242,7 +3248,17 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>Geopende geheugenimages</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+9"/>
+        <source>Scroll Left</source>
+        <translation>Naar links schuiven</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Scroll Right</source>
+        <translation>Naar rechts schuiven</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Log</source>
         <translation>Logboek</translation>
     </message>

@@ -349,7 +349,7 @@ Czy zastąpić plik bez kopii zapasowej?</translation>
         <translation>%1 z %2 – %3</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+54"/>
         <source>&amp;Sort Channels...</source>
         <translation>&amp;Sortuj kanały...</translation>
     </message>
@@ -1358,7 +1358,7 @@ Wybierz inną nazwę pliku CSV.</translation>
         <translation>W komórkach, do których wklejasz, są już dane. Zastąpić?</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+112"/>
         <source>The grid was changed elsewhere; the undo history was cleared.</source>
         <translation>Tabelę zmieniono w innym miejscu; historię cofania wyczyszczono.</translation>
     </message>
@@ -2922,7 +2922,7 @@ Zapisać obraz pamięci ponownie?</translation>
 <context>
     <name>UndoSteps</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="-379"/>
+        <location filename="../src/editor/grid_editing.cpp" line="-383"/>
         <source>Edit Tag</source>
         <translation>Edycja nazwy</translation>
     </message>
@@ -3202,7 +3202,7 @@ Zapisać ten obraz pamięci do VR-120?</translation>
 <context>
     <name>de120::FindBar</name>
     <message>
-        <location filename="../src/editor/bulk_editing.cpp" line="-219"/>
+        <location filename="../src/editor/bulk_editing.cpp" line="-218"/>
         <location line="+27"/>
         <location line="+24"/>
         <source>Find</source>
@@ -3265,14 +3265,20 @@ Zapisać ten obraz pamięci do VR-120?</translation>
 <context>
     <name>de120::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+64"/>
+        <location filename="../src/shell/main_window.cpp" line="+66"/>
         <source>The DE120 data has changed.<byte value="xd"/>
 Do you want to save the changes?</source>
         <translation>Dane DE120 zostały zmienione.<byte value="xd"/>
 Czy chcesz zapisać zmiany?</translation>
     </message>
     <message>
-        <location line="+258"/>
+        <location line="+197"/>
+        <location line="+1"/>
+        <source>Close Tab</source>
+        <translation>Zamknij kartę</translation>
+    </message>
+    <message>
+        <location line="+68"/>
         <source>no image</source>
         <translation>brak obrazu pamięci</translation>
     </message>
@@ -3292,7 +3298,17 @@ Czy chcesz zapisać zmiany?</translation>
         <translation>Otwarte obrazy pamięci</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+9"/>
+        <source>Scroll Left</source>
+        <translation>Przewiń w lewo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Scroll Right</source>
+        <translation>Przewiń w prawo</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Log</source>
         <translation>Dziennik</translation>
     </message>

@@ -349,7 +349,7 @@ Deseja substituí-lo sem cópia de segurança?</translation>
         <translation>%1 de %2 - %3</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+54"/>
         <source>&amp;Sort Channels...</source>
         <translation>&amp;Ordenar canais...</translation>
     </message>
@@ -1334,7 +1334,7 @@ Escolha outro nome para o arquivo CSV.</translation>
         <translation>As células de destino já contêm dados. Sobrescrever?</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+112"/>
         <source>The grid was changed elsewhere; the undo history was cleared.</source>
         <translation>A tabela foi alterada em outro lugar; o histórico de desfazer foi apagado.</translation>
     </message>
@@ -2878,7 +2878,7 @@ Gravar a imagem novamente?</translation>
 <context>
     <name>UndoSteps</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="-379"/>
+        <location filename="../src/editor/grid_editing.cpp" line="-383"/>
         <source>Edit Tag</source>
         <translation>Editar nome</translation>
     </message>
@@ -3152,7 +3152,7 @@ Gravar esta imagem no VR-120?</translation>
 <context>
     <name>de120::FindBar</name>
     <message>
-        <location filename="../src/editor/bulk_editing.cpp" line="-219"/>
+        <location filename="../src/editor/bulk_editing.cpp" line="-218"/>
         <location line="+27"/>
         <location line="+24"/>
         <source>Find</source>
@@ -3215,14 +3215,20 @@ Gravar esta imagem no VR-120?</translation>
 <context>
     <name>de120::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+64"/>
+        <location filename="../src/shell/main_window.cpp" line="+66"/>
         <source>The DE120 data has changed.<byte value="xd"/>
 Do you want to save the changes?</source>
         <translation>Os dados do DE120 foram alterados.<byte value="xd"/>
 Deseja salvar as alterações?</translation>
     </message>
     <message>
-        <location line="+258"/>
+        <location line="+197"/>
+        <location line="+1"/>
+        <source>Close Tab</source>
+        <translation>Fechar aba</translation>
+    </message>
+    <message>
+        <location line="+68"/>
         <source>no image</source>
         <translation>nenhuma imagem</translation>
     </message>
@@ -3242,7 +3248,17 @@ Deseja salvar as alterações?</translation>
         <translation>Imagens abertas</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+9"/>
+        <source>Scroll Left</source>
+        <translation>Rolar para a esquerda</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Scroll Right</source>
+        <translation>Rolar para a direita</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Log</source>
         <translation>Registro</translation>
     </message>

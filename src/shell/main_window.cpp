@@ -39,10 +39,12 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -252,7 +254,15 @@ MainWindow::Tab& MainWindow::addTab() {
     });
     connect(tab.view->gridModel(), &QAbstractItemModel::headerDataChanged, modifiedCheck_,
             qOverload<>(&QTimer::start));
-    tabWidget_->addTab(tab.view, QString());
+    const int index = tabWidget_->addTab(tab.view, QString());
+    // The close button in the window's language (Qt's own text is not everywhere translated).
+    QTabBar* bar = tabWidget_->tabBar();
+    const auto side = QTabBar::ButtonPosition(
+        bar->style()->styleHint(QStyle::SH_TabBar_CloseButtonPosition, nullptr, bar));
+    if (QWidget* close = bar->tabButton(index, side)) {
+        close->setToolTip(tr("Close Tab"));
+        close->setAccessibleName(tr("Close Tab"));
+    }
     showTabName(tab);
     emit workspace_->documentAdded(document, *tab.view);
     return tab;
@@ -371,6 +381,14 @@ void MainWindow::createControls() {
     // Tabs are reached by keys (Ctrl+Tab), not by the Tab key's round of the window.
     tabWidget_->tabBar()->setFocusPolicy(Qt::NoFocus);
     tabWidget_->tabBar()->installEventFilter(this);
+    // The tab bar's scroll buttons in the window's language, as its close buttons (addTab).
+    for (auto* scroll : tabWidget_->tabBar()->findChildren<QToolButton*>()) {
+        const bool left = scroll->objectName() == QLatin1String("ScrollLeftButton");
+        if (!left && scroll->objectName() != QLatin1String("ScrollRightButton")) continue;
+        const QString name = left ? tr("Scroll Left") : tr("Scroll Right");
+        scroll->setToolTip(name);
+        scroll->setAccessibleName(name);
+    }
     gridColumn_->addWidget(tabWidget_, 1);
     current_ = &addTab();
     gridView_ = current_->view;
