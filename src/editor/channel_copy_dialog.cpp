@@ -172,7 +172,21 @@ ChannelCopying::ChannelCopying(Workspace& workspace) : QObject(&workspace), work
     // The window enables the menus by its mode; this entry also needs another image.
     connect(&menu, &QMenu::aboutToShow, this, &ChannelCopying::updateAction);
     connect(&workspace, &Workspace::imageReplaced, this, &ChannelCopying::updateAction);
-    updateAction();
+    // The other images are the workspace's other tabs, by the names their tabs show.
+    auto follow = [this] { followTabs(nullptr); };
+    connect(&workspace, &Workspace::documentAdded, this, follow);
+    connect(&workspace, &Workspace::currentDocumentChanged, this, follow);
+    connect(&workspace, &Workspace::imageReplaced, this, follow);
+    connect(&workspace, &Workspace::documentClosing, this,
+            [this](Document& closing, GridView&) { followTabs(&closing); });
+    followTabs(nullptr);
+}
+
+void ChannelCopying::followTabs(const Document* closing) {
+    std::vector<OpenImage> images;
+    for (Document* document : workspace_.documents())
+        if (document != closing) images.push_back({workspace_.documentName(*document), document});
+    setOtherImages(std::move(images));
 }
 
 void ChannelCopying::setOtherImages(std::vector<OpenImage> images) {
@@ -190,7 +204,7 @@ void ChannelCopying::updateAction() {
 }
 
 void ChannelCopying::copyTo() {
-    updateAction();
+    followTabs(nullptr); // the names as the tabs show them now (a Save As renames one)
     if (!action_->isEnabled()) return;
     GridView& view = workspace_.gridView();
     view.closeEditor();

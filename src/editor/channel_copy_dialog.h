@@ -66,8 +66,8 @@ class ChannelCopyDialog : public QDialog {
     ChannelCopyPlan planned_;
 };
 
-// The Edit Channels entry and its dialog. The window tells it which other images are open; the
-// entry is disabled while there is none.
+// The Edit Channels entry and its dialog. It follows the workspace's tabs for the other open
+// images (setOtherImages also takes them as given); the entry is disabled while there is none.
 class ChannelCopying : public QObject {
     Q_OBJECT
   public:
@@ -81,6 +81,8 @@ class ChannelCopying : public QObject {
 
   private:
     void updateAction();
+    // The other tabs' images, closing left out (a tab about to close).
+    void followTabs(const Document* closing);
 
     Workspace& workspace_;
     QAction* action_ = nullptr;

@@ -179,14 +179,18 @@ class ChannelCopyDialogTest : public QObject {
         QCOMPARE(entry->text(), QString("Copy Ch&annels To..."));
         QVERIFY(!entry->isEnabled());
 
-        Document other;
-        other.load(Target());
         // The current image itself is no other image.
         copying->setOtherImages({{"self", &form.document()}});
         QVERIFY(!entry->isEnabled());
-        copying->setOtherImages({{"self", &form.document()}, {"other.120", &other}});
+        // Another image in a tab of its own: the entry offers it by its tab's name.
+        form.workspace().replaceImage(Target(), QStringLiteral("other.120"));
+        QCOMPARE(form.tabCount(), 2);
+        Document& other = form.documentAt(1);
+        form.setCurrentTab(0);
         QVERIFY(entry->isEnabled());
         QCOMPARE(copying->otherImages().size(), std::size_t(1));
+        QCOMPARE(copying->otherImages()[0].name, QStringLiteral("other.120"));
+        QCOMPARE(copying->otherImages()[0].document, &other);
 
         // Chosen: the rows of bank 1 (the current bank); Enter in the dialog copies them.
         form.gridView().rowSelection() = {65, 70};
@@ -202,7 +206,10 @@ class ChannelCopyDialogTest : public QObject {
                  QString("Copied 3 channels from the current image into Bank 0 - 2 to Bank 0 - "
                          "4. 1 channel skipped: frequency already in a channel."));
 
-        copying->setOtherImages({});
+        // Its tab closed (its changes let go): no other image to copy into.
+        ui.answer({MsgResult::No});
+        QVERIFY(form.closeTab(1));
+        QVERIFY(copying->otherImages().empty());
         QVERIFY(!entry->isEnabled());
     }
 };
