@@ -1043,6 +1043,18 @@ es sei denn, --force ist angegeben.</translation>
             <numerusform>%1 unterscheiden sich</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Into:</source>
+        <translation>&amp;In:</translation>
+    </message>
+    <message>
+        <source>Carry &amp;Row</source>
+        <translation>Zeile &amp;übernehmen</translation>
+    </message>
+    <message>
+        <source>Carry &amp;All</source>
+        <translation>&amp;Alle übernehmen</translation>
+    </message>
 </context>
 <context>
     <name>CsvCommands</name>
@@ -3005,6 +3017,10 @@ Das Speicherabbild erneut schreiben?</translation>
     <message>
         <source>Copy Channels</source>
         <translation>Kanäle kopieren</translation>
+    </message>
+    <message>
+        <source>Carry Differences</source>
+        <translation>Unterschiede übernehmen</translation>
     </message>
 </context>
 <context>

@@ -1043,6 +1043,18 @@ a menos que se indique --force.</translation>
             <numerusform>%1 son distintos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Into:</source>
+        <translation>&amp;En:</translation>
+    </message>
+    <message>
+        <source>Carry &amp;Row</source>
+        <translation>Pasar la &amp;fila</translation>
+    </message>
+    <message>
+        <source>Carry &amp;All</source>
+        <translation>Pasar &amp;todo</translation>
+    </message>
 </context>
 <context>
     <name>CsvCommands</name>
@@ -3005,6 +3017,10 @@ Write the image again?</source>
     <message>
         <source>Copy Channels</source>
         <translation>Copiar canales</translation>
+    </message>
+    <message>
+        <source>Carry Differences</source>
+        <translation>Pasar diferencias</translation>
     </message>
 </context>
 <context>

@@ -1043,6 +1043,18 @@ sauf si --force est donné.</translation>
             <numerusform>%1 diffèrent</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Into:</source>
+        <translation>&amp;Dans :</translation>
+    </message>
+    <message>
+        <source>Carry &amp;Row</source>
+        <translation>Reporter la &amp;ligne</translation>
+    </message>
+    <message>
+        <source>Carry &amp;All</source>
+        <translation>Reporter &amp;tout</translation>
+    </message>
 </context>
 <context>
     <name>CsvCommands</name>
@@ -3005,6 +3017,10 @@ Write the image again?</source>
     <message>
         <source>Copy Channels</source>
         <translation>Copier les canaux</translation>
+    </message>
+    <message>
+        <source>Carry Differences</source>
+        <translation>Reporter les différences</translation>
     </message>
 </context>
 <context>

@@ -1043,6 +1043,18 @@ se non si indica --force.</translation>
             <numerusform>%1 sono diversi</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Into:</source>
+        <translation>&amp;In:</translation>
+    </message>
+    <message>
+        <source>Carry &amp;Row</source>
+        <translation>Riporta la &amp;riga</translation>
+    </message>
+    <message>
+        <source>Carry &amp;All</source>
+        <translation>Riporta &amp;tutto</translation>
+    </message>
 </context>
 <context>
     <name>CsvCommands</name>
@@ -3005,6 +3017,10 @@ Scrivere di nuovo l&apos;immagine di memoria?</translation>
     <message>
         <source>Copy Channels</source>
         <translation>Copia canali</translation>
+    </message>
+    <message>
+        <source>Carry Differences</source>
+        <translation>Riporta differenze</translation>
     </message>
 </context>
 <context>

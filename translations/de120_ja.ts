@@ -1023,6 +1023,18 @@ unless --force is given.</source>
             <numerusform>%1が異なります</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Into:</source>
+        <translation>反映先(&amp;I):</translation>
+    </message>
+    <message>
+        <source>Carry &amp;Row</source>
+        <translation>行を反映(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Carry &amp;All</source>
+        <translation>すべて反映(&amp;A)</translation>
+    </message>
 </context>
 <context>
     <name>CsvCommands</name>
@@ -2961,6 +2973,10 @@ Write the image again?</source>
     <message>
         <source>Copy Channels</source>
         <translation>チャンネルのコピー</translation>
+    </message>
+    <message>
+        <source>Carry Differences</source>
+        <translation>差分の反映</translation>
     </message>
 </context>
 <context>

@@ -589,7 +589,7 @@ Wilt u het zonder reservekopie vervangen?</translation>
     </message>
     <message>
         <source>A frequency the image holds already</source>
-        <translation>Een frequentie die het geheugenbeeld al heeft</translation>
+        <translation>Een frequentie die het geheugenimage al heeft</translation>
     </message>
     <message>
         <source>&amp;Skip it</source>
@@ -621,7 +621,7 @@ Wilt u het zonder reservekopie vervangen?</translation>
     </message>
     <message>
         <source>the current image</source>
-        <translation>het huidige geheugenbeeld</translation>
+        <translation>het huidige geheugenimage</translation>
     </message>
 </context>
 <context>
@@ -1042,6 +1042,18 @@ tenzij --force is gegeven.</translation>
             <numerusform>%1 verschilt</numerusform>
             <numerusform>%1 verschillen</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;Into:</source>
+        <translation>&amp;In:</translation>
+    </message>
+    <message>
+        <source>Carry &amp;Row</source>
+        <translation>&amp;Rij overnemen</translation>
+    </message>
+    <message>
+        <source>Carry &amp;All</source>
+        <translation>&amp;Alles overnemen</translation>
     </message>
 </context>
 <context>
@@ -3005,6 +3017,10 @@ Het geheugenimage opnieuw schrijven?</translation>
     <message>
         <source>Copy Channels</source>
         <translation>Kanalen kopiëren</translation>
+    </message>
+    <message>
+        <source>Carry Differences</source>
+        <translation>Verschillen overnemen</translation>
     </message>
 </context>
 <context>

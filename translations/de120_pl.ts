@@ -1063,6 +1063,18 @@ chyba że podano --force.</translation>
             <numerusform>Różnice: %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Into:</source>
+        <translation>&amp;Do:</translation>
+    </message>
+    <message>
+        <source>Carry &amp;Row</source>
+        <translation>Przenieś &amp;wiersz</translation>
+    </message>
+    <message>
+        <source>Carry &amp;All</source>
+        <translation>Przenieś wszystk&amp;o</translation>
+    </message>
 </context>
 <context>
     <name>CsvCommands</name>
@@ -3049,6 +3061,10 @@ Zapisać obraz pamięci ponownie?</translation>
     <message>
         <source>Copy Channels</source>
         <translation>Kopiowanie kanałów</translation>
+    </message>
+    <message>
+        <source>Carry Differences</source>
+        <translation>Przeniesienie różnic</translation>
     </message>
 </context>
 <context>

@@ -1043,6 +1043,18 @@ a menos que --force seja informado.</translation>
             <numerusform>%1 são diferentes</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Into:</source>
+        <translation>&amp;Para:</translation>
+    </message>
+    <message>
+        <source>Carry &amp;Row</source>
+        <translation>Levar a &amp;linha</translation>
+    </message>
+    <message>
+        <source>Carry &amp;All</source>
+        <translation>Levar &amp;tudo</translation>
+    </message>
 </context>
 <context>
     <name>CsvCommands</name>
@@ -3005,6 +3017,10 @@ Gravar a imagem novamente?</translation>
     <message>
         <source>Copy Channels</source>
         <translation>Copiar canais</translation>
+    </message>
+    <message>
+        <source>Carry Differences</source>
+        <translation>Levar diferenças</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "compare/image_compare.h"
 
+#include "grid/channel_records.h"
 #include "grid/grid_mapping.h"
 #include "image/channel_codec.h"
 #include "image/number_value.h"
@@ -36,6 +37,14 @@ bool SameBytes(const Image& a, const Image& b, std::size_t offset, std::size_t c
 void Cover(Image& mask, std::size_t offset, std::size_t count, std::uint8_t bits = 0xFF) {
     for (std::size_t i = offset; i < offset + count; ++i)
         mask[i] |= bits;
+}
+
+// Covers the bits of the setting just reported, and keeps them as where it lives.
+void CoverSetting(ImageDifferences& out, Image& mask, std::size_t offset, std::size_t count,
+                  std::uint8_t bits = 0xFF) {
+    Cover(mask, offset, count, bits);
+    for (std::size_t i = offset; i < offset + count; ++i)
+        out.settings.back().where.push_back({i, bits});
 }
 
 std::string OptionText(const MiscOption& option, int value, const Translator& tr) {
@@ -82,7 +91,7 @@ void CompareSetMode(const Image& a, const Image& b, ImageDifferences& out, Image
         out.settings.push_back(
             {label(Say(tr, "SetModeDialog", QT_TRANSLATE_NOOP("SetModeDialog", "Scan Mode"))),
              text(left.scanModeBank), text(right.scanModeBank)});
-        Cover(shown, kScanModeOffset, 1, static_cast<std::uint8_t>(1u << kScanModeBit));
+        CoverSetting(out, shown, kScanModeOffset, 1, static_cast<std::uint8_t>(1u << kScanModeBit));
     }
     for (int k = 0; k < kLinkedBandCount; ++k) {
         if (left.linked[k] == right.linked[k]) continue;
@@ -91,7 +100,8 @@ void CompareSetMode(const Image& a, const Image& b, ImageDifferences& out, Image
                                           QT_TRANSLATE_NOOP("SetModeDialog", "Linked Scan Bands")) +
                                       " " + std::to_string(k)),
                                 text(left.linked[k]), text(right.linked[k])});
-        Cover(shown, LinkedBandOffset(k), 1, static_cast<std::uint8_t>(1u << LinkedBandBit(k)));
+        CoverSetting(out, shown, LinkedBandOffset(k), 1,
+                     static_cast<std::uint8_t>(1u << LinkedBandBit(k)));
     }
     const auto options = MiscOptions();
     for (int i = 0; i < kMiscOptionCount; ++i) {
@@ -100,8 +110,8 @@ void CompareSetMode(const Image& a, const Image& b, ImageDifferences& out, Image
         out.settings.push_back({label(Say(tr, "SetModeDialog", o.label.data())),
                                 OptionText(o, left.value[i], tr),
                                 OptionText(o, right.value[i], tr)});
-        Cover(shown, o.offset, 1,
-              o.wholeByte() ? std::uint8_t{0xFF} : static_cast<std::uint8_t>(1u << o.bit));
+        CoverSetting(out, shown, o.offset, 1,
+                     o.wholeByte() ? std::uint8_t{0xFF} : static_cast<std::uint8_t>(1u << o.bit));
     }
 }
 
@@ -120,13 +130,30 @@ void CompareSearchBands(const Image& a, const Image& b, ImageDifferences& out, I
                                : QT_TRANSLATE_NOOP("Compare", "Search band %1 upper"),
                      {CoreText(tr, LimitRowLabel(row))}),
                  Shown(left, tr), Shown(right, tr), true});
-            Cover(shown, offset, 3);
-            Cover(shown, offset + 3, 1, kLimitFlagShown);
+            CoverSetting(out, shown, offset, 3);
+            CoverSetting(out, shown, offset + 3, 1, kLimitFlagShown);
         }
     }
 }
 
 } // namespace
+
+void CarryChannel(int row, const Image& from, Image& to) {
+    WriteChannelRecord(to, row, ReadChannelRecord(from, row));
+}
+
+void CarrySetting(const SettingDifference& setting, const Image& from, Image& to) {
+    for (const ByteBits& b : setting.where)
+        to[b.offset] =
+            static_cast<std::uint8_t>((to[b.offset] & ~b.bits) | (from[b.offset] & b.bits));
+}
+
+void CarryDifferences(const ImageDifferences& d, const Image& from, Image& to) {
+    for (const ChannelDifference& c : d.channels)
+        CarryChannel(c.row, from, to);
+    for (const SettingDifference& s : d.settings)
+        CarrySetting(s, from, to);
+}
 
 std::string ChannelText(const Image& mem, int row) {
     const int bank = RowBank(row), m = RowMemnumber(row);

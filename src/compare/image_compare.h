@@ -7,6 +7,7 @@
 #include "image/image.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,10 +22,18 @@ struct ChannelDifference {
 
 // A set-mode option or a search-band limit that differs: its label ("Set mode: Scan Resume",
 // "Search band L03 upper") and both values as the dialogs show them.
+// Bits of one image byte: where a setting lives.
+struct ByteBits {
+    std::size_t offset;
+    std::uint8_t bits;
+    bool operator==(const ByteBits&) const = default;
+};
+
 struct SettingDifference {
     std::string label;
     std::string left, right;
-    bool searchBand = false; // a search-band limit (else a set-mode option)
+    bool searchBand = false;     // a search-band limit (else a set-mode option)
+    std::vector<ByteBits> where; // the bits that hold it
 };
 
 struct ImageDifferences {
@@ -40,6 +49,13 @@ struct ImageDifferences {
 // The labels and the words in the values ("(empty)", "Bank") in English, or through translator.
 ImageDifferences CompareImages(const Image& left, const Image& right,
                                const Translator& translator = {});
+
+// Carrying a difference across, from one side's image into the other's: a channel's ten bytes
+// (its record and label), a setting's bits; the other bytes stay. CarryDifferences carries every
+// channel and setting of differences.
+void CarryChannel(int row, const Image& from, Image& to);
+void CarrySetting(const SettingDifference& setting, const Image& from, Image& to);
+void CarryDifferences(const ImageDifferences& differences, const Image& from, Image& to);
 
 // What a channel shows: "CALL 146.52000 NFM Off" (the fields in use, joined by spaces), or
 // "(empty)" when it is not in use.

@@ -1,7 +1,6 @@
 // Channels carried into an open document, each as one undo step there: a copy from another image
-// at a chosen first channel (the Copy Channels To command, de120 copy), and channels put back at
-// their own rows or shifted as a block (a paste of channel records, the compare's carrying
-// across).
+// at a chosen first channel (the Copy Channels To command, de120 copy), and channels put at their
+// own rows or shifted as a block (a paste of channel records).
 #pragma once
 
 #include "document/document.h"
@@ -13,9 +12,8 @@
 
 namespace de120 {
 
-// The undo step names these edits record.
+// The undo step name a copy records.
 inline constexpr const char* kCopyChannelsStep = "Copy Channels";
-inline constexpr const char* kCarryChannelsStep = "Carry Channels";
 
 // Plans the copy on the target as it stands and applies it as one undo step called stepName.
 // Returns the plan applied (nothing changes when it places no channel).

@@ -125,7 +125,8 @@ QString UndoStepName(const std::string& name) {
                                          QT_TRANSLATE_NOOP("UndoSteps", "Set Mode Settings"),
                                          QT_TRANSLATE_NOOP("UndoSteps", "Search Band Memories"),
                                          QT_TRANSLATE_NOOP("UndoSteps", "Recovered Changes"),
-                                         QT_TRANSLATE_NOOP("UndoSteps", "Copy Channels")};
+                                         QT_TRANSLATE_NOOP("UndoSteps", "Copy Channels"),
+                                         QT_TRANSLATE_NOOP("UndoSteps", "Carry Differences")};
     for (const char* known : kNames)
         if (name == known) return QCoreApplication::translate("UndoSteps", known);
     static const std::pair<const char*, const char*> kWithName[] = {
