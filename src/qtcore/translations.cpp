@@ -19,12 +19,15 @@ const QString kPrefix = QStringLiteral("de120_");
 } // namespace
 
 QStringList TranslatedLanguages() {
+    // The names compared by hand: a name filter would compile a regular expression (and bring
+    // its library's pages in) while the window starts.
+    const QString suffix = QStringLiteral(".qm");
     QStringList codes;
-    const QStringList files =
-        QDir(kResourceFolder)
-            .entryList({kPrefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
+    const QStringList files = QDir(kResourceFolder).entryList(QDir::Files, QDir::Name);
     for (const QString& file : files)
-        codes.append(file.mid(kPrefix.size(), file.size() - kPrefix.size() - 3));
+        if (file.size() > kPrefix.size() + suffix.size() && file.startsWith(kPrefix) &&
+            file.endsWith(suffix))
+            codes.append(file.mid(kPrefix.size(), file.size() - kPrefix.size() - suffix.size()));
     return codes;
 }
 
