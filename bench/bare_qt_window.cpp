@@ -3,9 +3,11 @@
 // runs (its event loop until it is asked to end). scripts/shell-timing times both from exec to
 // the first mapped window.
 //
-//   bare_qt_window [--table FILE.csv]
+//   bare_qt_window [--table FILE.csv] [--size WxH]
 // --table fills the table's rows 1.. from the comma-separated lines of FILE (the channels of an
 // image as de120 export writes them), as the main window holds an image after opening it.
+// --size: the window's size in pixels (the main window's as it came out; its stored size,
+// 9855 x 6360 twips, otherwise).
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QFile>
@@ -37,8 +39,13 @@ class TextModel : public QAbstractTableModel {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     TextModel model;
+    QSize size;
     const QStringList args = app.arguments();
-    for (int i = 1; i + 1 < args.size(); i += 2)
+    for (int i = 1; i + 1 < args.size(); i += 2) {
+        if (args[i] == QLatin1String("--size")) {
+            const QStringList wh = args[i + 1].split(QLatin1Char('x'));
+            size = QSize(wh.value(0).toInt(), wh.value(1).toInt());
+        }
         if (args[i] == QLatin1String("--table")) {
             QFile file(args[i + 1]);
             if (!file.open(QIODevice::ReadOnly)) return 1;
@@ -46,6 +53,7 @@ int main(int argc, char* argv[]) {
             for (int row = 1; row < kRows && row < lines.size(); ++row)
                 model.cells[row] = QString::fromUtf8(lines[row]).split(QLatin1Char(','));
         }
+    }
 
     QMainWindow window;
     for (const char* title : {"&File", "&Edit", "&Transfer", "&Settings", "&Help"}) {
@@ -57,7 +65,9 @@ int main(int argc, char* argv[]) {
     table.setModel(&model);
     window.setCentralWidget(&table);
     // The main window's size: 9855 x 6360 twips.
-    window.resize(9855 * window.logicalDpiX() / 1440, 6360 * window.logicalDpiY() / 1440);
+    if (size.isEmpty())
+        size = QSize(9855 * window.logicalDpiX() / 1440, 6360 * window.logicalDpiY() / 1440);
+    window.resize(size);
     window.show();
     return app.exec();
 }

@@ -6,7 +6,8 @@
 //
 //   map_watch [--rss] -- PROGRAM [ARGS...]
 // Prints "mapped_ms N" (exec to the MapNotify); with --rss also "rss_kb N", the program's
-// resident memory once it has settled (no processor time used for a while after the map). The
+// resident memory once it has settled (no processor time used for a while after the map), and
+// "size WxH", its window's size then. The
 // program is then asked to end (SIGTERM, SIGKILL after two seconds). Exit status 1 when the
 // program ends or gives no window within 20 seconds.
 #include <xcb/xcb.h>
@@ -126,13 +127,17 @@ int main(int argc, char* argv[]) {
     }
 
     long long mappedNs = 0;
+    xcb_window_t window = 0;
     int status = 0;
     pollfd fd{xcb_get_file_descriptor(x.get()), POLLIN, 0};
     while (mappedNs == 0) {
         while (xcb_generic_event_t* event = xcb_poll_for_event(x.get())) {
+            const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event);
             if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY && mappedNs == 0 &&
-                !reinterpret_cast<xcb_map_notify_event_t*>(event)->override_redirect)
+                !map->override_redirect) {
                 mappedNs = NowNs();
+                window = map->window;
+            }
             std::free(event);
         }
         if (mappedNs != 0) break;
@@ -157,6 +162,12 @@ int main(int argc, char* argv[]) {
             last = now;
         }
         std::printf("rss_kb %ld\n", StatusKb(pid, "VmRSS"));
+        // The window's size then (its pixels are part of the memory).
+        if (xcb_get_geometry_reply_t* geometry =
+                xcb_get_geometry_reply(x.get(), xcb_get_geometry(x.get(), window), nullptr)) {
+            std::printf("size %dx%d\n", geometry->width, geometry->height);
+            std::free(geometry);
+        }
     }
     std::fflush(stdout);
     End(pid);
