@@ -75,10 +75,12 @@ foreach(entry ${DE120_WINDOWS_PROGRAMS})
   endif()
 endforeach()
 install(TARGETS ${shipped} RUNTIME DESTINATION bin)
+# The window's printer module (Qt Print Support, loaded when printing is first used) beside it.
+install(TARGETS de120_printer LIBRARY DESTINATION bin RUNTIME DESTINATION bin)
 
 # What the programs load, named one by one: the Qt DLLs (de120 needs only Core; de120-print
-# Core and Gui; the window and Gantrel Widgets; the window PrintSupport), the compiler's
-# runtime, the Windows platform plugin and the native style. No image-format plugin: the
+# Core and Gui; the window and Gantrel Widgets; the window's printer module PrintSupport), the
+# compiler's runtime, the Windows platform plugin and the native style. No image-format plugin: the
 # programs read no image files (PNG is built into Qt Gui).
 # Stripped copies (the ones in the Qt folder carry their debugging symbols).
 set(DE120_WINDOWS_RUNTIME

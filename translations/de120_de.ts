@@ -573,10 +573,12 @@ Möchten Sie die Datei ohne Sicherung ersetzen?</translation>
 <context>
     <name>ChannelCopyDialog</name>
     <message>
+        <location filename="../src/editor/channel_copy_dialog.cpp" line="+46"/>
         <source>Copy Channels To</source>
         <translation>Kanäle kopieren nach</translation>
     </message>
     <message numerus="yes">
+        <location line="+5"/>
         <source>%1 to %2 of %3: %n channels in use</source>
         <translation>
             <numerusform>%1 bis %2 von %3: %n belegter Kanal</numerusform>
@@ -584,42 +586,52 @@ Möchten Sie die Datei ohne Sicherung ersetzen?</translation>
         </translation>
     </message>
     <message>
+        <location line="+12"/>
         <source>The first empty channel</source>
         <translation>Der erste leere Kanal</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>A frequency the image holds already</source>
         <translation>Eine Frequenz, die das Speicherabbild schon hat</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>&amp;Skip it</source>
         <translation>Ü&amp;berspringen</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>&amp;Keep it as well</source>
         <translation>Eben&amp;falls behalten</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>&amp;Replace that channel</source>
         <translation>Diesen Kanal e&amp;rsetzen</translation>
     </message>
     <message>
+        <location line="+14"/>
         <source>&amp;Copy</source>
         <translation>&amp;Kopieren</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>&amp;Into:</source>
         <translation>&amp;In:</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;First channel:</source>
         <translation>&amp;Erster Kanal:</translation>
     </message>
     <message>
+        <location line="+70"/>
         <source>Copy Ch&amp;annels To...</source>
         <translation>Kanäle kop&amp;ieren nach...</translation>
     </message>
     <message>
+        <location line="+45"/>
         <source>the current image</source>
         <translation>das aktuelle Speicherabbild</translation>
     </message>
@@ -933,53 +945,54 @@ es sei denn, --force ist angegeben.</translation>
 <context>
     <name>Compare</name>
     <message>
-        <location filename="../src/compare/compare_commands.cpp" line="+25"/>
+        <location filename="../src/compare/compare_commands.cpp" line="+26"/>
         <source>Compare With</source>
         <translation>Vergleichen mit</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>Co&amp;mpare With...</source>
         <translation>&amp;Vergleichen mit...</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+35"/>
         <source>Compare With </source>
         <translation>Vergleich mit </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-56"/>
+        <location line="+31"/>
         <source>This image</source>
         <translation>Dieses Speicherabbild</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+92"/>
         <source>Identical</source>
         <translation>Identisch</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location filename="../src/compare/image_compare.cpp" line="+213"/>
+        <location line="+10"/>
+        <location filename="../src/compare/image_compare.cpp" line="+240"/>
         <source>Other bytes</source>
         <translation>Weitere Bytes</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="-60"/>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <location filename="../src/compare/image_compare.cpp" line="-187"/>
+        <location filename="../src/compare/image_compare.cpp" line="-213"/>
         <source>(empty)</source>
         <translation>(leer)</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+57"/>
         <source>Set mode: %1</source>
         <translation>Set-Modus: %1</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>Search band %1 lower</source>
         <translation>Suchband %1 unten</translation>
     </message>
@@ -989,7 +1002,7 @@ es sei denn, --force ist angegeben.</translation>
         <translation>Suchband %1 oben</translation>
     </message>
     <message numerus="yes">
-        <location line="+49"/>
+        <location line="+66"/>
         <source>%n differ (%1)</source>
         <translation>
             <numerusform>%n unterschiedlich (%1)</numerusform>
@@ -1044,14 +1057,17 @@ es sei denn, --force ist angegeben.</translation>
         </translation>
     </message>
     <message>
+        <location filename="../src/compare/compare_commands.cpp" line="+10"/>
         <source>&amp;Into:</source>
         <translation>&amp;In:</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Carry &amp;Row</source>
         <translation>Zeile &amp;übernehmen</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Carry &amp;All</source>
         <translation>&amp;Alle übernehmen</translation>
     </message>
@@ -1275,7 +1291,7 @@ Wählen Sie einen anderen Namen für die CSV-Datei.</translation>
 <context>
     <name>GridEditing</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="+146"/>
+        <location filename="../src/editor/grid_editing.cpp" line="+148"/>
         <source>%1 %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -1341,7 +1357,7 @@ Wählen Sie einen anderen Namen für die CSV-Datei.</translation>
         <translation>Die ausgewählten Zeilen löschen</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+134"/>
         <source>There is already data in the cells to be pasted to. Overwrite?</source>
         <translation>In den Zellen, in die eingefügt wird, stehen bereits Daten. Überschreiben?</translation>
     </message>
@@ -1422,7 +1438,7 @@ Wählen Sie einen anderen Namen für die CSV-Datei.</translation>
 <context>
     <name>GridView</name>
     <message>
-        <location filename="../src/editor/grid_view.cpp" line="+259"/>
+        <location filename="../src/editor/grid_view.cpp" line="+258"/>
         <source>Channels</source>
         <translation>Kanäle</translation>
     </message>
@@ -1751,7 +1767,7 @@ Wählen Sie einen anderen Namen für die CSV-Datei.</translation>
 <context>
     <name>Printing</name>
     <message>
-        <location filename="../src/printing/print_commands.cpp" line="+30"/>
+        <location filename="../src/printing/print_commands.cpp" line="+28"/>
         <source>Export To PDF</source>
         <translation>Als PDF exportieren</translation>
     </message>
@@ -1791,7 +1807,7 @@ Do you want to replace it?</source>
 Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+31"/>
         <source>The printer reported an error.</source>
         <translation>Der Drucker hat einen Fehler gemeldet.</translation>
     </message>
@@ -1804,13 +1820,14 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+16"/>
-        <location line="+11"/>
+        <location line="+17"/>
+        <location line="+15"/>
+        <location line="+23"/>
         <source>Print</source>
         <translation>Drucken</translation>
     </message>
     <message>
-        <location line="-15"/>
+        <location line="-42"/>
         <source>No printer is installed, or none is set as the default printer.<byte value="xd"/>
 The channel list can be saved with Export To PDF instead.</source>
         <translation>Es ist kein Drucker installiert oder keiner als Standarddrucker festgelegt.<byte value="xd"/>
@@ -1822,12 +1839,19 @@ Die Kanalliste lässt sich stattdessen mit „Als PDF exportieren“ speichern.<
         <translation>Auf dem Standarddrucker drucken...</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+9"/>
         <source>The printer %1 cannot be used.</source>
         <translation>Der Drucker %1 kann nicht verwendet werden.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+14"/>
+        <source>Printing is not available: its module could not be loaded.<byte value="xd"/>
+%1</source>
+        <translation>Drucken ist nicht möglich: sein Modul konnte nicht geladen werden.<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Export To PDF...</source>
         <translation>Als PDF exportieren...</translation>
     </message>
@@ -1840,23 +1864,22 @@ Die Kanalliste lässt sich stattdessen mit „Als PDF exportieren“ speichern.<
         </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Print Preview...</source>
         <translation>Druckvorschau...</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location line="+12"/>
+        <location line="-4"/>
         <source>Print Preview</source>
         <translation>Druckvorschau</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location line="+16"/>
         <source>The preview could not be made: </source>
         <translation>Die Vorschau konnte nicht erstellt werden: </translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>&amp;Print</source>
         <translation>&amp;Drucken</translation>
     </message>
@@ -2142,7 +2165,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, ziehen Sie dann das Kabel ab und st
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <location filename="../src/compare/image_compare.cpp" line="-115"/>
+        <location filename="../src/compare/image_compare.cpp" line="-133"/>
         <location filename="../src/settings/set_mode_dialog.cpp" line="+4"/>
         <source>Scan Mode</source>
         <translation>Suchlaufmodus</translation>
@@ -2354,7 +2377,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, ziehen Sie dann das Kabel ab und st
 <context>
     <name>TableImport</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="+38"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="+39"/>
         <source>%1 (%2 km)</source>
         <translation>%1 (%2 km)</translation>
     </message>
@@ -2531,12 +2554,12 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, ziehen Sie dann das Kabel ab und st
     </message>
     <message>
         <location line="+30"/>
-        <location line="+82"/>
+        <location line="+87"/>
         <source>(none)</source>
         <translation>(keine)</translation>
     </message>
     <message>
-        <location line="-74"/>
+        <location line="-79"/>
         <source>Channel Tables (*.csv *.tsv *.txt)</source>
         <translation>Kanaltabellen (*.csv *.tsv *.txt)</translation>
     </message>
@@ -2546,7 +2569,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, ziehen Sie dann das Kabel ab und st
         <translation>Alle Dateien (*.*)</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+34"/>
         <source>The clipboard holds no text.</source>
         <translation>Die Zwischenablage enthält keinen Text.</translation>
     </message>
@@ -2890,7 +2913,7 @@ Das Speicherabbild erneut schreiben?</translation>
 <context>
     <name>UndoSteps</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="-383"/>
+        <location filename="../src/editor/grid_editing.cpp" line="-389"/>
         <source>Edit Tag</source>
         <translation>Name bearbeiten</translation>
     </message>
@@ -3000,7 +3023,7 @@ Das Speicherabbild erneut schreiben?</translation>
         <translation>Wiederhergestellte Änderungen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Import %1</source>
         <translation>%1 importieren</translation>
     </message>
@@ -3015,10 +3038,12 @@ Das Speicherabbild erneut schreiben?</translation>
         <translation>Vorzug %1 setzen</translation>
     </message>
     <message>
+        <location line="-7"/>
         <source>Copy Channels</source>
         <translation>Kanäle kopieren</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Carry Differences</source>
         <translation>Unterschiede übernehmen</translation>
     </message>
@@ -3512,7 +3537,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>de120::TableImportDialog</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="-238"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="-243"/>
         <source>Channels to import</source>
         <translation>Zu importierende Kanäle</translation>
     </message>

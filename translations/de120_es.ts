@@ -573,10 +573,12 @@ Do you want to replace it without a backup?</source>
 <context>
     <name>ChannelCopyDialog</name>
     <message>
+        <location filename="../src/editor/channel_copy_dialog.cpp" line="+46"/>
         <source>Copy Channels To</source>
         <translation>Copiar canales a</translation>
     </message>
     <message numerus="yes">
+        <location line="+5"/>
         <source>%1 to %2 of %3: %n channels in use</source>
         <translation>
             <numerusform>%1 a %2 de %3: %n canal ocupado</numerusform>
@@ -584,42 +586,52 @@ Do you want to replace it without a backup?</source>
         </translation>
     </message>
     <message>
+        <location line="+12"/>
         <source>The first empty channel</source>
         <translation>El primer canal vacío</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>A frequency the image holds already</source>
         <translation>Una frecuencia que la imagen ya contiene</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>&amp;Skip it</source>
         <translation>&amp;Omitirla</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>&amp;Keep it as well</source>
         <translation>&amp;Mantenerla también</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>&amp;Replace that channel</source>
         <translation>&amp;Sustituir ese canal</translation>
     </message>
     <message>
+        <location line="+14"/>
         <source>&amp;Copy</source>
         <translation>&amp;Copiar</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>&amp;Into:</source>
         <translation>&amp;En:</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;First channel:</source>
         <translation>&amp;Primer canal:</translation>
     </message>
     <message>
+        <location line="+70"/>
         <source>Copy Ch&amp;annels To...</source>
         <translation>Copiar canales &amp;a...</translation>
     </message>
     <message>
+        <location line="+45"/>
         <source>the current image</source>
         <translation>la imagen actual</translation>
     </message>
@@ -933,53 +945,54 @@ a menos que se indique --force.</translation>
 <context>
     <name>Compare</name>
     <message>
-        <location filename="../src/compare/compare_commands.cpp" line="+25"/>
+        <location filename="../src/compare/compare_commands.cpp" line="+26"/>
         <source>Compare With</source>
         <translation>Comparar con</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>Co&amp;mpare With...</source>
         <translation>Co&amp;mparar con...</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+35"/>
         <source>Compare With </source>
         <translation>Comparación con </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-56"/>
+        <location line="+31"/>
         <source>This image</source>
         <translation>Esta imagen de memoria</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+92"/>
         <source>Identical</source>
         <translation>Idénticos</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location filename="../src/compare/image_compare.cpp" line="+213"/>
+        <location line="+10"/>
+        <location filename="../src/compare/image_compare.cpp" line="+240"/>
         <source>Other bytes</source>
         <translation>Otros bytes</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="-60"/>
         <source>&amp;Close</source>
         <translation>&amp;Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/compare/image_compare.cpp" line="-187"/>
+        <location filename="../src/compare/image_compare.cpp" line="-213"/>
         <source>(empty)</source>
         <translation>(vacío)</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+57"/>
         <source>Set mode: %1</source>
         <translation>Modo Set: %1</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>Search band %1 lower</source>
         <translation>Banda de búsqueda %1 inferior</translation>
     </message>
@@ -989,7 +1002,7 @@ a menos que se indique --force.</translation>
         <translation>Banda de búsqueda %1 superior</translation>
     </message>
     <message numerus="yes">
-        <location line="+49"/>
+        <location line="+66"/>
         <source>%n differ (%1)</source>
         <translation>
             <numerusform>%n distinto (%1)</numerusform>
@@ -1044,14 +1057,17 @@ a menos que se indique --force.</translation>
         </translation>
     </message>
     <message>
+        <location filename="../src/compare/compare_commands.cpp" line="+10"/>
         <source>&amp;Into:</source>
         <translation>&amp;En:</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Carry &amp;Row</source>
         <translation>Pasar la &amp;fila</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Carry &amp;All</source>
         <translation>Pasar &amp;todo</translation>
     </message>
@@ -1275,7 +1291,7 @@ Elija otro nombre para el archivo CSV.</translation>
 <context>
     <name>GridEditing</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="+146"/>
+        <location filename="../src/editor/grid_editing.cpp" line="+148"/>
         <source>%1 %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -1341,7 +1357,7 @@ Elija otro nombre para el archivo CSV.</translation>
         <translation>Eliminar las filas seleccionadas</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+134"/>
         <source>There is already data in the cells to be pasted to. Overwrite?</source>
         <translation>Las celdas de destino ya contienen datos. ¿Sobrescribirlos?</translation>
     </message>
@@ -1422,7 +1438,7 @@ Elija otro nombre para el archivo CSV.</translation>
 <context>
     <name>GridView</name>
     <message>
-        <location filename="../src/editor/grid_view.cpp" line="+259"/>
+        <location filename="../src/editor/grid_view.cpp" line="+258"/>
         <source>Channels</source>
         <translation>Canales</translation>
     </message>
@@ -1751,7 +1767,7 @@ Elija otro nombre para el archivo CSV.</translation>
 <context>
     <name>Printing</name>
     <message>
-        <location filename="../src/printing/print_commands.cpp" line="+30"/>
+        <location filename="../src/printing/print_commands.cpp" line="+28"/>
         <source>Export To PDF</source>
         <translation>Exportar a PDF</translation>
     </message>
@@ -1791,7 +1807,7 @@ Do you want to replace it?</source>
 ¿Desea reemplazarlo?</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+31"/>
         <source>The printer reported an error.</source>
         <translation>La impresora ha notificado un error.</translation>
     </message>
@@ -1804,13 +1820,14 @@ Se enviaron a la impresora %3 de las páginas.</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+16"/>
-        <location line="+11"/>
+        <location line="+17"/>
+        <location line="+15"/>
+        <location line="+23"/>
         <source>Print</source>
         <translation>Imprimir</translation>
     </message>
     <message>
-        <location line="-15"/>
+        <location line="-42"/>
         <source>No printer is installed, or none is set as the default printer.<byte value="xd"/>
 The channel list can be saved with Export To PDF instead.</source>
         <translation>No hay ninguna impresora instalada o ninguna está definida como predeterminada.<byte value="xd"/>
@@ -1822,12 +1839,19 @@ En su lugar, la lista de canales puede guardarse con Exportar a PDF.</translatio
         <translation>Imprimir en la impresora predeterminada...</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+9"/>
         <source>The printer %1 cannot be used.</source>
         <translation>No se puede usar la impresora %1.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+14"/>
+        <source>Printing is not available: its module could not be loaded.<byte value="xd"/>
+%1</source>
+        <translation>La impresión no está disponible: no se pudo cargar su módulo.<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Export To PDF...</source>
         <translation>Exportar a PDF...</translation>
     </message>
@@ -1840,23 +1864,22 @@ En su lugar, la lista de canales puede guardarse con Exportar a PDF.</translatio
         </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Print Preview...</source>
         <translation>Vista previa de impresión...</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location line="+12"/>
+        <location line="-4"/>
         <source>Print Preview</source>
         <translation>Vista previa de impresión</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location line="+16"/>
         <source>The preview could not be made: </source>
         <translation>No se pudo generar la vista previa: </translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>&amp;Print</source>
         <translation>Im&amp;primir</translation>
     </message>
@@ -2142,7 +2165,7 @@ en /etc/udev/rules.d/60-vr120-cable.rules%5 y luego desconecte el cable y vuelva
         <translation>Ajustes</translation>
     </message>
     <message>
-        <location filename="../src/compare/image_compare.cpp" line="-115"/>
+        <location filename="../src/compare/image_compare.cpp" line="-133"/>
         <location filename="../src/settings/set_mode_dialog.cpp" line="+4"/>
         <source>Scan Mode</source>
         <translation>Modo de escaneo</translation>
@@ -2354,7 +2377,7 @@ en /etc/udev/rules.d/60-vr120-cable.rules%5 y luego desconecte el cable y vuelva
 <context>
     <name>TableImport</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="+38"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="+39"/>
         <source>%1 (%2 km)</source>
         <translation>%1 (%2 km)</translation>
     </message>
@@ -2531,12 +2554,12 @@ en /etc/udev/rules.d/60-vr120-cable.rules%5 y luego desconecte el cable y vuelva
     </message>
     <message>
         <location line="+30"/>
-        <location line="+82"/>
+        <location line="+87"/>
         <source>(none)</source>
         <translation>(ninguna)</translation>
     </message>
     <message>
-        <location line="-74"/>
+        <location line="-79"/>
         <source>Channel Tables (*.csv *.tsv *.txt)</source>
         <translation>Tablas de canales (*.csv *.tsv *.txt)</translation>
     </message>
@@ -2546,7 +2569,7 @@ en /etc/udev/rules.d/60-vr120-cable.rules%5 y luego desconecte el cable y vuelva
         <translation>Todos los archivos (*.*)</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+34"/>
         <source>The clipboard holds no text.</source>
         <translation>El portapapeles no contiene texto.</translation>
     </message>
@@ -2890,7 +2913,7 @@ Write the image again?</source>
 <context>
     <name>UndoSteps</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="-383"/>
+        <location filename="../src/editor/grid_editing.cpp" line="-389"/>
         <source>Edit Tag</source>
         <translation>Editar nombre</translation>
     </message>
@@ -3000,7 +3023,7 @@ Write the image again?</source>
         <translation>Cambios recuperados</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Import %1</source>
         <translation>Importar %1</translation>
     </message>
@@ -3015,10 +3038,12 @@ Write the image again?</source>
         <translation>Establecer preferente %1</translation>
     </message>
     <message>
+        <location line="-7"/>
         <source>Copy Channels</source>
         <translation>Copiar canales</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Carry Differences</source>
         <translation>Pasar diferencias</translation>
     </message>
@@ -3512,7 +3537,7 @@ Do you want to replace it?</source>
 <context>
     <name>de120::TableImportDialog</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="-238"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="-243"/>
         <source>Channels to import</source>
         <translation>Canales que importar</translation>
     </message>

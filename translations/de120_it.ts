@@ -573,10 +573,12 @@ Sostituirlo senza backup?</translation>
 <context>
     <name>ChannelCopyDialog</name>
     <message>
+        <location filename="../src/editor/channel_copy_dialog.cpp" line="+46"/>
         <source>Copy Channels To</source>
         <translation>Copia canali in</translation>
     </message>
     <message numerus="yes">
+        <location line="+5"/>
         <source>%1 to %2 of %3: %n channels in use</source>
         <translation>
             <numerusform>Da %1 a %2 di %3: %n canale occupato</numerusform>
@@ -584,42 +586,52 @@ Sostituirlo senza backup?</translation>
         </translation>
     </message>
     <message>
+        <location line="+12"/>
         <source>The first empty channel</source>
         <translation>Il primo canale vuoto</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>A frequency the image holds already</source>
         <translation>Una frequenza che l’immagine contiene già</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>&amp;Skip it</source>
         <translation>&amp;Saltarla</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>&amp;Keep it as well</source>
         <translation>&amp;Tenerla comunque</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>&amp;Replace that channel</source>
         <translation>Sostituire &amp;quel canale</translation>
     </message>
     <message>
+        <location line="+14"/>
         <source>&amp;Copy</source>
         <translation>&amp;Copia</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>&amp;Into:</source>
         <translation>&amp;In:</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;First channel:</source>
         <translation>&amp;Primo canale:</translation>
     </message>
     <message>
+        <location line="+70"/>
         <source>Copy Ch&amp;annels To...</source>
         <translation>Copia canali &amp;su...</translation>
     </message>
     <message>
+        <location line="+45"/>
         <source>the current image</source>
         <translation>l’immagine attuale</translation>
     </message>
@@ -933,53 +945,54 @@ se non si indica --force.</translation>
 <context>
     <name>Compare</name>
     <message>
-        <location filename="../src/compare/compare_commands.cpp" line="+25"/>
+        <location filename="../src/compare/compare_commands.cpp" line="+26"/>
         <source>Compare With</source>
         <translation>Confronta con</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>Co&amp;mpare With...</source>
         <translation>Con&amp;fronta con...</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+35"/>
         <source>Compare With </source>
         <translation>Confronto con </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-56"/>
+        <location line="+31"/>
         <source>This image</source>
         <translation>Questa immagine di memoria</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+92"/>
         <source>Identical</source>
         <translation>Identici</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location filename="../src/compare/image_compare.cpp" line="+213"/>
+        <location line="+10"/>
+        <location filename="../src/compare/image_compare.cpp" line="+240"/>
         <source>Other bytes</source>
         <translation>Altri byte</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="-60"/>
         <source>&amp;Close</source>
         <translation>&amp;Chiudi</translation>
     </message>
     <message>
-        <location filename="../src/compare/image_compare.cpp" line="-187"/>
+        <location filename="../src/compare/image_compare.cpp" line="-213"/>
         <source>(empty)</source>
         <translation>(vuoto)</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+57"/>
         <source>Set mode: %1</source>
         <translation>Modo Set: %1</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>Search band %1 lower</source>
         <translation>Banda di ricerca %1 inferiore</translation>
     </message>
@@ -989,7 +1002,7 @@ se non si indica --force.</translation>
         <translation>Banda di ricerca %1 superiore</translation>
     </message>
     <message numerus="yes">
-        <location line="+49"/>
+        <location line="+66"/>
         <source>%n differ (%1)</source>
         <translation>
             <numerusform>%n diverso (%1)</numerusform>
@@ -1044,14 +1057,17 @@ se non si indica --force.</translation>
         </translation>
     </message>
     <message>
+        <location filename="../src/compare/compare_commands.cpp" line="+10"/>
         <source>&amp;Into:</source>
         <translation>&amp;In:</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Carry &amp;Row</source>
         <translation>Riporta la &amp;riga</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Carry &amp;All</source>
         <translation>Riporta &amp;tutto</translation>
     </message>
@@ -1275,7 +1291,7 @@ Scegli un altro nome per il file CSV.</translation>
 <context>
     <name>GridEditing</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="+146"/>
+        <location filename="../src/editor/grid_editing.cpp" line="+148"/>
         <source>%1 %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -1341,7 +1357,7 @@ Scegli un altro nome per il file CSV.</translation>
         <translation>Elimina le righe selezionate</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+134"/>
         <source>There is already data in the cells to be pasted to. Overwrite?</source>
         <translation>Le celle in cui incollare contengono già dati. Sovrascriverli?</translation>
     </message>
@@ -1422,7 +1438,7 @@ Scegli un altro nome per il file CSV.</translation>
 <context>
     <name>GridView</name>
     <message>
-        <location filename="../src/editor/grid_view.cpp" line="+259"/>
+        <location filename="../src/editor/grid_view.cpp" line="+258"/>
         <source>Channels</source>
         <translation>Canali</translation>
     </message>
@@ -1751,7 +1767,7 @@ Scegli un altro nome per il file CSV.</translation>
 <context>
     <name>Printing</name>
     <message>
-        <location filename="../src/printing/print_commands.cpp" line="+30"/>
+        <location filename="../src/printing/print_commands.cpp" line="+28"/>
         <source>Export To PDF</source>
         <translation>Esporta in PDF</translation>
     </message>
@@ -1791,7 +1807,7 @@ Do you want to replace it?</source>
 Vuoi sostituirlo?</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+31"/>
         <source>The printer reported an error.</source>
         <translation>La stampante ha segnalato un errore.</translation>
     </message>
@@ -1804,13 +1820,14 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+16"/>
-        <location line="+11"/>
+        <location line="+17"/>
+        <location line="+15"/>
+        <location line="+23"/>
         <source>Print</source>
         <translation>Stampa</translation>
     </message>
     <message>
-        <location line="-15"/>
+        <location line="-42"/>
         <source>No printer is installed, or none is set as the default printer.<byte value="xd"/>
 The channel list can be saved with Export To PDF instead.</source>
         <translation>Non è installata alcuna stampante, oppure nessuna è impostata come predefinita.<byte value="xd"/>
@@ -1822,12 +1839,19 @@ L&apos;elenco dei canali può invece essere salvato con Esporta in PDF.</transla
         <translation>Stampa sulla stampante predefinita...</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+9"/>
         <source>The printer %1 cannot be used.</source>
         <translation>La stampante %1 non può essere usata.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+14"/>
+        <source>Printing is not available: its module could not be loaded.<byte value="xd"/>
+%1</source>
+        <translation>La stampa non è disponibile: non è stato possibile caricare il suo modulo.<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Export To PDF...</source>
         <translation>Esporta in PDF...</translation>
     </message>
@@ -1840,23 +1864,22 @@ L&apos;elenco dei canali può invece essere salvato con Esporta in PDF.</transla
         </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Print Preview...</source>
         <translation>Anteprima di stampa...</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location line="+12"/>
+        <location line="-4"/>
         <source>Print Preview</source>
         <translation>Anteprima di stampa</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location line="+16"/>
         <source>The preview could not be made: </source>
         <translation>Impossibile creare l&apos;anteprima: </translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>&amp;Print</source>
         <translation>S&amp;tampa</translation>
     </message>
@@ -2142,7 +2165,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, poi scollega il cavo e ricollegalo.
         <translation>Impostazioni</translation>
     </message>
     <message>
-        <location filename="../src/compare/image_compare.cpp" line="-115"/>
+        <location filename="../src/compare/image_compare.cpp" line="-133"/>
         <location filename="../src/settings/set_mode_dialog.cpp" line="+4"/>
         <source>Scan Mode</source>
         <translation>Modalità di scansione</translation>
@@ -2354,7 +2377,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, poi scollega il cavo e ricollegalo.
 <context>
     <name>TableImport</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="+38"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="+39"/>
         <source>%1 (%2 km)</source>
         <translation>%1 (%2 km)</translation>
     </message>
@@ -2531,12 +2554,12 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, poi scollega il cavo e ricollegalo.
     </message>
     <message>
         <location line="+30"/>
-        <location line="+82"/>
+        <location line="+87"/>
         <source>(none)</source>
         <translation>(nessuna)</translation>
     </message>
     <message>
-        <location line="-74"/>
+        <location line="-79"/>
         <source>Channel Tables (*.csv *.tsv *.txt)</source>
         <translation>Tabelle di canali (*.csv *.tsv *.txt)</translation>
     </message>
@@ -2546,7 +2569,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, poi scollega il cavo e ricollegalo.
         <translation>Tutti i file (*.*)</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+34"/>
         <source>The clipboard holds no text.</source>
         <translation>Gli appunti non contengono testo.</translation>
     </message>
@@ -2890,7 +2913,7 @@ Scrivere di nuovo l&apos;immagine di memoria?</translation>
 <context>
     <name>UndoSteps</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="-383"/>
+        <location filename="../src/editor/grid_editing.cpp" line="-389"/>
         <source>Edit Tag</source>
         <translation>Modifica nome</translation>
     </message>
@@ -3000,7 +3023,7 @@ Scrivere di nuovo l&apos;immagine di memoria?</translation>
         <translation>Modifiche recuperate</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Import %1</source>
         <translation>Importa %1</translation>
     </message>
@@ -3015,10 +3038,12 @@ Scrivere di nuovo l&apos;immagine di memoria?</translation>
         <translation>Imposta preferenza %1</translation>
     </message>
     <message>
+        <location line="-7"/>
         <source>Copy Channels</source>
         <translation>Copia canali</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Carry Differences</source>
         <translation>Riporta differenze</translation>
     </message>
@@ -3512,7 +3537,7 @@ Vuoi sostituirlo?</translation>
 <context>
     <name>de120::TableImportDialog</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="-238"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="-243"/>
         <source>Channels to import</source>
         <translation>Canali da importare</translation>
     </message>

@@ -573,10 +573,12 @@ Wilt u het zonder reservekopie vervangen?</translation>
 <context>
     <name>ChannelCopyDialog</name>
     <message>
+        <location filename="../src/editor/channel_copy_dialog.cpp" line="+46"/>
         <source>Copy Channels To</source>
         <translation>Kanalen kopiëren naar</translation>
     </message>
     <message numerus="yes">
+        <location line="+5"/>
         <source>%1 to %2 of %3: %n channels in use</source>
         <translation>
             <numerusform>%1 t/m %2 van %3: %n kanaal in gebruik</numerusform>
@@ -584,42 +586,52 @@ Wilt u het zonder reservekopie vervangen?</translation>
         </translation>
     </message>
     <message>
+        <location line="+12"/>
         <source>The first empty channel</source>
         <translation>Het eerste lege kanaal</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>A frequency the image holds already</source>
         <translation>Een frequentie die het geheugenimage al heeft</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>&amp;Skip it</source>
         <translation>&amp;Overslaan</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>&amp;Keep it as well</source>
         <translation>Ook &amp;behouden</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>&amp;Replace that channel</source>
         <translation>Dat kanaal &amp;vervangen</translation>
     </message>
     <message>
+        <location line="+14"/>
         <source>&amp;Copy</source>
         <translation>&amp;Kopiëren</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>&amp;Into:</source>
         <translation>&amp;In:</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;First channel:</source>
         <translation>&amp;Eerste kanaal:</translation>
     </message>
     <message>
+        <location line="+70"/>
         <source>Copy Ch&amp;annels To...</source>
         <translation>Kanalen kopiëren n&amp;aar...</translation>
     </message>
     <message>
+        <location line="+45"/>
         <source>the current image</source>
         <translation>het huidige geheugenimage</translation>
     </message>
@@ -933,53 +945,54 @@ tenzij --force is gegeven.</translation>
 <context>
     <name>Compare</name>
     <message>
-        <location filename="../src/compare/compare_commands.cpp" line="+25"/>
+        <location filename="../src/compare/compare_commands.cpp" line="+26"/>
         <source>Compare With</source>
         <translation>Vergelijken met</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>Co&amp;mpare With...</source>
         <translation>Ver&amp;gelijken met...</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+35"/>
         <source>Compare With </source>
         <translation>Vergelijken met </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-56"/>
+        <location line="+31"/>
         <source>This image</source>
         <translation>Dit geheugenimage</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+92"/>
         <source>Identical</source>
         <translation>Identiek</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location filename="../src/compare/image_compare.cpp" line="+213"/>
+        <location line="+10"/>
+        <location filename="../src/compare/image_compare.cpp" line="+240"/>
         <source>Other bytes</source>
         <translation>Overige bytes</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="-60"/>
         <source>&amp;Close</source>
         <translation>&amp;Sluiten</translation>
     </message>
     <message>
-        <location filename="../src/compare/image_compare.cpp" line="-187"/>
+        <location filename="../src/compare/image_compare.cpp" line="-213"/>
         <source>(empty)</source>
         <translation>(leeg)</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+57"/>
         <source>Set mode: %1</source>
         <translation>Set-modus: %1</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>Search band %1 lower</source>
         <translation>Zoekband %1 onder</translation>
     </message>
@@ -989,7 +1002,7 @@ tenzij --force is gegeven.</translation>
         <translation>Zoekband %1 boven</translation>
     </message>
     <message numerus="yes">
-        <location line="+49"/>
+        <location line="+66"/>
         <source>%n differ (%1)</source>
         <translation>
             <numerusform>%n verschilt (%1)</numerusform>
@@ -1044,14 +1057,17 @@ tenzij --force is gegeven.</translation>
         </translation>
     </message>
     <message>
+        <location filename="../src/compare/compare_commands.cpp" line="+10"/>
         <source>&amp;Into:</source>
         <translation>&amp;In:</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Carry &amp;Row</source>
         <translation>&amp;Rij overnemen</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Carry &amp;All</source>
         <translation>&amp;Alles overnemen</translation>
     </message>
@@ -1275,7 +1291,7 @@ Kies een andere naam voor het CSV-bestand.</translation>
 <context>
     <name>GridEditing</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="+146"/>
+        <location filename="../src/editor/grid_editing.cpp" line="+148"/>
         <source>%1 %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -1341,7 +1357,7 @@ Kies een andere naam voor het CSV-bestand.</translation>
         <translation>De geselecteerde rijen verwijderen</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+134"/>
         <source>There is already data in the cells to be pasted to. Overwrite?</source>
         <translation>In de cellen waarin geplakt wordt, staan al gegevens. Overschrijven?</translation>
     </message>
@@ -1422,7 +1438,7 @@ Kies een andere naam voor het CSV-bestand.</translation>
 <context>
     <name>GridView</name>
     <message>
-        <location filename="../src/editor/grid_view.cpp" line="+259"/>
+        <location filename="../src/editor/grid_view.cpp" line="+258"/>
         <source>Channels</source>
         <translation>Kanalen</translation>
     </message>
@@ -1751,7 +1767,7 @@ Kies een andere naam voor het CSV-bestand.</translation>
 <context>
     <name>Printing</name>
     <message>
-        <location filename="../src/printing/print_commands.cpp" line="+30"/>
+        <location filename="../src/printing/print_commands.cpp" line="+28"/>
         <source>Export To PDF</source>
         <translation>Exporteren als PDF</translation>
     </message>
@@ -1791,7 +1807,7 @@ Do you want to replace it?</source>
 Wilt u het bestand vervangen?</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+31"/>
         <source>The printer reported an error.</source>
         <translation>De printer meldde een fout.</translation>
     </message>
@@ -1804,13 +1820,14 @@ Wilt u het bestand vervangen?</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+16"/>
-        <location line="+11"/>
+        <location line="+17"/>
+        <location line="+15"/>
+        <location line="+23"/>
         <source>Print</source>
         <translation>Afdrukken</translation>
     </message>
     <message>
-        <location line="-15"/>
+        <location line="-42"/>
         <source>No printer is installed, or none is set as the default printer.<byte value="xd"/>
 The channel list can be saved with Export To PDF instead.</source>
         <translation>Er is geen printer geïnstalleerd of er is geen standaardprinter ingesteld.<byte value="xd"/>
@@ -1822,12 +1839,19 @@ U kunt de kanaallijst in plaats daarvan opslaan met Exporteren als PDF.</transla
         <translation>Afdrukken op standaardprinter...</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+9"/>
         <source>The printer %1 cannot be used.</source>
         <translation>De printer %1 kan niet worden gebruikt.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+14"/>
+        <source>Printing is not available: its module could not be loaded.<byte value="xd"/>
+%1</source>
+        <translation>Afdrukken is niet beschikbaar: de module ervan kon niet worden geladen.<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Export To PDF...</source>
         <translation>Exporteren als PDF...</translation>
     </message>
@@ -1840,23 +1864,22 @@ U kunt de kanaallijst in plaats daarvan opslaan met Exporteren als PDF.</transla
         </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Print Preview...</source>
         <translation>Afdrukvoorbeeld...</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location line="+12"/>
+        <location line="-4"/>
         <source>Print Preview</source>
         <translation>Afdrukvoorbeeld</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location line="+16"/>
         <source>The preview could not be made: </source>
         <translation>Het voorbeeld kon niet worden gemaakt: </translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>&amp;Print</source>
         <translation>Af&amp;drukken</translation>
     </message>
@@ -2142,7 +2165,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, trek daarna de kabel los en steek h
         <translation>Instellingen</translation>
     </message>
     <message>
-        <location filename="../src/compare/image_compare.cpp" line="-115"/>
+        <location filename="../src/compare/image_compare.cpp" line="-133"/>
         <location filename="../src/settings/set_mode_dialog.cpp" line="+4"/>
         <source>Scan Mode</source>
         <translation>Scanmodus</translation>
@@ -2354,7 +2377,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, trek daarna de kabel los en steek h
 <context>
     <name>TableImport</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="+38"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="+39"/>
         <source>%1 (%2 km)</source>
         <translation>%1 (%2 km)</translation>
     </message>
@@ -2531,12 +2554,12 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, trek daarna de kabel los en steek h
     </message>
     <message>
         <location line="+30"/>
-        <location line="+82"/>
+        <location line="+87"/>
         <source>(none)</source>
         <translation>(geen)</translation>
     </message>
     <message>
-        <location line="-74"/>
+        <location line="-79"/>
         <source>Channel Tables (*.csv *.tsv *.txt)</source>
         <translation>Kanaaltabellen (*.csv *.tsv *.txt)</translation>
     </message>
@@ -2546,7 +2569,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, trek daarna de kabel los en steek h
         <translation>Alle bestanden (*.*)</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+34"/>
         <source>The clipboard holds no text.</source>
         <translation>Het klembord bevat geen tekst.</translation>
     </message>
@@ -2890,7 +2913,7 @@ Het geheugenimage opnieuw schrijven?</translation>
 <context>
     <name>UndoSteps</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="-383"/>
+        <location filename="../src/editor/grid_editing.cpp" line="-389"/>
         <source>Edit Tag</source>
         <translation>Naam bewerken</translation>
     </message>
@@ -3000,7 +3023,7 @@ Het geheugenimage opnieuw schrijven?</translation>
         <translation>Herstelde wijzigingen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Import %1</source>
         <translation>%1 importeren</translation>
     </message>
@@ -3015,10 +3038,12 @@ Het geheugenimage opnieuw schrijven?</translation>
         <translation>Voorkeur %1 instellen</translation>
     </message>
     <message>
+        <location line="-7"/>
         <source>Copy Channels</source>
         <translation>Kanalen kopiëren</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Carry Differences</source>
         <translation>Verschillen overnemen</translation>
     </message>
@@ -3512,7 +3537,7 @@ Wilt u het bestand vervangen?</translation>
 <context>
     <name>de120::TableImportDialog</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="-238"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="-243"/>
         <source>Channels to import</source>
         <translation>Te importeren kanalen</translation>
     </message>

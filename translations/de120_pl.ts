@@ -582,10 +582,12 @@ Czy zastąpić plik bez kopii zapasowej?</translation>
 <context>
     <name>ChannelCopyDialog</name>
     <message>
+        <location filename="../src/editor/channel_copy_dialog.cpp" line="+46"/>
         <source>Copy Channels To</source>
         <translation>Kopiuj kanały do</translation>
     </message>
     <message numerus="yes">
+        <location line="+5"/>
         <source>%1 to %2 of %3: %n channels in use</source>
         <translation>
             <numerusform>Od %1 do %2 z %3: %n zajęty kanał</numerusform>
@@ -594,42 +596,52 @@ Czy zastąpić plik bez kopii zapasowej?</translation>
         </translation>
     </message>
     <message>
+        <location line="+12"/>
         <source>The first empty channel</source>
         <translation>Pierwszy pusty kanał</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>A frequency the image holds already</source>
         <translation>Częstotliwość, którą obraz już zawiera</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>&amp;Skip it</source>
         <translation>P&amp;omiń ją</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>&amp;Keep it as well</source>
         <translation>&amp;Zachowaj ją również</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>&amp;Replace that channel</source>
         <translation>Zastąp &amp;ten kanał</translation>
     </message>
     <message>
+        <location line="+14"/>
         <source>&amp;Copy</source>
         <translation>&amp;Kopiuj</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>&amp;Into:</source>
         <translation>&amp;Do:</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;First channel:</source>
         <translation>&amp;Pierwszy kanał:</translation>
     </message>
     <message>
+        <location line="+70"/>
         <source>Copy Ch&amp;annels To...</source>
         <translation>Kopiuj kanały &amp;do...</translation>
     </message>
     <message>
+        <location line="+45"/>
         <source>the current image</source>
         <translation>bieżący obraz</translation>
     </message>
@@ -948,53 +960,54 @@ chyba że podano --force.</translation>
 <context>
     <name>Compare</name>
     <message>
-        <location filename="../src/compare/compare_commands.cpp" line="+25"/>
+        <location filename="../src/compare/compare_commands.cpp" line="+26"/>
         <source>Compare With</source>
         <translation>Porównaj z</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>Co&amp;mpare With...</source>
         <translation>Po&amp;równaj z...</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+35"/>
         <source>Compare With </source>
         <translation>Porównanie z </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-56"/>
+        <location line="+31"/>
         <source>This image</source>
         <translation>Ten obraz pamięci</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+92"/>
         <source>Identical</source>
         <translation>Identyczne</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location filename="../src/compare/image_compare.cpp" line="+213"/>
+        <location line="+10"/>
+        <location filename="../src/compare/image_compare.cpp" line="+240"/>
         <source>Other bytes</source>
         <translation>Inne bajty</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="-60"/>
         <source>&amp;Close</source>
         <translation>&amp;Zamknij</translation>
     </message>
     <message>
-        <location filename="../src/compare/image_compare.cpp" line="-187"/>
+        <location filename="../src/compare/image_compare.cpp" line="-213"/>
         <source>(empty)</source>
         <translation>(pusty)</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+57"/>
         <source>Set mode: %1</source>
         <translation>Tryb Set: %1</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>Search band %1 lower</source>
         <translation>Pasmo wyszukiwania %1, dolna granica</translation>
     </message>
@@ -1004,7 +1017,7 @@ chyba że podano --force.</translation>
         <translation>Pasmo wyszukiwania %1, górna granica</translation>
     </message>
     <message numerus="yes">
-        <location line="+49"/>
+        <location line="+66"/>
         <source>%n differ (%1)</source>
         <translation>
             <numerusform>%n różni się (%1)</numerusform>
@@ -1064,14 +1077,17 @@ chyba że podano --force.</translation>
         </translation>
     </message>
     <message>
+        <location filename="../src/compare/compare_commands.cpp" line="+10"/>
         <source>&amp;Into:</source>
         <translation>&amp;Do:</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Carry &amp;Row</source>
         <translation>Przenieś &amp;wiersz</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Carry &amp;All</source>
         <translation>Przenieś wszystk&amp;o</translation>
     </message>
@@ -1299,7 +1315,7 @@ Wybierz inną nazwę pliku CSV.</translation>
 <context>
     <name>GridEditing</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="+146"/>
+        <location filename="../src/editor/grid_editing.cpp" line="+148"/>
         <source>%1 %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -1365,7 +1381,7 @@ Wybierz inną nazwę pliku CSV.</translation>
         <translation>Usuń zaznaczone wiersze</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+134"/>
         <source>There is already data in the cells to be pasted to. Overwrite?</source>
         <translation>W komórkach, do których wklejasz, są już dane. Zastąpić?</translation>
     </message>
@@ -1446,7 +1462,7 @@ Wybierz inną nazwę pliku CSV.</translation>
 <context>
     <name>GridView</name>
     <message>
-        <location filename="../src/editor/grid_view.cpp" line="+259"/>
+        <location filename="../src/editor/grid_view.cpp" line="+258"/>
         <source>Channels</source>
         <translation>Kanały</translation>
     </message>
@@ -1789,7 +1805,7 @@ Wybierz inną nazwę pliku CSV.</translation>
 <context>
     <name>Printing</name>
     <message>
-        <location filename="../src/printing/print_commands.cpp" line="+30"/>
+        <location filename="../src/printing/print_commands.cpp" line="+28"/>
         <source>Export To PDF</source>
         <translation>Eksport do PDF</translation>
     </message>
@@ -1831,7 +1847,7 @@ Do you want to replace it?</source>
 Czy chcesz go zastąpić?</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+31"/>
         <source>The printer reported an error.</source>
         <translation>Drukarka zgłosiła błąd.</translation>
     </message>
@@ -1844,13 +1860,14 @@ Do drukarki wysłano stron: %3.</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+16"/>
-        <location line="+11"/>
+        <location line="+17"/>
+        <location line="+15"/>
+        <location line="+23"/>
         <source>Print</source>
         <translation>Drukuj</translation>
     </message>
     <message>
-        <location line="-15"/>
+        <location line="-42"/>
         <source>No printer is installed, or none is set as the default printer.<byte value="xd"/>
 The channel list can be saved with Export To PDF instead.</source>
         <translation>Nie zainstalowano żadnej drukarki lub żadna nie jest ustawiona jako domyślna.<byte value="xd"/>
@@ -1862,12 +1879,19 @@ Listę kanałów można zamiast tego zapisać poleceniem „Eksportuj do PDF”.
         <translation>Drukuj na drukarce domyślnej...</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+9"/>
         <source>The printer %1 cannot be used.</source>
         <translation>Nie można użyć drukarki %1.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+14"/>
+        <source>Printing is not available: its module could not be loaded.<byte value="xd"/>
+%1</source>
+        <translation>Drukowanie jest niedostępne: nie udało się wczytać jego modułu.<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Export To PDF...</source>
         <translation>Eksportuj do PDF...</translation>
     </message>
@@ -1881,23 +1905,22 @@ Listę kanałów można zamiast tego zapisać poleceniem „Eksportuj do PDF”.
         </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Print Preview...</source>
         <translation>Podgląd wydruku...</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location line="+12"/>
+        <location line="-4"/>
         <source>Print Preview</source>
         <translation>Podgląd wydruku</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location line="+16"/>
         <source>The preview could not be made: </source>
         <translation>Nie udało się utworzyć podglądu: </translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>&amp;Print</source>
         <translation>&amp;Drukuj</translation>
     </message>
@@ -2183,7 +2206,7 @@ do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i
         <translation>Ustawienia</translation>
     </message>
     <message>
-        <location filename="../src/compare/image_compare.cpp" line="-115"/>
+        <location filename="../src/compare/image_compare.cpp" line="-133"/>
         <location filename="../src/settings/set_mode_dialog.cpp" line="+4"/>
         <source>Scan Mode</source>
         <translation>Tryb skanowania</translation>
@@ -2396,7 +2419,7 @@ do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i
 <context>
     <name>TableImport</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="+38"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="+39"/>
         <source>%1 (%2 km)</source>
         <translation>%1 (%2 km)</translation>
     </message>
@@ -2573,12 +2596,12 @@ do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i
     </message>
     <message>
         <location line="+30"/>
-        <location line="+82"/>
+        <location line="+87"/>
         <source>(none)</source>
         <translation>(brak)</translation>
     </message>
     <message>
-        <location line="-74"/>
+        <location line="-79"/>
         <source>Channel Tables (*.csv *.tsv *.txt)</source>
         <translation>Tabele kanałów (*.csv *.tsv *.txt)</translation>
     </message>
@@ -2588,7 +2611,7 @@ do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i
         <translation>Wszystkie pliki (*.*)</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+34"/>
         <source>The clipboard holds no text.</source>
         <translation>Schowek nie zawiera tekstu.</translation>
     </message>
@@ -2934,7 +2957,7 @@ Zapisać obraz pamięci ponownie?</translation>
 <context>
     <name>UndoSteps</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="-383"/>
+        <location filename="../src/editor/grid_editing.cpp" line="-389"/>
         <source>Edit Tag</source>
         <translation>Edycja nazwy</translation>
     </message>
@@ -3044,7 +3067,7 @@ Zapisać obraz pamięci ponownie?</translation>
         <translation>Odzyskane zmiany</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Import %1</source>
         <translation>Import %1</translation>
     </message>
@@ -3059,10 +3082,12 @@ Zapisać obraz pamięci ponownie?</translation>
         <translation>Ustawienie priorytetu %1</translation>
     </message>
     <message>
+        <location line="-7"/>
         <source>Copy Channels</source>
         <translation>Kopiowanie kanałów</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Carry Differences</source>
         <translation>Przeniesienie różnic</translation>
     </message>
@@ -3562,7 +3587,7 @@ Czy chcesz go zastąpić?</translation>
 <context>
     <name>de120::TableImportDialog</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="-238"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="-243"/>
         <source>Channels to import</source>
         <translation>Kanały do importu</translation>
     </message>

@@ -3,6 +3,7 @@
 #include "files/image_file.h"
 #include "files/same_file.h"
 #include "printing/print_range_dialog.h"
+#include "printing/printer_access.h"
 #include "qtcore/qt_text.h"
 #include "qtcore/settings_keys.h"
 #include "workspace/drawn_icons.h"
@@ -14,9 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
 
 #include <optional>
 #include <utility>
@@ -115,16 +113,14 @@ PrintJob GridPrintJob(Workspace& workspace, int sStart, int sEnd, bool onlyInUse
     return job;
 }
 
-int PrintOnPrinter(Workspace& workspace, QPrinter& printer, const PrintJob& job,
+int PrintOnPrinter(Workspace& workspace, QPagedPaintDevice& printer,
+                   const std::function<bool()>& printerFailed, const PrintJob& job,
                    const QString& printerName, const QString& printerTitle) {
     PrintOutcome outcome;
     {
         WaitCursor wait;
-        printer.setDocName(job.sTitle);
-        printer.setColorMode(QPrinter::Color);
-        printer.setFullPage(false);
         outcome = PrintGrid(printer, workspace.document().rows(), job);
-        if (outcome.ok() && printer.printerState() == QPrinter::Error)
+        if (outcome.ok() && printerFailed())
             outcome.error =
                 QCoreApplication::translate("Printing", "The printer reported an error.");
     }
@@ -143,9 +139,10 @@ int PrintOnPrinter(Workspace& workspace, QPrinter& printer, const PrintJob& job,
     return outcome.pages;
 }
 
-void PrintToPrinter(Workspace& workspace, const QPrinterInfo& info) {
+void PrintToPrinter(Workspace& workspace, PrinterAccess& printers) {
     // Told before the range is asked for: without a printer there is nothing to choose.
-    if (info.isNull()) {
+    const PrinterAccess::Printer printer = printers.defaultPrinter();
+    if (printer.isNull) {
         workspace.ui().MsgBox(
             QCoreApplication::translate("Printing",
                                         "No printer is installed, or none is set as the default "
@@ -157,24 +154,40 @@ void PrintToPrinter(Workspace& workspace, const QPrinterInfo& info) {
     const auto range =
         AskRange(workspace, QCoreApplication::translate("Printing", "Print to Default Printer..."));
     if (!range) return;
-    QPrinter printer(info, QPrinter::HighResolution);
-    if (!printer.isValid()) {
+    const PrintJob job = GridPrintJob(workspace, range->first, range->last, range->onlyInUse);
+    const bool usable = printers.printOnDefault(
+        job.sTitle, [&](QPagedPaintDevice& device, const std::function<bool()>& printerFailed) {
+            PrintOnPrinter(workspace, device, printerFailed, job, printer.name, printer.title);
+        });
+    if (!usable)
         workspace.ui().MsgBox(
             QCoreApplication::translate("Printing", "The printer %1 cannot be used.")
-                .arg(info.printerName()),
+                .arg(printer.name),
             QCoreApplication::translate("Printing", "Print"), MsgButtons::Ok, MsgIcon::Exclamation);
-        return;
-    }
-    QString title = info.description();
-    if (title.isEmpty()) title = info.makeAndModel();
-    if (title.isEmpty()) title = info.printerName();
-    PrintOnPrinter(workspace, printer,
-                   GridPrintJob(workspace, range->first, range->last, range->onlyInUse),
-                   info.printerName(), title);
 }
 
+namespace {
+
+// The printers and the preview, loaded with Qt Print Support on first use; when they cannot be
+// loaded, a message box under title says why and nothing is printed.
+PrinterAccess* Printers(Workspace& workspace, const QString& title) {
+    QString failure;
+    PrinterAccess* printers = LoadPrinterAccess(&failure);
+    if (!printers)
+        workspace.ui().MsgBox(
+            QCoreApplication::translate(
+                "Printing", "Printing is not available: its module could not be loaded.\r\n%1")
+                .arg(failure),
+            title, MsgButtons::Ok, MsgIcon::Exclamation);
+    return printers;
+}
+
+} // namespace
+
 void PrintToDefaultPrinter(Workspace& workspace) {
-    PrintToPrinter(workspace, QPrinterInfo::defaultPrinter());
+    if (PrinterAccess* printers =
+            Printers(workspace, QCoreApplication::translate("Printing", "Print")))
+        PrintToPrinter(workspace, *printers);
 }
 
 void ExportPdf(Workspace& workspace) {
@@ -209,26 +222,24 @@ void ExportPdf(Workspace& workspace) {
 }
 
 void PrintPreview(Workspace& workspace) {
+    const QString title = QCoreApplication::translate("Printing", "Print Preview");
+    PrinterAccess* printers = Printers(workspace, title);
+    if (!printers) return;
     const auto range =
         AskRange(workspace, QCoreApplication::translate("Printing", "Print Preview..."));
     if (!range) return;
     const PrintJob job = GridPrintJob(workspace, range->first, range->last, range->onlyInUse);
-    QPrintPreviewDialog dialog(workspace.window());
-    dialog.setObjectName(QStringLiteral("PrintPreview"));
-    dialog.setWindowTitle(QCoreApplication::translate("Printing", "Print Preview"));
     const GridData& grid = workspace.document().rows();
     QString failure;
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [&](QPrinter* printer) {
-                         const PrintOutcome outcome = PrintGrid(*printer, grid, job);
-                         if (!outcome.ok()) failure = outcome.error;
-                     });
-    dialog.exec();
+    printers->preview(workspace.window(), QStringLiteral("PrintPreview"), title,
+                      [&](QPagedPaintDevice& printer) {
+                          const PrintOutcome outcome = PrintGrid(printer, grid, job);
+                          if (!outcome.ok()) failure = outcome.error;
+                      });
     if (!failure.isEmpty())
         workspace.ui().MsgBox(
             QCoreApplication::translate("Printing", "The preview could not be made: ") + failure,
-            QCoreApplication::translate("Printing", "Print Preview"), MsgButtons::Ok,
-            MsgIcon::Exclamation);
+            title, MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
 void InstallPrintCommands(Workspace& workspace) {

@@ -5,11 +5,13 @@
 
 #include <QString>
 
-class QPrinter;
-class QPrinterInfo;
+#include <functional>
+
+class QPagedPaintDevice;
 
 namespace de120 {
 
+class PrinterAccess;
 class Workspace;
 
 void InstallPrintCommands(Workspace& workspace);
@@ -25,13 +27,15 @@ void PrintPreview(Workspace& workspace);
 // title "VR-120 Norvane".
 PrintJob GridPrintJob(Workspace& workspace, int sStart, int sEnd, bool onlyInUse = false);
 
-// "&Print" on a given printer: the range dialog, then the pages. Without a printer, or when the
-// printer fails, a message box says so and nothing more happens.
-void PrintToPrinter(Workspace& workspace, const QPrinterInfo& printer);
+// "&Print" on the default printer of printers: the range dialog, then the pages. Without a
+// printer, or when the printer fails, a message box says so and nothing more happens.
+void PrintToPrinter(Workspace& workspace, PrinterAccess& printers);
 
 // Prints the job on a printer not yet painted on and reports the outcome: the information box
-// naming the printer (printerName) under printerTitle, or the failure. Returns the pages printed.
-int PrintOnPrinter(Workspace& workspace, QPrinter& printer, const PrintJob& job,
+// naming the printer (printerName) under printerTitle, or the failure (printerFailed tells, once
+// the pages are drawn, whether the printer reported an error). Returns the pages printed.
+int PrintOnPrinter(Workspace& workspace, QPagedPaintDevice& printer,
+                   const std::function<bool()>& printerFailed, const PrintJob& job,
                    const QString& printerName, const QString& printerTitle);
 
 } // namespace de120

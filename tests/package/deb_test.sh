@@ -21,6 +21,7 @@ check "section hamradio" grep -qx hamradio "$work/section"
 dpkg-deb -f "$deb" Depends >"$work/depends"
 check "dependencies from dpkg-shlibdeps" grep -q 'libqt6widgets6' "$work/depends"
 check "the serial library is a dependency" grep -q 'libqt6serialport6' "$work/depends"
+check "Qt Print Support is a dependency (the printer module)" grep -q 'libqt6printsupport6' "$work/depends"
 check "Qt's own translations are a dependency" grep -q 'qt6-translations-l10n' "$work/depends"
 
 if command -v lintian >/dev/null; then
@@ -43,6 +44,8 @@ for f in usr/bin/DE120_Norvane usr/bin/de120 \
   usr/libexec/de120-norvane/de120-print; do
   check "holds /$f" test -s "$root/$f"
 done
+check "holds the printer module in the program's library folder" \
+  bash -c 'find "$1/usr/lib" -path "*/de120-norvane/libde120_printer.so" | grep -q .' _ "$root"
 # Every language of the guide and every picture it shows, beside it where Help > User Guide
 # looks from /usr/bin.
 missing=""
@@ -107,6 +110,34 @@ if command -v xvfb-run >/dev/null && command -v xdotool >/dev/null; then
     wait "$pid" 2>/dev/null
     exit 0' f1 "$root/usr/bin/DE120_Norvane" "$work/sample.120" "$work" >"$work/f1" 2>&1
   check "F1 in the packaged window shows the packaged guide" grep -qx "guide shown" "$work/f1"
+  # Print Preview loads the printer module from the package's library folder before it asks
+  # for the range (without the module a message box says so instead).
+  xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+    QT_QPA_PLATFORM=xcb "$1" "$2" >"$3/preview.log" 2>&1 &
+    pid=$!
+    for _ in $(seq 100); do
+      id=$(xdotool search --onlyvisible --name "sample.120" 2>/dev/null | head -n1)
+      [ -n "$id" ] && break
+      sleep 0.2
+    done
+    if [ -n "$id" ]; then
+      sleep 1
+      xdotool windowfocus --sync "$id" 2>/dev/null
+      xdotool key alt+f
+      sleep 0.5
+      xdotool key v
+      for _ in $(seq 50); do
+        xdotool search --onlyvisible --name "^Print Preview\.\.\.\$" 2>/dev/null | grep -q . && {
+          echo "range asked"
+          break
+        }
+        sleep 0.2
+      done
+    fi
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    exit 0' preview "$root/usr/bin/DE120_Norvane" "$work/sample.120" "$work" >"$work/preview" 2>&1
+  check "Print Preview in the packaged window loads its printer module" grep -qx "range asked" "$work/preview"
 else
   echo "F1 part skipped: xvfb-run or xdotool is missing"
 fi

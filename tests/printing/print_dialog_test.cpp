@@ -2,6 +2,7 @@
 // them.
 #include "printing/print_commands.h"
 #include "printing/print_range_dialog.h"
+#include "printing/printer_access.h"
 #include "shell/main_window.h"
 #include "shell/shell_fixture.h"
 #include "support/document_edits.h"
@@ -59,6 +60,30 @@ class OnFrmPrint {
   private:
     std::function<void(PrintRangeDialog&)> f_;
     QTimer timer_;
+};
+
+// The printer module's part played by a PDF-format printer writing pdfPath: a default printer
+// (or none), usable or not.
+class StandInPrinters : public PrinterAccess {
+  public:
+    Printer printer;
+    bool usable = true;
+    QString pdfPath;
+    bool printedOn = false;
+
+    Printer defaultPrinter() override { return printer; }
+    bool printOnDefault(const QString& docName, const PrintFunction& print) override {
+        if (!usable) return false;
+        QPrinter device(QPrinter::HighResolution);
+        device.setOutputFormat(QPrinter::PdfFormat);
+        device.setOutputFileName(pdfPath);
+        device.setDocName(docName);
+        printedOn = true;
+        print(device, [&device] { return device.printerState() == QPrinter::Error; });
+        return true;
+    }
+    void preview(QWidget*, const QString&, const QString&,
+                 const std::function<void(QPagedPaintDevice&)>&) override {}
 };
 
 void SetRange(PrintRangeDialog& d, const QString& from, const QString& to) {
@@ -141,6 +166,9 @@ class PrintDialogTest : public QObject {
     void dateLineTakesTheDesktopFormat();
 
     void noPrinterSaysSoAndEnds();
+    void printGoesThroughThePrinterModule_data();
+    void printGoesThroughThePrinterModule();
+    void printerModuleLoadsFromTheProgramsFolder();
     void printMenuEntryRunsThePrintCommand();
     void printsOnAPrinterAndNamesIt();
     void aFailingPrinterIsReported();
@@ -392,13 +420,74 @@ void PrintDialogTest::dateLineTakesTheDesktopFormat() {
 void PrintDialogTest::noPrinterSaysSoAndEnds() {
     Window w;
     OnFrmPrint user([](PrintRangeDialog& shown) { shown.reject(); });
-    PrintToPrinter(w.workspace(), QPrinterInfo());
+    StandInPrinters none;
+    PrintToPrinter(w.workspace(), none);
     QCOMPARE(w.ui.shown.size(), size_t(1));
     QVERIFY(w.ui.shown[0].text.startsWith(QStringLiteral("No printer is installed")));
     QCOMPARE(w.ui.shown[0].icon, MsgIcon::Exclamation);
     QTest::qWait(50);
     QVERIFY(!user.ran); // told before any range is asked for
+    QVERIFY(!none.printedOn);
     QVERIFY(w.form.isEnabled());
+}
+
+// Print on the default printer the module gives: the range asked, then the pages on the printer
+// and the box naming it; a printer that cannot be used or that fails is told, once.
+void PrintDialogTest::printGoesThroughThePrinterModule_data() {
+    QTest::addColumn<bool>("usable");
+    QTest::addColumn<QString>("folder"); // where the printer writes, under a fresh folder
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("pages"); // in the printed file, -1 none
+    QTest::newRow("printed") << true << ""
+                             << "VR-120 Norvane\r\nPrinting 3 pages to Office"
+                             << "Laser 2000" << 3;
+    QTest::newRow("cannot be used") << false << ""
+                                    << "The printer Office cannot be used."
+                                    << "Print" << -1;
+    QTest::newRow("printer error") << true << "no/such/folder"
+                                   << "Printing to Office failed: "
+                                   << "Print" << -1;
+}
+
+void PrintDialogTest::printGoesThroughThePrinterModule() {
+    QFETCH(bool, usable);
+    QFETCH(QString, folder);
+    QFETCH(QString, text);
+    QFETCH(QString, title);
+    QFETCH(int, pages);
+    Window w;
+    TempDir dir;
+    StandInPrinters printers;
+    printers.printer = {false, QStringLiteral("Office"), QStringLiteral("Laser 2000")};
+    printers.usable = usable;
+    printers.pdfPath = QString::fromStdString(dir.file("out.pdf"));
+    if (!folder.isEmpty())
+        printers.pdfPath = QString::fromStdString(dir.file(folder.toStdString() + "/out.pdf"));
+    OnFrmPrint user([](PrintRangeDialog& d) {
+        SetRange(d, QStringLiteral("1"), QStringLiteral("71"));
+        d.onlyInUseBox->setChecked(false);
+        QTest::mouseClick(d.okButton, Qt::LeftButton);
+    });
+    PrintToPrinter(w.workspace(), printers);
+    QVERIFY(user.ran);
+    QCOMPARE(w.ui.shown.size(), size_t(1));
+    QVERIFY2(w.ui.shown[0].text.startsWith(text), qPrintable(w.ui.shown[0].text));
+    QCOMPARE(w.ui.shown[0].title, title);
+    QCOMPARE(w.ui.shown[0].icon, pages > 0 ? MsgIcon::Information : MsgIcon::Exclamation);
+    QCOMPARE(QFile::exists(printers.pdfPath), pages > 0);
+    if (pages > 0) QCOMPARE(PdfPages(printers.pdfPath), pages);
+}
+
+// The module is found beside the program (the build, a Windows installation) and gives the
+// printers; the window's own program does not load Qt Print Support before it is used.
+void PrintDialogTest::printerModuleLoadsFromTheProgramsFolder() {
+    QString failure;
+    PrinterAccess* printers = LoadPrinterAccess(&failure);
+    QVERIFY2(printers, qPrintable(failure));
+    QVERIFY(failure.isEmpty());
+    QCOMPARE(printers->defaultPrinter().isNull, QPrinterInfo::defaultPrinter().isNull());
+    QCOMPARE(LoadPrinterAccess(nullptr), printers); // loaded once
 }
 
 void PrintDialogTest::printMenuEntryRunsThePrintCommand() {
@@ -431,8 +520,9 @@ void PrintDialogTest::printsOnAPrinterAndNamesIt() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(out);
-    const int pages = PrintOnPrinter(w.workspace(), printer, GridPrintJob(w.workspace(), 1, 71),
-                                     QStringLiteral("Office"), QStringLiteral("Laser 2000"));
+    const int pages = PrintOnPrinter(
+        w.workspace(), printer, [&] { return printer.printerState() == QPrinter::Error; },
+        GridPrintJob(w.workspace(), 1, 71), QStringLiteral("Office"), QStringLiteral("Laser 2000"));
     QCOMPARE(pages, 3);
     QCOMPARE(w.ui.shown.size(), size_t(1));
     QCOMPARE(w.ui.shown[0].text, QStringLiteral("VR-120 Norvane\r\nPrinting 3 pages to Office"));
@@ -449,8 +539,9 @@ void PrintDialogTest::aFailingPrinterIsReported() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(dir.file("no/such/folder/out.pdf")));
-    PrintOnPrinter(w.workspace(), printer, GridPrintJob(w.workspace(), 1, 35),
-                   QStringLiteral("Office"), QStringLiteral("Laser 2000"));
+    PrintOnPrinter(
+        w.workspace(), printer, [&] { return printer.printerState() == QPrinter::Error; },
+        GridPrintJob(w.workspace(), 1, 35), QStringLiteral("Office"), QStringLiteral("Laser 2000"));
     QCOMPARE(w.ui.shown.size(), size_t(1));
     QVERIFY(w.ui.shown[0].text.startsWith(QStringLiteral("Printing to Office failed")));
     QCOMPARE(w.ui.shown[0].icon, MsgIcon::Exclamation);
