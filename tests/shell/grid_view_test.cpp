@@ -180,6 +180,8 @@ void GridViewTest::twipConversion() {
 void GridViewTest::fontIsFixedPitchAndAnInstalledFamily() {
     Document document;
     GridView view(document);
+    if (!QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).fixedPitch())
+        QSKIP("this system has no font of fixed pitch");
     QVERIFY(QFontInfo(view.font()).fixedPitch());
     const QString family = view.font().family();
     QVERIFY2(QFontDatabase::families().contains(family, Qt::CaseInsensitive) ||
