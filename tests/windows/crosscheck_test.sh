@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The same inputs give the same bytes on both platforms: de120.exe under Wine against the Linux
-# de120 on a table of images and lists, for resave, export (both layouts), import, sort, diff
-# and print (its page count: the PDFs themselves carry dates and font names). For each row the
-# exit status and every file written must be the same; diff's report too (line ends aside,
+# de120 on a table of images and lists, for resave, export (both layouts), import, sort, diff,
+# copy and print (its page count: the PDFs themselves carry dates and font names). For each row
+# the exit status and every file written must be the same; diff's report too (line ends aside,
 # as Windows writes CRLF to a console).
 #   crosscheck_test.sh BUILD_WINDOWS_DIR LINUX_BUILD_DIR
 set -uo pipefail
@@ -123,10 +123,19 @@ row "print noise in use Bank 1 - 0 to Bank 2 - 63" "pages:part.pdf" -- \
 # A CHIRP list (the sample's, which the rows above found the same on both sides) read back.
 "$linux_de120" export --layout chirp "$work/in/sample.120" "$work/in/sample_chirp.csv" >/dev/null
 row "import chirp list into noise" "merged.120" -- import IN/noise.120 IN/sample_chirp.csv OUT/merged.120
+# de120 copy: the same channels, every byte, in the same places, and the same summary.
+for image in "${images[@]}"; do
+  row "copy sample into $image" "copied.120" -- copy IN/sample.120 "IN/$image.120" OUT/copied.120
+  row "copy $image into sample, replacing" "copied.120" -- \
+    copy "IN/$image.120" IN/sample.120 OUT/copied.120 --rows 1-300 --to 100 --duplicates replace
+done
 # Errors: a file too short to be an image, a missing file.
 head -c 100 /dev/zero >"$work/in/short.120"
 row "resave short" "out.120" -- resave IN/short.120 OUT/out.120
 row "export missing" "list.csv" -- export IN/missing.120 OUT/list.csv
+# An output that is one of the inputs, refused on both (last: a failure to refuse would change
+# an input).
+row "copy onto its target" "" -- copy IN/sample.120 IN/noise.120 IN/noise.120
 
 echo "cross-check: $passed of $rows rows the same on Linux and Windows"
 [ "$failed" -eq 0 ]
