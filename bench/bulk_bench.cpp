@@ -106,7 +106,7 @@ BENCHMARK(BM_CopyAsText)->Unit(benchmark::kMillisecond);
 static void BM_PasteText640(benchmark::State& state) {
     const std::string text = RowsAsText(FullGrid(), {1, kLastChannelRow});
     RunStep(state, [&](GridData& g) {
-        g.SetCurrent(1, 1);
+        g.setCurrent(1, 1);
         RowSelection sel;
         PasteText(g, sel, ParseRowsText(text), [] { return true; });
     });

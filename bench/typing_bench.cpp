@@ -56,7 +56,7 @@ void TypeFrequency(benchmark::State& state, bool repaint) {
         state.PauseTiming();
         test::SetCurrent(w.form.document(), row, ColFreq);
         w.form.gridView().scrollToCell(row, ColFreq);
-        w.editing->Editor->Open();
+        w.editing->Editor->open();
         box->selectAll();
         QTest::keyClick(box, Qt::Key_Delete);
         QApplication::processEvents();

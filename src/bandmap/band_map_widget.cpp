@@ -103,7 +103,7 @@ int BandMapWidget::markAt(const QPointF& point) const {
 void BandMapWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     PaintBandMap(painter, layout(), darkPalette() ? DarkBandMapPalette() : LightBandMapPalette(),
-                 hovered_, workspace_.gridView().rows().Row);
+                 hovered_, workspace_.gridView().rows().currentRow);
 }
 
 void BandMapWidget::mouseMoveEvent(QMouseEvent* event) {

@@ -18,10 +18,10 @@ RowSpan PutChannels(Document& target, const std::vector<ChannelRecord>& channels
     for (const ChannelRecord& channel : channels) {
         const int row = channel.row + shift;
         if (row < 1 || row > kLastChannelRow) continue;
-        rows.first = rows.Empty() ? row : std::min(rows.first, row);
+        rows.first = rows.empty() ? row : std::min(rows.first, row);
         rows.last = std::max(rows.last, row);
     }
-    if (rows.Empty()) return rows;
+    if (rows.empty()) return rows;
     target.edit(stepName, [&](Image& mem) {
         for (const ChannelRecord& channel : channels)
             WriteChannelRecord(mem, channel.row + shift, channel);

@@ -18,8 +18,8 @@ RowSpan ClampRows(RowSpan rows) {
 
 // The smallest span holding a and b.
 RowSpan Union(RowSpan a, RowSpan b) {
-    if (a.Empty()) return b;
-    if (b.Empty()) return a;
+    if (a.empty()) return b;
+    if (b.empty()) return a;
     return {std::min(a.first, b.first), std::max(a.last, b.last)};
 }
 
@@ -48,7 +48,7 @@ bool Document::differsFromSaved(const Image& image) const {
 
 EditPlace Document::currentPlace() const {
     if (currentPlace_) return currentPlace_();
-    return {GridCursor::Of(rows_), {}};
+    return {GridCursor::of(rows_), {}};
 }
 
 void Document::setPlaceKeeper(std::function<EditPlace()> current,
@@ -62,7 +62,7 @@ Document::Snapshot Document::snapshot(RowSpan rows) const {
     s.place = currentPlace();
     s.image = image_;
     s.rows = rows;
-    if (!rows.Empty()) {
+    if (!rows.empty()) {
         s.cells.reserve(static_cast<std::size_t>(rows.last - rows.first + 1) * kClipFields);
         for (int r = rows.first; r <= rows.last; ++r)
             for (int c = 1; c <= kClipFields; ++c)
@@ -88,7 +88,7 @@ bool Document::stepSince(const Snapshot& start, Step& step) const {
     for (std::size_t offset = 0; offset < kImageSize; ++offset)
         if (image_[offset] != start.image[offset]) {
             const int r = RowOfOffset(offset);
-            if (r != 0 && !start.rows.Contains(r)) continue;
+            if (r != 0 && !start.rows.contains(r)) continue;
             step.bytes.push_back(
                 {static_cast<std::uint16_t>(offset), start.image[offset], image_[offset]});
             if (r != 0) rows = Union(rows, {r, r});
@@ -150,7 +150,7 @@ void Document::edit(const std::string& name, const std::function<void(Image&)>& 
         image_ = after;
     }
     start.place = place;
-    rows_.Batch([&] {
+    rows_.batch([&] {
         for (int r : changed) {
             RowFromImage(rows_, image_, r);
             if (loaded_) RowToImage(rows_, image_, r);
@@ -160,7 +160,7 @@ void Document::edit(const std::string& name, const std::function<void(Image&)>& 
 }
 
 RowSpan Document::changeRows(RowSpan rows, const std::function<void(GridData&)>& change) {
-    const RowSpan changed = ClampRows(rows_.Batch([&] { change(rows_); }));
+    const RowSpan changed = ClampRows(rows_.batch([&] { change(rows_); }));
     rows = Union(rows, changed);
     writeRowsThrough(rows);
     return rows;
@@ -169,8 +169,8 @@ RowSpan Document::changeRows(RowSpan rows, const std::function<void(GridData&)>&
 void Document::editRows(const std::string& name, RowSpan rows,
                         const std::function<void(GridData&)>& change) {
     rows = ClampRows(rows);
-    if (group_.open && !rows.Empty() && group_.start.rows.Contains(rows.first) &&
-        group_.start.rows.Contains(rows.last)) {
+    if (group_.open && !rows.empty() && group_.start.rows.contains(rows.first) &&
+        group_.start.rows.contains(rows.last)) {
         rows = changeRows(rows, change);
         group_.touched = Union(group_.touched, rows);
         notify(rows);
@@ -184,7 +184,7 @@ void Document::editRows(const std::string& name, RowSpan rows,
     const bool recorded = stepSince(start, step);
     const RowSpan touched = Union(step.rows, written == rows ? RowSpan{} : written);
     if (recorded) record(std::move(step));
-    if (recorded || !touched.Empty()) notify(touched);
+    if (recorded || !touched.empty()) notify(touched);
 }
 
 void Document::beginGroup(const std::string& name, RowSpan rows) {
@@ -235,7 +235,7 @@ Document::StepResult Document::replay(std::deque<Step>& from, std::deque<Step>& 
             clearHistory();
             return StepResult::Stale;
         }
-    rows_.Batch([&] {
+    rows_.batch([&] {
         for (const CellChange& c : step.cells)
             rows_.setCell(c.row, c.col, backwards ? c.before : c.after);
     });
@@ -245,7 +245,7 @@ Document::StepResult Document::replay(std::deque<Step>& from, std::deque<Step>& 
     if (restorePlace_)
         restorePlace_(place);
     else
-        place.cursor.ApplyTo(rows_);
+        place.cursor.applyTo(rows_);
     const RowSpan touched = step.rows;
     to.push_back(std::move(step));
     notify(touched);

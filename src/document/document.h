@@ -42,7 +42,7 @@ class Document {
     // Where the grid's current cell and highlighted block are. Moving them is no edit: no step
     // is recorded and the image stays as it is.
     void setCursor(const GridCursor& cursor) {
-        rows_.SetCursor(cursor.Row, cursor.Col, cursor.RowSel, cursor.ColSel);
+        rows_.setCursor(cursor.row, cursor.col, cursor.rowSel, cursor.colSel);
     }
 
     // An image has been opened or received; until then the rows never write into the image.

@@ -177,12 +177,12 @@ void FindBar::open() {
 
 // The matches for the text; the first at or after the current row is gone to.
 void FindBar::search() {
-    if (findMatches()) goTo(NextMatch(matches_, workspace_.document().rows().Row - 1, true));
+    if (findMatches()) goTo(NextMatch(matches_, workspace_.document().rows().currentRow - 1, true));
 }
 
 void FindBar::next(bool forward) {
     // The grid may have changed since the last search.
-    if (findMatches()) goTo(NextMatch(matches_, workspace_.document().rows().Row, forward));
+    if (findMatches()) goTo(NextMatch(matches_, workspace_.document().rows().currentRow, forward));
 }
 
 bool FindBar::findMatches() {
@@ -320,7 +320,7 @@ class BulkEditing : public QObject {
     void bulk(const std::string& name, const std::function<void(GridData&, RowSpan)>& change) {
         if (!view().isEnabled()) return;
         const RowSpan rows = SelectedRows(view().rowSelection());
-        if (rows.Empty()) {
+        if (rows.empty()) {
             workspace_.setStatus(QCoreApplication::translate(
                 "BulkEditing", "Select the rows first (click the row numbers)."));
             return;
@@ -345,7 +345,7 @@ class BulkEditing : public QObject {
     void fillSeries() {
         if (!view().isEnabled()) return;
         view().closeEditor();
-        const int first = std::clamp(grid().Row, 1, kLastChannelRow);
+        const int first = std::clamp(grid().currentRow, 1, kLastChannelRow);
         FillSeriesDialog dialog(workspace_.ui(), first, workspace_.window());
         if (dialog.exec() != QDialog::Accepted) return;
         if (dialog.plan().rows.empty()) return;

@@ -58,7 +58,7 @@ QString GridTextBox::textKept() const {
     return kept;
 }
 
-int GridTextBox::TypeFiltered(const QString& text, int col) {
+int GridTextBox::typeFiltered(const QString& text, int col) {
     // A frequency typed or pasted with a decimal comma, as the user's language writes it.
     const QString typedText = col == ColFreq && !textKept().contains(QLatin1Char('.'))
                                   ? ToQt(WithDecimalPoint(FromQt(text)))
@@ -93,7 +93,7 @@ void GridTextBox::inputMethodEvent(QInputMethodEvent* event) {
     // Composed text arrives without key presses: it takes the key filter all the same. Text still
     // being composed is not shown, as no accepted character needs composing.
     event->accept();
-    if (!event->commitString().isEmpty()) TypeFiltered(event->commitString(), FilterColumn);
+    if (!event->commitString().isEmpty()) typeFiltered(event->commitString(), filterColumn);
 }
 
 CellEditorDelegate::CellEditorDelegate(GridModel* model, QWidget* editor, QObject* parent)
@@ -181,12 +181,12 @@ void CellEditor::release(QWidget* editor) {
     if (delegate) delegate->release();
 }
 
-bool CellEditor::IsOpen() const {
+bool CellEditor::isOpen() const {
     return !textBox->isHidden() || !listBox->isHidden();
 }
 
-void CellEditor::Open() {
-    const int row = data_.Row, col = data_.Col;
+void CellEditor::open() {
+    const int row = data_.currentRow, col = data_.currentCol;
     const EditorKind kind = EditorFor(row, col);
     if (kind == EditorKind::None) return;
     endSession();
@@ -201,7 +201,7 @@ void CellEditor::Open() {
     if (kind == EditorKind::Text) {
         const int maxLength = TextMaxLength(col);
         textBox->setMaxLength(maxLength > 0 ? maxLength : 32767);
-        textBox->FilterColumn = col;
+        textBox->filterColumn = col;
         startSession();
         if (!openInView(textBox, row, col)) {
             if (cell.isValid()) textBox->setGeometry(cell.adjusted(0, 0, -1, -1));
@@ -253,7 +253,7 @@ bool CellEditor::openInView(QWidget* editor, int row, int col) {
     return editor->isVisible() || !grid_->isVisible();
 }
 
-void CellEditor::HideEditors() {
+void CellEditor::hideEditors() {
     // The window's focus, also while another window (the list's own drop-down) is active.
     const QWidget* focus = grid_->window()->focusWidget();
     const bool hadFocus = focus == textBox || focus == listBox;
@@ -284,8 +284,8 @@ void CellEditor::txtChanged(const QString& text) {
                  .arg(text, ToQt(data_.cell(editRow_, editCol_))));
 }
 
-void CellEditor::TypeInto(const QString& text) {
-    if (textBox->TypeFiltered(text, editCol_) > 0 && editCol_ == ColFreq)
+void CellEditor::typeInto(const QString& text) {
+    if (textBox->typeFiltered(text, editCol_) > 0 && editCol_ == ColFreq)
         tell(tr("A frequency has at most %1 characters: the cell keeps %2 MHz.")
                  .arg(TextMaxLength(ColFreq))
                  .arg(ToQt(data_.cell(editRow_, editCol_))));
@@ -336,7 +336,7 @@ bool CellEditor::eventFilter(QObject* watched, QEvent* event) {
                 this,
                 [this] {
                     if (listBox->isHidden()) return;
-                    HideEditors();
+                    hideEditors();
                     grid_->setFocus(Qt::OtherFocusReason);
                 },
                 Qt::QueuedConnection);
@@ -404,18 +404,18 @@ bool CellEditor::textKey(QKeyEvent* key) {
     }
     case Qt::Key_Escape:
         // The cell keeps what was typed (every keystroke is already in it); the editor closes.
-        HideEditors();
+        hideEditors();
         return true;
     default:
         break;
     }
     if (IsUndoKey(key)) return true; // nothing to undo: the window's entry is disabled
     if (key->matches(QKeySequence::Paste)) {
-        TypeInto(QApplication::clipboard()->text());
+        typeInto(QApplication::clipboard()->text());
         return true;
     }
     if (IsTypedCharacter(key)) {
-        TypeInto(key->text());
+        typeInto(key->text());
         return true;
     }
     return false;
@@ -427,7 +427,7 @@ bool CellEditor::listKey(QKeyEvent* key) {
     case Qt::Key_Enter:
     case Qt::Key_Escape:
         // The item shown is the cell's already: the list closes, the grid has the keyboard.
-        HideEditors();
+        hideEditors();
         return true;
     default:
         break;
@@ -459,7 +459,7 @@ void CellEditor::navigate(NavKey key) {
         hooks_.moveCurrent(m.row, m.col);
     else
         document_.setCursor({m.row, m.col, m.row, m.col});
-    Open();
+    open();
 }
 
 void CellEditor::editorHidden() {

@@ -32,9 +32,9 @@ class GridTextBox : public QLineEdit {
     explicit GridTextBox(QWidget* parent);
     // Inserts text as if typed, character by character through the filter of column col, in
     // place of the chosen text; returns how many characters the length limit refused.
-    int TypeFiltered(const QString& text, int col);
+    int typeFiltered(const QString& text, int col);
     // The column whose filter composed text (an input method's) goes through.
-    int FilterColumn = 0;
+    int filterColumn = 0;
 
   protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -95,16 +95,16 @@ class CellEditor : public QObject {
 
     // Opens the editor that belongs to the grid's current cell (nothing on the header row, the
     // number column or the hidden columns); the text box opens with its whole text chosen.
-    void Open();
+    void open();
     // Types text into the open text box as the keys would, and tells what the cell refused.
-    void TypeInto(const QString& text);
+    void typeInto(const QString& text);
     // Hides the list, then the text box; the cells already hold every change. Escape does this,
     // and Enter on a list; the grid gets the keyboard back.
-    void HideEditors();
-    bool IsOpen() const;
+    void hideEditors();
+    bool isOpen() const;
     // The cell the open editor works on.
-    int EditRow() const { return editRow_; }
-    int EditCol() const { return editCol_; }
+    int editRow() const { return editRow_; }
+    int editCol() const { return editCol_; }
 
     GridTextBox* textBox = nullptr;
     QComboBox* listBox = nullptr;

@@ -53,7 +53,7 @@ const QByteArray& ProcessMark() {
 // the channels' every byte as the image holds them, for a paste into another image.
 void PutRowsOnClipboard(const Document& document, RowSpan rows) {
     QClipboard* clipboard = QGuiApplication::clipboard();
-    if (!clipboard || rows.Empty()) return;
+    if (!clipboard || rows.empty()) return;
     auto* data = new QMimeData;
     data->setText(ToQt(RowsAsText(document.rows(), rows)));
     data->setData(kRowsMime, ProcessMark());
@@ -203,7 +203,7 @@ GridEditing::GridEditing(Workspace& workspace)
 
     // A new image (Open, clone read) starts a new history (the document's).
     connect(&workspace, &Workspace::imageReplaced, this, [this] {
-        Editor->HideEditors();
+        Editor->hideEditors();
         updateActions();
     });
 
@@ -261,7 +261,7 @@ void GridEditing::attach(Document& document, GridView& view) {
     };
     hooks.moveCurrent = [this](int row, int col) { moveCurrent(row, col); };
     hooks.write = [this, &document](int row, const std::function<void(GridData&)>& change) {
-        document.editRows(EditName(Editor->EditCol()), {row, row}, change);
+        document.editRows(EditName(Editor->editCol()), {row, row}, change);
     };
     hooks.tell = [this](const QString& text) {
         workspace_.setStatus(text);
@@ -274,7 +274,7 @@ void GridEditing::attach(Document& document, GridView& view) {
     // Undo and redo put back the current cell and the chosen rows of each step.
     document.setPlaceKeeper(
         [&document, &view] {
-            return EditPlace{GridCursor::Of(document.rows()), view.rowSelection()};
+            return EditPlace{GridCursor::of(document.rows()), view.rowSelection()};
         },
         [&view](const EditPlace& place) {
             view.setCursor(place.cursor);
@@ -292,7 +292,7 @@ void GridEditing::attach(Document& document, GridView& view) {
         // buttons must not act on rows the editor's moves no longer show highlighted.
         if (view.rowSelection() != RowSelection{}) {
             view.rowSelection() = {};
-            view.setCurrentCell(document.rows().Row, document.rows().Col);
+            view.setCurrentCell(document.rows().currentRow, document.rows().currentCol);
             repaint();
         }
         document.beginGroup(EditName(col), {row, row});
@@ -309,14 +309,14 @@ void GridEditing::attach(Document& document, GridView& view) {
     if (auto* corner = view.findChild<QAbstractButton*>()) corner->installEventFilter(this);
     view.installEventFilter(this);
     // Grid Scroll: the editors close, as the cell they cover moves away.
-    auto hide = [editor] { editor->HideEditors(); };
+    auto hide = [editor] { editor->hideEditors(); };
     connect(view.verticalScrollBar(), &QScrollBar::valueChanged, editor, hide);
     connect(view.horizontalScrollBar(), &QScrollBar::valueChanged, editor, hide);
 }
 
 void GridEditing::follow() {
     // The tab left behind ends its editing in its own document first.
-    if (Editor) Editor->HideEditors();
+    if (Editor) Editor->hideEditors();
     pressedButton_ = 0;
     rowDrag_ = false;
     document_ = &workspace_.document();
@@ -346,7 +346,7 @@ void GridEditing::runCommand(EditCommand command, const std::function<void(GridD
 
 void GridEditing::runEdit(const std::string& name, RowSpan rows,
                           const std::function<void(GridData&)>& body) {
-    Editor->HideEditors();
+    Editor->hideEditors();
     document_->editRows(name, rows, body);
     repaint();
     updateActions();
@@ -368,11 +368,11 @@ bool GridEditing::clipboardHasChannels() const {
 }
 
 void GridEditing::closeEditor() {
-    Editor->HideEditors();
+    Editor->hideEditors();
 }
 
 void GridEditing::goToRow(int row) {
-    Editor->HideEditors();
+    Editor->hideEditors();
     selection() = {};
     moveCurrent(row, ColTag);
     updateActions();
@@ -388,21 +388,19 @@ bool GridEditing::confirmOverwrite() {
 void GridEditing::copy() {
     if (!gridUsable()) return;
     runCommand(EditCommand::Copy, [this](GridData& grid) { Copy(grid, selection(), Clipboard); });
-    if (selection().SelStartRow != 0)
-        PutRowsOnClipboard(*document_,
-                           {std::max(selection().SelStartRow, 1), selection().SelEndRow});
+    if (selection().startRow != 0)
+        PutRowsOnClipboard(*document_, {std::max(selection().startRow, 1), selection().endRow});
 }
 
 void GridEditing::cut() {
     if (!gridUsable()) return;
     // The text goes on the system clipboard before the rows are emptied.
-    if (selection().SelStartRow != 0)
-        PutRowsOnClipboard(*document_,
-                           {std::max(selection().SelStartRow, 1), selection().SelEndRow});
+    if (selection().startRow != 0)
+        PutRowsOnClipboard(*document_, {std::max(selection().startRow, 1), selection().endRow});
     runCommand(EditCommand::Cut, [this](GridData& grid) {
         Cut(grid, selection(), Clipboard);
         // The cut rows stay the selection: keep them highlighted.
-        if (selection().SelStartRow != 0) showBlock(selection().SelStartRow, selection().SelEndRow);
+        if (selection().startRow != 0) showBlock(selection().startRow, selection().endRow);
     });
 }
 
@@ -420,8 +418,8 @@ void GridEditing::paste() {
         PasteOutcome outcome = PasteOutcome::Nothing;
         runEdit(CommandName(EditCommand::Paste), targets, [&](GridData& grid) {
             outcome = PasteText(grid, selection(), lines, [this] { return confirmOverwrite(); });
-            view_->scrollToCell(shownRows().RowSel, 1);
-            view_->scrollToCell(shownRows().Row, 1);
+            view_->scrollToCell(shownRows().rowSel, 1);
+            view_->scrollToCell(shownRows().currentRow, 1);
         });
         // What was pasted and which lines were skipped, in the status line and the log.
         if (outcome != PasteOutcome::Declined && !lines.empty()) {
@@ -435,15 +433,15 @@ void GridEditing::paste() {
     runCommand(EditCommand::Paste, [this](GridData& grid) {
         Paste(grid, selection(), Clipboard, [this] { return confirmOverwrite(); });
         // The whole pasted block in view, its first row at least.
-        view_->scrollToCell(shownRows().RowSel, 1);
-        view_->scrollToCell(shownRows().Row, 1);
+        view_->scrollToCell(shownRows().rowSel, 1);
+        view_->scrollToCell(shownRows().currentRow, 1);
     });
 }
 
 // Channels copied in this or another image: every byte of them from the current row down (those
 // past row 640 dropped), after the same question as a paste of rows that overwrites channels.
 void GridEditing::pasteChannels(const std::vector<ChannelRecord>& channels) {
-    const int first = shownRows().Row;
+    const int first = shownRows().currentRow;
     if (first < 1 || channels.empty()) return;
     const int shift = first - channels.front().row;
     const int last = std::min(channels.back().row + shift, kLastChannelRow);
@@ -452,7 +450,7 @@ void GridEditing::pasteChannels(const std::vector<ChannelRecord>& channels) {
         inUse =
             inUse || !shownRows().cell(r, ColTag).empty() || !shownRows().cell(r, ColFreq).empty();
     if (inUse && !confirmOverwrite()) return;
-    Editor->HideEditors();
+    Editor->hideEditors();
     PutChannels(*document_, channels, shift, CommandName(EditCommand::Paste));
     // The pasted block chosen, as a paste of rows leaves it, and in view.
     view_->setCursor({first, 0, last, kLastCol});
@@ -466,13 +464,13 @@ void GridEditing::pasteChannels(const std::vector<ChannelRecord>& channels) {
 void GridEditing::moveDown() {
     runCommand(EditCommand::MoveDown,
                [this](GridData& grid) { MoveDown(grid, selection(), Clipboard); });
-    if (selection().SelStartRow != 0) view_->scrollToCell(selection().SelEndRow, 1);
+    if (selection().startRow != 0) view_->scrollToCell(selection().endRow, 1);
 }
 
 void GridEditing::moveUp() {
     runCommand(EditCommand::MoveUp,
                [this](GridData& grid) { MoveUp(grid, selection(), Clipboard); });
-    if (selection().SelStartRow != 0) view_->scrollToCell(selection().SelStartRow, 1);
+    if (selection().startRow != 0) view_->scrollToCell(selection().startRow, 1);
 }
 
 void GridEditing::deleteRows() {
@@ -489,12 +487,12 @@ void GridEditing::redo() {
 
 void GridEditing::step(bool backwards) {
     if (!gridUsable()) return;
-    Editor->HideEditors();
+    Editor->hideEditors();
     const Document::StepResult result = backwards ? document_->undoStep() : document_->redoStep();
     if (result == Document::StepResult::Stale)
         workspace_.setStatus(QCoreApplication::translate(
             "GridEditing", "The grid was changed elsewhere; the undo history was cleared."));
-    view_->scrollToCell(shownRows().Row, shownRows().Col);
+    view_->scrollToCell(shownRows().currentRow, shownRows().currentCol);
     repaint();
     updateActions();
 }
@@ -504,7 +502,7 @@ void GridEditing::updateEditMenu() {
     for (QAction* a : {cut_, copy_})
         a->setEnabled(enabled);
     // Text from another program pastes at the current row, block or not.
-    paste_->setEnabled(enabled || (gridUsable() && shownRows().Row >= 1 &&
+    paste_->setEnabled(enabled || (gridUsable() && shownRows().currentRow >= 1 &&
                                    (clipboardHasForeignText() || clipboardHasChannels())));
     undo_->setEnabled(document_->canUndo());
     redo_->setEnabled(document_->canRedo());
@@ -534,10 +532,10 @@ void GridEditing::moveCurrent(int row, int col) {
 
 // Highlights rows first..last as the selected block, keeping the current cell.
 void GridEditing::showBlock(int first, int last) {
-    GridCursor cursor = GridCursor::Of(shownRows());
-    cursor.RowSel = shownRows().Row == first ? last : first;
-    if (shownRows().Row < first || shownRows().Row > last) cursor.RowSel = last;
-    cursor.ColSel = kLastCol;
+    GridCursor cursor = GridCursor::of(shownRows());
+    cursor.rowSel = shownRows().currentRow == first ? last : first;
+    if (shownRows().currentRow < first || shownRows().currentRow > last) cursor.rowSel = last;
+    cursor.colSel = kLastCol;
     view_->setCursor(cursor);
     repaint();
 }
@@ -558,7 +556,7 @@ QPair<int, int> GridEditing::cellUnder(QObject* watched, const QPoint& pos, bool
         row = p.y() < hh->geometry().top() ? vh->logicalIndexAt(0) + 1 : 0;
     } else {
         int r = vh->logicalIndexAt(std::min(p.y(), vp.bottom()) - vp.top());
-        row = r >= 0 ? r + 1 : shownRows().Rows() - 1;
+        row = r >= 0 ? r + 1 : shownRows().rowCount() - 1;
     }
     int col;
     if (p.x() < vp.left()) {
@@ -580,18 +578,19 @@ bool GridEditing::mouseEvent(QObject* watched, QMouseEvent* event) {
         if (event->type() == QEvent::MouseButtonDblClick && button == LeftButton) {
             // The first press and release made the clicked cell current.
             pressedButton_ = LeftButton;
-            if (cell.first == shownRows().Row && cell.second == shownRows().Col) Editor->Open();
+            if (cell.first == shownRows().currentRow && cell.second == shownRows().currentCol)
+                Editor->open();
             return true;
         }
         if (pressedButton_ != 0) return true; // a second button during a press
         if (cell.first < 0) {
-            Editor->HideEditors();
+            Editor->hideEditors();
             return true;
         }
         // Shift+click extends a row block from the current row to the clicked one.
         if (button == LeftButton && (event->modifiers() & Qt::ShiftModifier) && cell.first >= 1 &&
-            shownRows().Row >= 1) {
-            const int anchor = shownRows().Row;
+            shownRows().currentRow >= 1) {
+            const int anchor = shownRows().currentRow;
             view_->setFocus(Qt::MouseFocusReason);
             selectRows(std::min(anchor, cell.first), std::max(anchor, cell.first), anchor);
             return true;
@@ -602,7 +601,8 @@ bool GridEditing::mouseEvent(QObject* watched, QMouseEvent* event) {
     case QEvent::MouseMove:
         if (rowDrag_) {
             const auto cell = cellUnder(watched, event->position().toPoint(), true);
-            showBlock(std::min(shownRows().Row, cell.first), std::max(shownRows().Row, cell.first));
+            showBlock(std::min(shownRows().currentRow, cell.first),
+                      std::max(shownRows().currentRow, cell.first));
         }
         return true;
     case QEvent::MouseButtonRelease: {
@@ -619,7 +619,7 @@ bool GridEditing::mouseEvent(QObject* watched, QMouseEvent* event) {
 
 void GridEditing::press(int button, int row, int col, const QPoint& globalPos) {
     // Grid Click: the editors close first; the grid takes the focus.
-    Editor->HideEditors();
+    Editor->hideEditors();
     view_->setFocus(Qt::MouseFocusReason);
     const int copyRow = RowTouchedByPress(Mouse, button, row, col);
     PressAction action = PressAction::MovedCurrent;
@@ -642,20 +642,20 @@ void GridEditing::press(int button, int row, int col, const QPoint& globalPos) {
 
 void GridEditing::release(int button, int row, int col) {
     rowDrag_ = false;
-    GridCursor cursor = GridCursor::Of(shownRows());
+    GridCursor cursor = GridCursor::of(shownRows());
     MouseUp(shownRows(), cursor, Mouse, selection(), button, row, col);
     view_->setCursor(cursor);
-    if (shownRows().Col == 0 && selection().SelEndRow != 0)
-        showBlock(selection().SelStartRow, selection().SelEndRow);
-    else if (shownRows().Col == 0)
-        view_->setCurrentCell(shownRows().Row, shownRows().Col);
+    if (shownRows().currentCol == 0 && selection().endRow != 0)
+        showBlock(selection().startRow, selection().endRow);
+    else if (shownRows().currentCol == 0)
+        view_->setCurrentCell(shownRows().currentRow, shownRows().currentCol);
     repaint();
     updateActions();
 }
 
 // Chooses rows first..last as the row block, the current cell in the number column of current.
 void GridEditing::selectRows(int first, int last, int current) {
-    Editor->HideEditors();
+    Editor->hideEditors();
     selection() = {first, last};
     view_->setCurrentCell(current, 0);
     showBlock(first, last);
@@ -663,9 +663,9 @@ void GridEditing::selectRows(int first, int last, int current) {
 }
 
 void GridEditing::copyOrCutCell(bool cut) {
-    const int row = shownRows().Row, col = shownRows().Col;
+    const int row = shownRows().currentRow, col = shownRows().currentCol;
     if (row < 1 || col < ColTag || col > ColPref) return;
-    Editor->HideEditors();
+    Editor->hideEditors();
     if (QClipboard* clipboard = QGuiApplication::clipboard())
         clipboard->setText(ToQt(shownRows().cell(row, col)));
     if (!cut) return;
@@ -686,11 +686,12 @@ bool GridEditing::gridKey(QKeyEvent* key) {
     // Shift+Space chooses the current row, as a press and release on its number does; Shift with
     // the arrows then extends the block (the number column's keys below).
     if (key->key() == Qt::Key_Space && mods == Qt::ShiftModifier) {
-        if (shownRows().Row >= 1) selectRows(shownRows().Row, shownRows().Row, shownRows().Row);
+        if (shownRows().currentRow >= 1)
+            selectRows(shownRows().currentRow, shownRows().currentRow, shownRows().currentRow);
         return true;
     }
     // Copy and Cut without a row block act on the current cell's text.
-    if (selection().SelStartRow == 0 &&
+    if (selection().startRow == 0 &&
         (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Cut))) {
         copyOrCutCell(key->matches(QKeySequence::Cut));
         return true;
@@ -701,16 +702,17 @@ bool GridEditing::gridKey(QKeyEvent* key) {
         ((key->key() == Qt::Key_Home || key->key() == Qt::Key_End) && (mods & Qt::ControlModifier));
     // Shift with a key that changes the row, on a data cell: the row block starts at the current
     // row, as in the number column.
-    if (shownRows().Col != 0 && (mods & Qt::ShiftModifier) && verticalKey && shownRows().Row >= 1) {
-        Editor->HideEditors();
-        selectRows(shownRows().Row, shownRows().Row, shownRows().Row);
+    if (shownRows().currentCol != 0 && (mods & Qt::ShiftModifier) && verticalKey &&
+        shownRows().currentRow >= 1) {
+        Editor->hideEditors();
+        selectRows(shownRows().currentRow, shownRows().currentRow, shownRows().currentRow);
     }
     // Tab and Shift+Tab on the cells move as they do in the editor, without opening it.
-    if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && shownRows().Col != 0 &&
-        !(mods & (Qt::ControlModifier | Qt::AltModifier))) {
+    if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+        shownRows().currentCol != 0 && !(mods & (Qt::ControlModifier | Qt::AltModifier))) {
         const bool back = key->key() == Qt::Key_Backtab || (mods & Qt::ShiftModifier);
-        const NavMove m =
-            Navigate(back ? NavKey::BackTab : NavKey::Tab, shownRows().Row, shownRows().Col, 0, 0);
+        const NavMove m = Navigate(back ? NavKey::BackTab : NavKey::Tab, shownRows().currentRow,
+                                   shownRows().currentCol, 0, 0);
         if (m.handled) {
             selection() = {};
             moveCurrent(m.row, m.col);
@@ -718,23 +720,23 @@ bool GridEditing::gridKey(QKeyEvent* key) {
         }
         return true;
     }
-    const bool inNumberCol = shownRows().Col == 0;
+    const bool inNumberCol = shownRows().currentCol == 0;
     const bool extend = inNumberCol && (mods & Qt::ShiftModifier);
     // In the number column the keys choose rows; with Shift the far end of the block moves.
-    int row = extend ? shownRows().RowSel : shownRows().Row;
-    int col = shownRows().Col;
-    const int lastRow = shownRows().Rows() - 1;
+    int row = extend ? shownRows().rowSel : shownRows().currentRow;
+    int col = shownRows().currentCol;
+    const int lastRow = shownRows().rowCount() - 1;
     const int rowHeight = std::max(1, view_->verticalHeader()->defaultSectionSize());
     const int page = std::max(1, view_->viewport()->height() / rowHeight - 1);
     switch (key->key()) {
     case Qt::Key_Delete:
         if (mods != Qt::NoModifier) return false;
-        if (selection().SelEndRow != 0) deleteRows();
+        if (selection().endRow != 0) deleteRows();
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_F2:
-        Editor->Open();
+        Editor->open();
         return true;
     case Qt::Key_Escape:
         return true;
@@ -770,10 +772,11 @@ bool GridEditing::gridKey(QKeyEvent* key) {
         if ((mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) ||
             text.size() != 1 || text[0].unicode() < 0x20 || text[0].unicode() == 0x7F)
             return false;
-        if (EditorFor(shownRows().Row, shownRows().Col) == EditorKind::None) return true;
-        Editor->Open();
+        if (EditorFor(shownRows().currentRow, shownRows().currentCol) == EditorKind::None)
+            return true;
+        Editor->open();
         if (!Editor->textBox->isHidden()) {
-            Editor->TypeInto(text); // over the whole text, which the editor opens chosen
+            Editor->typeInto(text); // over the whole text, which the editor opens chosen
         } else if (!Editor->listBox->isHidden()) {
             QKeyEvent copy(QEvent::KeyPress, key->key(), key->modifiers(), text);
             QCoreApplication::sendEvent(Editor->listBox, &copy);
@@ -784,8 +787,9 @@ bool GridEditing::gridKey(QKeyEvent* key) {
     row = std::clamp(row, 1, lastRow);
     if (col == 0) {
         if (!extend) moveCurrent(row, 0);
-        selection() = {std::min(shownRows().Row, row), std::max(shownRows().Row, row)};
-        view_->setCursor({shownRows().Row, shownRows().Col, row, kLastCol});
+        selection() = {std::min(shownRows().currentRow, row),
+                       std::max(shownRows().currentRow, row)};
+        view_->setCursor({shownRows().currentRow, shownRows().currentCol, row, kLastCol});
         view_->scrollToCell(row, 1);
     } else {
         selection() = {};

@@ -35,7 +35,7 @@ class GridEditing : public QObject, public GridViewEditing {
   public:
     explicit GridEditing(Workspace& workspace);
 
-    // The selected block of rows (SelStartRow, SelEndRow; the current grid view's), the row
+    // The selected block of rows (startRow, endRow; the current grid view's), the row
     // clipboard (shared by the tabs) and the remembered cell of the mouse.
     RowSelection& selection() { return view_->rowSelection(); }
     RowClipboard Clipboard;

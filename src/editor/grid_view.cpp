@@ -72,7 +72,7 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     if (model_->inHighlightedBlock(row, col)) opt.state |= QStyle::State_Selected;
     QStyledItemDelegate::paint(painter, opt, index);
     const GridData& g = model_->grid();
-    if (g.Row == row && g.Col == col) {
+    if (g.currentRow == row && g.currentCol == col) {
         painter->save();
         QPen pen(option.palette.color(QPalette::Text));
         pen.setStyle(Qt::DotLine);
@@ -92,21 +92,23 @@ GridModel::~GridModel() {
 }
 
 int GridModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : grid_.Rows() - 1;
+    return parent.isValid() ? 0 : grid_.rowCount() - 1;
 }
 
 int GridModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : grid_.Cols() - 1;
+    return parent.isValid() ? 0 : grid_.columnCount() - 1;
 }
 
 QModelIndex GridModel::indexOfCell(int row, int col) const {
-    if (row < 1 || col < 1 || row >= grid_.Rows() || col >= grid_.Cols()) return {};
+    if (row < 1 || col < 1 || row >= grid_.rowCount() || col >= grid_.columnCount()) return {};
     return index(row - 1, col - 1);
 }
 
 bool GridModel::inHighlightedBlock(int row, int col) const {
-    const int r0 = std::min(grid_.Row, grid_.RowSel), r1 = std::max(grid_.Row, grid_.RowSel);
-    const int c0 = std::min(grid_.Col, grid_.ColSel), c1 = std::max(grid_.Col, grid_.ColSel);
+    const int r0 = std::min(grid_.currentRow, grid_.rowSel),
+              r1 = std::max(grid_.currentRow, grid_.rowSel);
+    const int c0 = std::min(grid_.currentCol, grid_.colSel),
+              c1 = std::max(grid_.currentCol, grid_.colSel);
     if (r0 == r1 && c0 == c1) return false; // a single cell shows only its focus frame
     if (row < r0 || row > r1) return false;
     if (c0 == 0) return true; // rows chosen in the number column: whole rows
@@ -121,7 +123,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
     const int row = orientation == Qt::Horizontal ? 0 : section + 1;
     const int col = orientation == Qt::Horizontal ? section + 1 : 0;
-    if (row >= grid_.Rows() || col >= grid_.Cols()) return {};
+    if (row >= grid_.rowCount() || col >= grid_.columnCount()) return {};
     // The column headings are words of the window, shown in the user's language; the row
     // labels ("Bank 0 - 5") are the receiver's names of its channels and stay as they are.
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole) {
@@ -306,7 +308,7 @@ void GridView::applyGeometry() {
     const GridData& g = model_->grid();
     const double d = dpi();
     verticalHeader()->setFixedWidth(std::max(0, TwipsToPixels(g.colWidths[0], d)));
-    for (int c = 1; c < g.Cols(); ++c) {
+    for (int c = 1; c < g.columnCount(); ++c) {
         const int w = TwipsToPixels(g.colWidths[c], d);
         // Columns 5 to 14 hold data the program keeps but never shows.
         const bool hidden = w <= 0 || c >= ColStep;
@@ -321,7 +323,7 @@ void GridView::applyGeometry() {
         verticalHeader()->setMinimumSectionSize(1);
         verticalHeader()->setDefaultSectionSize(rowH);
     }
-    for (int r = 2; r < g.Rows(); ++r) {
+    for (int r = 2; r < g.rowCount(); ++r) {
         if (g.rowHeights[r] != g.rowHeights[1]) {
             const int h = TwipsToPixels(g.rowHeights[r], d);
             if (h > 0) setRowHeight(r - 1, h);
@@ -337,11 +339,11 @@ void GridView::fitColumns() {
     const GridData& g = model_->grid();
     const double d = dpi();
     int total = 0;
-    for (int c = 1; c < g.Cols(); ++c)
+    for (int c = 1; c < g.columnCount(); ++c)
         if (columnShown(c)) total += TwipsToPixels(g.colWidths[c], d);
     const int room = viewport()->width();
     int given = 0, last = -1;
-    for (int c = 1; c < g.Cols(); ++c) {
+    for (int c = 1; c < g.columnCount(); ++c) {
         if (!columnShown(c)) continue;
         const int base = TwipsToPixels(g.colWidths[c], d);
         const int w = room > total && total > 0 ? base * room / total : base;
@@ -388,7 +390,7 @@ QSize GridView::sizeFor(int rows) const {
     const GridData& g = model_->grid();
     const double d = dpi();
     int columns = 0;
-    for (int c = 1; c < g.Cols(); ++c)
+    for (int c = 1; c < g.columnCount(); ++c)
         if (columnShown(c)) columns += TwipsToPixels(g.colWidths[c], d);
     const int frame = 2 * frameWidth();
     return {verticalHeader()->width() + columns + verticalScrollBar()->sizeHint().width() + frame,
@@ -406,7 +408,7 @@ QSize GridView::minimumSizeHint() const {
 
 QRect GridView::cellRect(int row, int col) const {
     const GridData& g = model_->grid();
-    if (row < 0 || col < 0 || row >= g.Rows() || col >= g.Cols()) return {};
+    if (row < 0 || col < 0 || row >= g.rowCount() || col >= g.columnCount()) return {};
     const QHeaderView* hh = horizontalHeader();
     const QHeaderView* vh = verticalHeader();
     int x, w, y, h;
@@ -456,16 +458,16 @@ void GridView::scrollToCell(int row, int col) {
 
 void GridView::showCursorInSelectionModel() {
     const GridData& g = model_->grid();
-    const std::array<int, 4> cursor{g.Row, g.Col, g.RowSel, g.ColSel};
+    const std::array<int, 4> cursor{g.currentRow, g.currentCol, g.rowSel, g.colSel};
     if (cursor == shownCursor_) return;
     shownCursor_ = cursor;
     QItemSelectionModel* selection = selectionModel();
-    const QModelIndex current = viewIndex(
-        model_->indexOfCell(std::max(g.Row, 1), std::clamp(g.Col, int(ColTag), int(ColPref))));
+    const QModelIndex current = viewIndex(model_->indexOfCell(
+        std::max(g.currentRow, 1), std::clamp(g.currentCol, int(ColTag), int(ColPref))));
     selection->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
     QItemSelection block;
-    const int r0 = std::min(g.Row, g.RowSel), r1 = std::max(g.Row, g.RowSel);
-    const int c0 = std::min(g.Col, g.ColSel), c1 = std::max(g.Col, g.ColSel);
+    const int r0 = std::min(g.currentRow, g.rowSel), r1 = std::max(g.currentRow, g.rowSel);
+    const int c0 = std::min(g.currentCol, g.colSel), c1 = std::max(g.currentCol, g.colSel);
     if ((r0 != r1 || c0 != c1) && r1 >= 1) {
         // A block chosen in the number column is whole rows of the shown columns.
         const int first = c0 == 0 ? ColTag : std::max(c0, int(ColTag));
@@ -490,8 +492,8 @@ void GridView::setCurrentCell(int row, int col) {
 }
 
 RowSpan GridView::chosenRows() const {
-    if (rowSelection_.SelEndRow == 0) return {};
-    return {std::max(rowSelection_.SelStartRow, 1), rowSelection_.SelEndRow};
+    if (rowSelection_.endRow == 0) return {};
+    return {std::max(rowSelection_.startRow, 1), rowSelection_.endRow};
 }
 
 void GridView::goToRow(int row) {

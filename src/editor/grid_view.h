@@ -41,8 +41,8 @@ class GridModel : public QAbstractTableModel, private GridData::Listener {
     // The model index of a grid cell with row >= 1 and col >= 1 (invalid otherwise).
     QModelIndex indexOfCell(int row, int col) const;
 
-    // True when the grid cell lies in the highlighted block (Row, Col)..(RowSel, ColSel) of more
-    // than one cell. A block that starts in column 0 covers whole rows.
+    // True when the grid cell lies in the highlighted block (currentRow, currentCol)..(rowSel,
+    // colSel) of more than one cell. A block that starts in column 0 covers whole rows.
     bool inHighlightedBlock(int row, int col) const;
 
     // A channel row as a screen reader says it: "Bank 0 - 5: CALL, 146.52000 MHz, NFM, Pref Off".

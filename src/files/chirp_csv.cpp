@@ -177,7 +177,7 @@ CsvList ParseAnyCsvList(std::string_view text, int firstRow) {
 
 std::string ExportChirpText(const GridData& grid) {
     std::string out;
-    out.reserve(256 + 80 * static_cast<std::size_t>(grid.Rows()));
+    out.reserve(256 + 80 * static_cast<std::size_t>(grid.rowCount()));
     out.append(kChirpHeader).append(kCsvLineEnd);
     for (int r = 1; r <= kLastChannelRow; ++r) {
         const double value = NumberValue(grid.cell(r, ColFreq));

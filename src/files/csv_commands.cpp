@@ -90,7 +90,7 @@ void ExportCsv(Workspace& workspace) {
         return;
     }
     int channels = 0;
-    for (int row = 1; row < document.rows().Rows(); ++row)
+    for (int row = 1; row < document.rows().rowCount(); ++row)
         if (RowInUse(document.rows(), row)) ++channels;
     workspace.setStatus(
         TranslatedCount("CsvCommands",

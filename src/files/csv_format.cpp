@@ -269,9 +269,9 @@ int CsvChannelNumber(int row) {
 
 std::string ExportCsvText(const GridData& grid) {
     std::string out;
-    out.reserve(64 + 40 * static_cast<std::size_t>(grid.Rows()));
+    out.reserve(64 + 40 * static_cast<std::size_t>(grid.rowCount()));
     out.append(kCsvHeader).append(kCsvLineEnd);
-    for (int r = 1; r < grid.Rows(); ++r) {
+    for (int r = 1; r < grid.rowCount(); ++r) {
         const std::string& freq = grid.cell(r, ColFreq);
         if (NumberValue(freq) == 0) continue;
         out.append(std::to_string(CsvChannelNumber(r))).push_back(',');
@@ -738,7 +738,7 @@ std::optional<bool> CsvFileIsUtf8(const std::string& path) {
 }
 
 void MergeCsvList(GridData& grid, const CsvList& list) {
-    grid.Batch([&] {
+    grid.batch([&] {
         for (const auto& ch : list.channels) {
             grid.setCell(ch.row, ColFreq, ch.freq);
             grid.setCell(ch.row, ColMode, ch.mode);

@@ -16,9 +16,8 @@
 namespace de120 {
 
 RowSpan SelectedRows(const RowSelection& sel) {
-    if (sel.SelStartRow == 0 && sel.SelEndRow == 0) return {};
-    RowSpan span{std::min(sel.SelStartRow, sel.SelEndRow),
-                 std::max(sel.SelStartRow, sel.SelEndRow)};
+    if (sel.startRow == 0 && sel.endRow == 0) return {};
+    RowSpan span{std::min(sel.startRow, sel.endRow), std::max(sel.startRow, sel.endRow)};
     span.first = std::max(span.first, 1);
     span.last = std::min(span.last, kLastChannelRow);
     return span;
@@ -26,8 +25,8 @@ RowSpan SelectedRows(const RowSelection& sel) {
 
 RowSpan BlockOrBank(const GridData& grid, const RowSelection& sel) {
     const RowSpan block = SelectedRows(sel);
-    if (!block.Empty()) return block;
-    const int row = std::clamp(grid.Row, 1, kLastChannelRow);
+    if (!block.empty()) return block;
+    const int row = std::clamp(grid.currentRow, 1, kLastChannelRow);
     const int first = (row - 1) / 64 * 64 + 1;
     return {first, first + 63};
 }
@@ -91,7 +90,7 @@ void SortRows(GridData& grid, RowSpan span, SortKey key, bool descending) {
     for (std::size_t i = 0; i < entries.size(); ++i)
         for (int c = 1; c <= kClipFields; ++c)
             texts[i][static_cast<std::size_t>(c - 1)] = grid.cell(entries[i].row, c);
-    grid.Batch([&] {
+    grid.batch([&] {
         for (std::size_t i = 0; i < entries.size(); ++i)
             for (int c = 1; c <= kClipFields; ++c)
                 grid.setCell(span.first + static_cast<int>(i), c,
@@ -159,7 +158,7 @@ int NextMatch(const std::vector<int>& matches, int row, bool forward) {
 namespace {
 int SetColumnOfRows(GridData& grid, RowSpan rows, int col, const std::string& text) {
     int changed = 0;
-    grid.Batch([&] {
+    grid.batch([&] {
         for (int r = std::max(rows.first, 1); r <= std::min(rows.last, kLastChannelRow); ++r) {
             if (!RowInUse(grid, r) || grid.cell(r, col) == text) continue;
             grid.setCell(r, col, text);
@@ -313,7 +312,7 @@ SeriesPlan SeriesOnEmptyRows(const GridData& grid, const SeriesPlan& plan, int& 
 }
 
 void WriteSeries(GridData& grid, const SeriesPlan& plan, const std::string& mode) {
-    grid.Batch([&] {
+    grid.batch([&] {
         for (const auto& r : plan.rows) {
             grid.setCell(r.row, ColTag, r.tag);
             grid.setCell(r.row, ColFreq, r.freq);

@@ -107,7 +107,7 @@ std::string PasteReport(const std::vector<TextRow>& lines, RowSpan targets, bool
     std::size_t skipped = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const TextRow& line = lines[i];
-        if (targets.Empty() || static_cast<int>(i) > targets.last - targets.first) {
+        if (targets.empty() || static_cast<int>(i) > targets.last - targets.first) {
             if (line.usable) ++beyond;
             continue;
         }
@@ -147,14 +147,15 @@ std::string PasteReport(const std::vector<TextRow>& lines, RowSpan targets, bool
 }
 
 RowSpan TextPasteTargets(const GridData& grid, const std::vector<TextRow>& lines) {
-    if (lines.empty() || grid.Row < 1 || grid.Row > kLastChannelRow) return {};
-    return {grid.Row, std::min(grid.Row + static_cast<int>(lines.size()) - 1, kLastChannelRow)};
+    if (lines.empty() || grid.currentRow < 1 || grid.currentRow > kLastChannelRow) return {};
+    return {grid.currentRow,
+            std::min(grid.currentRow + static_cast<int>(lines.size()) - 1, kLastChannelRow)};
 }
 
 PasteOutcome PasteText(GridData& grid, RowSelection& sel, const std::vector<TextRow>& lines,
                        const std::function<bool()>& confirmOverwrite) {
     const RowSpan targets = TextPasteTargets(grid, lines);
-    if (targets.Empty()) return PasteOutcome::Nothing;
+    if (targets.empty()) return PasteOutcome::Nothing;
     bool anyUsable = false, overwrites = false;
     for (int r = targets.first; r <= targets.last; ++r) {
         const TextRow& line = lines[static_cast<std::size_t>(r - targets.first)];
@@ -164,7 +165,7 @@ PasteOutcome PasteText(GridData& grid, RowSelection& sel, const std::vector<Text
     }
     if (!anyUsable) return PasteOutcome::Nothing;
     if (overwrites && !(confirmOverwrite && confirmOverwrite())) return PasteOutcome::Declined;
-    grid.Batch([&] {
+    grid.batch([&] {
         for (int r = targets.first; r <= targets.last; ++r) {
             const TextRow& line = lines[static_cast<std::size_t>(r - targets.first)];
             if (!line.usable) continue;
@@ -182,11 +183,11 @@ PasteOutcome PasteText(GridData& grid, RowSelection& sel, const std::vector<Text
                 grid.setCell(r, ColPref, "Off");
         }
     });
-    grid.SetCurrent(targets.first, 0);
-    grid.RowSel = targets.last;
-    grid.ColSel = kGridCols - 1;
-    sel.SelStartRow = targets.first;
-    sel.SelEndRow = targets.last;
+    grid.setCurrent(targets.first, 0);
+    grid.rowSel = targets.last;
+    grid.colSel = kGridCols - 1;
+    sel.startRow = targets.first;
+    sel.endRow = targets.last;
     return PasteOutcome::Pasted;
 }
 

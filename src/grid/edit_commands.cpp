@@ -8,7 +8,7 @@ namespace {
 
 // The selected rows without the header row.
 RowSpan SelectedChannelRows(const RowSelection& sel) {
-    return {std::max(sel.SelStartRow, 1), std::min(sel.SelEndRow, kLastChannelRow)};
+    return {std::max(sel.startRow, 1), std::min(sel.endRow, kLastChannelRow)};
 }
 
 void ClearRow(GridData& grid, int row) {
@@ -20,11 +20,11 @@ void ClearRow(GridData& grid, int row) {
 // Returns the last row written (first - 1 when none).
 int WriteEntries(GridData& grid, int first, const RowClipboard& clip) {
     int last = first - 1;
-    for (int k = 1; k <= clip.Count(); ++k) {
+    for (int k = 1; k <= clip.count(); ++k) {
         const int row = first + k - 1;
         if (row > kLastChannelRow) break;
         for (int c = 1; c <= kClipFields; ++c)
-            grid.setCell(row, c, clip.Entry(k).Column(c));
+            grid.setCell(row, c, clip.entry(k).column(c));
         last = row;
     }
     return last;
@@ -37,28 +37,28 @@ void CopyVisibleFields(GridData& grid, int from, int to) {
 
 // Shows rows first..last as the highlighted block and makes them the selection.
 void SelectBlock(GridData& grid, RowSelection& sel, int first, int last) {
-    grid.SetCurrent(first, 0);
-    grid.RowSel = last;
-    grid.ColSel = kGridCols - 1;
-    sel.SelStartRow = grid.Row;
-    sel.SelEndRow = grid.RowSel;
+    grid.setCurrent(first, 0);
+    grid.rowSel = last;
+    grid.colSel = kGridCols - 1;
+    sel.startRow = grid.currentRow;
+    sel.endRow = grid.rowSel;
 }
 
 RowSpan PasteTargets(const GridData& grid, const RowClipboard& clip) {
-    if (clip.Empty() || grid.Row < 1) return {};
-    return {grid.Row, std::min(grid.Row + clip.Count() - 1, kLastChannelRow)};
+    if (clip.empty() || grid.currentRow < 1) return {};
+    return {grid.currentRow, std::min(grid.currentRow + clip.count() - 1, kLastChannelRow)};
 }
 
 } // namespace
 
 void CutCopy(const GridData& grid, const RowSelection& sel, RowClipboard& clip) {
-    clip.Clear();
+    clip.clear();
     const RowSpan rows = SelectedChannelRows(sel);
     for (int r = rows.first; r <= rows.last; ++r) {
         ClipRow entry;
         for (int c = ColTag; c <= ColPref; ++c)
-            entry.Column(c) = grid.cell(r, c);
-        clip.Append(std::move(entry));
+            entry.column(c) = grid.cell(r, c);
+        clip.append(std::move(entry));
     }
 }
 
@@ -69,11 +69,11 @@ void Copy(const GridData& grid, const RowSelection& sel, RowClipboard& clip) {
 void Cut(GridData& grid, const RowSelection& sel, RowClipboard& clip) {
     CutCopy(grid, sel, clip);
     const RowSpan rows = SelectedChannelRows(sel);
-    grid.Batch([&] {
+    grid.batch([&] {
         for (int r = rows.first; r <= rows.last; ++r)
             ClearRow(grid, r);
     });
-    grid.SetCurrent(grid.Row, 1);
+    grid.setCurrent(grid.currentRow, 1);
 }
 
 bool PasteNeedsConfirmation(const GridData& grid, const RowClipboard& clip) {
@@ -86,22 +86,22 @@ bool PasteNeedsConfirmation(const GridData& grid, const RowClipboard& clip) {
 PasteOutcome Paste(GridData& grid, RowSelection& sel, const RowClipboard& clip,
                    const std::function<bool()>& confirmOverwrite) {
     // A current row on the header (possible only with no block selected) has nowhere to paste.
-    if (PasteTargets(grid, clip).Empty()) return PasteOutcome::Nothing;
+    if (PasteTargets(grid, clip).empty()) return PasteOutcome::Nothing;
     if (PasteNeedsConfirmation(grid, clip) && !(confirmOverwrite && confirmOverwrite()))
         return PasteOutcome::Declined;
-    const int first = grid.Row;
+    const int first = grid.currentRow;
     int last = first;
-    grid.Batch([&] { last = WriteEntries(grid, first, clip); });
+    grid.batch([&] { last = WriteEntries(grid, first, clip); });
     SelectBlock(grid, sel, first, last);
     return PasteOutcome::Pasted;
 }
 
 void MoveDown(GridData& grid, RowSelection& sel, RowClipboard& clip) {
-    if (sel.SelStartRow == 0) return;
+    if (sel.startRow == 0) return;
     CutCopy(grid, sel, clip);
-    if (sel.SelEndRow > kGridRows - 2) return;
-    const int start = sel.SelStartRow, end = sel.SelEndRow;
-    grid.Batch([&] {
+    if (sel.endRow > kGridRows - 2) return;
+    const int start = sel.startRow, end = sel.endRow;
+    grid.batch([&] {
         CopyVisibleFields(grid, end + 1, start);
         WriteEntries(grid, start + 1, clip);
     });
@@ -110,9 +110,9 @@ void MoveDown(GridData& grid, RowSelection& sel, RowClipboard& clip) {
 
 void MoveUp(GridData& grid, RowSelection& sel, RowClipboard& clip) {
     CutCopy(grid, sel, clip);
-    if (sel.SelStartRow < 2) return;
-    const int start = sel.SelStartRow, end = sel.SelEndRow;
-    grid.Batch([&] {
+    if (sel.startRow < 2) return;
+    const int start = sel.startRow, end = sel.endRow;
+    grid.batch([&] {
         CopyVisibleFields(grid, start - 1, end);
         WriteEntries(grid, start - 1, clip);
     });
@@ -121,14 +121,14 @@ void MoveUp(GridData& grid, RowSelection& sel, RowClipboard& clip) {
 
 void DeleteRows(GridData& grid, const RowSelection& sel) {
     const RowSpan rows = SelectedChannelRows(sel);
-    grid.Batch([&] {
+    grid.batch([&] {
         for (int r = rows.first; r <= rows.last; ++r)
             ClearRow(grid, r);
     });
 }
 
 bool EditEntriesEnabled(const RowSelection& sel) {
-    return sel.SelStartRow != 0;
+    return sel.startRow != 0;
 }
 
 RowSpan RowsTouched(EditCommand command, const GridData& grid, const RowSelection& sel,
@@ -142,11 +142,11 @@ RowSpan RowsTouched(EditCommand command, const GridData& grid, const RowSelectio
     case EditCommand::Paste:
         return PasteTargets(grid, clip);
     case EditCommand::MoveDown:
-        if (sel.SelStartRow == 0 || sel.SelEndRow > kGridRows - 2) return {};
-        return {sel.SelStartRow, sel.SelEndRow + 1};
+        if (sel.startRow == 0 || sel.endRow > kGridRows - 2) return {};
+        return {sel.startRow, sel.endRow + 1};
     case EditCommand::MoveUp:
-        if (sel.SelStartRow < 2) return {};
-        return {sel.SelStartRow - 1, sel.SelEndRow};
+        if (sel.startRow < 2) return {};
+        return {sel.startRow - 1, sel.endRow};
     }
     return {};
 }

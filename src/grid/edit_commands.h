@@ -17,22 +17,22 @@ inline constexpr int kClipFields = 14;
 inline constexpr int kLastChannelRow = kGridRows - 1; // row 640
 
 struct ClipRow {
-    std::array<std::string, kClipFields> Fields; // Fields[c - 1] holds grid column c
-    const std::string& Column(int col) const { return Fields[static_cast<std::size_t>(col - 1)]; }
-    std::string& Column(int col) { return Fields[static_cast<std::size_t>(col - 1)]; }
+    std::array<std::string, kClipFields> fields; // fields[c - 1] holds grid column c
+    const std::string& column(int col) const { return fields[static_cast<std::size_t>(col - 1)]; }
+    std::string& column(int col) { return fields[static_cast<std::size_t>(col - 1)]; }
 };
 
 // The program's own row clipboard (the system clipboard is not used). Entry 0 is never used;
-// entries 1..Count() hold the copied rows in grid order.
+// entries 1..count() hold the copied rows in grid order.
 class RowClipboard {
   public:
     RowClipboard() : entries_(1) {}
-    int Count() const { return static_cast<int>(entries_.size()) - 1; }
-    bool Empty() const { return Count() == 0; }
-    // Entry k, 1..Count().
-    const ClipRow& Entry(int k) const { return entries_.at(static_cast<std::size_t>(k)); }
-    void Clear() { entries_.resize(1); }
-    void Append(ClipRow row) { entries_.push_back(std::move(row)); }
+    int count() const { return static_cast<int>(entries_.size()) - 1; }
+    bool empty() const { return count() == 0; }
+    // Entry k, 1..count().
+    const ClipRow& entry(int k) const { return entries_.at(static_cast<std::size_t>(k)); }
+    void clear() { entries_.resize(1); }
+    void append(ClipRow row) { entries_.push_back(std::move(row)); }
 
   private:
     std::vector<ClipRow> entries_;
@@ -41,8 +41,8 @@ class RowClipboard {
 // The block of rows selected in the number column; both 0 when no rows are selected. A block
 // that starts on the header row 0 counts as no selection for Cut, Copy, Paste and Move down.
 struct RowSelection {
-    int SelStartRow = 0;
-    int SelEndRow = 0;
+    int startRow = 0;
+    int endRow = 0;
     bool operator==(const RowSelection&) const = default;
 };
 
@@ -53,7 +53,8 @@ void CutCopy(const GridData& grid, const RowSelection& sel, RowClipboard& clip);
 // Copy (mnuCopy): CutCopy.
 void Copy(const GridData& grid, const RowSelection& sel, RowClipboard& clip);
 
-// Cut (mnuCut): CutCopy, then empties columns 1..14 of the selected rows and sets Col to 1.
+// Cut (mnuCut): CutCopy, then empties columns 1..14 of the selected rows and makes column 1
+// current.
 void Cut(GridData& grid, const RowSelection& sel, RowClipboard& clip);
 
 // Whether a paste at the current row would overwrite a row with a tag or frequency (the rows
@@ -62,7 +63,7 @@ bool PasteNeedsConfirmation(const GridData& grid, const RowClipboard& clip);
 
 enum class PasteOutcome { Nothing, Declined, Pasted };
 
-// Paste (mnuPaste): writes the clipboard rows from the grid's current row Row on (rows beyond 640
+// Paste (mnuPaste): writes the clipboard rows from the grid's current row on (rows beyond 640
 // dropped), asking confirmOverwrite first when PasteNeedsConfirmation; false ends the command
 // with nothing changed. Selects the pasted block in the grid and in sel.
 PasteOutcome Paste(GridData& grid, RowSelection& sel, const RowClipboard& clip,
@@ -78,7 +79,7 @@ void MoveUp(GridData& grid, RowSelection& sel, RowClipboard& clip);
 // the selection and the clipboard stay.
 void DeleteRows(GridData& grid, const RowSelection& sel);
 
-// Cut, Copy and Paste are enabled exactly when a block is selected (SelStartRow not 0).
+// Cut, Copy and Paste are enabled exactly when a block is selected (startRow not 0).
 bool EditEntriesEnabled(const RowSelection& sel);
 
 enum class EditCommand { Cut, Copy, Paste, MoveDown, MoveUp, Delete };

@@ -7,15 +7,11 @@
 namespace de120 {
 
 struct GridCursor {
-    int Row = 1, Col = 1, RowSel = 1, ColSel = 1;
-    static GridCursor Of(const GridData& grid) {
-        return {grid.Row, grid.Col, grid.RowSel, grid.ColSel};
+    int row = 1, col = 1, rowSel = 1, colSel = 1;
+    static GridCursor of(const GridData& grid) {
+        return {grid.currentRow, grid.currentCol, grid.rowSel, grid.colSel};
     }
-    void ApplyTo(GridData& grid) const {
-        grid.SetCurrent(Row, Col);
-        grid.RowSel = RowSel;
-        grid.ColSel = ColSel;
-    }
+    void applyTo(GridData& grid) const { grid.setCursor(row, col, rowSel, colSel); }
     bool operator==(const GridCursor&) const = default;
 };
 

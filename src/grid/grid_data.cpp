@@ -14,16 +14,16 @@ bool InGrid(int row, int col) {
 GridData::GridData() : cells_(static_cast<std::size_t>(kGridRows) * kGridCols) {}
 
 GridData::GridData(const GridData& other)
-    : Row(other.Row), Col(other.Col), RowSel(other.RowSel), ColSel(other.ColSel),
-      colWidths(other.colWidths), rowHeights(other.rowHeights), colAlignments(other.colAlignments),
-      cells_(other.cells_) {}
+    : currentRow(other.currentRow), currentCol(other.currentCol), rowSel(other.rowSel),
+      colSel(other.colSel), colWidths(other.colWidths), rowHeights(other.rowHeights),
+      colAlignments(other.colAlignments), cells_(other.cells_) {}
 
 GridData& GridData::operator=(const GridData& other) {
     if (this == &other) return *this;
-    Row = other.Row;
-    Col = other.Col;
-    RowSel = other.RowSel;
-    ColSel = other.ColSel;
+    currentRow = other.currentRow;
+    currentCol = other.currentCol;
+    rowSel = other.rowSel;
+    colSel = other.colSel;
     colWidths = other.colWidths;
     rowHeights = other.rowHeights;
     colAlignments = other.colAlignments;
@@ -44,28 +44,28 @@ void GridData::setCell(int row, int col, std::string text) {
     notifyCell(row, col);
 }
 
-void GridData::Clear() {
-    Batch([this] {
+void GridData::clear() {
+    batch([this] {
         for (auto& cell : cells_)
             cell.clear();
         batchAll_ = true;
     });
 }
 
-void GridData::SetCurrent(int row, int col) {
+void GridData::setCurrent(int row, int col) {
     if (!InGrid(row, col)) return;
-    Row = RowSel = row;
-    Col = ColSel = col;
+    currentRow = rowSel = row;
+    currentCol = colSel = col;
     if (listener_) listener_->currentChanged();
 }
 
-void GridData::SetCursor(int row, int col, int rowSel, int colSel) {
+void GridData::setCursor(int row, int col, int blockRow, int blockCol) {
     if (!InGrid(row, col)) return;
-    Row = row, Col = col, RowSel = rowSel, ColSel = colSel;
+    currentRow = row, currentCol = col, rowSel = blockRow, colSel = blockCol;
     if (listener_) listener_->currentChanged();
 }
 
-RowSpan GridData::Batch(const std::function<void()>& f) {
+RowSpan GridData::batch(const std::function<void()>& f) {
     ++batchDepth_;
     try {
         f();

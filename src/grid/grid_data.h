@@ -16,8 +16,8 @@ inline constexpr int kGridCols = 15;  // number column 0, Tag, Freq, Mode, Pref,
 struct RowSpan {
     int first = 0;
     int last = -1;
-    bool Empty() const { return last < first; }
-    bool Contains(int row) const { return row >= first && row <= last; }
+    bool empty() const { return last < first; }
+    bool contains(int row) const { return row >= first && row <= last; }
     bool operator==(const RowSpan&) const = default;
 };
 
@@ -27,7 +27,7 @@ class GridData {
   public:
     // Told about changes so a view can follow: cellChanged for a single cell; after a batch,
     // rangeChanged with the block of rows and columns that holds every changed cell; reset
-    // after Clear, when every cell may have changed.
+    // after clear(), when every cell may have changed.
     struct Listener {
         virtual ~Listener() = default;
         virtual void cellChanged(int row, int col) = 0;
@@ -45,25 +45,25 @@ class GridData {
     GridData(const GridData& other);
     GridData& operator=(const GridData& other);
 
-    int Rows() const { return kGridRows; }
-    int Cols() const { return kGridCols; }
+    int rowCount() const { return kGridRows; }
+    int columnCount() const { return kGridCols; }
 
     // Text of any cell; out-of-range cells read as empty and ignore writes.
     const std::string& cell(int row, int col) const;
     void setCell(int row, int col, std::string text);
 
     // Text of the current cell.
-    const std::string& Text() const { return cell(Row, Col); }
-    void SetText(std::string text) { setCell(Row, Col, std::move(text)); }
+    const std::string& currentText() const { return cell(currentRow, currentCol); }
+    void setCurrentText(std::string text) { setCell(currentRow, currentCol, std::move(text)); }
 
     // Empties every cell; sizes, widths, heights and alignments stay.
-    void Clear();
+    void clear();
 
     // Current cell and the other corner of the highlighted block.
-    int Row = 1, Col = 1, RowSel = 1, ColSel = 1;
-    void SetCurrent(int row, int col);
+    int currentRow = 1, currentCol = 1, rowSel = 1, colSel = 1;
+    void setCurrent(int row, int col);
     // The current cell and the block's other corner at once (a cell outside the grid is ignored).
-    void SetCursor(int row, int col, int rowSel, int colSel);
+    void setCursor(int row, int col, int blockRow, int blockCol);
 
     // Geometry, in twips, and alignment codes (1 = left, vertically centred).
     std::array<int, kGridCols> colWidths{};
@@ -71,9 +71,9 @@ class GridData {
     std::array<int, kGridCols> colAlignments{};
 
     // Runs f with its change notifications gathered into one at the end. Returns the rows
-    // holding every cell f changed (all rows after Clear; empty when nothing changed or when
+    // holding every cell f changed (all rows after clear(); empty when nothing changed or when
     // this batch runs inside another, which then tells them).
-    RowSpan Batch(const std::function<void()>& f);
+    RowSpan batch(const std::function<void()>& f);
 
     // A view follows the grid without changing it, so a const grid takes a listener too.
     void setListener(Listener* listener) const { listener_ = listener; }
@@ -82,7 +82,7 @@ class GridData {
     std::vector<std::string> cells_;
     mutable Listener* listener_ = nullptr;
     int batchDepth_ = 0;
-    bool batchAll_ = false; // Clear ran in the batch
+    bool batchAll_ = false; // clear() ran in the batch
     int dirtyRow0_ = kGridRows, dirtyCol0_ = kGridCols, dirtyRow1_ = -1, dirtyCol1_ = -1;
     void notifyCell(int row, int col);
 };

@@ -38,7 +38,7 @@ bool RowInUse(const GridData& grid, int row) {
 }
 
 int FirstChangedRow(const GridData& before, const GridData& after) {
-    const int rows = std::min(before.Rows(), after.Rows());
+    const int rows = std::min(before.rowCount(), after.rowCount());
     for (int row = 1; row < rows; ++row)
         for (int col = 1; col < kGridCols; ++col)
             if (before.cell(row, col) != after.cell(row, col)) return row;
@@ -46,8 +46,8 @@ int FirstChangedRow(const GridData& before, const GridData& after) {
 }
 
 void ResetGrid(GridData& grid) {
-    grid.Batch([&] {
-        grid.Clear();
+    grid.batch([&] {
+        grid.clear();
         for (int c = 0; c < kGridCols; ++c) {
             grid.colWidths[c] = kWidths[c];
             grid.colAlignments[c] = 1;
@@ -78,7 +78,7 @@ void FillRow(GridData& grid, const Image& mem, int row) {
 
 void RowFromImage(GridData& grid, const Image& mem, int row) {
     if (row < 1 || row > kGridRows - 1) return;
-    grid.Batch([&] {
+    grid.batch([&] {
         for (int c = 1; c < kGridCols; ++c)
             grid.setCell(row, c, std::string());
         FillRow(grid, mem, row);
@@ -108,7 +108,7 @@ int RowOfOffset(std::size_t offset) {
 }
 
 void ImageToGrid(GridData& grid, const Image& mem) {
-    grid.Batch([&] {
+    grid.batch([&] {
         ResetGrid(grid); // every channel's cells empty
         for (int r = 1; r < kGridRows; ++r)
             FillRow(grid, mem, r);

@@ -7,19 +7,19 @@ namespace de120 {
 namespace {
 // The press makes the pressed cell current first, so its column is the one compared.
 bool WouldCopy(const MouseSelection& mouse, int button, int row, int col) {
-    return button == RightButton && row != 0 && col != 0 && col == mouse.LastCellCol;
+    return button == RightButton && row != 0 && col != 0 && col == mouse.lastCellCol;
 }
 } // namespace
 
 PressAction MouseDown(GridData& grid, MouseSelection& mouse, int button, int row, int col) {
-    mouse.SelectionStyle = col == 0 ? 1 : 0;
-    if (button == RightButton && col == 0 && grid.Col == 0) return PressAction::OpenEditMenu;
-    grid.SetCurrent(row, col);
+    mouse.selectionStyle = col == 0 ? 1 : 0;
+    if (button == RightButton && col == 0 && grid.currentCol == 0) return PressAction::OpenEditMenu;
+    grid.setCurrent(row, col);
     if (!WouldCopy(mouse, button, row, col)) return PressAction::MovedCurrent;
-    if (!mouse.LastCellText.empty())
-        grid.SetText(mouse.LastCellText);
+    if (!mouse.lastCellText.empty())
+        grid.setCurrentText(mouse.lastCellText);
     else if (col == ColTag)
-        grid.SetText({});
+        grid.setCurrentText({});
     if (col == ColFreq && grid.cell(row, ColMode).empty()) {
         grid.setCell(row, ColMode, "NFM");
         grid.setCell(row, ColPref, "Off");
@@ -29,9 +29,9 @@ PressAction MouseDown(GridData& grid, MouseSelection& mouse, int button, int row
 
 void MouseUp(const GridData& grid, GridCursor& cursor, MouseSelection& mouse, RowSelection& sel,
              int button, int row, int col) {
-    if (cursor.Col == 0) {
-        sel.SelStartRow = std::min(cursor.Row, row);
-        sel.SelEndRow = std::max(cursor.Row, row);
+    if (cursor.col == 0) {
+        sel.startRow = std::min(cursor.row, row);
+        sel.endRow = std::max(cursor.row, row);
         return;
     }
     sel = {};
@@ -40,12 +40,12 @@ void MouseUp(const GridData& grid, GridCursor& cursor, MouseSelection& mouse, Ro
     if (row == 0) {
         // A column title is no channel data: remembering it would let the next right click write
         // "Freq" into a frequency cell, which the next save stores as an empty channel.
-        mouse.LastCellText.clear();
-        mouse.LastCellCol = 0;
+        mouse.lastCellText.clear();
+        mouse.lastCellCol = 0;
         return;
     }
-    mouse.LastCellText = grid.cell(cursor.Row, cursor.Col);
-    mouse.LastCellCol = cursor.Col;
+    mouse.lastCellText = grid.cell(cursor.row, cursor.col);
+    mouse.lastCellCol = cursor.col;
 }
 
 int RowTouchedByPress(const MouseSelection& mouse, int button, int row, int col) {

@@ -16,10 +16,10 @@ enum MouseButton { LeftButton = 1, RightButton = 2 };
 
 struct MouseSelection {
     // 1 while the last press was in the number column (whole rows highlighted), else 0.
-    int SelectionStyle = 0;
+    int selectionStyle = 0;
     // The text and column of the cell last released on with the left button.
-    std::string LastCellText;
-    int LastCellCol = 0;
+    std::string lastCellText;
+    int lastCellCol = 0;
 };
 
 enum class PressAction {
@@ -28,9 +28,9 @@ enum class PressAction {
     OpenEditMenu, // show the Edit Channels menu at the pointer; the current cell stays
 };
 
-// MouseDown: sets SelectionStyle; a right press in the number column while the current column is
+// MouseDown: sets selectionStyle; a right press in the number column while the current column is
 // already 0 asks for the menu; otherwise moves the current cell to the pressed one and, for a
-// right press on a data cell of the column last released on, copies LastCellText into it (an
+// right press on a data cell of the column last released on, copies lastCellText into it (an
 // empty remembered text empties only a tag cell) and gives a frequency row without a mode
 // "NFM" and "Off".
 PressAction MouseDown(GridData& grid, MouseSelection& mouse, int button, int row, int col);

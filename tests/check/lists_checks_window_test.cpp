@@ -107,7 +107,7 @@ class ListsChecksWindowTest : public QObject {
         QVERIFY2(StatusLine(f).contains(QStringLiteral("replaced. 1 line skipped: modes")),
                  qPrintable(StatusLine(f)));
         QVERIFY(StatusLine(f).endsWith(QLatin1Char('.')));
-        QCOMPARE(f.document().rows().Row, 6);
+        QCOMPARE(f.document().rows().currentRow, 6);
         f.document().undo();
         QVERIFY(f.document().image() == before);
     }
@@ -160,7 +160,7 @@ class ListsChecksWindowTest : public QObject {
         QCOMPARE(window->list().topLevelItem(0)->text(2), QStringLiteral("Set mode to WFM"));
         QCOMPARE(Control<QLabel>(*window, "CheckCount")->text(), QStringLiteral("2 findings."));
         window->goToFinding(1);
-        QCOMPARE(f.gridView().rows().Row, 7);
+        QCOMPARE(f.gridView().rows().currentRow, 7);
         window->list().topLevelItem(1)->setCheckState(2, Qt::Unchecked);
         Control<QPushButton>(*window, "CheckFix")->click();
         QCOMPARE(GetMode(f.document().image(), 0, 5), std::string("WFM"));
@@ -222,7 +222,7 @@ class ListsChecksWindowTest : public QObject {
         QCOMPARE(mark.row, 65);
         QTest::mouseClick(map, Qt::LeftButton, {},
                           QPoint(qRound(mark.x), qRound((mark.top + mark.bottom) / 2)));
-        QCOMPARE(f.gridView().rows().Row, 65);
+        QCOMPARE(f.gridView().rows().currentRow, 65);
         // Hovering names the channel.
         const QPointF over(mark.x, (mark.top + mark.bottom) / 2);
         QMouseEvent move(QEvent::MouseMove, over, map->mapToGlobal(over), Qt::NoButton,

@@ -62,10 +62,10 @@ class CompareWindowTest : public QObject {
 
         // Double-clicking the channel row selects it in the grid; other rows select nothing.
         emit t.cellDoubleClicked(1, 0);
-        QCOMPARE(f.document().rows().Row, 1);
+        QCOMPARE(f.document().rows().currentRow, 1);
         emit t.cellDoubleClicked(0, 2);
-        QCOMPARE(f.document().rows().Row, 70);
-        QCOMPARE(f.document().rows().RowSel, 70);
+        QCOMPARE(f.document().rows().currentRow, 70);
+        QCOMPARE(f.document().rows().rowSel, 70);
         w->close();
     }
 

@@ -147,7 +147,7 @@ TEST(CarryChannels, PutChannelsAtTheirRowsOrShifted) {
         const Image saved = target.image();
         for (int row = 1; row <= kChannels; ++row) {
             const int source = row - c.shift;
-            if (c.rows.Contains(row))
+            if (c.rows.contains(row))
                 EXPECT_EQ(Channel(saved, row), Channel(from.image(), source)) << row;
             else
                 EXPECT_EQ(Channel(saved, row), Channel(before, row)) << row;
@@ -157,6 +157,6 @@ TEST(CarryChannels, PutChannelsAtTheirRowsOrShifted) {
     }
     Document target;
     target.load(Target());
-    EXPECT_TRUE(PutChannels(target, ReadChannelRecords(Source(), {1, 2}), 700, "Paste").Empty());
+    EXPECT_TRUE(PutChannels(target, ReadChannelRecords(Source(), {1, 2}), 700, "Paste").empty());
     EXPECT_EQ(target.undoCount(), 0u);
 }

@@ -184,7 +184,7 @@ TEST(DocumentEdit, ASettingsEditTouchesNoRowsAndIsUndoneByteForByte) {
     Told told(d);
     d.edit("Set Mode", [](Image& image) { image[6667] ^= 0x11; });
     ASSERT_EQ(told.calls.size(), 1u);
-    EXPECT_TRUE(told.calls[0].Empty());
+    EXPECT_TRUE(told.calls[0].empty());
     EXPECT_TRUE(d.modified());
     d.undo();
     EXPECT_EQ(d.image(), OneChannel());
@@ -253,7 +253,7 @@ TEST(DocumentEdit, UndoAndRedoPutBackThePlaceEachSideOfTheStep) {
     d.editRows("Cut", {4, 4}, [&](GridData& g) {
         for (int c = 1; c <= kClipFields; ++c)
             g.setCell(4, c, "");
-        place.cursor.Col = 1;
+        place.cursor.col = 1;
     });
     const EditPlace after = place;
     place = {};

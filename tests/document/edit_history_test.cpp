@@ -23,7 +23,7 @@ struct Editor {
         Prepare([](GridData& g) { g = NumberedGrid(); });
         history.setPlaceKeeper(
             [this] {
-                return EditPlace{GridCursor::Of(grid), sel};
+                return EditPlace{GridCursor::of(grid), sel};
             },
             [this](const EditPlace& place) {
                 history.setCursor(place.cursor);
@@ -65,7 +65,7 @@ TEST(DocumentHistory, UndoAndRedoRestoreExactTexts) {
         GridCursor cursor;
     };
     std::vector<State> states;
-    auto snap = [&] { states.push_back({AllCells(e.grid), e.sel, GridCursor::Of(e.grid)}); };
+    auto snap = [&] { states.push_back({AllCells(e.grid), e.sel, GridCursor::of(e.grid)}); };
 
     e.sel = {10, 12};
     e.SetCurrent(10, 0);
@@ -98,7 +98,7 @@ TEST(DocumentHistory, UndoAndRedoRestoreExactTexts) {
         ASSERT_EQ(e.history.redoStep(), Result::Done);
         EXPECT_EQ(AllCells(e.grid), states[i].cells);
         EXPECT_EQ(e.sel, states[i].sel);
-        EXPECT_EQ(GridCursor::Of(e.grid), states[i].cursor);
+        EXPECT_EQ(GridCursor::of(e.grid), states[i].cursor);
     }
     EXPECT_EQ(e.history.redoStep(), Result::NothingToDo);
 }
@@ -140,7 +140,7 @@ TEST(DocumentHistory, EditingSessionAndRightClickCopy) {
     MouseSelection mouse;
     e.history.editRows("Edit Freq", {},
                        [&](GridData& g) { MouseDown(g, mouse, LeftButton, 50, ColFreq); });
-    GridCursor cursor = GridCursor::Of(e.grid);
+    GridCursor cursor = GridCursor::of(e.grid);
     MouseUp(e.grid, cursor, mouse, e.sel, LeftButton, 50, ColFreq);
     e.history.setCursor(cursor);
     const int copyRow = RowTouchedByPress(mouse, RightButton, 51, ColFreq);

@@ -119,18 +119,18 @@ class BulkEditingTest : public QObject {
         // Tags holding "c": CALL (1), CB (7), CH16 (...); current row 1 is the first match.
         QCOMPARE(bar->count()->text(), QStringLiteral("1 of 3 - tags"));
         QTest::keyClick(bar->text(), Qt::Key_Return);
-        QCOMPARE(grid().Row, 7);
+        QCOMPARE(grid().currentRow, 7);
         QCOMPARE(bar->count()->text(), QStringLiteral("2 of 3 - tags"));
         QTest::keyClick(bar->text(), Qt::Key_F3);
-        QCOMPARE(Q(grid().cell(grid().Row, ColTag)), QStringLiteral("CH16"));
+        QCOMPARE(Q(grid().cell(grid().currentRow, ColTag)), QStringLiteral("CH16"));
         QTest::keyClick(bar->text(), Qt::Key_F3); // wraps
-        QCOMPARE(grid().Row, 1);
+        QCOMPARE(grid().currentRow, 1);
         QTest::keyClick(bar->text(), Qt::Key_F3, Qt::ShiftModifier);
         QCOMPARE(bar->count()->text(), QStringLiteral("3 of 3 - tags"));
         // A number: frequencies by their leading digits, and tags that hold it.
         bar->text()->setText(QStringLiteral("156.8"));
         QCOMPARE(bar->count()->text(), QStringLiteral("1 of 1 - frequencies"));
-        QCOMPARE(Q(grid().cell(grid().Row, ColTag)), QStringLiteral("CH16"));
+        QCOMPARE(Q(grid().cell(grid().currentRow, ColTag)), QStringLiteral("CH16"));
         bar->text()->setText(QStringLiteral("16"));
         QVERIFY2(bar->count()->text().endsWith(QStringLiteral(" - tags and frequencies")),
                  qPrintable(bar->count()->text()));

@@ -98,10 +98,11 @@ class CsvCommandsTest : public QObject {
         // The image holds what the grid shows, and every other row is as it was.
         QCOMPARE(ToQt(GetMemTag(form->document().image(), 0, 7)), QStringLiteral("Zürich"));
         const std::vector<std::string> after = AllCells(grid);
-        for (int r = 0; r < grid.Rows(); ++r) {
+        for (int r = 0; r < grid.rowCount(); ++r) {
             if (r == 8 || r == 65 || r == 640) continue;
-            for (int c = 0; c < grid.Cols(); ++c)
-                QCOMPARE(Q(after[r * grid.Cols() + c]), Q(before[r * grid.Cols() + c]));
+            for (int c = 0; c < grid.columnCount(); ++c)
+                QCOMPARE(Q(after[r * grid.columnCount() + c]),
+                         Q(before[r * grid.columnCount() + c]));
         }
         QCOMPARE(
             StatusLine(*form),
@@ -329,7 +330,7 @@ class CsvCommandsTest : public QObject {
         Control<QPushButton>(*form, "Command1")->setFocus();
         files.openAnswers.push_back(kData + QStringLiteral("/csv_other_program.csv"));
         Action(*form, "mnuImport")->trigger();
-        QCOMPARE(form->document().rows().Row, 8);
+        QCOMPARE(form->document().rows().currentRow, 8);
         const int y = view.rowViewportPosition(7);
         QVERIFY2(y >= 0 && y < view.viewport()->height(), qPrintable(QString::number(y)));
         QVERIFY(view.hasFocus());
@@ -357,7 +358,7 @@ class CsvCommandsTest : public QObject {
         QCOMPARE(Q(grid.cell(4 * 64 + 16, ColFreq)), QStringLiteral("446.19375"));
         QCOMPARE(StatusLine(*form),
                  QStringLiteral("Imported 16 channels from PMR446; 0 lines skipped."));
-        QCOMPARE(grid.Row, 4 * 64 + 1);
+        QCOMPARE(grid.currentRow, 4 * 64 + 1);
 
         // Again into the same bank: the list takes the bank's empty channels, after the 16 in
         // use, and nothing is asked.

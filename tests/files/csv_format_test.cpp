@@ -220,11 +220,12 @@ TEST(CsvImport, MergeSetsOnlyTheVisibleCellsOfNamedRows) {
     MergeCsvList(grid, list);
 
     const std::vector<std::string> after = AllCells(grid);
-    for (int r = 0; r < grid.Rows(); ++r)
-        for (int c = 0; c < grid.Cols(); ++c) {
+    for (int r = 0; r < grid.rowCount(); ++r)
+        for (int c = 0; c < grid.columnCount(); ++c) {
             const bool named = (r == 8 || r == 640) && c >= ColTag && c <= ColPref;
             if (!named) {
-                EXPECT_EQ(after[r * grid.Cols() + c], before[r * grid.Cols() + c]) << r << "," << c;
+                EXPECT_EQ(after[r * grid.columnCount() + c], before[r * grid.columnCount() + c])
+                    << r << "," << c;
             }
         }
     // A later line for the same row wins.
@@ -368,7 +369,7 @@ TEST(CsvImport, HostileInputTouchesOnlyNamedRows) {
         ImageToGrid(grid, SampleImage());
         const std::vector<std::string> before = AllCells(grid);
         const CsvList list = ParseCsvList(DecodeCsvText(text));
-        std::vector<bool> named(grid.Rows(), false);
+        std::vector<bool> named(grid.rowCount(), false);
         for (const auto& ch : list.channels) {
             ASSERT_GE(ch.row, 1);
             ASSERT_LE(ch.row, 640);
@@ -377,10 +378,11 @@ TEST(CsvImport, HostileInputTouchesOnlyNamedRows) {
         }
         MergeCsvList(grid, list);
         const std::vector<std::string> after = AllCells(grid);
-        for (int r = 0; r < grid.Rows(); ++r)
-            for (int c = 0; c < grid.Cols(); ++c) {
+        for (int r = 0; r < grid.rowCount(); ++r)
+            for (int c = 0; c < grid.columnCount(); ++c) {
                 if (!(named[r] && c >= ColTag && c <= ColPref)) {
-                    ASSERT_EQ(after[r * grid.Cols() + c], before[r * grid.Cols() + c]);
+                    ASSERT_EQ(after[r * grid.columnCount() + c],
+                              before[r * grid.columnCount() + c]);
                 }
             }
         Image mem = SampleImage();

@@ -112,11 +112,11 @@ TEST(SortRows, IsOneUndoStepThatGivesBackEveryText) {
 
 TEST(BlockOrBank, SelectedBlockElseTheCurrentBank) {
     GridData grid;
-    grid.SetCurrent(70, 2);
+    grid.setCurrent(70, 2);
     EXPECT_EQ(BlockOrBank(grid, {}), (RowSpan{65, 128}));
     EXPECT_EQ(BlockOrBank(grid, {0, 5}), (RowSpan{1, 5})); // the header row left out
     EXPECT_EQ(BlockOrBank(grid, {10, 12}), (RowSpan{10, 12}));
-    grid.SetCurrent(640, 1);
+    grid.setCurrent(640, 1);
     EXPECT_EQ(BlockOrBank(grid, {}), (RowSpan{577, 640}));
 }
 

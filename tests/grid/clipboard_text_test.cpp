@@ -114,7 +114,7 @@ TEST(PasteReport, CountsRowsAndNamesSkippedLines) {
 
 TEST(PasteText, WritesUsableLinesFromTheCurrentRowAndAsksBeforeOverwriting) {
     GridData grid = Grid();
-    grid.SetCurrent(1, 0);
+    grid.setCurrent(1, 0);
     grid.setCell(3, ColTag, "X"); // a tag alone counts as data to overwrite
     RowSelection sel;
     const auto lines = ParseRowsText("a\t100\nb\tnone\nc\t200\tWFM\tOn\n");
@@ -137,14 +137,14 @@ TEST(PasteText, WritesUsableLinesFromTheCurrentRowAndAsksBeforeOverwriting) {
 
 TEST(PasteText, KeepsTheRowsModeWhenTheLineHasNoneAndDropsLinesPastTheEnd) {
     GridData grid = Grid();
-    grid.SetCurrent(2, 1);
+    grid.setCurrent(2, 1);
     RowSelection sel;
     EXPECT_EQ(PasteText(grid, sel, ParseRowsText("n\t150\tusb\n"), [] { return true; }),
               PasteOutcome::Pasted);
     EXPECT_EQ(grid.cell(2, ColMode), "NFM");
     EXPECT_EQ(grid.cell(2, ColPref), "On");
 
-    grid.SetCurrent(639, 1);
+    grid.setCurrent(639, 1);
     EXPECT_EQ(PasteText(grid, sel, ParseRowsText("a\t100\nb\t101\nc\t102\n"), nullptr),
               PasteOutcome::Pasted);
     EXPECT_EQ(grid.cell(640, ColTag), "B");

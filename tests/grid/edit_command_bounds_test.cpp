@@ -58,9 +58,9 @@ void CopyRows(const GridData& grid, const std::vector<int>& rows, RowClipboard& 
 
 std::vector<int> ClipRowsOf(const RowClipboard& clip) {
     std::vector<int> rows;
-    for (int k = 1; k <= clip.Count(); ++k) {
-        const ClipRow& e = clip.Entry(k);
-        const RowTexts texts{e.Column(1), e.Column(2), e.Column(3), e.Column(4)};
+    for (int k = 1; k <= clip.count(); ++k) {
+        const ClipRow& e = clip.entry(k);
+        const RowTexts texts{e.column(1), e.column(2), e.column(3), e.column(4)};
         // Numbered rows carry their number in the tag ("R<row>"); anything else reads as -1.
         int from = -1;
         if (texts.tag.size() > 1 && texts.tag[0] == 'R') {
@@ -73,11 +73,11 @@ std::vector<int> ClipRowsOf(const RowClipboard& clip) {
 }
 
 bool SameSpan(RowSpan a, RowSpan b) {
-    return (a.Empty() && b.Empty()) || a == b;
+    return (a.empty() && b.empty()) || a == b;
 }
 
 std::string SpanText(RowSpan s) {
-    return s.Empty() ? "none" : std::to_string(s.first) + ".." + std::to_string(s.last);
+    return s.empty() ? "none" : std::to_string(s.first) + ".." + std::to_string(s.last);
 }
 
 void Check(EditCommand command, const Case& c) {
@@ -85,7 +85,7 @@ void Check(EditCommand command, const Case& c) {
     GridData grid = NumberedGrid();
     RowClipboard clip;
     CopyRows(grid, c.clipBefore, clip);
-    grid.SetCurrent(c.current, 0);
+    grid.setCurrent(c.current, 0);
     RowSelection sel = c.sel;
     const GridData before = grid;
 
@@ -110,7 +110,7 @@ void Check(EditCommand command, const Case& c) {
             if (grid.cell(r, col) != before.cell(r, col)) changed.insert(r);
     EXPECT_EQ(changed, expectedChanged);
     for (int r : changed)
-        EXPECT_TRUE(touched.Contains(r)) << "row " << r << " changed outside the touched rows";
+        EXPECT_TRUE(touched.contains(r)) << "row " << r << " changed outside the touched rows";
     EXPECT_EQ(sel, c.selAfter);
     EXPECT_EQ(ClipRowsOf(clip), c.clipRows);
 }

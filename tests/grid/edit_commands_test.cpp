@@ -11,13 +11,13 @@ using namespace de120::test;
 namespace {
 
 RowTexts ClipTexts(const RowClipboard& clip, int k) {
-    const ClipRow& e = clip.Entry(k);
-    return {e.Column(1), e.Column(2), e.Column(3), e.Column(4)};
+    const ClipRow& e = clip.entry(k);
+    return {e.column(1), e.column(2), e.column(3), e.column(4)};
 }
 
 std::vector<RowTexts> ClipAll(const RowClipboard& clip) {
     std::vector<RowTexts> out;
-    for (int k = 1; k <= clip.Count(); ++k)
+    for (int k = 1; k <= clip.count(); ++k)
         out.push_back(ClipTexts(clip, k));
     return out;
 }
@@ -50,15 +50,15 @@ TEST(EditCommands, CopyTakesTheVisibleFieldsOfTheSelectedRows) {
     Copy(grid, {5, 7}, clip);
     EXPECT_EQ(ClipAll(clip), NumberedRows(5, 7));
     for (int c = 5; c <= 14; ++c)
-        EXPECT_EQ(clip.Entry(1).Column(c), "") << "hidden column " << c;
+        EXPECT_EQ(clip.entry(1).column(c), "") << "hidden column " << c;
 
     Copy(grid, {}, clip); // no selection: the clipboard is emptied
-    EXPECT_TRUE(clip.Empty());
+    EXPECT_TRUE(clip.empty());
 }
 
 TEST(EditCommands, CutEmptiesAllColumnsAndKeepsTheSelection) {
     GridData grid = NumberedGrid();
-    grid.SetCurrent(6, 3);
+    grid.setCurrent(6, 3);
     RowClipboard clip;
     RowSelection sel{5, 6};
     Cut(grid, sel, clip);
@@ -68,8 +68,8 @@ TEST(EditCommands, CutEmptiesAllColumnsAndKeepsTheSelection) {
             EXPECT_EQ(grid.cell(r, c), "") << r << "," << c;
     EXPECT_EQ(grid.cell(5, 0), "Bank 0 - 4");
     EXPECT_EQ(RowOf(grid, 7), Numbered(7));
-    EXPECT_EQ(grid.Col, 1);
-    EXPECT_EQ(grid.Row, 6);
+    EXPECT_EQ(grid.currentCol, 1);
+    EXPECT_EQ(grid.currentRow, 6);
     EXPECT_EQ(sel, (RowSelection{5, 6}));
 }
 
@@ -79,7 +79,7 @@ TEST(EditCommands, PasteNearTheEndDropsRowsBeyond640AndAsksOnlyAboutRowsWritten)
     Copy(grid, {5, 7}, clip);
     DeleteRows(grid, {639, 640});
     FillRow(grid, 638, {"KEEP", "150.00000", "AM", "On"});
-    grid.SetCurrent(639, 0);
+    grid.setCurrent(639, 0);
     RowSelection sel{639, 639};
 
     int asked = 0;
@@ -89,10 +89,10 @@ TEST(EditCommands, PasteNearTheEndDropsRowsBeyond640AndAsksOnlyAboutRowsWritten)
     EXPECT_EQ(RowOf(grid, 640), Numbered(6));
     EXPECT_EQ(RowOf(grid, 638), (RowTexts{"KEEP", "150.00000", "AM", "On"}));
     EXPECT_EQ(sel, (RowSelection{639, 640}));
-    EXPECT_EQ(grid.Row, 639);
-    EXPECT_EQ(grid.Col, 0);
-    EXPECT_EQ(grid.RowSel, 640);
-    EXPECT_EQ(grid.ColSel, 14);
+    EXPECT_EQ(grid.currentRow, 639);
+    EXPECT_EQ(grid.currentCol, 0);
+    EXPECT_EQ(grid.rowSel, 640);
+    EXPECT_EQ(grid.colSel, 14);
 }
 
 TEST(EditCommands, PasteOverwriteQuestion) {
@@ -115,7 +115,7 @@ TEST(EditCommands, PasteOverwriteQuestion) {
             Copy(grid, {1, 2}, clip);
             DeleteRows(grid, {20, 21});
             FillRow(grid, 21, c.target);
-            grid.SetCurrent(20, 0);
+            grid.setCurrent(20, 0);
             const GridData before = grid;
             RowSelection sel{20, 20};
             int asked = 0;
@@ -140,12 +140,12 @@ TEST(EditCommands, PasteWithEmptyClipboardOrOnTheHeaderDoesNothing) {
     const GridData before = grid;
     RowClipboard clip;
     RowSelection sel{3, 3};
-    grid.SetCurrent(3, 0);
+    grid.setCurrent(3, 0);
     int asked = 0;
     EXPECT_EQ(Paste(grid, sel, clip, [&] { return ++asked, true; }), PasteOutcome::Nothing);
 
     Copy(grid, {3, 3}, clip);
-    grid.SetCurrent(0, 0);
+    grid.setCurrent(0, 0);
     EXPECT_EQ(Paste(grid, sel, clip, [&] { return ++asked, true; }), PasteOutcome::Nothing);
     EXPECT_EQ(asked, 0);
     EXPECT_TRUE(SameCells(grid, before));
@@ -159,7 +159,7 @@ TEST(EditCommands, OneCopyPastesManyTimesAndSurvivesDelete) {
     DeleteRows(grid, {1, 40}); // Delete leaves the clipboard alone
     RowSelection sel{};
     for (int at : {10, 30}) {
-        grid.SetCurrent(at, 0);
+        grid.setCurrent(at, 0);
         ASSERT_EQ(Paste(grid, sel, clip, {}), PasteOutcome::Pasted);
     }
     EXPECT_EQ(RowOf(grid, 10), Numbered(2));
@@ -182,8 +182,8 @@ TEST(EditCommands, MoveDownWalksTheBlockAndPutsTheNextRowAbove) {
     EXPECT_EQ(grid.cell(13, ColStep), "");
     EXPECT_EQ(RowOf(grid, 14), Numbered(14));
     EXPECT_EQ(sel, (RowSelection{11, 13}));
-    EXPECT_EQ(grid.Row, 11);
-    EXPECT_EQ(grid.RowSel, 13);
+    EXPECT_EQ(grid.currentRow, 11);
+    EXPECT_EQ(grid.rowSel, 13);
     EXPECT_EQ(ClipAll(clip), NumberedRows(10, 12)); // the block as it was
 
     MoveDown(grid, sel, clip); // a second click walks on
@@ -281,11 +281,11 @@ TEST(EditCommands, RowsTouchedMatchTheRowsChanged) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "command " << static_cast<int>(c.command) << " sel "
-                                        << c.sel.SelStartRow << ".." << c.sel.SelEndRow);
+                                        << c.sel.startRow << ".." << c.sel.endRow);
         GridData grid = NumberedGrid();
         RowClipboard clip;
         Copy(grid, {100, 102}, clip); // three rows unlike any target
-        grid.SetCurrent(c.currentRow, 0);
+        grid.setCurrent(c.currentRow, 0);
         RowSelection sel = c.sel;
         const RowSpan touched = RowsTouched(c.command, grid, sel, clip);
         EXPECT_EQ(touched, c.expected);

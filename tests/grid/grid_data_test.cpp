@@ -34,7 +34,7 @@ TEST(GridData, ChangesReachTheViewOnceAndNoWider) {
         {"outside the grid", [](GridData& g) { g.setCell(641, 2, "x"); }, {}},
         {"batch of a block",
          [](GridData& g) {
-             g.Batch([&] {
+             g.batch([&] {
                  g.setCell(12, 4, "a");
                  g.setCell(10, 1, "b");
                  g.setCell(11, 2, "c");
@@ -43,17 +43,17 @@ TEST(GridData, ChangesReachTheViewOnceAndNoWider) {
          {"range 10,1-12,4"}},
         {"nested batches",
          [](GridData& g) {
-             g.Batch([&] {
+             g.batch([&] {
                  g.setCell(5, 3, "a");
-                 g.Batch([&] { g.setCell(640, 1, "b"); });
+                 g.batch([&] { g.setCell(640, 1, "b"); });
              });
          },
          {"range 5,1-640,3"}},
-        {"batch without a change", [](GridData& g) { g.Batch([] {}); }, {}},
+        {"batch without a change", [](GridData& g) { g.batch([] {}); }, {}},
         {"clear in a batch",
          [](GridData& g) {
-             g.Batch([&] {
-                 g.Clear();
+             g.batch([&] {
+                 g.clear();
                  g.setCell(0, 1, "Tag");
              });
          },
@@ -67,7 +67,7 @@ TEST(GridData, ChangesReachTheViewOnceAndNoWider) {
         EXPECT_EQ(recorder.told, c.told) << c.name;
         // The next batch starts afresh.
         recorder.told.clear();
-        grid.Batch([&] { grid.setCell(7, 7, "z"); });
+        grid.batch([&] { grid.setCell(7, 7, "z"); });
         EXPECT_EQ(recorder.told, std::vector<std::string>{"range 7,7-7,7"}) << c.name;
     }
 }

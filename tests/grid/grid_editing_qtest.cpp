@@ -92,7 +92,7 @@ class GridEditingTest : public QObject {
     void openAt(int row, int col) {
         view->setCurrentCell(row, col);
         view->scrollToCell(row, col);
-        editing->Editor->Open();
+        editing->Editor->open();
     }
     void fillRow(int row, const char* tag, const char* freq, const char* mode, const char* pref) {
         form->document().editRows("Prepare", {row, row}, [&](GridData& g) {
@@ -225,10 +225,10 @@ class GridEditingTest : public QObject {
         QVERIFY(txt()->isHidden());
         QVERIFY(view->hasFocus());
         QCOMPARE(Cell(*form, 8, 1), QString("KEPT"));
-        QCOMPARE(grid().Row, 8);
-        QCOMPARE(grid().Col, 1);
+        QCOMPARE(grid().currentRow, 8);
+        QCOMPARE(grid().currentCol, 1);
         QTest::keyClick(view, Qt::Key_Down); // the arrows move on the grid
-        QCOMPARE(grid().Row, 9);
+        QCOMPARE(grid().currentRow, 9);
         QVERIFY(txt()->isHidden());
         action("mnuUndo")->trigger();
         QCOMPARE(Cell(*form, 8, 1), QString("OLD"));
@@ -282,7 +282,7 @@ class GridEditingTest : public QObject {
         QCOMPARE(Cell(*form, 14, 1), QString("OLDS"));
         openAt(14, 1);
         QTest::keyClick(txt(), Qt::Key_Right); // to the end, in the same cell
-        QCOMPARE(grid().Col, 1);
+        QCOMPARE(grid().currentCol, 1);
         QVERIFY(!txt()->hasSelectedText());
         QTest::keyClicks(txt(), "x");
         QCOMPARE(Cell(*form, 14, 1), QString("OLDSX"));
@@ -377,8 +377,8 @@ class GridEditingTest : public QObject {
         if (col <= 2 && key == Qt::Key_Right) txt()->end(false); // the chosen text let go
         QWidget* editor = col <= 2 ? static_cast<QWidget*>(txt()) : cbo();
         QTest::keyClick(editor, Qt::Key(key), Qt::KeyboardModifiers(mods));
-        QCOMPARE(grid().Row, toRow);
-        QCOMPARE(grid().Col, toCol);
+        QCOMPARE(grid().currentRow, toRow);
+        QCOMPARE(grid().currentCol, toCol);
         QWidget* expected = toCol <= 2 ? static_cast<QWidget*>(txt()) : cbo();
         QVERIFY(!expected->isHidden());
         QVERIFY(expected->hasFocus());
@@ -391,11 +391,11 @@ class GridEditingTest : public QObject {
         openAt(12, 1);
         txt()->setCursorPosition(1);
         QTest::keyClick(txt(), Qt::Key_Right);
-        QCOMPARE(grid().Col, 1);
+        QCOMPARE(grid().currentCol, 1);
         QCOMPARE(txt()->cursorPosition(), 2);
         QTest::keyClick(txt(), Qt::Key_Left);
         QCOMPARE(txt()->cursorPosition(), 1);
-        QCOMPARE(grid().Col, 1);
+        QCOMPARE(grid().currentCol, 1);
     }
 
     void modeListWithAnUnlistedText() {
@@ -412,9 +412,9 @@ class GridEditingTest : public QObject {
 
     void numberColumnPressAndReleaseSelectTheBlock() {
         drag(12, 5);
-        QCOMPARE(editing->selection().SelStartRow, 5);
-        QCOMPARE(editing->selection().SelEndRow, 12);
-        QCOMPARE(editing->Mouse.SelectionStyle, 1);
+        QCOMPARE(editing->selection().startRow, 5);
+        QCOMPARE(editing->selection().endRow, 12);
+        QCOMPARE(editing->Mouse.selectionStyle, 1);
         QVERIFY(view->gridModel()->inHighlightedBlock(7, 2));
         QVERIFY(view->gridModel()->inHighlightedBlock(12, 4));
         QVERIFY(!view->gridModel()->inHighlightedBlock(13, 2));
@@ -424,13 +424,13 @@ class GridEditingTest : public QObject {
         editMenu()->hide();
 
         click(3, 2); // a click on a data cell clears the block and its highlight
-        QCOMPARE(editing->selection().SelStartRow, 0);
-        QCOMPARE(editing->Mouse.SelectionStyle, 0);
+        QCOMPARE(editing->selection().startRow, 0);
+        QCOMPARE(editing->Mouse.selectionStyle, 0);
         QVERIFY(!view->gridModel()->inHighlightedBlock(7, 2));
         QVERIFY(!action("mnuCopy")->isEnabled());
 
         click(0, 0); // the top-left header cell: no selection
-        QCOMPARE(editing->selection().SelStartRow, 0);
+        QCOMPARE(editing->selection().startRow, 0);
         QVERIFY(!action("mnuPaste")->isEnabled());
     }
 
@@ -439,7 +439,7 @@ class GridEditingTest : public QObject {
         fillRow(9, "", "", "", "");
         fillRow(10, "OTHER", "440.00000", "WFM", "Off");
         click(3, 2);
-        QCOMPARE(QString::fromLatin1(editing->Mouse.LastCellText), QString("145.50000"));
+        QCOMPARE(QString::fromLatin1(editing->Mouse.lastCellText), QString("145.50000"));
         click(9, 2, Qt::RightButton);
         QCOMPARE(Cell(*form, 9, 2), QString("145.50000"));
         QCOMPARE(Cell(*form, 9, 3), QString("NFM"));
@@ -466,10 +466,10 @@ class GridEditingTest : public QObject {
         click(3, 2);
         click(6, 0, Qt::RightButton);
         QVERIFY(!editMenu()->isVisible());
-        QCOMPARE(editing->selection().SelStartRow, 6);
+        QCOMPARE(editing->selection().startRow, 6);
         click(8, 0, Qt::RightButton);
         QVERIFY(editMenu()->isVisible());
-        QCOMPARE(grid().Row, 6);
+        QCOMPARE(grid().currentRow, 6);
         QVERIFY(action("mnuCopy")->isEnabled());
         editMenu()->hide();
     }
@@ -481,7 +481,7 @@ class GridEditingTest : public QObject {
         fillRow(11, "BUSY", "", "", "");
         drag(1, 3);
         QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(editing->Clipboard.Count(), 3);
+        QCOMPARE(editing->Clipboard.count(), 3);
 
         click(10, 0);
         ui.answer({MsgResult::No}); // row 11 holds a tag
@@ -498,13 +498,13 @@ class GridEditingTest : public QObject {
         QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(Cell(*form, 10, 1), QString("ONE"));
         QCOMPARE(Cell(*form, 12, 1), QString("THREE"));
-        QCOMPARE(editing->selection().SelStartRow, 10);
-        QCOMPARE(editing->selection().SelEndRow, 12);
+        QCOMPARE(editing->selection().startRow, 10);
+        QCOMPARE(editing->selection().endRow, 12);
 
         QTest::mouseClick(button("Command1"), Qt::LeftButton); // move down
         QCOMPARE(Cell(*form, 11, 1), QString("ONE"));
         QCOMPARE(Cell(*form, 13, 1), QString("THREE"));
-        QCOMPARE(editing->selection().SelStartRow, 11);
+        QCOMPARE(editing->selection().startRow, 11);
         QTest::mouseClick(button("Command2"), Qt::LeftButton); // and back up
         QCOMPARE(Cell(*form, 10, 1), QString("ONE"));
         QTest::keyClick(view, Qt::Key_Delete);
@@ -556,7 +556,7 @@ class GridEditingTest : public QObject {
         QTest::keyClick(txt(), Qt::Key_Return); // the editor opens again on row 21
         QVERIFY(!txt()->isHidden());
         QVERIFY(txt()->hasFocus());
-        QCOMPARE(grid().Row, 21);
+        QCOMPARE(grid().currentRow, 21);
         QTest::keyClick(txt(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(Cell(*form, 20, 1), QString());
         QTest::keyClick(view, Qt::Key_Y, Qt::ControlModifier);
@@ -607,7 +607,7 @@ class GridEditingTest : public QObject {
         QFETCH(int, col);
         fillRow(3, "A", "145.00000", "NFM", "Off");
         openAt(3, col);
-        QVERIFY(editing->Editor->IsOpen());
+        QVERIFY(editing->Editor->isOpen());
         form.reset(); // the editors go with the grid; nothing may touch them afterwards
         QVERIFY(!form);
     }
@@ -617,22 +617,22 @@ class GridEditingTest : public QObject {
         fillRow(6, "SIX", "146.00000", "NFM", "Off");
         click(5, 2);
         QTest::keyClick(view, Qt::Key_Down);
-        QCOMPARE(grid().Row, 6);
-        QCOMPARE(grid().Col, 2);
+        QCOMPARE(grid().currentRow, 6);
+        QCOMPARE(grid().currentCol, 2);
         QTest::keyClick(view, Qt::Key_Left);
         QTest::keyClick(view, Qt::Key_Left); // into the number column: the row is chosen
-        QCOMPARE(grid().Col, 0);
-        QCOMPARE(editing->selection().SelStartRow, 6);
-        QCOMPARE(editing->selection().SelEndRow, 6);
+        QCOMPARE(grid().currentCol, 0);
+        QCOMPARE(editing->selection().startRow, 6);
+        QCOMPARE(editing->selection().endRow, 6);
         QTest::keyClick(view, Qt::Key_Up, Qt::ShiftModifier); // Shift extends the block
-        QCOMPARE(editing->selection().SelStartRow, 5);
-        QCOMPARE(editing->selection().SelEndRow, 6);
+        QCOMPARE(editing->selection().startRow, 5);
+        QCOMPARE(editing->selection().endRow, 6);
         QVERIFY(view->gridModel()->inHighlightedBlock(5, 1));
         QTest::keyClick(view, Qt::Key_Delete);
         QCOMPARE(Cell(*form, 5, 1), QString());
         QCOMPARE(Cell(*form, 6, 2), QString());
         QTest::keyClick(view, Qt::Key_Right); // back on the cells: the block is let go
-        QCOMPARE(editing->selection().SelStartRow, 0);
+        QCOMPARE(editing->selection().startRow, 0);
         QVERIFY(!view->gridModel()->inHighlightedBlock(5, 1));
         fillRow(7, "KEEP", "", "", "");
         QTest::keyClick(view, Qt::Key_Down);
@@ -652,25 +652,25 @@ class GridEditingTest : public QObject {
         click(5, 2);
         QTest::keyClick(view, Qt::Key_Down, Qt::ShiftModifier);
         QTest::keyClick(view, Qt::Key_Down, Qt::ShiftModifier);
-        QCOMPARE(editing->selection().SelStartRow, 5);
-        QCOMPARE(editing->selection().SelEndRow, 7);
+        QCOMPARE(editing->selection().startRow, 5);
+        QCOMPARE(editing->selection().endRow, 7);
         QVERIFY(view->gridModel()->inHighlightedBlock(6, 3));
         // The view's selection model shows the same: the current cell and the chosen rows.
         QCOMPARE(view->currentIndex(), view->model()->index(4, ColTag - 1)); // the block's row
         QVERIFY(view->selectionModel()->isSelected(view->model()->index(6, ColPref - 1)));
         QVERIFY(!view->selectionModel()->isSelected(view->model()->index(7, ColTag - 1)));
         QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
-        QCOMPARE(editing->selection().SelStartRow, 1);
-        QCOMPARE(editing->selection().SelEndRow, 640);
+        QCOMPARE(editing->selection().startRow, 1);
+        QCOMPARE(editing->selection().endRow, 640);
         QVERIFY(view->gridModel()->inHighlightedBlock(640, 1));
 
         click(5, 1);
         QTest::mouseClick(at(8, 2, pos_), Qt::LeftButton, Qt::ShiftModifier, pos_);
-        QCOMPARE(editing->selection().SelStartRow, 5);
-        QCOMPARE(editing->selection().SelEndRow, 8);
+        QCOMPARE(editing->selection().startRow, 5);
+        QCOMPARE(editing->selection().endRow, 8);
 
         click(6, 1); // a click on a cell lets the block go
-        QCOMPARE(editing->selection().SelStartRow, 0);
+        QCOMPARE(editing->selection().startRow, 0);
         QCOMPARE(view->currentIndex(), view->model()->index(5, ColTag - 1));
         QVERIFY(!view->selectionModel()->hasSelection());
         QGuiApplication::clipboard()->clear();
@@ -687,12 +687,12 @@ class GridEditingTest : public QObject {
         // Tab on the cells moves on without opening an editor.
         click(5, 4);
         QTest::keyClick(view, Qt::Key_Tab);
-        QCOMPARE(grid().Row, 6);
-        QCOMPARE(grid().Col, 1);
+        QCOMPARE(grid().currentRow, 6);
+        QCOMPARE(grid().currentCol, 1);
         QVERIFY(txt()->isHidden());
         QTest::keyClick(view, Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(grid().Row, 5);
-        QCOMPARE(grid().Col, 4);
+        QCOMPARE(grid().currentRow, 5);
+        QCOMPARE(grid().currentCol, 4);
     }
 
     // The editors are the edited columns' item delegates' editors, placed by the view over the
@@ -721,7 +721,7 @@ class GridEditingTest : public QObject {
                  view->visualRect(view->model()->index(2, ColMode - 1)).topLeft());
         QTest::keyClick(cbo(), Qt::Key_Tab);
         QVERIFY(cbo()->isVisible()); // on Pref now, the same list
-        QCOMPARE(grid().Col, int(ColPref));
+        QCOMPARE(grid().currentCol, int(ColPref));
     }
 
     void dragInTheNumberColumnHighlightsAsItGoes() {
@@ -731,10 +731,10 @@ class GridEditingTest : public QObject {
         QTest::mousePress(w, Qt::LeftButton, {}, p1);
         QTest::mouseMove(w, p2);
         QVERIFY(view->gridModel()->inHighlightedBlock(4, 2));
-        QCOMPARE(editing->selection().SelStartRow, 0); // chosen only on release
+        QCOMPARE(editing->selection().startRow, 0); // chosen only on release
         QTest::mouseRelease(w, Qt::LeftButton, {}, p2);
-        QCOMPARE(editing->selection().SelStartRow, 2);
-        QCOMPARE(editing->selection().SelEndRow, 6);
+        QCOMPARE(editing->selection().startRow, 2);
+        QCOMPARE(editing->selection().endRow, 6);
     }
 
     void nothingEditsWhileTheGridIsDisabled() {
@@ -747,7 +747,7 @@ class GridEditingTest : public QObject {
         QTest::keyClick(form.get(), Qt::Key_V, Qt::ControlModifier);
         action("mnuPaste")->trigger();
         QCOMPARE(Cell(*form, 4, 1), QString());
-        QCOMPARE(editing->selection().SelStartRow, 2);
+        QCOMPARE(editing->selection().startRow, 2);
     }
 
     // After Cut the cut rows stay chosen; typing into a cell lets them go, so that the row
@@ -758,7 +758,7 @@ class GridEditingTest : public QObject {
         drag(5, 6);
         QTest::keyClick(view, Qt::Key_X, Qt::ControlModifier);
         QCOMPARE(Cell(*form, 5, 1), QString());
-        QCOMPARE(editing->selection().SelStartRow, 5);
+        QCOMPARE(editing->selection().startRow, 5);
         QTest::keyClicks(view, "n"); // Cut left the current cell on the tag of row 5
         QVERIFY(!txt()->isHidden());
         QTest::keyClicks(txt(), "ew");

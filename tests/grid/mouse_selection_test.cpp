@@ -16,9 +16,9 @@ struct Mouse {
     PressAction Click(int button, int pressRow, int pressCol, int releaseRow, int releaseCol) {
         const PressAction a = MouseDown(grid, mouse, button, pressRow, pressCol);
         if (a != PressAction::OpenEditMenu) {
-            GridCursor cursor = GridCursor::Of(grid);
+            GridCursor cursor = GridCursor::of(grid);
             MouseUp(grid, cursor, mouse, sel, button, releaseRow, releaseCol);
-            cursor.ApplyTo(grid);
+            cursor.applyTo(grid);
         }
         return a;
     }
@@ -41,12 +41,12 @@ TEST(MouseSelection, NumberColumnPressAndReleaseSelectTheBlock) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.pressRow << "->" << c.releaseRow);
         Mouse m;
-        m.grid.SetCurrent(2, 2); // working on a data cell before
+        m.grid.setCurrent(2, 2); // working on a data cell before
         m.Click(c.button, c.pressRow, 0, c.releaseRow, 0);
         EXPECT_EQ(m.sel, c.expected);
-        EXPECT_EQ(m.mouse.SelectionStyle, 1);
-        EXPECT_EQ(m.grid.Row, c.pressRow);
-        EXPECT_EQ(m.grid.Col, 0);
+        EXPECT_EQ(m.mouse.selectionStyle, 1);
+        EXPECT_EQ(m.grid.currentRow, c.pressRow);
+        EXPECT_EQ(m.grid.currentCol, 0);
     }
 }
 
@@ -56,14 +56,14 @@ TEST(MouseSelection, ReleaseOnADataCellClearsTheBlockAndRemembersTheCell) {
     ASSERT_EQ(m.sel, (RowSelection{4, 8}));
     m.Click(LeftButton, 20, 2, 21, 2); // pressed on 20, released on 21
     EXPECT_EQ(m.sel, (RowSelection{}));
-    EXPECT_EQ(m.mouse.SelectionStyle, 0);
-    EXPECT_EQ(m.grid.Row, 21);
-    EXPECT_EQ(m.mouse.LastCellText, "121.00000");
-    EXPECT_EQ(m.mouse.LastCellCol, 2);
+    EXPECT_EQ(m.mouse.selectionStyle, 0);
+    EXPECT_EQ(m.grid.currentRow, 21);
+    EXPECT_EQ(m.mouse.lastCellText, "121.00000");
+    EXPECT_EQ(m.mouse.lastCellCol, 2);
 
     m.Click(RightButton, 30, 1); // a right release clears the block but remembers nothing
-    EXPECT_EQ(m.mouse.LastCellText, "121.00000");
-    EXPECT_EQ(m.mouse.LastCellCol, 2);
+    EXPECT_EQ(m.mouse.lastCellText, "121.00000");
+    EXPECT_EQ(m.mouse.lastCellCol, 2);
 }
 
 TEST(MouseSelection, SecondRightClickInTheNumberColumnOpensTheMenu) {
@@ -72,7 +72,7 @@ TEST(MouseSelection, SecondRightClickInTheNumberColumnOpensTheMenu) {
     EXPECT_EQ(m.Click(RightButton, 6, 0), PressAction::MovedCurrent); // first: moves and selects
     EXPECT_EQ(m.sel, (RowSelection{6, 6}));
     EXPECT_EQ(m.Click(RightButton, 9, 0), PressAction::OpenEditMenu); // second: the menu
-    EXPECT_EQ(m.grid.Row, 6);                                         // the current cell stays
+    EXPECT_EQ(m.grid.currentRow, 6);                                  // the current cell stays
     EXPECT_EQ(m.sel, (RowSelection{6, 6}));
 }
 
@@ -123,15 +123,15 @@ TEST(MouseSelection, RightClickCopiesTheRememberedText) {
         const PressAction a = m.Click(RightButton, c.rightRow, c.rightCol);
         EXPECT_EQ(a, c.copied ? PressAction::CopiedCell : PressAction::MovedCurrent);
         EXPECT_EQ(RowOf(m.grid, 40), c.targetAfter);
-        EXPECT_EQ(m.grid.Row, c.rightRow);
-        EXPECT_EQ(m.grid.Col, c.rightCol);
+        EXPECT_EQ(m.grid.currentRow, c.rightRow);
+        EXPECT_EQ(m.grid.currentCol, c.rightCol);
     }
 }
 
 TEST(MouseSelection, NothingIsCopiedBeforeAnyLeftClickOrOntoTheHeader) {
     Mouse m;
     const RowTexts row40 = RowOf(m.grid, 40);
-    EXPECT_EQ(m.Click(RightButton, 40, 2), PressAction::MovedCurrent); // LastCellCol is 0
+    EXPECT_EQ(m.Click(RightButton, 40, 2), PressAction::MovedCurrent); // lastCellCol is 0
     EXPECT_EQ(RowOf(m.grid, 40), row40);
     m.Click(LeftButton, 3, 2);
     EXPECT_EQ(m.Click(RightButton, 0, 2), PressAction::MovedCurrent);
@@ -144,8 +144,8 @@ TEST(MouseSelection, AClickOnAColumnTitleIsNotACopySource) {
     Mouse m;
     m.Click(LeftButton, 3, 2);
     m.Click(LeftButton, 0, 2);
-    EXPECT_EQ(m.mouse.LastCellText, "");
-    EXPECT_EQ(m.mouse.LastCellCol, 0);
+    EXPECT_EQ(m.mouse.lastCellText, "");
+    EXPECT_EQ(m.mouse.lastCellCol, 0);
     EXPECT_EQ(m.Click(RightButton, 40, 2), PressAction::MovedCurrent);
     EXPECT_EQ(RowOf(m.grid, 40), Numbered(40));
 }

@@ -76,7 +76,7 @@ void GridViewTest::showsTheGridDataAndFollowsIt() {
     QCOMPARE(headers[0][1].toInt(), 9);
     QCOMPARE(headers[0][2].toInt(), 11);
     QCOMPARE(m->headerData(10, Qt::Vertical).toString(), QStringLiteral("row"));
-    document.editRows("Delete", {1, kGridRows - 1}, [](GridData& g) { g.Clear(); });
+    document.editRows("Delete", {1, kGridRows - 1}, [](GridData& g) { g.clear(); });
     QCOMPARE(m->index(6, ColTag - 1).data().toString(), QString());
 }
 
@@ -160,10 +160,10 @@ void GridViewTest::highlightedBlock() {
     GridData grid;
     ResetGrid(grid);
     GridModel model(grid);
-    grid.Row = row;
-    grid.Col = col;
-    grid.RowSel = rowSel;
-    grid.ColSel = colSel;
+    grid.currentRow = row;
+    grid.currentCol = col;
+    grid.rowSel = rowSel;
+    grid.colSel = colSel;
     QCOMPARE(model.inHighlightedBlock(probeRow, probeCol), inBlock);
 }
 

@@ -10,9 +10,9 @@ namespace de120::test {
 
 inline std::vector<std::string> AllCells(const GridData& grid) {
     std::vector<std::string> out;
-    out.reserve(static_cast<std::size_t>(grid.Rows()) * grid.Cols());
-    for (int r = 0; r < grid.Rows(); ++r)
-        for (int c = 0; c < grid.Cols(); ++c)
+    out.reserve(static_cast<std::size_t>(grid.rowCount()) * grid.columnCount());
+    for (int r = 0; r < grid.rowCount(); ++r)
+        for (int c = 0; c < grid.columnCount(); ++c)
             out.push_back(grid.cell(r, c));
     return out;
 }

@@ -191,9 +191,9 @@ class TransferGuiTest : public QObject {
         QVERIFY(&received != &grid);
         QVERIFY(grid.isEnabled());
         QVERIFY(received.hasFocus());
-        const int row = form->document().rows().Row;
+        const int row = form->document().rows().currentRow;
         QTest::keyClick(&received, Qt::Key_Down);
-        QCOMPARE(form->document().rows().Row, row + 1);
+        QCOMPARE(form->document().rows().currentRow, row + 1);
     }
 
     // A read gives an untitled image: Save asks for a name instead of writing over the file that
