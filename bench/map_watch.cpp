@@ -5,11 +5,11 @@
 // Run by scripts/shell-timing.
 //
 //   map_watch [--rss] -- PROGRAM [ARGS...]
-// Prints "mapped_ms N" (exec to the MapNotify); with --rss also "rss_kb N", the program's
-// resident memory once it has settled (no processor time used for a while after the map), and
-// "size WxH", its window's size then. The
-// program is then asked to end (SIGTERM, SIGKILL after two seconds). Exit status 1 when the
-// program ends or gives no window within 20 seconds.
+// Prints "mapped_ms N" (exec to the MapNotify) and "faults N" (the page faults until then); with
+// --rss also "rss_kb N", the program's resident memory once it has settled (no processor time used
+// for a while after the map), and "size WxH", its window's size then. The program is then asked to
+// end (SIGTERM, SIGKILL after two seconds). Exit status 1 when the program ends or gives no window
+// within 20 seconds.
 #include <xcb/xcb.h>
 
 #include <cerrno>
@@ -46,6 +46,19 @@ long StatusKb(pid_t pid, const char* field) {
         if (line.rfind(prefix, 0) == 0)
             return std::strtol(line.c_str() + prefix.size(), nullptr, 10);
     return -1;
+}
+
+// Field n (from 3, the state) of /proc/PID/stat, 0 when the process is gone.
+long long StatField(pid_t pid, int n) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto close = text.rfind(')');
+    if (close == std::string::npos) return 0;
+    std::istringstream fields(text.substr(close + 2));
+    std::string field;
+    for (int i = 3; i <= n && fields >> field; ++i)
+        if (i == n) return std::atoll(field.c_str());
+    return 0;
 }
 
 // Processor time used so far (user + system, clock ticks), -1 when the process is gone.
@@ -128,6 +141,7 @@ int main(int argc, char* argv[]) {
 
     long long mappedNs = 0;
     xcb_window_t window = 0;
+    long long faults = 0;
     int status = 0;
     pollfd fd{xcb_get_file_descriptor(x.get()), POLLIN, 0};
     while (mappedNs == 0) {
@@ -137,6 +151,7 @@ int main(int argc, char* argv[]) {
                 !map->override_redirect) {
                 mappedNs = NowNs();
                 window = map->window;
+                faults = StatField(pid, 10) + StatField(pid, 12); // minor and major
             }
             std::free(event);
         }
@@ -150,6 +165,7 @@ int main(int argc, char* argv[]) {
         poll(&fd, 1, 10);
     }
     std::printf("mapped_ms %.2f\n", (mappedNs - startNs) / 1e6);
+    std::printf("faults %lld\n", faults);
 
     if (rss) {
         // Settled: no processor time used over 300 ms (at most 10 s after the map).
