@@ -72,24 +72,42 @@ timeout 10 "$de120" resave "$data/sample.120" "$work/pipe.120" 2>"$work/err"
 check "saving onto a FIFO refused" [ $? -eq 1 ]
 check "the FIFO stays" [ -p "$work/pipe.120" ]
 
+# Starts a save over FOLDER/long.bin (256 MB of a known text, its tail kept) and waits until its
+# temporary file is there or the save has ended, however long either takes: no fixed deadline, and
+# a nap between looks that is the shell's own (no process started for it). Leaves the save's
+# process in $pid and yes or no in $seen.
+mkfifo "$work/nap"
+exec {nap}<>"$work/nap"
+start_long_save() {
+  yes 0123456789abcdef | head -c 256M >"$1/long.bin"
+  "$de120" resave "$data/sample.120" "$1/long.bin" &
+  pid=$!
+  seen=no
+  while kill -0 $pid 2>/dev/null; do
+    if compgen -G "$1/.de120-*.tmp" >/dev/null; then seen=yes; break; fi
+    read -r -t 0.002 -u "$nap" _
+  done
+}
+# Whether FOLDER/long.bin has been replaced: the save got as far as putting its file in place
+# before the signal came, and so says nothing of what the signal does.
+long_replaced() { [ "$(head -c 16 "$1/long.bin" | tr -d '\0')" != 0123456789abcdef ]; }
+
 # Ctrl+C, Ctrl+\, a closed terminal or a kill in the middle of a save over a long file leaves
 # no temporary file behind. Job control, so that the background job does not start with SIGINT
-# ignored.
+# ignored. On a busy machine a save may end between two looks, or the signal come only after
+# the new file is in place: such a try is made again, so that the checks see a signal that
+# came while the temporary file was there.
 set -m
 for sig in HUP INT QUIT TERM; do
   mkdir "$work/sig$sig"
-  yes 0123456789abcdef | head -c 256M >"$work/sig$sig/long.bin"
-  "$de120" resave "$data/sample.120" "$work/sig$sig/long.bin" &
-  pid=$!
-  seen=no
-  for _ in $(seq 1 500); do
-    if compgen -G "$work/sig$sig/.de120-*.tmp" >/dev/null; then seen=yes; break; fi
-    kill -0 $pid 2>/dev/null || break
-    sleep 0.01
+  for _ in $(seq 1 20); do
+    start_long_save "$work/sig$sig"
+    kill -$sig $pid 2>/dev/null
+    wait $pid
+    status=$?
+    [ $seen = yes ] && [ $status -ne 0 ] && ! long_replaced "$work/sig$sig" && break
+    rm -f "$work/sig$sig/long.bin"
   done
-  kill -$sig $pid 2>/dev/null
-  wait $pid
-  status=$?
   check "SIG$sig caught the save under way" [ $seen = yes ]
   check "SIG$sig ends de120 by the signal" [ $status -eq $((128 + $(kill -l $sig))) ]
   check "SIG$sig leaves no temporary file" [ "$(ls -A "$work/sig$sig")" = long.bin ]
@@ -100,16 +118,18 @@ set +m
 
 # A save ended by SIGKILL (no handler runs) leaves its temporary file; the next save in that
 # folder removes it. A temporary file another save holds is left alone (see the core tests).
+# Tried again, as above, when the save ended or put its file in place before the kill.
 mkdir "$work/killed"
-yes 0123456789abcdef | head -c 256M >"$work/killed/long.bin"
-"$de120" resave "$data/sample.120" "$work/killed/long.bin" &
-pid=$!
-for _ in $(seq 1 500); do
-  compgen -G "$work/killed/.de120-*.tmp" >/dev/null && break
-  sleep 0.01
+for _ in $(seq 1 20); do
+  start_long_save "$work/killed"
+  [ $seen = yes ] && kill -KILL $pid 2>/dev/null
+  wait $pid 2>/dev/null
+  status=$?
+  [ $seen = yes ] && [ $status -ne 0 ] && ! long_replaced "$work/killed" && break
+  rm -f "$work/killed/long.bin"
 done
-kill -KILL $pid 2>/dev/null
-wait $pid 2>/dev/null
+check "SIGKILL caught the save under way" [ $seen = yes ]
+check "SIGKILL ended the save" [ $status -eq 137 ]
 check "a killed save leaves its temporary file" compgen -G "$work/killed/.de120-*.tmp"
 "$de120" resave "$data/sample.120" "$work/killed/other" 2>/dev/null
 check "the next save there removes it" [ "$(ls -A "$work/killed" | sort | tr '\n' ' ')" = "long.bin other.120 " ]

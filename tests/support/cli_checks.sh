@@ -2,6 +2,10 @@
 # Source it after setting $work_prefix; end the script with `finish`.
 work=$(mktemp -d "${TMPDIR:-/tmp}/${work_prefix:-de120}-XXXXXX")
 trap 'chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
+# The records of the saves under way kept in the scratch folder too: any save of the user's clears
+# the temporary files that ended saves left, so with the user's own records a save of another
+# program running meanwhile would clear those a test leaves on purpose (and the test's, theirs).
+export XDG_STATE_HOME="$work/state"
 passed=0
 failed=0
 check() { # name, then a command that must succeed
