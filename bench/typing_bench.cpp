@@ -50,13 +50,13 @@ const char kTyped[] = "1234.56789"; // ten characters; the box takes all ten
 
 void TypeFrequency(benchmark::State& state, bool repaint) {
     Window w;
-    GridTextBox* box = w.editing->Editor->textBox;
+    GridTextBox* box = w.editing->cellEditor->textBox;
     int row = 1;
     for (auto _ : state) {
         state.PauseTiming();
         test::SetCurrent(w.form.document(), row, ColFreq);
         w.form.gridView().scrollToCell(row, ColFreq);
-        w.editing->Editor->open();
+        w.editing->cellEditor->open();
         box->selectAll();
         QTest::keyClick(box, Qt::Key_Delete);
         QApplication::processEvents();

@@ -195,7 +195,7 @@ GridEditing::GridEditing(Workspace& workspace)
     setObjectName(QStringLiteral("GridEditing"));
     // Each tab's grid has its own editors; the commands work on the current tab's.
     attach(workspace.document(), workspace.gridView());
-    Editor = editors_[view_];
+    cellEditor = editors_[view_];
     connect(&workspace, &Workspace::documentAdded, this, &GridEditing::attach);
     connect(&workspace, &Workspace::currentDocumentChanged, this, &GridEditing::follow);
     connect(&workspace, &Workspace::documentClosing, this,
@@ -203,7 +203,7 @@ GridEditing::GridEditing(Workspace& workspace)
 
     // A new image (Open, clone read) starts a new history (the document's).
     connect(&workspace, &Workspace::imageReplaced, this, [this] {
-        Editor->hideEditors();
+        cellEditor->hideEditors();
         updateActions();
     });
 
@@ -261,7 +261,7 @@ void GridEditing::attach(Document& document, GridView& view) {
     };
     hooks.moveCurrent = [this](int row, int col) { moveCurrent(row, col); };
     hooks.write = [this, &document](int row, const std::function<void(GridData&)>& change) {
-        document.editRows(EditName(Editor->editCol()), {row, row}, change);
+        document.editRows(EditName(cellEditor->editCol()), {row, row}, change);
     };
     hooks.tell = [this](const QString& text) {
         workspace_.setStatus(text);
@@ -316,20 +316,20 @@ void GridEditing::attach(Document& document, GridView& view) {
 
 void GridEditing::follow() {
     // The tab left behind ends its editing in its own document first.
-    if (Editor) Editor->hideEditors();
+    if (cellEditor) cellEditor->hideEditors();
     pressedButton_ = 0;
     rowDrag_ = false;
     document_ = &workspace_.document();
     grid_ = &document_->rows();
     view_ = &workspace_.gridView();
-    Editor = editors_[view_];
+    cellEditor = editors_[view_];
     updateActions();
 }
 
 void GridEditing::detach(GridView& view) {
     const auto found = editors_.find(&view);
     if (found == editors_.end()) return;
-    if (Editor == found->second) Editor = nullptr;
+    if (cellEditor == found->second) cellEditor = nullptr;
     delete found->second;
     editors_.erase(found);
 }
@@ -341,12 +341,13 @@ bool GridEditing::gridUsable() const {
 }
 
 void GridEditing::runCommand(EditCommand command, const std::function<void(GridData&)>& body) {
-    runEdit(CommandName(command), RowsTouched(command, shownRows(), selection(), Clipboard), body);
+    runEdit(CommandName(command), RowsTouched(command, shownRows(), selection(), rowClipboard),
+            body);
 }
 
 void GridEditing::runEdit(const std::string& name, RowSpan rows,
                           const std::function<void(GridData&)>& body) {
-    Editor->hideEditors();
+    cellEditor->hideEditors();
     document_->editRows(name, rows, body);
     repaint();
     updateActions();
@@ -368,11 +369,11 @@ bool GridEditing::clipboardHasChannels() const {
 }
 
 void GridEditing::closeEditor() {
-    Editor->hideEditors();
+    cellEditor->hideEditors();
 }
 
 void GridEditing::goToRow(int row) {
-    Editor->hideEditors();
+    cellEditor->hideEditors();
     selection() = {};
     moveCurrent(row, ColTag);
     updateActions();
@@ -387,7 +388,8 @@ bool GridEditing::confirmOverwrite() {
 
 void GridEditing::copy() {
     if (!gridUsable()) return;
-    runCommand(EditCommand::Copy, [this](GridData& grid) { Copy(grid, selection(), Clipboard); });
+    runCommand(EditCommand::Copy,
+               [this](GridData& grid) { Copy(grid, selection(), rowClipboard); });
     if (selection().startRow != 0)
         PutRowsOnClipboard(*document_, {std::max(selection().startRow, 1), selection().endRow});
 }
@@ -398,7 +400,7 @@ void GridEditing::cut() {
     if (selection().startRow != 0)
         PutRowsOnClipboard(*document_, {std::max(selection().startRow, 1), selection().endRow});
     runCommand(EditCommand::Cut, [this](GridData& grid) {
-        Cut(grid, selection(), Clipboard);
+        Cut(grid, selection(), rowClipboard);
         // The cut rows stay the selection: keep them highlighted.
         if (selection().startRow != 0) showBlock(selection().startRow, selection().endRow);
     });
@@ -431,7 +433,7 @@ void GridEditing::paste() {
         return;
     }
     runCommand(EditCommand::Paste, [this](GridData& grid) {
-        Paste(grid, selection(), Clipboard, [this] { return confirmOverwrite(); });
+        Paste(grid, selection(), rowClipboard, [this] { return confirmOverwrite(); });
         // The whole pasted block in view, its first row at least.
         view_->scrollToCell(shownRows().rowSel, 1);
         view_->scrollToCell(shownRows().currentRow, 1);
@@ -450,7 +452,7 @@ void GridEditing::pasteChannels(const std::vector<ChannelRecord>& channels) {
         inUse =
             inUse || !shownRows().cell(r, ColTag).empty() || !shownRows().cell(r, ColFreq).empty();
     if (inUse && !confirmOverwrite()) return;
-    Editor->hideEditors();
+    cellEditor->hideEditors();
     PutChannels(*document_, channels, shift, CommandName(EditCommand::Paste));
     // The pasted block chosen, as a paste of rows leaves it, and in view.
     view_->setCursor({first, 0, last, kLastCol});
@@ -463,13 +465,13 @@ void GridEditing::pasteChannels(const std::vector<ChannelRecord>& channels) {
 
 void GridEditing::moveDown() {
     runCommand(EditCommand::MoveDown,
-               [this](GridData& grid) { MoveDown(grid, selection(), Clipboard); });
+               [this](GridData& grid) { MoveDown(grid, selection(), rowClipboard); });
     if (selection().startRow != 0) view_->scrollToCell(selection().endRow, 1);
 }
 
 void GridEditing::moveUp() {
     runCommand(EditCommand::MoveUp,
-               [this](GridData& grid) { MoveUp(grid, selection(), Clipboard); });
+               [this](GridData& grid) { MoveUp(grid, selection(), rowClipboard); });
     if (selection().startRow != 0) view_->scrollToCell(selection().startRow, 1);
 }
 
@@ -487,7 +489,7 @@ void GridEditing::redo() {
 
 void GridEditing::step(bool backwards) {
     if (!gridUsable()) return;
-    Editor->hideEditors();
+    cellEditor->hideEditors();
     const Document::StepResult result = backwards ? document_->undoStep() : document_->redoStep();
     if (result == Document::StepResult::Stale)
         workspace_.setStatus(QCoreApplication::translate(
@@ -579,12 +581,12 @@ bool GridEditing::mouseEvent(QObject* watched, QMouseEvent* event) {
             // The first press and release made the clicked cell current.
             pressedButton_ = LeftButton;
             if (cell.first == shownRows().currentRow && cell.second == shownRows().currentCol)
-                Editor->open();
+                cellEditor->open();
             return true;
         }
         if (pressedButton_ != 0) return true; // a second button during a press
         if (cell.first < 0) {
-            Editor->hideEditors();
+            cellEditor->hideEditors();
             return true;
         }
         // Shift+click extends a row block from the current row to the clicked one.
@@ -619,12 +621,12 @@ bool GridEditing::mouseEvent(QObject* watched, QMouseEvent* event) {
 
 void GridEditing::press(int button, int row, int col, const QPoint& globalPos) {
     // Grid Click: the editors close first; the grid takes the focus.
-    Editor->hideEditors();
+    cellEditor->hideEditors();
     view_->setFocus(Qt::MouseFocusReason);
-    const int copyRow = RowTouchedByPress(Mouse, button, row, col);
+    const int copyRow = RowTouchedByPress(mouse, button, row, col);
     PressAction action = PressAction::MovedCurrent;
     document_->editRows(EditName(col), {copyRow, copyRow}, [&](GridData& grid) {
-        action = MouseDown(grid, Mouse, button, row, col);
+        action = MouseDown(grid, mouse, button, row, col);
         // A press on a data cell ends with no row block (the release clears it): a redo of the
         // copy must not bring back a block that is no longer highlighted.
         if (action == PressAction::CopiedCell) selection() = {};
@@ -643,7 +645,7 @@ void GridEditing::press(int button, int row, int col, const QPoint& globalPos) {
 void GridEditing::release(int button, int row, int col) {
     rowDrag_ = false;
     GridCursor cursor = GridCursor::of(shownRows());
-    MouseUp(shownRows(), cursor, Mouse, selection(), button, row, col);
+    MouseUp(shownRows(), cursor, mouse, selection(), button, row, col);
     view_->setCursor(cursor);
     if (shownRows().currentCol == 0 && selection().endRow != 0)
         showBlock(selection().startRow, selection().endRow);
@@ -655,7 +657,7 @@ void GridEditing::release(int button, int row, int col) {
 
 // Chooses rows first..last as the row block, the current cell in the number column of current.
 void GridEditing::selectRows(int first, int last, int current) {
-    Editor->hideEditors();
+    cellEditor->hideEditors();
     selection() = {first, last};
     view_->setCurrentCell(current, 0);
     showBlock(first, last);
@@ -665,7 +667,7 @@ void GridEditing::selectRows(int first, int last, int current) {
 void GridEditing::copyOrCutCell(bool cut) {
     const int row = shownRows().currentRow, col = shownRows().currentCol;
     if (row < 1 || col < ColTag || col > ColPref) return;
-    Editor->hideEditors();
+    cellEditor->hideEditors();
     if (QClipboard* clipboard = QGuiApplication::clipboard())
         clipboard->setText(ToQt(shownRows().cell(row, col)));
     if (!cut) return;
@@ -704,7 +706,7 @@ bool GridEditing::gridKey(QKeyEvent* key) {
     // row, as in the number column.
     if (shownRows().currentCol != 0 && (mods & Qt::ShiftModifier) && verticalKey &&
         shownRows().currentRow >= 1) {
-        Editor->hideEditors();
+        cellEditor->hideEditors();
         selectRows(shownRows().currentRow, shownRows().currentRow, shownRows().currentRow);
     }
     // Tab and Shift+Tab on the cells move as they do in the editor, without opening it.
@@ -736,7 +738,7 @@ bool GridEditing::gridKey(QKeyEvent* key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_F2:
-        Editor->open();
+        cellEditor->open();
         return true;
     case Qt::Key_Escape:
         return true;
@@ -774,12 +776,12 @@ bool GridEditing::gridKey(QKeyEvent* key) {
             return false;
         if (EditorFor(shownRows().currentRow, shownRows().currentCol) == EditorKind::None)
             return true;
-        Editor->open();
-        if (!Editor->textBox->isHidden()) {
-            Editor->typeInto(text); // over the whole text, which the editor opens chosen
-        } else if (!Editor->listBox->isHidden()) {
+        cellEditor->open();
+        if (!cellEditor->textBox->isHidden()) {
+            cellEditor->typeInto(text); // over the whole text, which the editor opens chosen
+        } else if (!cellEditor->listBox->isHidden()) {
             QKeyEvent copy(QEvent::KeyPress, key->key(), key->modifiers(), text);
-            QCoreApplication::sendEvent(Editor->listBox, &copy);
+            QCoreApplication::sendEvent(cellEditor->listBox, &copy);
         }
         return true;
     }

@@ -38,10 +38,10 @@ class GridEditing : public QObject, public GridViewEditing {
     // The selected block of rows (startRow, endRow; the current grid view's), the row
     // clipboard (shared by the tabs) and the remembered cell of the mouse.
     RowSelection& selection() { return view_->rowSelection(); }
-    RowClipboard Clipboard;
-    MouseSelection Mouse;
+    RowClipboard rowClipboard;
+    MouseSelection mouse;
     // The current tab's cell editor.
-    CellEditor* Editor = nullptr;
+    CellEditor* cellEditor = nullptr;
 
     // The commands, as their menu entries and buttons run them.
     void cut();

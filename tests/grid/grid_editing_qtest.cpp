@@ -53,8 +53,8 @@ class GridEditingTest : public QObject {
     QMenu* editMenu() { return Menu(*form, "mnuEdit"); }
     QPushButton* button(const char* name) { return Control<QPushButton>(*form, name); }
 
-    GridTextBox* txt() { return editing->Editor->textBox; }
-    QComboBox* cbo() { return editing->Editor->listBox; }
+    GridTextBox* txt() { return editing->cellEditor->textBox; }
+    QComboBox* cbo() { return editing->cellEditor->listBox; }
 
     // The widget that shows grid cell (row, col) and the cell's centre in it.
     QWidget* at(int row, int col, QPoint& pos) {
@@ -92,7 +92,7 @@ class GridEditingTest : public QObject {
     void openAt(int row, int col) {
         view->setCurrentCell(row, col);
         view->scrollToCell(row, col);
-        editing->Editor->open();
+        editing->cellEditor->open();
     }
     void fillRow(int row, const char* tag, const char* freq, const char* mode, const char* pref) {
         form->document().editRows("Prepare", {row, row}, [&](GridData& g) {
@@ -414,7 +414,7 @@ class GridEditingTest : public QObject {
         drag(12, 5);
         QCOMPARE(editing->selection().startRow, 5);
         QCOMPARE(editing->selection().endRow, 12);
-        QCOMPARE(editing->Mouse.selectionStyle, 1);
+        QCOMPARE(editing->mouse.selectionStyle, 1);
         QVERIFY(view->gridModel()->inHighlightedBlock(7, 2));
         QVERIFY(view->gridModel()->inHighlightedBlock(12, 4));
         QVERIFY(!view->gridModel()->inHighlightedBlock(13, 2));
@@ -425,7 +425,7 @@ class GridEditingTest : public QObject {
 
         click(3, 2); // a click on a data cell clears the block and its highlight
         QCOMPARE(editing->selection().startRow, 0);
-        QCOMPARE(editing->Mouse.selectionStyle, 0);
+        QCOMPARE(editing->mouse.selectionStyle, 0);
         QVERIFY(!view->gridModel()->inHighlightedBlock(7, 2));
         QVERIFY(!action("mnuCopy")->isEnabled());
 
@@ -439,7 +439,7 @@ class GridEditingTest : public QObject {
         fillRow(9, "", "", "", "");
         fillRow(10, "OTHER", "440.00000", "WFM", "Off");
         click(3, 2);
-        QCOMPARE(QString::fromLatin1(editing->Mouse.lastCellText), QString("145.50000"));
+        QCOMPARE(QString::fromLatin1(editing->mouse.lastCellText), QString("145.50000"));
         click(9, 2, Qt::RightButton);
         QCOMPARE(Cell(*form, 9, 2), QString("145.50000"));
         QCOMPARE(Cell(*form, 9, 3), QString("NFM"));
@@ -481,7 +481,7 @@ class GridEditingTest : public QObject {
         fillRow(11, "BUSY", "", "", "");
         drag(1, 3);
         QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(editing->Clipboard.count(), 3);
+        QCOMPARE(editing->rowClipboard.count(), 3);
 
         click(10, 0);
         ui.answer({MsgResult::No}); // row 11 holds a tag
@@ -607,7 +607,7 @@ class GridEditingTest : public QObject {
         QFETCH(int, col);
         fillRow(3, "A", "145.00000", "NFM", "Off");
         openAt(3, col);
-        QVERIFY(editing->Editor->isOpen());
+        QVERIFY(editing->cellEditor->isOpen());
         form.reset(); // the editors go with the grid; nothing may touch them afterwards
         QVERIFY(!form);
     }
