@@ -2377,12 +2377,22 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, ziehen Sie dann das Kabel ab und st
 <context>
     <name>TableImport</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="+39"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="+45"/>
         <source>%1 (%2 km)</source>
         <translation>%1 (%2 km)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
+        <source>left out: %1 km away</source>
+        <translation>ausgelassen: %1 km entfernt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>left out: no position given</source>
+        <translation>ausgelassen: keine Position angegeben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>left out by the filter</source>
         <translation>vom Filter ausgelassen</translation>
     </message>
@@ -2427,7 +2437,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, ziehen Sie dann das Kabel ab und st
         <translation>übersprungen: kein Kanal mehr frei</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+62"/>
         <source>%1 (analog of %2)</source>
         <translation>%1 (analog aus %2)</translation>
     </message>
@@ -2473,12 +2483,12 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, ziehen Sie dann das Kabel ab und st
     </message>
     <message>
         <location line="+41"/>
-        <location line="+121"/>
+        <location line="+206"/>
         <source>Import Channels</source>
         <translation>Kanäle importieren</translation>
     </message>
     <message>
-        <location line="-117"/>
+        <location line="-202"/>
         <source>Open a CSV, TSV or semicolon file, or paste a table copied from a web page or a spreadsheet.</source>
         <translation>Öffnen Sie eine CSV-, TSV- oder Semikolon-Datei oder fügen Sie eine Tabelle ein, die Sie aus einer Webseite oder Tabellenkalkulation kopiert haben.</translation>
     </message>
@@ -2543,7 +2553,47 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, ziehen Sie dann das Kabel ab und st
         <translation>Bereits &amp;gespeicherte Frequenz:</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+13"/>
+        <source>Only &amp;within</source>
+        <translation>Nur inner&amp;halb</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Distance in km</source>
+        <translation>Entfernung in km</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;km of</source>
+        <translation>km v&amp;on</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>latitude, longitude</source>
+        <translation>Breite, Länge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Point in decimal degrees, latitude then longitude</source>
+        <translation>Punkt in Dezimalgrad, erst Breite, dann Länge</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>From the chosen &amp;line</source>
+        <translation>Aus der gewählten &amp;Zeile</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Type the point as latitude, longitude in decimal degrees, for example 39.96, -105.51.</source>
+        <translation>Geben Sie den Punkt als Breite, Länge in Dezimalgrad ein, zum Beispiel 39.96, -105.51.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Take lines &amp;by:</source>
+        <translation>Zeilen nehmen na&amp;ch:</translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>No column was found for the frequency: choose it above. The table&apos;s first lines as they are:</source>
         <translation>Keine Spalte für die Frequenz gefunden: wählen Sie sie oben. Die ersten Zeilen der Tabelle, wie sie sind:</translation>
     </message>
@@ -2553,13 +2603,13 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, ziehen Sie dann das Kabel ab und st
         <translation>&amp;Importieren</translation>
     </message>
     <message>
-        <location line="+30"/>
-        <location line="+87"/>
+        <location line="+51"/>
+        <location line="+179"/>
         <source>(none)</source>
         <translation>(keine)</translation>
     </message>
     <message>
-        <location line="-79"/>
+        <location line="-171"/>
         <source>Channel Tables (*.csv *.tsv *.txt)</source>
         <translation>Kanaltabellen (*.csv *.tsv *.txt)</translation>
     </message>
@@ -2604,7 +2654,22 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, ziehen Sie dann das Kabel ab und st
         <translation>, Dezimalkomma</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+33"/>
+        <source>Values of %1 to take</source>
+        <translation>Zu übernehmende Werte von %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>(empty)</source>
+        <translation>(leer)</translation>
+    </message>
+    <message>
+        <location line="+185"/>
         <source>Import &amp;Channels...</source>
         <translation>&amp;Kanäle importieren...</translation>
     </message>
@@ -3537,7 +3602,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>de120::TableImportDialog</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="-243"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="-376"/>
         <source>Channels to import</source>
         <translation>Zu importierende Kanäle</translation>
     </message>

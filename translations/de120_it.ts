@@ -2377,12 +2377,22 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, poi scollega il cavo e ricollegalo.
 <context>
     <name>TableImport</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="+39"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="+45"/>
         <source>%1 (%2 km)</source>
         <translation>%1 (%2 km)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
+        <source>left out: %1 km away</source>
+        <translation>esclusa: a %1 km</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>left out: no position given</source>
+        <translation>esclusa: nessuna posizione</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>left out by the filter</source>
         <translation>esclusa dal filtro</translation>
     </message>
@@ -2427,7 +2437,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, poi scollega il cavo e ricollegalo.
         <translation>saltato: nessun canale libero</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+62"/>
         <source>%1 (analog of %2)</source>
         <translation>%1 (analogico di %2)</translation>
     </message>
@@ -2473,12 +2483,12 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, poi scollega il cavo e ricollegalo.
     </message>
     <message>
         <location line="+41"/>
-        <location line="+121"/>
+        <location line="+206"/>
         <source>Import Channels</source>
         <translation>Importa canali</translation>
     </message>
     <message>
-        <location line="-117"/>
+        <location line="-202"/>
         <source>Open a CSV, TSV or semicolon file, or paste a table copied from a web page or a spreadsheet.</source>
         <translation>Apri un file CSV, TSV o separato da punto e virgola, oppure incolla una tabella copiata da una pagina web o da un foglio di calcolo.</translation>
     </message>
@@ -2543,7 +2553,47 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, poi scollega il cavo e ricollegalo.
         <translation>Frequenza &amp;già presente:</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+13"/>
+        <source>Only &amp;within</source>
+        <translation>&amp;Solo entro</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Distance in km</source>
+        <translation>Distanza in km</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;km of</source>
+        <translation>&amp;km da</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>latitude, longitude</source>
+        <translation>latitudine, longitudine</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Point in decimal degrees, latitude then longitude</source>
+        <translation>Punto in gradi decimali, latitudine poi longitudine</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>From the chosen &amp;line</source>
+        <translation>&amp;Dalla riga scelta</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Type the point as latitude, longitude in decimal degrees, for example 39.96, -105.51.</source>
+        <translation>Scrivere il punto come latitudine, longitudine in gradi decimali, per esempio 39.96, -105.51.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Take lines &amp;by:</source>
+        <translation>Prendi le righe in &amp;base a:</translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>No column was found for the frequency: choose it above. The table&apos;s first lines as they are:</source>
         <translation>Nessuna colonna trovata per la frequenza: sceglietela sopra. Le prime righe della tabella così come sono:</translation>
     </message>
@@ -2553,13 +2603,13 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, poi scollega il cavo e ricollegalo.
         <translation>Im&amp;porta</translation>
     </message>
     <message>
-        <location line="+30"/>
-        <location line="+87"/>
+        <location line="+51"/>
+        <location line="+179"/>
         <source>(none)</source>
         <translation>(nessuna)</translation>
     </message>
     <message>
-        <location line="-79"/>
+        <location line="-171"/>
         <source>Channel Tables (*.csv *.tsv *.txt)</source>
         <translation>Tabelle di canali (*.csv *.tsv *.txt)</translation>
     </message>
@@ -2604,7 +2654,22 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, poi scollega il cavo e ricollegalo.
         <translation>, virgola decimale</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+33"/>
+        <source>Values of %1 to take</source>
+        <translation>Valori di %1 da prendere</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>(empty)</source>
+        <translation>(vuoto)</translation>
+    </message>
+    <message>
+        <location line="+185"/>
         <source>Import &amp;Channels...</source>
         <translation>Importa &amp;canali...</translation>
     </message>
@@ -3537,7 +3602,7 @@ Vuoi sostituirlo?</translation>
 <context>
     <name>de120::TableImportDialog</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="-243"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="-376"/>
         <source>Channels to import</source>
         <translation>Canali da importare</translation>
     </message>

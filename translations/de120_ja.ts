@@ -2335,12 +2335,22 @@ SUBSYSTEM==&quot;tty&quot;, ATTRS{idVendor}==&quot;%3&quot;, ATTRS{idProduct}==&
 <context>
     <name>TableImport</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="+39"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="+45"/>
         <source>%1 (%2 km)</source>
         <translation>%1 (%2 km)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
+        <source>left out: %1 km away</source>
+        <translation>除外: %1 km 離れています</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>left out: no position given</source>
+        <translation>除外: 位置がありません</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>left out by the filter</source>
         <translation>フィルターで除外</translation>
     </message>
@@ -2385,7 +2395,7 @@ SUBSYSTEM==&quot;tty&quot;, ATTRS{idVendor}==&quot;%3&quot;, ATTRS{idProduct}==&
         <translation>スキップ: 空きチャンネルがありません</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+62"/>
         <source>%1 (analog of %2)</source>
         <translation>%1 (%2 のアナログ)</translation>
     </message>
@@ -2431,12 +2441,12 @@ SUBSYSTEM==&quot;tty&quot;, ATTRS{idVendor}==&quot;%3&quot;, ATTRS{idProduct}==&
     </message>
     <message>
         <location line="+41"/>
-        <location line="+121"/>
+        <location line="+206"/>
         <source>Import Channels</source>
         <translation>チャンネルのインポート</translation>
     </message>
     <message>
-        <location line="-117"/>
+        <location line="-202"/>
         <source>Open a CSV, TSV or semicolon file, or paste a table copied from a web page or a spreadsheet.</source>
         <translation>CSV、TSV、セミコロン区切りのファイルを開くか、Web ページや表計算ソフトからコピーした表を貼り付けてください。</translation>
     </message>
@@ -2501,7 +2511,47 @@ SUBSYSTEM==&quot;tty&quot;, ATTRS{idVendor}==&quot;%3&quot;, ATTRS{idProduct}==&
         <translation>登録済みの周波数(&amp;H):</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+13"/>
+        <source>Only &amp;within</source>
+        <translation>範囲を限定(&amp;W)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Distance in km</source>
+        <translation>距離 (km)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;km of</source>
+        <translation>km 以内、中心(&amp;K):</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>latitude, longitude</source>
+        <translation>緯度, 経度</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Point in decimal degrees, latitude then longitude</source>
+        <translation>中心地点 (10 進数の度、緯度、経度の順)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>From the chosen &amp;line</source>
+        <translation>選択した行の位置(&amp;L)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Type the point as latitude, longitude in decimal degrees, for example 39.96, -105.51.</source>
+        <translation>中心地点は 10 進数の度で緯度, 経度の順に入力してください (例: 39.96, -105.51)。</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Take lines &amp;by:</source>
+        <translation>行を選ぶ列(&amp;B):</translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>No column was found for the frequency: choose it above. The table&apos;s first lines as they are:</source>
         <translation>周波数の列が見つかりません。上で選んでください。表の最初の行(そのまま):</translation>
     </message>
@@ -2511,13 +2561,13 @@ SUBSYSTEM==&quot;tty&quot;, ATTRS{idVendor}==&quot;%3&quot;, ATTRS{idProduct}==&
         <translation>インポート(&amp;I)</translation>
     </message>
     <message>
-        <location line="+30"/>
-        <location line="+87"/>
+        <location line="+51"/>
+        <location line="+179"/>
         <source>(none)</source>
         <translation>(なし)</translation>
     </message>
     <message>
-        <location line="-79"/>
+        <location line="-171"/>
         <source>Channel Tables (*.csv *.tsv *.txt)</source>
         <translation>チャンネル表 (*.csv *.tsv *.txt)</translation>
     </message>
@@ -2562,7 +2612,22 @@ SUBSYSTEM==&quot;tty&quot;, ATTRS{idVendor}==&quot;%3&quot;, ATTRS{idProduct}==&
         <translation>、小数点はカンマ</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+33"/>
+        <source>Values of %1 to take</source>
+        <translation>取り込む %1 の値</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>(empty)</source>
+        <translation>(空)</translation>
+    </message>
+    <message>
+        <location line="+185"/>
         <source>Import &amp;Channels...</source>
         <translation>チャンネルのインポート(&amp;C)...</translation>
     </message>
@@ -3487,7 +3552,7 @@ Do you want to replace it?</source>
 <context>
     <name>de120::TableImportDialog</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="-243"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="-376"/>
         <source>Channels to import</source>
         <translation>取り込むチャンネル</translation>
     </message>

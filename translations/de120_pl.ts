@@ -2419,12 +2419,22 @@ do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i
 <context>
     <name>TableImport</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="+39"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="+45"/>
         <source>%1 (%2 km)</source>
         <translation>%1 (%2 km)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
+        <source>left out: %1 km away</source>
+        <translation>pominięty: %1 km stąd</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>left out: no position given</source>
+        <translation>pominięty: brak położenia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>left out by the filter</source>
         <translation>pominięty przez filtr</translation>
     </message>
@@ -2469,7 +2479,7 @@ do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i
         <translation>pominięto: brak wolnego kanału</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+62"/>
         <source>%1 (analog of %2)</source>
         <translation>%1 (analogowa z %2)</translation>
     </message>
@@ -2515,12 +2525,12 @@ do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i
     </message>
     <message>
         <location line="+41"/>
-        <location line="+121"/>
+        <location line="+206"/>
         <source>Import Channels</source>
         <translation>Import kanałów</translation>
     </message>
     <message>
-        <location line="-117"/>
+        <location line="-202"/>
         <source>Open a CSV, TSV or semicolon file, or paste a table copied from a web page or a spreadsheet.</source>
         <translation>Otwórz plik CSV, TSV lub rozdzielany średnikami albo wklej tabelę skopiowaną ze strony WWW lub arkusza kalkulacyjnego.</translation>
     </message>
@@ -2585,7 +2595,47 @@ do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i
         <translation>Częstotliwość już &amp;zapisana:</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+13"/>
+        <source>Only &amp;within</source>
+        <translation>Tylko w &amp;promieniu</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Distance in km</source>
+        <translation>Odległość w km</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;km of</source>
+        <translation>k&amp;m od</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>latitude, longitude</source>
+        <translation>szerokość, długość</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Point in decimal degrees, latitude then longitude</source>
+        <translation>Punkt w stopniach dziesiętnych, najpierw szerokość, potem długość</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>From the chosen &amp;line</source>
+        <translation>Z wy&amp;branego wiersza</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Type the point as latitude, longitude in decimal degrees, for example 39.96, -105.51.</source>
+        <translation>Wpisz punkt jako szerokość, długość w stopniach dziesiętnych, na przykład 39.96, -105.51.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Take lines &amp;by:</source>
+        <translation>Bierz wiersze we&amp;dług:</translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>No column was found for the frequency: choose it above. The table&apos;s first lines as they are:</source>
         <translation>Nie znaleziono kolumny częstotliwości: wybierz ją powyżej. Pierwsze wiersze tabeli w oryginalnej postaci:</translation>
     </message>
@@ -2595,13 +2645,13 @@ do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i
         <translation>&amp;Importuj</translation>
     </message>
     <message>
-        <location line="+30"/>
-        <location line="+87"/>
+        <location line="+51"/>
+        <location line="+179"/>
         <source>(none)</source>
         <translation>(brak)</translation>
     </message>
     <message>
-        <location line="-79"/>
+        <location line="-171"/>
         <source>Channel Tables (*.csv *.tsv *.txt)</source>
         <translation>Tabele kanałów (*.csv *.tsv *.txt)</translation>
     </message>
@@ -2646,7 +2696,22 @@ do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i
         <translation>, przecinek dziesiętny</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+33"/>
+        <source>Values of %1 to take</source>
+        <translation>Wartości kolumny %1 do wzięcia</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>(empty)</source>
+        <translation>(puste)</translation>
+    </message>
+    <message>
+        <location line="+185"/>
         <source>Import &amp;Channels...</source>
         <translation>I&amp;mportuj kanały...</translation>
     </message>
@@ -3587,7 +3652,7 @@ Czy chcesz go zastąpić?</translation>
 <context>
     <name>de120::TableImportDialog</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="-243"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="-376"/>
         <source>Channels to import</source>
         <translation>Kanały do importu</translation>
     </message>

@@ -2377,12 +2377,22 @@ em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-
 <context>
     <name>TableImport</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="+39"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="+45"/>
         <source>%1 (%2 km)</source>
         <translation>%1 (%2 km)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
+        <source>left out: %1 km away</source>
+        <translation>deixada de fora: a %1 km</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>left out: no position given</source>
+        <translation>deixada de fora: sem posição</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>left out by the filter</source>
         <translation>deixada de fora pelo filtro</translation>
     </message>
@@ -2427,7 +2437,7 @@ em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-
         <translation>ignorado: nenhum canal livre</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+62"/>
         <source>%1 (analog of %2)</source>
         <translation>%1 (analógico de %2)</translation>
     </message>
@@ -2473,12 +2483,12 @@ em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-
     </message>
     <message>
         <location line="+41"/>
-        <location line="+121"/>
+        <location line="+206"/>
         <source>Import Channels</source>
         <translation>Importar canais</translation>
     </message>
     <message>
-        <location line="-117"/>
+        <location line="-202"/>
         <source>Open a CSV, TSV or semicolon file, or paste a table copied from a web page or a spreadsheet.</source>
         <translation>Abra um arquivo CSV, TSV ou separado por ponto e vírgula, ou cole uma tabela copiada de uma página da web ou de uma planilha.</translation>
     </message>
@@ -2543,7 +2553,47 @@ em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-
         <translation>Uma frequência já &amp;gravada:</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+13"/>
+        <source>Only &amp;within</source>
+        <translation>&amp;Só num raio de</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Distance in km</source>
+        <translation>Distância em km</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;km of</source>
+        <translation>&amp;km de</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>latitude, longitude</source>
+        <translation>latitude, longitude</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Point in decimal degrees, latitude then longitude</source>
+        <translation>Ponto em graus decimais, latitude e depois longitude</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>From the chosen &amp;line</source>
+        <translation>Da &amp;linha escolhida</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Type the point as latitude, longitude in decimal degrees, for example 39.96, -105.51.</source>
+        <translation>Digite o ponto como latitude, longitude em graus decimais, por exemplo 39.96, -105.51.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Take lines &amp;by:</source>
+        <translation>Pegar linhas p&amp;or:</translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>No column was found for the frequency: choose it above. The table&apos;s first lines as they are:</source>
         <translation>Nenhuma coluna encontrada para a frequência: escolha-a acima. As primeiras linhas da tabela como estão:</translation>
     </message>
@@ -2553,13 +2603,13 @@ em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-
         <translation>&amp;Importar</translation>
     </message>
     <message>
-        <location line="+30"/>
-        <location line="+87"/>
+        <location line="+51"/>
+        <location line="+179"/>
         <source>(none)</source>
         <translation>(nenhuma)</translation>
     </message>
     <message>
-        <location line="-79"/>
+        <location line="-171"/>
         <source>Channel Tables (*.csv *.tsv *.txt)</source>
         <translation>Tabelas de canais (*.csv *.tsv *.txt)</translation>
     </message>
@@ -2604,7 +2654,22 @@ em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-
         <translation>, com vírgula decimal</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+33"/>
+        <source>Values of %1 to take</source>
+        <translation>Valores de %1 a pegar</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>(empty)</source>
+        <translation>(vazio)</translation>
+    </message>
+    <message>
+        <location line="+185"/>
         <source>Import &amp;Channels...</source>
         <translation>Imp&amp;ortar canais...</translation>
     </message>
@@ -3537,7 +3602,7 @@ Deseja substituí-lo?</translation>
 <context>
     <name>de120::TableImportDialog</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="-243"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="-376"/>
         <source>Channels to import</source>
         <translation>Canais a importar</translation>
     </message>

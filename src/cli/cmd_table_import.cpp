@@ -32,21 +32,12 @@ struct TableImportArgs {
     bool within = false;
 };
 
-// A decimal number ("39.96", "-105.5"); false when the text is none.
+// A decimal number ("39.96", "-105.5"), read the same in every locale (the terminal's may write
+// decimals with a comma); false when the text is none.
 bool Decimal(std::string_view text, double& value) {
-    bool digit = false, point = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c >= '0' && c <= '9')
-            digit = true;
-        else if (c == '.' && !point)
-            point = true;
-        else if (!(c == '-' && i == 0))
-            return false;
-    }
-    if (!digit) return false;
-    value = std::stod(std::string(text));
-    return true;
+    const std::optional<double> read = ReadDecimal(text);
+    if (read) value = *read;
+    return read.has_value();
 }
 
 // -1: usage error (told already).

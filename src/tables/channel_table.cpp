@@ -9,6 +9,7 @@
 #include "image/number_value.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -539,12 +540,119 @@ double DistanceKm(double lat1, double lon1, double lat2, double lon2) {
     return 2 * kEarthKm * std::asin(std::min(1.0, std::sqrt(a)));
 }
 
-namespace {
-
-// A value of a filter column as compared: lower case, without blanks.
-std::string ValueKey(std::string_view value) {
+std::string TableValueKey(std::string_view value) {
     return HeaderKey(value);
 }
+
+std::optional<double> ReadDecimal(std::string_view text) {
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+    bool digit = false, point = false;
+    for (std::size_t k = i; k < text.size(); ++k) {
+        if (text[k] >= '0' && text[k] <= '9')
+            digit = true;
+        else if (text[k] == '.' && !point)
+            point = true;
+        else
+            return std::nullopt;
+    }
+    if (!digit) return std::nullopt;
+    // Digits and one point: from_chars reads them whatever the locale says of the point.
+    double value = 0;
+    const std::string_view digits = text.substr(i);
+    const std::string number =
+        digits.starts_with('.') ? "0" + std::string(digits) : std::string(digits);
+    const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (ec != std::errc() || end != number.data() + number.size()) return std::nullopt;
+    return text[0] == '-' ? -value : value;
+}
+
+std::optional<GeoPoint> ReadGeoPoint(std::string_view text) {
+    text = Trim(text);
+    std::vector<std::string> parts;
+    const auto split = [&](char sep, bool decimalComma) {
+        std::size_t from = 0;
+        for (;;) {
+            const std::size_t at = text.find(sep, from);
+            std::string part(Trim(text.substr(from, at - from)));
+            if (decimalComma) std::replace(part.begin(), part.end(), ',', '.');
+            parts.push_back(std::move(part));
+            if (at == std::string_view::npos) break;
+            from = at + 1;
+        }
+    };
+    if (text.find(';') != std::string_view::npos) {
+        split(';', true);
+    } else if (text.find(',') != std::string_view::npos) {
+        split(',', false);
+    } else {
+        for (std::size_t i = 0; i < text.size();) {
+            const std::size_t end = std::min(text.find_first_of(" \t", i), text.size());
+            if (end > i) parts.emplace_back(text.substr(i, end - i));
+            i = end + 1;
+        }
+    }
+    if (parts.size() != 2) return std::nullopt;
+    const std::optional<double> lat = ReadDecimal(parts[0]), lon = ReadDecimal(parts[1]);
+    if (!lat || !lon || *lat < -90 || *lat > 90 || *lon < -180 || *lon > 180) return std::nullopt;
+    return GeoPoint{*lat, *lon};
+}
+
+std::vector<int> ChoiceColumns(const std::vector<std::string>& header,
+                               const TableColumns& columns) {
+    std::vector<int> found;
+    for (std::string_view name : {"use", "service", "tag", "category", "status"})
+        for (std::size_t k = 0; k < header.size(); ++k) {
+            const int c = static_cast<int>(k);
+            if (c == columns.tag || c == columns.frequency || c == columns.mode ||
+                c == columns.pref || c == columns.latitude || c == columns.longitude)
+                continue;
+            if (HeaderKey(header[k]) == name &&
+                std::find(found.begin(), found.end(), c) == found.end()) {
+                found.push_back(c);
+                break;
+            }
+        }
+    return found;
+}
+
+ColumnValueCounter::ColumnValueCounter(const std::vector<std::string>& header,
+                                       const TableColumns& columns) {
+    for (int c : ChoiceColumns(header, columns)) {
+        ColumnValues values;
+        values.column = c;
+        values.name = header[static_cast<std::size_t>(c)];
+        columns_.push_back(std::move(values));
+    }
+    index_.resize(columns_.size());
+}
+
+void ColumnValueCounter::add(const std::vector<std::string>& row) {
+    for (std::size_t k = 0; k < columns_.size(); ++k) {
+        ColumnValues& column = columns_[k];
+        if (column.many) continue;
+        const std::string& text = Field(row, column.column);
+        const auto [at, added] = index_[k].try_emplace(TableValueKey(text), column.values.size());
+        if (added) {
+            if (column.values.size() >= kMaxColumnValues) {
+                // Not a choice of a few values: nothing more of it is kept.
+                column.many = true;
+                column.values.clear();
+                index_[k].clear();
+                continue;
+            }
+            column.values.push_back({text, 0});
+        }
+        ++column.values[at->second].lines;
+    }
+}
+
+std::vector<ColumnValues> ColumnValueCounter::take() {
+    index_.clear();
+    return std::move(columns_);
+}
+
+namespace {
 
 // A coordinate in decimal degrees ("39.96", "-105,51" in a ';' table); nothing when none.
 std::optional<double> Degrees(std::string_view field, bool decimalComma) {
@@ -569,7 +677,7 @@ TableRowReader::TableRowReader(const ChannelTable& table, const TableColumns& co
         for (std::size_t k = 0; k < table.header.size() && filterColumn_ < 0; ++k)
             if (HeaderKey(table.header[k]) == key) filterColumn_ = static_cast<int>(k);
         for (const std::string& value : filter.values)
-            filterKeys_.push_back(ValueKey(value));
+            filterKeys_.push_back(TableValueKey(value));
     }
     const int width = static_cast<int>(table.header.size());
     frequencyColumn_ = columns.frequency >= 0 && columns.frequency < width;
@@ -624,14 +732,22 @@ TableChannel TableRowReader::read(const std::vector<std::string>& row, int line)
     }
     // The filter leaves a line out whatever else it holds.
     if (filterColumn_ >= 0) {
-        const std::string key = ValueKey(Field(row, filterColumn_));
+        const std::string key = TableValueKey(Field(row, filterColumn_));
         if (std::find(filterKeys_.begin(), filterKeys_.end(), key) == filterKeys_.end())
             ch.outcome = LineOutcome::NotTaken;
     }
-    if (filter_.near && ch.outcome != LineOutcome::NotTaken) {
+    if (columns.latitude >= 0 && columns.longitude >= 0) {
         const std::optional<double> lat = Degrees(Field(row, columns.latitude), decimalComma_);
         const std::optional<double> lon = Degrees(Field(row, columns.longitude), decimalComma_);
-        if (lat && lon) ch.km = DistanceKm(filter_.latitude, filter_.longitude, *lat, *lon);
+        if (lat && lon && std::abs(*lat) <= 90 && std::abs(*lon) <= 180) {
+            ch.located = true;
+            ch.latitude = *lat;
+            ch.longitude = *lon;
+        }
+    }
+    if (filter_.near && ch.outcome != LineOutcome::NotTaken) {
+        if (ch.located)
+            ch.km = DistanceKm(filter_.latitude, filter_.longitude, ch.latitude, ch.longitude);
         if (!(ch.km >= 0 && ch.km <= filter_.withinKm)) ch.outcome = LineOutcome::TooFar;
     }
     if (ch.outcome != LineOutcome::Usable) ch.freq.clear();
@@ -657,8 +773,12 @@ TableReading ReadTableChannels(const ChannelTable& table, const TableColumns& co
     reader.start(reading, table.encoding);
     reading.lines = static_cast<int>(table.rows.size());
     reading.channels.reserve(table.rows.size());
-    for (std::size_t i = 0; i < table.rows.size(); ++i)
+    ColumnValueCounter counter(table.header, columns);
+    for (std::size_t i = 0; i < table.rows.size(); ++i) {
+        counter.add(table.rows[i]);
         reading.channels.push_back(reader.read(table.rows[i], table.lineNumbers[i]));
+    }
+    reading.choices = counter.take();
     return reading;
 }
 

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace de120 {
@@ -36,6 +37,51 @@ struct TableFilter {
 
 // The great-circle distance between two points in decimal degrees, in km.
 double DistanceKm(double lat1, double lon1, double lat2, double lon2);
+
+// A point typed as decimal degrees, latitude then longitude: "39.96, -105.51", "39.96 -105.51",
+// or with decimal commas "47,66; 9,17" (the same in every locale). Nothing when the text is not
+// two such numbers, or they are beyond -90..90 and -180..180.
+struct GeoPoint {
+    double latitude = 0, longitude = 0;
+};
+std::optional<GeoPoint> ReadGeoPoint(std::string_view text);
+// One decimal number ("39.96", "-105.5"), written with a point, the same in every locale.
+std::optional<double> ReadDecimal(std::string_view text);
+
+// A value of a filter column as TableFilter compares it: ASCII case, blanks and a bracketed part
+// aside ("Law Dispatch" and "law dispatch" are one value).
+std::string TableValueKey(std::string_view value);
+
+// A column lines may be taken by (a service, a use, a tag), with its values and how many lines
+// hold each.
+struct ColumnValues {
+    int column = -1;
+    std::string name; // its header
+    struct Value {
+        std::string text; // as the first line holding it writes it
+        int lines = 0;
+    };
+    std::vector<Value> values; // in the order first met, values alike (TableValueKey) as one
+    bool many = false;         // more than kMaxColumnValues different values: not a choice
+};
+inline constexpr std::size_t kMaxColumnValues = 60;
+
+// The columns of a table whose values lines may be taken by, in this order: "Use", "Service",
+// "Tag", "Category", "Status" (ASCII case, blanks and a bracketed unit aside), none of them the
+// given columns' tag, frequency or mode column.
+std::vector<int> ChoiceColumns(const std::vector<std::string>& header, const TableColumns& columns);
+
+// Counts the values of the choice columns line by line.
+class ColumnValueCounter {
+  public:
+    ColumnValueCounter(const std::vector<std::string>& header, const TableColumns& columns);
+    void add(const std::vector<std::string>& row);
+    std::vector<ColumnValues> take();
+
+  private:
+    std::vector<ColumnValues> columns_;
+    std::vector<std::unordered_map<std::string, std::size_t>> index_; // key -> its value
+};
 
 struct ChannelTable {
     char separator = ',';      // ',', ';' or '\t': the first of them in the header line
@@ -132,6 +178,9 @@ struct TableChannel {
     std::string sourceMode;                        // the mode as the table writes it
     TableMode::Kind modeSource = TableMode::Known; // Mixed: the analog part; None: the band's
     double km = -1; // the distance from the filter's point, -1 when not asked or not known
+    // Where the line says it is (its Lat and Long columns), when it does.
+    bool located = false;
+    double latitude = 0, longitude = 0;
 };
 
 // The lines of a long table that are not kept one by one (see TableCandidates): what the plan
@@ -162,6 +211,7 @@ struct TableReading {
     TableFilter filter;                           // the filter the lines were read with
     bool filterColumnFound = false;               // its column is in the table
     bool coordinates = false;                     // the table has Lat and Long columns
+    std::vector<ColumnValues> choices; // its columns lines may be taken by, every line counted
 };
 
 // Every row of the table as a channel, with the given columns (FindColumns, or the user's).

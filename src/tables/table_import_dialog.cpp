@@ -14,19 +14,25 @@
 #include "workspace/workspace.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <unordered_map>
 
 namespace de120 {
 
@@ -40,6 +46,11 @@ QString FateText(const LineNote& note, const TableChannel& ch) {
                 .arg(ToQt(RowLabel(note.row)), QString::number(ch.km, 'f', 1));
         return ToQt(RowLabel(note.row));
     case LineFate::Filtered:
+        if (ch.outcome == LineOutcome::TooFar)
+            return ch.km >= 0
+                       ? QCoreApplication::translate("TableImport", "left out: %1 km away")
+                             .arg(QString::number(ch.km, 'f', 1))
+                       : QCoreApplication::translate("TableImport", "left out: no position given");
         return QCoreApplication::translate("TableImport", "left out by the filter");
     case LineFate::NotChosen:
         return QCoreApplication::translate("TableImport", "left out");
@@ -65,6 +76,15 @@ QString FateText(const LineNote& note, const TableChannel& ch) {
         return QCoreApplication::translate("TableImport", "skipped: no channel left");
     }
     return {};
+}
+
+// Decimal degrees as the point box takes them, the same in every locale ("40.02", "-105.27").
+QString DegreesText(double degrees) {
+    QString text = QString::number(degrees, 'f', 6);
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+    return text;
 }
 
 } // namespace
@@ -248,6 +268,70 @@ TableImportDialog::TableImportDialog(Workspace& workspace)
     columns->addStretch(1);
     layout->addLayout(columns);
 
+    // The filters, shown where the table has what they need: a distance from a point (typed, or
+    // the position of the line chosen in the preview), and the values of a column to take.
+    nearRow_ = new QWidget(this);
+    auto* nearLayout = new QHBoxLayout(nearRow_);
+    nearLayout->setContentsMargins(0, 0, 0, 0);
+    nearBox_ = new QCheckBox(QCoreApplication::translate("TableImport", "Only &within"), nearRow_);
+    nearBox_->setObjectName(QStringLiteral("ImportNear"));
+    withinKm_ = new QDoubleSpinBox(nearRow_);
+    withinKm_->setObjectName(QStringLiteral("ImportWithinKm"));
+    withinKm_->setRange(0, 20000);
+    withinKm_->setDecimals(1);
+    withinKm_->setSingleStep(5);
+    withinKm_->setValue(50);
+    withinKm_->setAccessibleName(QCoreApplication::translate("TableImport", "Distance in km"));
+    auto* of = new QLabel(QCoreApplication::translate("TableImport", "&km of"), nearRow_);
+    point_ = new QLineEdit(nearRow_);
+    point_->setObjectName(QStringLiteral("ImportPoint"));
+    point_->setPlaceholderText(QCoreApplication::translate("TableImport", "latitude, longitude"));
+    point_->setAccessibleName(QCoreApplication::translate(
+        "TableImport", "Point in decimal degrees, latitude then longitude"));
+    of->setBuddy(point_);
+    fromLine_ = new QPushButton(QCoreApplication::translate("TableImport", "From the chosen &line"),
+                                nearRow_);
+    fromLine_->setObjectName(QStringLiteral("ImportPointFromLine"));
+    fromLine_->setEnabled(false);
+    nearLayout->addWidget(nearBox_);
+    nearLayout->addWidget(withinKm_);
+    nearLayout->addWidget(of);
+    nearLayout->addWidget(point_, 1);
+    nearLayout->addWidget(fromLine_);
+    layout->addWidget(nearRow_);
+    pointHint_ = new QLabel(QCoreApplication::translate(
+                                "TableImport", "Type the point as latitude, longitude in decimal "
+                                               "degrees, for example 39.96, -105.51."),
+                            this);
+    pointHint_->setObjectName(QStringLiteral("ImportPointHint"));
+    pointHint_->setWordWrap(true);
+    layout->addWidget(pointHint_);
+
+    valuesRow_ = new QWidget(this);
+    auto* valuesLayout = new QHBoxLayout(valuesRow_);
+    valuesLayout->setContentsMargins(0, 0, 0, 0);
+    auto* by =
+        new QLabel(QCoreApplication::translate("TableImport", "Take lines &by:"), valuesRow_);
+    choiceColumn_ = new QComboBox(valuesRow_);
+    choiceColumn_->setObjectName(QStringLiteral("ImportChoiceColumn"));
+    choiceColumn_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    by->setBuddy(choiceColumn_);
+    choiceValues_ = new QListWidget(valuesRow_);
+    choiceValues_->setObjectName(QStringLiteral("ImportChoiceValues"));
+    // The values side by side, as many lines as they need up to three.
+    choiceValues_->setFlow(QListView::LeftToRight);
+    choiceValues_->setWrapping(true);
+    choiceValues_->setResizeMode(QListView::Adjust);
+    choiceValues_->setSpacing(2);
+    choiceValues_->setFixedHeight(fontMetrics().height() * 4 + 4 * choiceValues_->frameWidth());
+    valuesLayout->addWidget(by, 0, Qt::AlignTop);
+    valuesLayout->addWidget(choiceColumn_, 0, Qt::AlignTop);
+    valuesLayout->addWidget(choiceValues_, 1);
+    layout->addWidget(valuesRow_);
+    nearRow_->hide();
+    pointHint_->hide();
+    valuesRow_->hide();
+
     preview_ = new QTableView(this);
     preview_->setObjectName(QStringLiteral("ImportPreview"));
     preview_->setAccessibleName(tr("Channels to import"));
@@ -301,7 +385,28 @@ TableImportDialog::TableImportDialog(Workspace& workspace)
             if (!filling_) replan();
         });
     connect(model_, &TableImportModel::choiceChanged, this, &TableImportDialog::replan);
-    resize(760, 520);
+    // The filters read the table again: which lines are kept, and their order, depend on them.
+    const auto refilter = [this] {
+        if (!filling_) reread(true);
+    };
+    connect(nearBox_, &QCheckBox::toggled, this, refilter);
+    connect(withinKm_, &QDoubleSpinBox::valueChanged, this, [this, refilter] {
+        if (nearBox_->isChecked()) refilter();
+    });
+    connect(point_, &QLineEdit::textChanged, this, [this, refilter] {
+        if (nearBox_->isChecked()) refilter();
+    });
+    connect(fromLine_, &QPushButton::clicked, this, &TableImportDialog::pointFromChosenLine);
+    connect(preview_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &TableImportDialog::updateFromLine);
+    connect(model_, &QAbstractItemModel::modelReset, this, &TableImportDialog::updateFromLine);
+    connect(choiceColumn_, &QComboBox::currentIndexChanged, this, [this, refilter] {
+        if (filling_) return;
+        fillValues();
+        refilter();
+    });
+    connect(choiceValues_, &QListWidget::itemChanged, this, refilter);
+    resize(760, 600);
 }
 
 QComboBox* TableImportDialog::columnBox(const char* objectName) {
@@ -385,7 +490,99 @@ void TableImportDialog::show(TableFile file, const QString& name) {
                                   ? QCoreApplication::translate("TableImport", ", decimal commas")
                                   : QString()));
     columnsFromTable();
+    filling_ = true;
+    nearBox_->setChecked(false); // the first reading takes every line (the point stays)
+    filling_ = false;
     setReading(std::move(file.reading));
+    fillFilters();
+}
+
+void TableImportDialog::fillFilters() {
+    filling_ = true;
+    nearRow_->setVisible(reading_.coordinates);
+    if (!reading_.coordinates) nearBox_->setChecked(false);
+    choices_.clear();
+    for (const ColumnValues& column : reading_.choices)
+        if (!column.many && !column.values.empty()) choices_.push_back(column);
+    choiceColumn_->clear();
+    for (const ColumnValues& column : choices_)
+        choiceColumn_->addItem(ToQt(column.name));
+    valuesRow_->setVisible(!choices_.empty());
+    filling_ = false;
+    fillValues();
+    replan();
+}
+
+void TableImportDialog::fillValues() {
+    filling_ = true;
+    choiceValues_->clear();
+    const int k = choiceColumn_->currentIndex();
+    if (k >= 0 && k < static_cast<int>(choices_.size())) {
+        const ColumnValues& column = choices_[static_cast<std::size_t>(k)];
+        choiceValues_->setAccessibleName(
+            QCoreApplication::translate("TableImport", "Values of %1 to take")
+                .arg(ToQt(column.name)));
+        for (const ColumnValues::Value& value : column.values) {
+            auto* item = new QListWidgetItem(
+                QCoreApplication::translate("TableImport", "%1 (%2)")
+                    .arg(value.text.empty() ? QCoreApplication::translate("TableImport", "(empty)")
+                                            : ToQt(value.text),
+                         QString::number(value.lines)),
+                choiceValues_);
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+            item->setCheckState(Qt::Checked);
+        }
+    }
+    filling_ = false;
+}
+
+TableFilter TableImportDialog::filter() const {
+    TableFilter f;
+    const int k = choiceColumn_->currentIndex();
+    if (!valuesRow_->isHidden() && k >= 0 && k < static_cast<int>(choices_.size())) {
+        const ColumnValues& column = choices_[static_cast<std::size_t>(k)];
+        std::vector<std::string> ticked;
+        for (int i = 0; i < choiceValues_->count() && i < static_cast<int>(column.values.size());
+             ++i)
+            if (choiceValues_->item(i)->checkState() == Qt::Checked)
+                ticked.push_back(column.values[static_cast<std::size_t>(i)].text);
+        // Every value ticked: every line, as without the filter.
+        if (ticked.size() < column.values.size()) {
+            f.column = column.name;
+            f.values = std::move(ticked);
+        }
+    }
+    if (!nearRow_->isHidden() && nearBox_->isChecked())
+        if (const std::optional<GeoPoint> point = ReadGeoPoint(FromQt(point_->text()))) {
+            f.near = true;
+            f.latitude = point->latitude;
+            f.longitude = point->longitude;
+            f.withinKm = withinKm_->value();
+        }
+    return f;
+}
+
+bool TableImportDialog::pointMissing() const {
+    return !nearRow_->isHidden() && nearBox_->isChecked() && !ReadGeoPoint(FromQt(point_->text()));
+}
+
+void TableImportDialog::updateFromLine() {
+    const QModelIndex current = preview_->currentIndex();
+    fromLine_->setEnabled(current.isValid() &&
+                          current.row() < static_cast<int>(reading_.channels.size()) &&
+                          reading_.channels[static_cast<std::size_t>(current.row())].located);
+}
+
+void TableImportDialog::pointFromChosenLine() {
+    const QModelIndex current = preview_->currentIndex();
+    if (!current.isValid() || current.row() >= static_cast<int>(reading_.channels.size())) return;
+    const TableChannel& ch = reading_.channels[static_cast<std::size_t>(current.row())];
+    if (!ch.located) return;
+    filling_ = true;
+    point_->setText(DegreesText(ch.latitude) + QStringLiteral(", ") + DegreesText(ch.longitude));
+    nearBox_->setChecked(true);
+    filling_ = false;
+    reread(true);
 }
 
 void TableImportDialog::columnsFromTable() {
@@ -405,30 +602,48 @@ void TableImportDialog::columnsFromTable() {
     filling_ = false;
 }
 
-void TableImportDialog::reread() {
-    TableColumns columns;
+void TableImportDialog::reread(bool keepChoices) {
+    // The columns chosen (the coordinates where the names put them).
+    TableColumns columns = FindColumns(table_.header);
     columns.frequency = freqColumn_->currentIndex() - 1;
     columns.tag = tagColumn_->currentIndex() - 1;
     columns.mode = modeColumn_->currentIndex() - 1;
     columns.pref = prefColumn_->currentIndex() - 1;
-    // The table read again with these columns: which lines are kept depends on them.
+    TableFilter f = filter();
+    // Other columns may offer other values: those ticks start afresh.
+    if (!keepChoices) {
+        f.column.clear();
+        f.values.clear();
+    }
+    // The table read again: which lines are kept depends on the columns and the filter.
     const Image& image = workspace_.document().image();
     if (path_.isEmpty()) {
-        setReading(ReadTableText(pasted_, &image, columns).reading);
-        return;
+        setReading(ReadTableText(pasted_, &image, columns, f).reading, keepChoices);
+    } else {
+        Result<TableFile> read = ReadTableFile(PathToCore(path_), &image, columns, f);
+        if (!read) {
+            ShowError(workspace_.ui(), read.error());
+            return;
+        }
+        setReading(std::move(read->reading), keepChoices);
     }
-    Result<TableFile> read = ReadTableFile(PathToCore(path_), &image, columns);
-    if (!read) {
-        ShowError(workspace_.ui(), read.error());
-        return;
-    }
-    setReading(std::move(read->reading));
+    if (!keepChoices) fillFilters();
 }
 
-void TableImportDialog::setReading(TableReading reading) {
+void TableImportDialog::setReading(TableReading reading, bool keepChoices) {
+    // The ticks and typed tags of the lines read again, by line number.
+    std::unordered_map<int, std::pair<bool, std::optional<std::string>>> kept;
+    if (keepChoices)
+        for (std::size_t i = 0; i < reading_.channels.size(); ++i)
+            kept.emplace(reading_.channels[i].line, std::make_pair(chosen_[i], tags_[i]));
     reading_ = std::move(reading);
     chosen_.assign(reading_.channels.size(), true);
     tags_.assign(reading_.channels.size(), std::nullopt); // the tags are made afresh
+    for (std::size_t i = 0; i < reading_.channels.size() && !kept.empty(); ++i)
+        if (const auto found = kept.find(reading_.channels[i].line); found != kept.end()) {
+            chosen_[i] = found->second.first;
+            tags_[i] = found->second.second;
+        }
     model_->setContent(&reading_, &plan_, &chosen_, &tags_);
     replan();
     preview_->resizeColumnsToContents();
@@ -462,7 +677,9 @@ void TableImportDialog::replan() {
     plan_ = PlanImport(document.image(), reading_, options);
     model_->planChanged();
     summary_->setText(summary());
-    import_->setEnabled(!plan_.channels.empty());
+    // A distance ticked without a point it can read: the hint, and nothing imported yet.
+    pointHint_->setVisible(pointMissing());
+    import_->setEnabled(!plan_.channels.empty() && !pointMissing());
 }
 
 QString TableImportDialog::summary() const {
@@ -475,7 +692,7 @@ QString TableImportDialog::summary() const {
 }
 
 void TableImportDialog::accept() {
-    if (plan_.channels.empty()) return;
+    if (plan_.channels.empty() || pointMissing()) return;
     const ImportPlan plan = plan_;
     const GridData before = workspace_.document().rows();
     workspace_.document().edit("Import " + FromQt(name_),

@@ -2,7 +2,9 @@
 // a web page's table or a spreadsheet, into the channels. The dialog shows what it found (the
 // columns, each changeable), a preview of the lines with a tick each, where they go (the first
 // channel, what to do with a frequency already held) and what that will replace; Import makes
-// it one undo step. Files in the own layout or CHIRP's go through their own import as before.
+// it one undo step. A table with coordinates can be taken only within a distance of a point,
+// nearest first; one with a service, use or tag column by the values ticked. Files in the own
+// layout or CHIRP's go through their own import as before.
 #pragma once
 
 #include "tables/channel_table.h"
@@ -16,8 +18,12 @@
 #include <string>
 #include <vector>
 
+class QCheckBox;
 class QComboBox;
+class QDoubleSpinBox;
 class QLabel;
+class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QTableView;
 class QTableWidget;
@@ -69,6 +75,9 @@ class TableImportDialog : public QDialog {
     const ImportPlan& plan() const { return plan_; }
     const ChannelTable& table() const { return table_; }
     QString summary() const;
+    // The lines taken as the filter controls say (the same filter as de120 import's --only,
+    // --near and --within).
+    TableFilter filter() const;
 
     // Import: the plan applied to the document as one undo step.
     void accept() override;
@@ -77,9 +86,15 @@ class TableImportDialog : public QDialog {
     void chooseFile();
     void columnsFromTable();
     void show(TableFile file, const QString& name);
-    void setReading(TableReading reading);
-    void reread(); // the columns changed
-    void replan(); // the first channel, the held-frequency choice or the ticks changed
+    // keepChoices: the ticks and typed tags kept for the lines read again (by line number).
+    void setReading(TableReading reading, bool keepChoices = false);
+    void reread(bool keepChoices = false); // the columns or the filter changed
+    void fillFilters();                    // the filter controls for the table read
+    void fillValues();                     // the ticks for the values of the column chosen
+    void pointFromChosenLine();
+    void updateFromLine();
+    bool pointMissing() const; // the distance ticked, the point not readable
+    void replan();             // the first channel, the held-frequency choice or the ticks changed
     QComboBox* columnBox(const char* objectName);
 
     Workspace& workspace_;
@@ -88,6 +103,7 @@ class TableImportDialog : public QDialog {
     ImportPlan plan_;
     std::vector<bool> chosen_;
     std::vector<std::optional<std::string>> tags_;
+    std::vector<ColumnValues> choices_; // the columns offered to take lines by, and their values
     QString name_;
     QString path_;       // the file shown, read again when the columns change
     std::string pasted_; // or the text
@@ -100,6 +116,15 @@ class TableImportDialog : public QDialog {
     QComboBox* prefColumn_ = nullptr;
     QComboBox* firstRow_ = nullptr;
     QComboBox* heldBox_ = nullptr;
+    QWidget* nearRow_ = nullptr; // shown for a table with coordinates
+    QCheckBox* nearBox_ = nullptr;
+    QDoubleSpinBox* withinKm_ = nullptr;
+    QLineEdit* point_ = nullptr;
+    QPushButton* fromLine_ = nullptr;
+    QLabel* pointHint_ = nullptr;
+    QWidget* valuesRow_ = nullptr; // shown for a table with a service, use or tag column
+    QComboBox* choiceColumn_ = nullptr;
+    QListWidget* choiceValues_ = nullptr;
     QTableView* preview_ = nullptr;
     QLabel* rawNote_ = nullptr;   // shown when no column holds the frequency,
     QTableWidget* raw_ = nullptr; // with the table's first lines as they are

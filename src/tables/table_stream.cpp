@@ -188,7 +188,8 @@ TableFile StreamTable(TableByteSource& source, TableEncoding encoding, const Ima
     file.table.encoding = encoding;
     std::optional<TableRowReader> rows;
     std::optional<TableCandidates> candidates;
-    std::string head; // the start of the text, for the layout
+    std::optional<ColumnValueCounter> counter; // the values of the columns lines may be taken by
+    std::string head;                          // the start of the text, for the layout
     bool haveHeader = false;
     TableRecordReader* records = nullptr;
     TableRecordReader reader([&](TableRecordReader::Record& r) {
@@ -198,8 +199,10 @@ TableFile StreamTable(TableByteSource& source, TableEncoding encoding, const Ima
             file.table.separator = records->separator();
             file.table.decimalComma = file.table.separator == ';';
             file.otherTable = file.table.header.empty() || IsOtherTable(head, file.table);
-            rows.emplace(file.table, columns ? *columns : FindColumns(file.table.header), filter);
+            const TableColumns used = columns ? *columns : FindColumns(file.table.header);
+            rows.emplace(file.table, used, filter);
             rows->start(file.reading, encoding);
+            counter.emplace(file.table.header, used);
             candidates.emplace(mem, file.reading);
             return;
         }
@@ -208,6 +211,7 @@ TableFile StreamTable(TableByteSource& source, TableEncoding encoding, const Ima
             file.table.rows.push_back(r.fields);
             file.table.lineNumbers.push_back(r.line);
         }
+        counter->add(r.fields);
         candidates->add(rows->read(r.fields, r.line));
     });
     records = &reader;
@@ -229,6 +233,7 @@ TableFile StreamTable(TableByteSource& source, TableEncoding encoding, const Ima
     }
     reader.finish();
     if (!haveHeader) file.reading.encoding = encoding;
+    if (counter) file.reading.choices = counter->take();
     if (filter.near) {
         // Nearest first; the lines left out after them.
         std::stable_sort(file.reading.channels.begin(), file.reading.channels.end(),

@@ -207,9 +207,15 @@ void KeyboardNamesTest::dialogsAreNamedAndTabInReadingOrder() {
     case 6:
         dialog = std::make_unique<FillSeriesDialog>(shell.ui, 1, &w);
         break;
-    case 7:
-        dialog = std::make_unique<TableImportDialog>(w.workspace());
+    case 7: {
+        // With a table that has positions and a service tag: the filters shown too.
+        auto import = std::make_unique<TableImportDialog>(w.workspace());
+        import->showText("Frequency,Alpha Tag,Tag,Lat,Long\n146.52,CALL,Ham,40.01,-105.27\n"
+                         "162.55,WX7,Weather,39.96,-105.51\n",
+                         QStringLiteral("pasted table"));
+        dialog = std::move(import);
         break;
+    }
     case 8:
         dialog = std::make_unique<CheckWindow>(w.workspace());
         break;

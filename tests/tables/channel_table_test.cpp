@@ -4,6 +4,7 @@
 #include "files/csv_format.h"
 #include "tables/channel_table.h"
 #include "tables/import_plan.h"
+#include "tables/table_stream.h"
 #include "tables/table_text.h"
 
 #include <algorithm>
@@ -285,6 +286,93 @@ TEST(TableReader, ModeWords) {
                                             ? std::string(c.mode)
                                             : std::string())
             << c.text;
+    }
+}
+
+// A point typed in the import dialog, read the same in every locale.
+TEST(TableReader, PointsTypedAsDecimalDegrees) {
+    const struct {
+        const char* text;
+        bool read;
+        double latitude, longitude;
+    } cases[] = {
+        {"39.96, -105.51", true, 39.96, -105.51},
+        {"39.96,-105.51", true, 39.96, -105.51},
+        {"  39.96   -105.51 ", true, 39.96, -105.51},
+        {"47,66; 9,17", true, 47.66, 9.17}, // decimal commas, the two apart by a semicolon
+        {"-33.9;151.2", true, -33.9, 151.2},
+        {"+35.68, 139.77", true, 35.68, 139.77},
+        {".5, -0.5", true, 0.5, -0.5},
+        {"90, 180", true, 90, 180},
+        {"90.1, 0", false, 0, 0},
+        {"0, -180.5", false, 0, 0},
+        {"47,66 9,17", false, 0, 0}, // decimal commas need the semicolon
+        {"39.96", false, 0, 0},
+        {"39.96, -105.51, 3", false, 0, 0},
+        {"north, east", false, 0, 0},
+        {"39.9.6, 1", false, 0, 0},
+        {"1e2, 3", false, 0, 0},
+        {"", false, 0, 0},
+        {"-, 3", false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const std::optional<GeoPoint> point = ReadGeoPoint(c.text);
+        ASSERT_EQ(point.has_value(), c.read) << c.text;
+        if (!point) continue;
+        EXPECT_DOUBLE_EQ(point->latitude, c.latitude) << c.text;
+        EXPECT_DOUBLE_EQ(point->longitude, c.longitude) << c.text;
+    }
+}
+
+// The columns a table's lines may be taken by, each value counted once whatever its case.
+TEST(TableReader, ColumnsLinesMayBeTakenBy) {
+    using Counts = std::vector<std::pair<std::string, int>>;
+    std::string many = "Frequency,Name,Status\n";
+    for (int k = 0; k <= int(kMaxColumnValues); ++k)
+        many += "146." + std::to_string(k) + ",A,S" + std::to_string(k) + "\n";
+    const struct {
+        const char* name;
+        std::string table;
+        std::vector<std::string> columns; // the choice columns' headers
+        Counts firstCounts;               // the first one's values
+        bool many;
+    } cases[] = {
+        {"RadioReference: the service tag beside the alpha tag",
+         "Frequency,License,Type,Tone,Alpha Tag,Description,Mode,Tag\n"
+         "155.1,KA1,BM,,SO Disp,Dispatch,FM,Law Dispatch\n"
+         "154.4,KA2,BM,,FD Disp,Fire,FM,Fire Dispatch\n"
+         "155.2,KA1,BM,,SO Tac,Tactical,FM,law dispatch\n"
+         "121.5,,,,Guard,,AM,Aircraft\n",
+         {"Tag"},
+         {{"Law Dispatch", 2}, {"Fire Dispatch", 1}, {"Aircraft", 1}},
+         false},
+        {"RepeaterBook: use and status",
+         "Output Freq,Call,Use,Status,Lat,Long\n"
+         "447.575,W0ABC,OPEN,On-air,39.9,-105.5\n"
+         "146.94,K0XYZ,CLOSED,On-air,40.0,-105.2\n"
+         "147.06,N0Q,OPEN,,40.1,-105.3\n",
+         {"Use", "Status"},
+         {{"OPEN", 2}, {"CLOSED", 1}},
+         false},
+        {"the only name column is the tag", "Frequency,Tag\n146.52,CALL\n", {}, {}, false},
+        {"too many values to choose from", many, {"Status"}, {}, true},
+    };
+    for (const auto& c : cases) {
+        const TableReading whole = Reading(c.table);
+        // The same read a piece at a time, as the dialog and de120 read a file.
+        const TableReading streamed = ReadTableText(c.table, nullptr, std::nullopt).reading;
+        for (const TableReading* r : {&whole, &streamed}) {
+            std::vector<std::string> columns;
+            for (const ColumnValues& v : r->choices)
+                columns.push_back(v.name);
+            EXPECT_EQ(columns, c.columns) << c.name;
+            if (r->choices.empty()) continue;
+            Counts counts;
+            for (const ColumnValues::Value& v : r->choices[0].values)
+                counts.emplace_back(v.text, v.lines);
+            EXPECT_EQ(counts, c.firstCounts) << c.name;
+            EXPECT_EQ(r->choices[0].many, c.many) << c.name;
+        }
     }
 }
 

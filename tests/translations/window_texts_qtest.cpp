@@ -354,10 +354,18 @@ class WindowTextsTest : public QObject {
                 // a user opens a file in it): its column pickers name the table's columns.
                 if (auto* import = qobject_cast<TableImportDialog*>(dialog.get())) {
                     static_cast<QWidget*>(import)->show();
-                    import->showText("Frequency\tAlpha Tag\tMode\tOutput Frequency\tDescription\n"
-                                     "146.520\tCALL\tFM\t146.520\tNational calling channel\n"
-                                     "162.550\tWX7\tFM\t162.550\tWeather\n",
-                                     QStringLiteral("pasted table"));
+                    // With positions and a service tag: the filters shown too.
+                    import->showText(
+                        "Frequency\tAlpha Tag\tMode\tOutput Frequency\tDescription"
+                        "\tTag\tLat\tLong\n"
+                        "146.520\tCALL\tFM\t146.520\tNational calling channel\tHam"
+                        "\t40.01\t-105.27\n"
+                        "162.550\tWX7\tFM\t162.550\tWeather\tWeather\t39.96\t-105.51\n",
+                        QStringLiteral("pasted table"));
+                    QVERIFY(import->findChild<QWidget*>(QStringLiteral("ImportPoint"))
+                                ->isVisibleTo(import));
+                    QVERIFY(import->findChild<QWidget*>(QStringLiteral("ImportChoiceValues"))
+                                ->isVisibleTo(import));
                     cut << ShownCutOff(*import);
                 }
             }
