@@ -84,4 +84,19 @@ done <<'CASES'
 --near 40,-105|2|de120: --near and --within go together|
 --near north --within 3|2|de120: --near takes LAT,LON in decimal degrees|
 CASES
+# The point and the distance read the same where the locale writes decimals with a comma (a
+# German terminal): the same image as in the C locale.
+locales="$work/locales"
+mkdir -p "$locales"
+if localedef -i de_DE -f UTF-8 "$locales/de_DE.UTF-8" >/dev/null 2>&1; then
+  "$de120" import "$data/sample.120" "$work/rpt.csv" "$work/c.120" --near 40.015,-105.27 \
+    --within 30.5 >/dev/null 2>&1
+  LOCPATH="$locales" LC_ALL=de_DE.UTF-8 "$de120" import "$data/sample.120" "$work/rpt.csv" \
+    "$work/de.120" --near 40.015,-105.27 --within 30.5 >/dev/null 2>&1
+  check "a German locale: the same image" cmp -s "$work/c.120" "$work/de.120"
+  "$de120" export "$work/de.120" "$work/de.csv"
+  check "a German locale: the nearest first" grep -qF '7,446.90000,NFM,,"NEAR"' "$work/de.csv"
+else
+  echo "(no German locale could be made here: the locale case not run)"
+fi
 finish
