@@ -327,7 +327,9 @@ class TableImportDialogTest : public QObject {
         de120.start(QStringLiteral(DE120_CLI),
                     QStringList{QStringLiteral("import"), SamplePath(), path, out} + options);
         QVERIFY(de120.waitForFinished(30000));
-        const QString told = QString::fromUtf8(de120.readAll());
+        // (A Windows console ends its lines with CR LF.)
+        const QString told = QString::fromUtf8(de120.readAll())
+                                 .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         QCOMPARE(de120.exitCode(), 0);
         QString planned = dialog.summary();
         planned.replace(QStringLiteral("Will import"), QStringLiteral("Imported"));
