@@ -1255,7 +1255,7 @@ Wählen Sie einen anderen Namen für die CSV-Datei.</translation>
 <context>
     <name>FillSeries</name>
     <message>
-        <location filename="../src/grid/bulk_edit.cpp" line="+219"/>
+        <location filename="../src/grid/bulk_edit.cpp" line="+218"/>
         <source>The start frequency must be a number of MHz from 0 to 1299.99750.</source>
         <translation>Die Startfrequenz muss eine Zahl in MHz von 0 bis 1299.99750 sein.</translation>
     </message>
@@ -1362,7 +1362,7 @@ Wählen Sie einen anderen Namen für die CSV-Datei.</translation>
         <translation>In den Zellen, in die eingefügt wird, stehen bereits Daten. Überschreiben?</translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+110"/>
         <source>The grid was changed elsewhere; the undo history was cleared.</source>
         <translation>Die Tabelle wurde an anderer Stelle geändert; der Rückgängig-Verlauf wurde gelöscht.</translation>
     </message>
@@ -1438,7 +1438,7 @@ Wählen Sie einen anderen Namen für die CSV-Datei.</translation>
 <context>
     <name>GridView</name>
     <message>
-        <location filename="../src/editor/grid_view.cpp" line="+258"/>
+        <location filename="../src/editor/grid_view.cpp" line="+260"/>
         <source>Channels</source>
         <translation>Kanäle</translation>
     </message>
@@ -2978,7 +2978,7 @@ Das Speicherabbild erneut schreiben?</translation>
 <context>
     <name>UndoSteps</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="-389"/>
+        <location filename="../src/editor/grid_editing.cpp" line="-387"/>
         <source>Edit Tag</source>
         <translation>Name bearbeiten</translation>
     </message>

@@ -1255,7 +1255,7 @@ Elija otro nombre para el archivo CSV.</translation>
 <context>
     <name>FillSeries</name>
     <message>
-        <location filename="../src/grid/bulk_edit.cpp" line="+219"/>
+        <location filename="../src/grid/bulk_edit.cpp" line="+218"/>
         <source>The start frequency must be a number of MHz from 0 to 1299.99750.</source>
         <translation>La frecuencia inicial debe estar entre 0 y 1299.99750 MHz.</translation>
     </message>
@@ -1362,7 +1362,7 @@ Elija otro nombre para el archivo CSV.</translation>
         <translation>Las celdas de destino ya contienen datos. ¿Sobrescribirlos?</translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+110"/>
         <source>The grid was changed elsewhere; the undo history was cleared.</source>
         <translation>La tabla se modificó en otro lugar; se ha borrado el historial de deshacer.</translation>
     </message>
@@ -1438,7 +1438,7 @@ Elija otro nombre para el archivo CSV.</translation>
 <context>
     <name>GridView</name>
     <message>
-        <location filename="../src/editor/grid_view.cpp" line="+258"/>
+        <location filename="../src/editor/grid_view.cpp" line="+260"/>
         <source>Channels</source>
         <translation>Canales</translation>
     </message>
@@ -2978,7 +2978,7 @@ Write the image again?</source>
 <context>
     <name>UndoSteps</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="-389"/>
+        <location filename="../src/editor/grid_editing.cpp" line="-387"/>
         <source>Edit Tag</source>
         <translation>Editar nombre</translation>
     </message>

@@ -1255,7 +1255,7 @@ Choisissez un autre nom pour le fichier CSV.</translation>
 <context>
     <name>FillSeries</name>
     <message>
-        <location filename="../src/grid/bulk_edit.cpp" line="+219"/>
+        <location filename="../src/grid/bulk_edit.cpp" line="+218"/>
         <source>The start frequency must be a number of MHz from 0 to 1299.99750.</source>
         <translation>La fréquence de début doit être comprise entre 0 et 1299.99750 MHz.</translation>
     </message>
@@ -1362,7 +1362,7 @@ Choisissez un autre nom pour le fichier CSV.</translation>
         <translation>Les cellules de destination contiennent déjà des données. Les écraser&#xa0;?</translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+110"/>
         <source>The grid was changed elsewhere; the undo history was cleared.</source>
         <translation>La grille a été modifiée ailleurs&#xa0;; l&apos;historique d&apos;annulation a été effacé.</translation>
     </message>
@@ -1438,7 +1438,7 @@ Choisissez un autre nom pour le fichier CSV.</translation>
 <context>
     <name>GridView</name>
     <message>
-        <location filename="../src/editor/grid_view.cpp" line="+258"/>
+        <location filename="../src/editor/grid_view.cpp" line="+260"/>
         <source>Channels</source>
         <translation>Canaux</translation>
     </message>
@@ -2978,7 +2978,7 @@ Write the image again?</source>
 <context>
     <name>UndoSteps</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="-389"/>
+        <location filename="../src/editor/grid_editing.cpp" line="-387"/>
         <source>Edit Tag</source>
         <translation>Modifier le nom</translation>
     </message>

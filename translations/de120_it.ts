@@ -1255,7 +1255,7 @@ Scegli un altro nome per il file CSV.</translation>
 <context>
     <name>FillSeries</name>
     <message>
-        <location filename="../src/grid/bulk_edit.cpp" line="+219"/>
+        <location filename="../src/grid/bulk_edit.cpp" line="+218"/>
         <source>The start frequency must be a number of MHz from 0 to 1299.99750.</source>
         <translation>La frequenza iniziale deve essere compresa tra 0 e 1299.99750 MHz.</translation>
     </message>
@@ -1362,7 +1362,7 @@ Scegli un altro nome per il file CSV.</translation>
         <translation>Le celle in cui incollare contengono già dati. Sovrascriverli?</translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+110"/>
         <source>The grid was changed elsewhere; the undo history was cleared.</source>
         <translation>La tabella è stata modificata altrove; la cronologia degli annullamenti è stata cancellata.</translation>
     </message>
@@ -1438,7 +1438,7 @@ Scegli un altro nome per il file CSV.</translation>
 <context>
     <name>GridView</name>
     <message>
-        <location filename="../src/editor/grid_view.cpp" line="+258"/>
+        <location filename="../src/editor/grid_view.cpp" line="+260"/>
         <source>Channels</source>
         <translation>Canali</translation>
     </message>
@@ -2978,7 +2978,7 @@ Scrivere di nuovo l&apos;immagine di memoria?</translation>
 <context>
     <name>UndoSteps</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="-389"/>
+        <location filename="../src/editor/grid_editing.cpp" line="-387"/>
         <source>Edit Tag</source>
         <translation>Modifica nome</translation>
     </message>

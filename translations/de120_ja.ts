@@ -1232,7 +1232,7 @@ CSV ファイルには別の名前を指定してください。</translation>
 <context>
     <name>FillSeries</name>
     <message>
-        <location filename="../src/grid/bulk_edit.cpp" line="+219"/>
+        <location filename="../src/grid/bulk_edit.cpp" line="+218"/>
         <source>The start frequency must be a number of MHz from 0 to 1299.99750.</source>
         <translation>開始周波数には 0 〜 1299.99750 の MHz 単位の数値を指定してください。</translation>
     </message>
@@ -1338,7 +1338,7 @@ CSV ファイルには別の名前を指定してください。</translation>
         <translation>貼り付け先のセルにはすでにデータがあります。上書きしますか?</translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+110"/>
         <source>The grid was changed elsewhere; the undo history was cleared.</source>
         <translation>表が別の場所で変更されたため、元に戻す履歴を消去しました。</translation>
     </message>
@@ -1414,7 +1414,7 @@ CSV ファイルには別の名前を指定してください。</translation>
 <context>
     <name>GridView</name>
     <message>
-        <location filename="../src/editor/grid_view.cpp" line="+258"/>
+        <location filename="../src/editor/grid_view.cpp" line="+260"/>
         <source>Channels</source>
         <translation>チャンネル</translation>
     </message>
@@ -2934,7 +2934,7 @@ Write the image again?</source>
 <context>
     <name>UndoSteps</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="-389"/>
+        <location filename="../src/editor/grid_editing.cpp" line="-387"/>
         <source>Edit Tag</source>
         <translation>タグの編集</translation>
     </message>

@@ -1255,7 +1255,7 @@ Kies een andere naam voor het CSV-bestand.</translation>
 <context>
     <name>FillSeries</name>
     <message>
-        <location filename="../src/grid/bulk_edit.cpp" line="+219"/>
+        <location filename="../src/grid/bulk_edit.cpp" line="+218"/>
         <source>The start frequency must be a number of MHz from 0 to 1299.99750.</source>
         <translation>De startfrequentie moet een getal in MHz van 0 tot 1299.99750 zijn.</translation>
     </message>
@@ -1362,7 +1362,7 @@ Kies een andere naam voor het CSV-bestand.</translation>
         <translation>In de cellen waarin geplakt wordt, staan al gegevens. Overschrijven?</translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+110"/>
         <source>The grid was changed elsewhere; the undo history was cleared.</source>
         <translation>De tabel is elders gewijzigd; de geschiedenis van Ongedaan maken is gewist.</translation>
     </message>
@@ -1438,7 +1438,7 @@ Kies een andere naam voor het CSV-bestand.</translation>
 <context>
     <name>GridView</name>
     <message>
-        <location filename="../src/editor/grid_view.cpp" line="+258"/>
+        <location filename="../src/editor/grid_view.cpp" line="+260"/>
         <source>Channels</source>
         <translation>Kanalen</translation>
     </message>
@@ -2978,7 +2978,7 @@ Het geheugenimage opnieuw schrijven?</translation>
 <context>
     <name>UndoSteps</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="-389"/>
+        <location filename="../src/editor/grid_editing.cpp" line="-387"/>
         <source>Edit Tag</source>
         <translation>Naam bewerken</translation>
     </message>

@@ -1278,7 +1278,7 @@ Wybierz inną nazwę pliku CSV.</translation>
 <context>
     <name>FillSeries</name>
     <message>
-        <location filename="../src/grid/bulk_edit.cpp" line="+219"/>
+        <location filename="../src/grid/bulk_edit.cpp" line="+218"/>
         <source>The start frequency must be a number of MHz from 0 to 1299.99750.</source>
         <translation>Częstotliwość początkowa musi być wartością w MHz z zakresu od 0 do 1299.99750.</translation>
     </message>
@@ -1386,7 +1386,7 @@ Wybierz inną nazwę pliku CSV.</translation>
         <translation>W komórkach, do których wklejasz, są już dane. Zastąpić?</translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+110"/>
         <source>The grid was changed elsewhere; the undo history was cleared.</source>
         <translation>Tabelę zmieniono w innym miejscu; historię cofania wyczyszczono.</translation>
     </message>
@@ -1462,7 +1462,7 @@ Wybierz inną nazwę pliku CSV.</translation>
 <context>
     <name>GridView</name>
     <message>
-        <location filename="../src/editor/grid_view.cpp" line="+258"/>
+        <location filename="../src/editor/grid_view.cpp" line="+260"/>
         <source>Channels</source>
         <translation>Kanały</translation>
     </message>
@@ -3022,7 +3022,7 @@ Zapisać obraz pamięci ponownie?</translation>
 <context>
     <name>UndoSteps</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="-389"/>
+        <location filename="../src/editor/grid_editing.cpp" line="-387"/>
         <source>Edit Tag</source>
         <translation>Edycja nazwy</translation>
     </message>

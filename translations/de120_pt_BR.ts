@@ -1255,7 +1255,7 @@ Escolha outro nome para o arquivo CSV.</translation>
 <context>
     <name>FillSeries</name>
     <message>
-        <location filename="../src/grid/bulk_edit.cpp" line="+219"/>
+        <location filename="../src/grid/bulk_edit.cpp" line="+218"/>
         <source>The start frequency must be a number of MHz from 0 to 1299.99750.</source>
         <translation>A frequência inicial deve ser um valor em MHz de 0 a 1299.99750.</translation>
     </message>
@@ -1362,7 +1362,7 @@ Escolha outro nome para o arquivo CSV.</translation>
         <translation>As células de destino já contêm dados. Sobrescrever?</translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+110"/>
         <source>The grid was changed elsewhere; the undo history was cleared.</source>
         <translation>A tabela foi alterada em outro lugar; o histórico de desfazer foi apagado.</translation>
     </message>
@@ -1438,7 +1438,7 @@ Escolha outro nome para o arquivo CSV.</translation>
 <context>
     <name>GridView</name>
     <message>
-        <location filename="../src/editor/grid_view.cpp" line="+258"/>
+        <location filename="../src/editor/grid_view.cpp" line="+260"/>
         <source>Channels</source>
         <translation>Canais</translation>
     </message>
@@ -2978,7 +2978,7 @@ Gravar a imagem novamente?</translation>
 <context>
     <name>UndoSteps</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="-389"/>
+        <location filename="../src/editor/grid_editing.cpp" line="-387"/>
         <source>Edit Tag</source>
         <translation>Editar nome</translation>
     </message>
