@@ -1357,12 +1357,12 @@ Wählen Sie einen anderen Namen für die CSV-Datei.</translation>
         <translation>Die ausgewählten Zeilen löschen</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+135"/>
         <source>There is already data in the cells to be pasted to. Overwrite?</source>
         <translation>In den Zellen, in die eingefügt wird, stehen bereits Daten. Überschreiben?</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+111"/>
         <source>The grid was changed elsewhere; the undo history was cleared.</source>
         <translation>Die Tabelle wurde an anderer Stelle geändert; der Rückgängig-Verlauf wurde gelöscht.</translation>
     </message>
@@ -2978,7 +2978,7 @@ Das Speicherabbild erneut schreiben?</translation>
 <context>
     <name>UndoSteps</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="-387"/>
+        <location filename="../src/editor/grid_editing.cpp" line="-389"/>
         <source>Edit Tag</source>
         <translation>Name bearbeiten</translation>
     </message>

@@ -1357,12 +1357,12 @@ Elija otro nombre para el archivo CSV.</translation>
         <translation>Eliminar las filas seleccionadas</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+135"/>
         <source>There is already data in the cells to be pasted to. Overwrite?</source>
         <translation>Las celdas de destino ya contienen datos. ¿Sobrescribirlos?</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+111"/>
         <source>The grid was changed elsewhere; the undo history was cleared.</source>
         <translation>La tabla se modificó en otro lugar; se ha borrado el historial de deshacer.</translation>
     </message>
@@ -2978,7 +2978,7 @@ Write the image again?</source>
 <context>
     <name>UndoSteps</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="-387"/>
+        <location filename="../src/editor/grid_editing.cpp" line="-389"/>
         <source>Edit Tag</source>
         <translation>Editar nombre</translation>
     </message>

@@ -1357,12 +1357,12 @@ Choisissez un autre nom pour le fichier CSV.</translation>
         <translation>Supprimer les lignes sélectionnées</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+135"/>
         <source>There is already data in the cells to be pasted to. Overwrite?</source>
         <translation>Les cellules de destination contiennent déjà des données. Les écraser&#xa0;?</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+111"/>
         <source>The grid was changed elsewhere; the undo history was cleared.</source>
         <translation>La grille a été modifiée ailleurs&#xa0;; l&apos;historique d&apos;annulation a été effacé.</translation>
     </message>
@@ -2978,7 +2978,7 @@ Write the image again?</source>
 <context>
     <name>UndoSteps</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="-387"/>
+        <location filename="../src/editor/grid_editing.cpp" line="-389"/>
         <source>Edit Tag</source>
         <translation>Modifier le nom</translation>
     </message>

@@ -1357,12 +1357,12 @@ Scegli un altro nome per il file CSV.</translation>
         <translation>Elimina le righe selezionate</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+135"/>
         <source>There is already data in the cells to be pasted to. Overwrite?</source>
         <translation>Le celle in cui incollare contengono già dati. Sovrascriverli?</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+111"/>
         <source>The grid was changed elsewhere; the undo history was cleared.</source>
         <translation>La tabella è stata modificata altrove; la cronologia degli annullamenti è stata cancellata.</translation>
     </message>
@@ -2978,7 +2978,7 @@ Scrivere di nuovo l&apos;immagine di memoria?</translation>
 <context>
     <name>UndoSteps</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="-387"/>
+        <location filename="../src/editor/grid_editing.cpp" line="-389"/>
         <source>Edit Tag</source>
         <translation>Modifica nome</translation>
     </message>

@@ -1333,12 +1333,12 @@ CSV ファイルには別の名前を指定してください。</translation>
         <translation>選択した行を削除</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+135"/>
         <source>There is already data in the cells to be pasted to. Overwrite?</source>
         <translation>貼り付け先のセルにはすでにデータがあります。上書きしますか?</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+111"/>
         <source>The grid was changed elsewhere; the undo history was cleared.</source>
         <translation>表が別の場所で変更されたため、元に戻す履歴を消去しました。</translation>
     </message>
@@ -2934,7 +2934,7 @@ Write the image again?</source>
 <context>
     <name>UndoSteps</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="-387"/>
+        <location filename="../src/editor/grid_editing.cpp" line="-389"/>
         <source>Edit Tag</source>
         <translation>タグの編集</translation>
     </message>

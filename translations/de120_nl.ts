@@ -1357,12 +1357,12 @@ Kies een andere naam voor het CSV-bestand.</translation>
         <translation>De geselecteerde rijen verwijderen</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+135"/>
         <source>There is already data in the cells to be pasted to. Overwrite?</source>
         <translation>In de cellen waarin geplakt wordt, staan al gegevens. Overschrijven?</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+111"/>
         <source>The grid was changed elsewhere; the undo history was cleared.</source>
         <translation>De tabel is elders gewijzigd; de geschiedenis van Ongedaan maken is gewist.</translation>
     </message>
@@ -2978,7 +2978,7 @@ Het geheugenimage opnieuw schrijven?</translation>
 <context>
     <name>UndoSteps</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="-387"/>
+        <location filename="../src/editor/grid_editing.cpp" line="-389"/>
         <source>Edit Tag</source>
         <translation>Naam bewerken</translation>
     </message>

@@ -1381,12 +1381,12 @@ Wybierz inną nazwę pliku CSV.</translation>
         <translation>Usuń zaznaczone wiersze</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+135"/>
         <source>There is already data in the cells to be pasted to. Overwrite?</source>
         <translation>W komórkach, do których wklejasz, są już dane. Zastąpić?</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+111"/>
         <source>The grid was changed elsewhere; the undo history was cleared.</source>
         <translation>Tabelę zmieniono w innym miejscu; historię cofania wyczyszczono.</translation>
     </message>
@@ -3022,7 +3022,7 @@ Zapisać obraz pamięci ponownie?</translation>
 <context>
     <name>UndoSteps</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="-387"/>
+        <location filename="../src/editor/grid_editing.cpp" line="-389"/>
         <source>Edit Tag</source>
         <translation>Edycja nazwy</translation>
     </message>

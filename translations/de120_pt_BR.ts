@@ -1357,12 +1357,12 @@ Escolha outro nome para o arquivo CSV.</translation>
         <translation>Excluir as linhas selecionadas</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+135"/>
         <source>There is already data in the cells to be pasted to. Overwrite?</source>
         <translation>As células de destino já contêm dados. Sobrescrever?</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+111"/>
         <source>The grid was changed elsewhere; the undo history was cleared.</source>
         <translation>A tabela foi alterada em outro lugar; o histórico de desfazer foi apagado.</translation>
     </message>
@@ -2978,7 +2978,7 @@ Gravar a imagem novamente?</translation>
 <context>
     <name>UndoSteps</name>
     <message>
-        <location filename="../src/editor/grid_editing.cpp" line="-387"/>
+        <location filename="../src/editor/grid_editing.cpp" line="-389"/>
         <source>Edit Tag</source>
         <translation>Editar nome</translation>
     </message>
