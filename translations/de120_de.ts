@@ -1071,6 +1071,14 @@ es sei denn, --force ist angegeben.</translation>
         <source>Carry &amp;All</source>
         <translation>&amp;Alle übernehmen</translation>
     </message>
+    <message>
+        <source>An image file...</source>
+        <translation>Eine Speicherabbild-Datei...</translation>
+    </message>
+    <message>
+        <source>Compare this image &amp;with:</source>
+        <translation>Dieses Speicherabbild vergleichen &amp;mit:</translation>
+    </message>
 </context>
 <context>
     <name>CsvCommands</name>

@@ -1071,6 +1071,14 @@ a menos que se indique --force.</translation>
         <source>Carry &amp;All</source>
         <translation>Pasar &amp;todo</translation>
     </message>
+    <message>
+        <source>An image file...</source>
+        <translation>Un archivo de imagen de memoria...</translation>
+    </message>
+    <message>
+        <source>Compare this image &amp;with:</source>
+        <translation>Comparar esta imagen de memoria &amp;con:</translation>
+    </message>
 </context>
 <context>
     <name>CsvCommands</name>

@@ -1071,6 +1071,14 @@ sauf si --force est donné.</translation>
         <source>Carry &amp;All</source>
         <translation>Reporter &amp;tout</translation>
     </message>
+    <message>
+        <source>An image file...</source>
+        <translation>Un fichier d’image mémoire...</translation>
+    </message>
+    <message>
+        <source>Compare this image &amp;with:</source>
+        <translation>Comparer cette image mémoire &amp;avec :</translation>
+    </message>
 </context>
 <context>
     <name>CsvCommands</name>

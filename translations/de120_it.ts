@@ -1071,6 +1071,14 @@ se non si indica --force.</translation>
         <source>Carry &amp;All</source>
         <translation>Riporta &amp;tutto</translation>
     </message>
+    <message>
+        <source>An image file...</source>
+        <translation>Un file di immagine di memoria...</translation>
+    </message>
+    <message>
+        <source>Compare this image &amp;with:</source>
+        <translation>Confronta questa immagine di memoria &amp;con:</translation>
+    </message>
 </context>
 <context>
     <name>CsvCommands</name>

@@ -1051,6 +1051,14 @@ unless --force is given.</source>
         <source>Carry &amp;All</source>
         <translation>すべて反映(&amp;A)</translation>
     </message>
+    <message>
+        <source>An image file...</source>
+        <translation>イメージファイル...</translation>
+    </message>
+    <message>
+        <source>Compare this image &amp;with:</source>
+        <translation>このイメージと比較する相手(&amp;W):</translation>
+    </message>
 </context>
 <context>
     <name>CsvCommands</name>

@@ -1071,6 +1071,14 @@ tenzij --force is gegeven.</translation>
         <source>Carry &amp;All</source>
         <translation>&amp;Alles overnemen</translation>
     </message>
+    <message>
+        <source>An image file...</source>
+        <translation>Een geheugenimage-bestand...</translation>
+    </message>
+    <message>
+        <source>Compare this image &amp;with:</source>
+        <translation>Dit geheugenimage vergelijken &amp;met:</translation>
+    </message>
 </context>
 <context>
     <name>CsvCommands</name>

@@ -1091,6 +1091,14 @@ chyba że podano --force.</translation>
         <source>Carry &amp;All</source>
         <translation>Przenieś wszystk&amp;o</translation>
     </message>
+    <message>
+        <source>An image file...</source>
+        <translation>Plik obrazu pamięci...</translation>
+    </message>
+    <message>
+        <source>Compare this image &amp;with:</source>
+        <translation>Porównaj ten obraz pamięci &amp;z:</translation>
+    </message>
 </context>
 <context>
     <name>CsvCommands</name>

@@ -1071,6 +1071,14 @@ a menos que --force seja informado.</translation>
         <source>Carry &amp;All</source>
         <translation>Levar &amp;tudo</translation>
     </message>
+    <message>
+        <source>An image file...</source>
+        <translation>Um arquivo de imagem...</translation>
+    </message>
+    <message>
+        <source>Compare this image &amp;with:</source>
+        <translation>Comparar esta imagem &amp;com:</translation>
+    </message>
 </context>
 <context>
     <name>CsvCommands</name>

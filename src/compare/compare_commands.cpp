@@ -9,10 +9,12 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -21,7 +23,32 @@ namespace de120 {
 
 namespace {
 
-void CompareWith(Workspace& workspace) {
+// Opens the window on its two sides and keeps it with the window's tabs.
+void ShowCompare(Workspace& workspace, CompareSide left, CompareSide right) {
+    Document* shown = left.document;
+    const bool file = right.document == nullptr;
+    auto* window = new CompareWindow(std::move(left), std::move(right), workspace.window());
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(window, &CompareWindow::channelChosen, &workspace,
+                     [&workspace, shown](int row) {
+                         if (&workspace.document() != shown || shown->transferring()) return;
+                         workspace.gridView().goToRow(row);
+                         workspace.gridView().setFocus();
+                     });
+    // A side's tab closing closes the window.
+    QObject::connect(
+        &workspace, &Workspace::documentClosing, window,
+        [window](Document& document, GridView&) { window->documentClosing(document); });
+    if (file) {
+        // Closed with the window, and when the image it compares is replaced.
+        QObject::connect(&workspace, &Workspace::imageReplaced, window, &QWidget::close);
+        // It compares the image of the tab it was opened from.
+        QObject::connect(&workspace, &Workspace::currentDocumentChanged, window, &QWidget::close);
+    }
+    window->show();
+}
+
+void CompareWithFile(Workspace& workspace) {
     FileDialogRequest request;
     request.title = QCoreApplication::translate("Compare", "Compare With");
     request.filters = ImageOpenFilters();
@@ -35,21 +62,33 @@ void CompareWith(Workspace& workspace) {
     }
     // The current image as the grid shows it now, and as it changes; it can take what the file
     // holds.
-    CompareSide current{QCoreApplication::translate("Compare", "This image"),
-                        &workspace.document()};
-    CompareSide file{QFileInfo(*chosen).fileName(), nullptr, *other};
-    auto* window = new CompareWindow(std::move(current), std::move(file), workspace.window());
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(window, &CompareWindow::channelChosen, &workspace, [&workspace](int row) {
-        if (workspace.document().transferring()) return;
-        workspace.gridView().goToRow(row);
-        workspace.gridView().setFocus();
-    });
-    // Closed with the window, and when the image it compares is replaced.
-    QObject::connect(&workspace, &Workspace::imageReplaced, window, &QWidget::close);
-    // It compares the image of the tab it was opened from.
-    QObject::connect(&workspace, &Workspace::currentDocumentChanged, window, &QWidget::close);
-    window->show();
+    ShowCompare(workspace,
+                {QCoreApplication::translate("Compare", "This image"), &workspace.document()},
+                {QFileInfo(*chosen).fileName(), nullptr, *other});
+}
+
+void CompareWith(Workspace& workspace) {
+    std::vector<Document*> others;
+    for (Document* d : workspace.documents())
+        if (d != &workspace.document() && d->loaded()) others.push_back(d);
+    if (others.empty()) {
+        CompareWithFile(workspace);
+        return;
+    }
+    // Another open image, or a file.
+    QStringList names;
+    for (Document* d : others)
+        names << workspace.documentName(*d);
+    CompareChoiceDialog choice(names, workspace.window());
+    if (choice.exec() != QDialog::Accepted) return;
+    const int chosen = choice.chosen();
+    if (chosen < 0 || chosen >= static_cast<int>(others.size())) {
+        CompareWithFile(workspace);
+        return;
+    }
+    Document& current = workspace.document();
+    ShowCompare(workspace, {workspace.documentName(current), &current},
+                {names[chosen], others[static_cast<std::size_t>(chosen)]});
 }
 
 } // namespace
@@ -63,6 +102,34 @@ void InstallCompareCommands(Workspace& workspace) {
 namespace {
 constexpr int kSettingRole = Qt::UserRole + 1; // the setting's index + 1 (0: none)
 } // namespace
+
+CompareChoiceDialog::CompareChoiceDialog(const QStringList& openImages, QWidget* parent)
+    : QDialog(parent) {
+    setObjectName(QStringLiteral("CompareChoice"));
+    setWindowTitle(QCoreApplication::translate("Compare", "Compare With"));
+    list_ = new QListWidget(this);
+    list_->setObjectName(QStringLiteral("CompareChoiceList"));
+    list_->addItems(openImages);
+    list_->addItem(QCoreApplication::translate("Compare", "An image file..."));
+    list_->setCurrentRow(0);
+    auto* label =
+        new QLabel(QCoreApplication::translate("Compare", "Compare this image &with:"), this);
+    label->setBuddy(list_);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(list_, &QListWidget::itemActivated, this, &QDialog::accept);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(label);
+    layout->addWidget(list_);
+    layout->addWidget(buttons);
+    list_->setFocus();
+}
+
+int CompareChoiceDialog::chosen() const {
+    const int row = list_->currentRow();
+    return row < list_->count() - 1 ? row : -1;
+}
 
 CompareWindow::CompareWindow(const ImageDifferences& d, const QString& otherName, QWidget* parent)
     : QDialog(parent) {

@@ -15,6 +15,7 @@
 
 class QComboBox;
 class QLabel;
+class QListWidget;
 class QPushButton;
 class QTableWidget;
 
@@ -26,6 +27,19 @@ void InstallCompareCommands(Workspace& workspace);
 
 // The undo step a carry across records.
 inline constexpr const char* kCarryDifferencesStep = "Carry Differences";
+
+// Compare With... while other images are open: which of them, or an image file. chosen() is the
+// open image's index, or -1 for a file.
+class CompareChoiceDialog : public QDialog {
+    Q_OBJECT
+  public:
+    CompareChoiceDialog(const QStringList& openImages, QWidget* parent = nullptr);
+    QListWidget* list() const { return list_; }
+    int chosen() const;
+
+  private:
+    QListWidget* list_;
+};
 
 // One side of a compare: an open document (its image as it stands), or an image read from a
 // file.

@@ -13,9 +13,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 using namespace de120;
 using namespace de120::test;
@@ -122,6 +125,50 @@ class CompareOpenImagesTest : public QObject {
         QTRY_VERIFY(!watched);
         // The other document no longer tells the window anything.
         theirs.edit("Edit Tag", [](Image& m) { SetMemTag(m, 0, 5, "ELSE"); });
+    }
+
+    void compareWithOffersTheOtherTabs() {
+        TempDir dir;
+        Shell s;
+        MainWindow& f = s.make();
+        s.open(SamplePath());
+        const Image changed = Changed();
+        const std::string path = dir.file("changed.120");
+        WriteBytes(path,
+                   std::string(reinterpret_cast<const char*>(changed.data()), changed.size()));
+        s.open(QString::fromStdString(path));
+        QCOMPARE(f.tabs().count(), 2);
+        Document& current = f.document();
+        QCOMPARE(current.rows().cell(1, ColTag), std::string("HOME"));
+
+        // The chooser lists the other tab, then a file; Enter takes the tab.
+        QStringList offered;
+        QTimer::singleShot(0, [&offered] {
+            auto* choice = qobject_cast<CompareChoiceDialog*>(QApplication::activeModalWidget());
+            QVERIFY(choice);
+            for (int i = 0; i < choice->list()->count(); ++i)
+                offered << choice->list()->item(i)->text();
+            QTest::keyClick(choice->list(), Qt::Key_Return);
+        });
+        Action(f, "mnuCompare")->trigger();
+        QCOMPARE(offered.size(), 2);
+        QCOMPARE(offered[0], f.workspace().documentName(*f.workspace().documents()[0]));
+        QCOMPARE(offered[1], QString("An image file..."));
+        QVERIFY(s.files.openAnswers.empty()); // no file asked for
+        auto* w = f.findChild<CompareWindow*>(QStringLiteral("CompareWindow"));
+        QVERIFY(w);
+        QCOMPARE(w->intoBox()->count(), 2);
+        QCOMPARE(Column(w->table(), 0),
+                 QStringList({"Bank 0 - 0", "Bank 2 - 9", "Set mode: Scan Resume", "Other bytes"}));
+        // Into this tab: the sample's channels and settings come back.
+        w->carryAll();
+        QCOMPARE(current.rows().cell(1, ColTag), std::string("CALL"));
+        QCOMPARE(current.undoCount(), std::size_t(1));
+
+        // Closing the other tab closes the window.
+        QPointer<CompareWindow> watched(w);
+        QVERIFY(f.closeTab(0));
+        QTRY_VERIFY(!watched);
     }
 
     void compareWithAFileCarriesIntoThisImage() {
