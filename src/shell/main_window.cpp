@@ -48,6 +48,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace de120 {
 
@@ -147,6 +148,11 @@ class MainWindow::WindowWorkspace : public Workspace {
     bool saveOrDiscardChanges() override { return w_.saveOrDiscardChanges(); }
     void openImageFile(const QString& path) override { w_.openFile(path); }
     void replaceImage(const Image& image, const QString& untitledName) override {
+        // A read's image goes into the tab it was started from when that holds nothing to keep
+        // (the empty one), also when another tab is shown by now.
+        Tab* ended = std::exchange(w_.endedTransferTab_, nullptr);
+        if (ended && ended != w_.current_ && w_.holdsNothingToKeep(*ended))
+            w_.setCurrentTab(w_.indexOf(*ended));
         w_.tabForNewImage();
         w_.showUntitled(untitledName);
         w_.loadImage(image);
@@ -160,10 +166,12 @@ class MainWindow::WindowWorkspace : public Workspace {
         // The tab the transfer began on, also when another is current by now.
         Tab* tab = w_.transferTab_ ? w_.transferTab_ : w_.current_;
         w_.transferTab_ = nullptr;
+        w_.endedTransferTab_ = tab;
         tab->document->endTransfer();
         w_.applyMode();
         w_.scheduleModifiedCheck();
     }
+    bool transferRunning() override { return w_.transferTab_ != nullptr; }
 
   private:
     MainWindow& w_;
@@ -310,7 +318,14 @@ void MainWindow::stepTab(int by) {
 
 bool MainWindow::closeTab(int index) {
     Tab* tab = tabAt(index);
-    if (!tab || tab->document->transferring()) return false;
+    if (!tab) return false;
+    if (tab->document->transferring()) {
+        ui_.MsgBox(tr("%1 is in a transfer with the VR-120. Close its tab once the transfer has "
+                      "ended.")
+                       .arg(tabName(*tab)),
+                   tr("Close Tab"), MsgButtons::Ok, MsgIcon::Information);
+        return false;
+    }
     // The question is asked about the tab shown.
     setCurrentTab(index);
     if (!saveOrDiscardChanges()) return false;
@@ -319,6 +334,7 @@ bool MainWindow::closeTab(int index) {
     emit workspace_->documentClosing(*tab->document, *tab->view);
     tabWidget_->removeTab(indexOf(*tab));
     delete tab->view;
+    if (endedTransferTab_ == tab) endedTransferTab_ = nullptr;
     std::erase_if(tabs_, [tab](const auto& t) { return t.get() == tab; });
     applyMode();
     scheduleModifiedCheck();
@@ -529,6 +545,9 @@ void MainWindow::installFeatures() {
     previousTab->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
                                QKeySequence(Qt::CTRL | Qt::Key_PageUp)});
+    // Also while the menus are unavailable (a transfer runs on the tab shown).
+    addAction(nextTab);
+    addAction(previousTab);
     connect(nextTab, &QAction::triggered, this, [this] { stepTab(1); });
     connect(previousTab, &QAction::triggered, this, [this] { stepTab(-1); });
 }
@@ -729,8 +748,6 @@ void MainWindow::applyMode() {
     // Each tab's grid while its image is loaded and no transfer runs on it.
     for (const auto& tab : tabs_)
         tab->view->setEnabled(tab->document->loaded() && !tab->document->transferring());
-    // One transfer at a time: the tabs stay as they are until it ends.
-    tabWidget_->tabBar()->setEnabled(m != Mode::Transferring);
     // The grid usable again (an image loaded, a transfer over): the keyboard is its own again.
     if (!gridWasEnabled && gridView_->isEnabled()) returnFocusToGrid();
     for (QMenu* menu : menus_)

@@ -209,7 +209,8 @@ class MainWindow : public QMainWindow {
     SettingsStore& settings_;
     std::vector<std::unique_ptr<Tab>> tabs_; // in the order they were opened
     Tab* current_ = nullptr;
-    Tab* transferTab_ = nullptr; // the tab whose transfer runs
+    Tab* transferTab_ = nullptr;      // the tab whose transfer runs
+    Tab* endedTransferTab_ = nullptr; // the tab whose transfer ended last
     WindowWorkspace* workspace_ = nullptr;
 
     QString baseTitle_;

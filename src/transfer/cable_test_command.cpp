@@ -3,6 +3,7 @@
 #include "qtcore/qt_text.h"
 #include "transfer/cable_check.h"
 #include "transfer/clone_session.h"
+#include "transfer/transfer_commands.h"
 #include "transfer/transfer_port.h"
 #include "transfer/usb_adapter.h"
 #include "workspace/workspace.h"
@@ -36,7 +37,7 @@ CableTestCommand::CableTestCommand(Workspace& workspace)
 }
 
 void CableTestCommand::testCable() {
-    if (running_) return;
+    if (running_ || RefuseSecondTransfer(workspace_)) return;
     Workspace& form = workspace_;
     QString moved;
     const QString device = TransferDevice(form.settings(), &moved);

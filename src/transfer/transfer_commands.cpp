@@ -411,21 +411,31 @@ void TransferCommands::showVerifyResult(const Image& expected, const Image& rece
         startWrite(expected);
 }
 
+bool RefuseSecondTransfer(Workspace& workspace) {
+    if (!workspace.transferRunning()) return false;
+    workspace.ui().MsgBox(
+        QCoreApplication::translate("Transfer",
+                                    "A transfer with the VR-120 is running in another tab. There "
+                                    "is one cable: wait until that transfer has ended."),
+        QCoreApplication::translate("Transfer", "Transfer"), MsgButtons::Ok, MsgIcon::Information);
+    return true;
+}
+
 void TransferCommands::read() {
-    if (running()) return;
+    if (running() || RefuseSecondTransfer(workspace_)) return;
     // The image received goes into a tab of its own.
     startRead(std::nullopt);
 }
 
 void TransferCommands::write() {
-    if (running()) return;
+    if (running() || RefuseSecondTransfer(workspace_)) return;
     // The image as the grid shows it.
     if (!ConfirmWritePreview(workspace_, workspace_.document().image())) return;
     startWrite(workspace_.document().image());
 }
 
 void TransferCommands::verify() {
-    if (running()) return;
+    if (running() || RefuseSecondTransfer(workspace_)) return;
     startRead(workspace_.document().image());
 }
 

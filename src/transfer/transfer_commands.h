@@ -14,6 +14,10 @@ class Workspace;
 
 void InstallTransferCommands(Workspace& workspace);
 
+// While a transfer runs on one of the tabs, a second one is refused with a plain message (there
+// is one cable). True when it was refused.
+bool RefuseSecondTransfer(Workspace& workspace);
+
 // The Transfer menu's commands on one workspace.
 class TransferCommands : public QObject {
     Q_OBJECT

@@ -106,10 +106,13 @@ class Workspace : public QObject {
     // " - " + untitledName ("read from COM 5 at 14:02"), and Save asks for a name.
     virtual void replaceImage(const Image& image, const QString& untitledName = QString()) = 0;
 
-    // A clone transfer runs on the current tab: every menu and the grid are unavailable until
-    // it ends (the document says whether one runs).
+    // A clone transfer runs on the current tab: its grid, and every menu while it is the tab
+    // shown, are unavailable until it ends (the document says whether one runs). The other tabs
+    // stay as they are.
     virtual void beginTransfer() = 0;
     virtual void endTransfer() = 0;
+    // A transfer runs on one of the tabs: there is one cable, so no second one begins.
+    virtual bool transferRunning() = 0;
 
   signals:
     // After the current tab's image was replaced as a whole and the grid rebuilt (Open, clone

@@ -238,14 +238,46 @@ void TabsTest::aTransferKeepsItsTab() {
     MainWindow& f = s.make();
     s.open(SampleCopy(dir, "a.120"));
     s.open(SampleCopy(dir, "b.120"));
-    f.workspace().beginTransfer();
-    QVERIFY(!f.tabs().tabBar()->isEnabled());
-    QVERIFY(!f.closeTab(1)); // its own tab stays while the transfer runs
-    QCOMPARE(f.tabCount(), 2);
-    QVERIFY(f.gridViewAt(0).isEnabled()); // the other image's grid is not the transfer's
+    f.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    f.workspace().beginTransfer(); // on b.120, the tab shown
+    QCOMPARE(f.mode(), MainWindow::Mode::Transferring);
+    QVERIFY(!Menu(f, "mnuFile")->menuAction()->isEnabled());
     QVERIFY(!f.gridViewAt(1).isEnabled());
+    QVERIFY(f.gridViewAt(0).isEnabled()); // the other image's grid is not the transfer's
+
+    // Its own tab stays while the transfer runs, with a plain word why.
+    QVERIFY(!f.closeTab(1));
+    QCOMPARE(f.tabCount(), 2);
+    QCOMPARE(s.ui.shown.size(), std::size_t(1));
+    QVERIFY(s.ui.shown[0].text.startsWith(QStringLiteral("b.120 is in a transfer")));
+
+    // The other tab is reached by its key and stays editable, its menus usable.
+    QTest::keyClick(&f, Qt::Key_PageUp, Qt::ControlModifier);
+    QCOMPARE(f.currentTab(), 0);
+    QCOMPARE(f.mode(), MainWindow::Mode::Loaded);
+    QVERIFY(Menu(f, "mnuFile")->menuAction()->isEnabled());
+    QVERIFY(f.gridView().isEnabled());
+    test::EditCell(f.document(), 1, ColTag, "EDIT1");
+    QCOMPARE(TagOf(f, 0, 1), std::string("EDIT1"));
+    // A second transfer is refused: one cable.
+    for (const char* entry : {"mnuRead", "mnuWrite", "mnuVerify", "mnuTestCable"}) {
+        s.ui.shown.clear();
+        Action(f, entry)->trigger();
+        QCOMPARE(s.ui.shown.size(), std::size_t(1));
+        QVERIFY2(s.ui.shown[0].text.startsWith(
+                     QStringLiteral("A transfer with the VR-120 is running in another tab.")),
+                 entry);
+        QVERIFY(!f.document().transferring());
+    }
+    QVERIFY(f.closeTab(1) == false); // still refused from another tab
+    f.setCurrentTab(1);
+    QVERIFY(!Menu(f, "mnuFile")->menuAction()->isEnabled());
+
+    // The end, also with another tab shown, frees the transfer's tab.
+    f.setCurrentTab(0);
     f.workspace().endTransfer();
-    QVERIFY(f.tabs().tabBar()->isEnabled());
+    QVERIFY(!f.documentAt(1).transferring());
     QVERIFY(f.gridViewAt(1).isEnabled());
     QVERIFY(f.closeTab(1));
 }
