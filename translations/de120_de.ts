@@ -1638,14 +1638,6 @@ Wählen Sie einen anderen Namen für die CSV-Datei.</translation>
     </message>
 </context>
 <context>
-    <name>Main</name>
-    <message>
-        <location filename="../src/shell/main.cpp" line="+81"/>
-        <source>Opening %1; one image is open at a time.</source>
-        <translation>%1 wird geöffnet; es ist jeweils nur ein Speicherabbild geöffnet.</translation>
-    </message>
-</context>
-<context>
     <name>OpenChecks</name>
     <message>
         <location filename="../src/files/open_checks.cpp" line="+16"/>
@@ -1972,7 +1964,7 @@ Geben Sie eine erste Zeile ein, die nicht hinter der letzten liegt.</translation
 <context>
     <name>Recovery</name>
     <message>
-        <location filename="../src/shell/recovery.cpp" line="+81"/>
+        <location filename="../src/shell/recovery.cpp" line="+71"/>
         <source>the image</source>
         <translation>das Speicherabbild</translation>
     </message>
@@ -1989,7 +1981,7 @@ Möchten Sie sie öffnen?</translation>
         <translation>DE120 Norvane</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>recovered changes</source>
         <translation>wiederhergestellte Änderungen</translation>
     </message>
@@ -3442,7 +3434,12 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>&amp;Statusfenster anzeigen</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
+        <source>Reopen &amp;Images at Start</source>
+        <translation>Speicherabbilder beim Start wieder ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>&amp;DE120 Settings</source>
         <translation>DE&amp;120-Einstellungen</translation>
     </message>
@@ -3561,6 +3558,11 @@ Möchten Sie die Datei ersetzen?</translation>
         <location line="+28"/>
         <source>Saved to %1.</source>
         <translation>In %1 gespeichert.</translation>
+    </message>
+    <message>
+        <location line="+88"/>
+        <source>Not opened again: %1</source>
+        <translation>Nicht wieder geöffnet: %1</translation>
     </message>
 </context>
 <context>

@@ -1638,14 +1638,6 @@ Elija otro nombre para el archivo CSV.</translation>
     </message>
 </context>
 <context>
-    <name>Main</name>
-    <message>
-        <location filename="../src/shell/main.cpp" line="+81"/>
-        <source>Opening %1; one image is open at a time.</source>
-        <translation>Abriendo %1; solo puede haber una imagen de memoria abierta a la vez.</translation>
-    </message>
-</context>
-<context>
     <name>OpenChecks</name>
     <message>
         <location filename="../src/files/open_checks.cpp" line="+16"/>
@@ -1972,7 +1964,7 @@ Introduzca una primera fila que no sea posterior a la última.</translation>
 <context>
     <name>Recovery</name>
     <message>
-        <location filename="../src/shell/recovery.cpp" line="+81"/>
+        <location filename="../src/shell/recovery.cpp" line="+71"/>
         <source>the image</source>
         <translation>la imagen de memoria</translation>
     </message>
@@ -1989,7 +1981,7 @@ Do you want to open them?</source>
         <translation>DE120 Norvane</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>recovered changes</source>
         <translation>cambios recuperados</translation>
     </message>
@@ -3442,7 +3434,12 @@ Do you want to save the changes?</source>
         <translation>&amp;Mostrar ventana de estado</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
+        <source>Reopen &amp;Images at Start</source>
+        <translation>&amp;Reabrir las imágenes de memoria al iniciar</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>&amp;DE120 Settings</source>
         <translation>Ajustes de DE&amp;120</translation>
     </message>
@@ -3561,6 +3558,11 @@ Do you want to replace it?</source>
         <location line="+28"/>
         <source>Saved to %1.</source>
         <translation>Guardado en %1.</translation>
+    </message>
+    <message>
+        <location line="+88"/>
+        <source>Not opened again: %1</source>
+        <translation>No se volvió a abrir: %1</translation>
     </message>
 </context>
 <context>

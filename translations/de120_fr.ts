@@ -1638,14 +1638,6 @@ Choisissez un autre nom pour le fichier CSV.</translation>
     </message>
 </context>
 <context>
-    <name>Main</name>
-    <message>
-        <location filename="../src/shell/main.cpp" line="+81"/>
-        <source>Opening %1; one image is open at a time.</source>
-        <translation>Ouverture de %1&#xa0;; une seule image mémoire peut être ouverte à la fois.</translation>
-    </message>
-</context>
-<context>
     <name>OpenChecks</name>
     <message>
         <location filename="../src/files/open_checks.cpp" line="+16"/>
@@ -1972,7 +1964,7 @@ Saisissez une première ligne qui ne dépasse pas la dernière.</translation>
 <context>
     <name>Recovery</name>
     <message>
-        <location filename="../src/shell/recovery.cpp" line="+81"/>
+        <location filename="../src/shell/recovery.cpp" line="+71"/>
         <source>the image</source>
         <translation>l&apos;image mémoire</translation>
     </message>
@@ -1989,7 +1981,7 @@ Voulez-vous les ouvrir&#xa0;?</translation>
         <translation>DE120 Norvane</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>recovered changes</source>
         <translation>modifications récupérées</translation>
     </message>
@@ -3442,7 +3434,12 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <translation>Afficher la fenêtre d&apos;é&amp;tat</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
+        <source>Reopen &amp;Images at Start</source>
+        <translation>Rouvrir les &amp;images mémoire au démarrage</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>&amp;DE120 Settings</source>
         <translation>Paramètres &amp;DE120</translation>
     </message>
@@ -3561,6 +3558,11 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <location line="+28"/>
         <source>Saved to %1.</source>
         <translation>Enregistré dans %1.</translation>
+    </message>
+    <message>
+        <location line="+88"/>
+        <source>Not opened again: %1</source>
+        <translation>Non rouvert : %1</translation>
     </message>
 </context>
 <context>

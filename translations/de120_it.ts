@@ -1638,14 +1638,6 @@ Scegli un altro nome per il file CSV.</translation>
     </message>
 </context>
 <context>
-    <name>Main</name>
-    <message>
-        <location filename="../src/shell/main.cpp" line="+81"/>
-        <source>Opening %1; one image is open at a time.</source>
-        <translation>Apertura di %1 in corso; si può aprire una sola immagine di memoria alla volta.</translation>
-    </message>
-</context>
-<context>
     <name>OpenChecks</name>
     <message>
         <location filename="../src/files/open_checks.cpp" line="+16"/>
@@ -1972,7 +1964,7 @@ Inserisci una prima riga non successiva all&apos;ultima.</translation>
 <context>
     <name>Recovery</name>
     <message>
-        <location filename="../src/shell/recovery.cpp" line="+81"/>
+        <location filename="../src/shell/recovery.cpp" line="+71"/>
         <source>the image</source>
         <translation>l&apos;immagine di memoria</translation>
     </message>
@@ -1989,7 +1981,7 @@ Vuoi aprirle?</translation>
         <translation>DE120 Norvane</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>recovered changes</source>
         <translation>modifiche recuperate</translation>
     </message>
@@ -3442,7 +3434,12 @@ Vuoi salvare le modifiche?</translation>
         <translation>Mostra finestra di &amp;stato</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
+        <source>Reopen &amp;Images at Start</source>
+        <translation>Riapri le &amp;immagini di memoria all&apos;avvio</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>&amp;DE120 Settings</source>
         <translation>Impostazioni &amp;DE120</translation>
     </message>
@@ -3561,6 +3558,11 @@ Vuoi sostituirlo?</translation>
         <location line="+28"/>
         <source>Saved to %1.</source>
         <translation>Salvato in %1.</translation>
+    </message>
+    <message>
+        <location line="+88"/>
+        <source>Not opened again: %1</source>
+        <translation>Non riaperto: %1</translation>
     </message>
 </context>
 <context>

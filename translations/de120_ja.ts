@@ -1604,14 +1604,6 @@ CSV ファイルには別の名前を指定してください。</translation>
     </message>
 </context>
 <context>
-    <name>Main</name>
-    <message>
-        <location filename="../src/shell/main.cpp" line="+81"/>
-        <source>Opening %1; one image is open at a time.</source>
-        <translation>%1 を開きます。一度に開けるイメージは 1 つだけです。</translation>
-    </message>
-</context>
-<context>
     <name>OpenChecks</name>
     <message>
         <location filename="../src/files/open_checks.cpp" line="+16"/>
@@ -1931,7 +1923,7 @@ Enter a first row no greater than the last.</source>
 <context>
     <name>Recovery</name>
     <message>
-        <location filename="../src/shell/recovery.cpp" line="+81"/>
+        <location filename="../src/shell/recovery.cpp" line="+71"/>
         <source>the image</source>
         <translation>イメージ</translation>
     </message>
@@ -1948,7 +1940,7 @@ Do you want to open them?</source>
         <translation>DE120 Norvane</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>recovered changes</source>
         <translation>復元した変更</translation>
     </message>
@@ -3392,7 +3384,12 @@ Do you want to save the changes?</source>
         <translation>ステータスウィンドウを表示(&amp;S)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
+        <source>Reopen &amp;Images at Start</source>
+        <translation>起動時にイメージを開き直す(&amp;I)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>&amp;DE120 Settings</source>
         <translation>DE120 設定(&amp;D)</translation>
     </message>
@@ -3511,6 +3508,11 @@ Do you want to replace it?</source>
         <location line="+28"/>
         <source>Saved to %1.</source>
         <translation>%1 に保存しました。</translation>
+    </message>
+    <message>
+        <location line="+88"/>
+        <source>Not opened again: %1</source>
+        <translation>開き直しませんでした: %1</translation>
     </message>
 </context>
 <context>

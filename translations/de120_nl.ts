@@ -1638,14 +1638,6 @@ Kies een andere naam voor het CSV-bestand.</translation>
     </message>
 </context>
 <context>
-    <name>Main</name>
-    <message>
-        <location filename="../src/shell/main.cpp" line="+81"/>
-        <source>Opening %1; one image is open at a time.</source>
-        <translation>%1 wordt geopend; er kan maar één geheugenimage tegelijk geopend zijn.</translation>
-    </message>
-</context>
-<context>
     <name>OpenChecks</name>
     <message>
         <location filename="../src/files/open_checks.cpp" line="+16"/>
@@ -1972,7 +1964,7 @@ Kies een eerste rij die niet na de laatste komt.</translation>
 <context>
     <name>Recovery</name>
     <message>
-        <location filename="../src/shell/recovery.cpp" line="+81"/>
+        <location filename="../src/shell/recovery.cpp" line="+71"/>
         <source>the image</source>
         <translation>het geheugenimage</translation>
     </message>
@@ -1989,7 +1981,7 @@ Wilt u ze openen?</translation>
         <translation>DE120 Norvane</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>recovered changes</source>
         <translation>herstelde wijzigingen</translation>
     </message>
@@ -3442,7 +3434,12 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>&amp;Statusvenster tonen</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
+        <source>Reopen &amp;Images at Start</source>
+        <translation>Geheugenimages bij het starten opnieuw &amp;openen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>&amp;DE120 Settings</source>
         <translation>DE&amp;120-instellingen</translation>
     </message>
@@ -3561,6 +3558,11 @@ Wilt u het bestand vervangen?</translation>
         <location line="+28"/>
         <source>Saved to %1.</source>
         <translation>Opgeslagen in %1.</translation>
+    </message>
+    <message>
+        <location line="+88"/>
+        <source>Not opened again: %1</source>
+        <translation>Niet opnieuw geopend: %1</translation>
     </message>
 </context>
 <context>

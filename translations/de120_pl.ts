@@ -1672,14 +1672,6 @@ Wybierz inną nazwę pliku CSV.</translation>
     </message>
 </context>
 <context>
-    <name>Main</name>
-    <message>
-        <location filename="../src/shell/main.cpp" line="+81"/>
-        <source>Opening %1; one image is open at a time.</source>
-        <translation>Otwieranie %1; naraz może być otwarty tylko jeden obraz pamięci.</translation>
-    </message>
-</context>
-<context>
     <name>OpenChecks</name>
     <message>
         <location filename="../src/files/open_checks.cpp" line="+16"/>
@@ -2013,7 +2005,7 @@ Podaj pierwszy wiersz, który nie leży za ostatnim.</translation>
 <context>
     <name>Recovery</name>
     <message>
-        <location filename="../src/shell/recovery.cpp" line="+81"/>
+        <location filename="../src/shell/recovery.cpp" line="+71"/>
         <source>the image</source>
         <translation>obrazie pamięci</translation>
     </message>
@@ -2030,7 +2022,7 @@ Czy chcesz je otworzyć?</translation>
         <translation>DE120 Norvane</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>recovered changes</source>
         <translation>odzyskane zmiany</translation>
     </message>
@@ -3492,7 +3484,12 @@ Czy chcesz zapisać zmiany?</translation>
         <translation>Pokaż okno &amp;stanu</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
+        <source>Reopen &amp;Images at Start</source>
+        <translation>Otwórz ponownie &amp;obrazy pamięci przy starcie</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>&amp;DE120 Settings</source>
         <translation>Ustawienia &amp;DE120</translation>
     </message>
@@ -3611,6 +3608,11 @@ Czy chcesz go zastąpić?</translation>
         <location line="+28"/>
         <source>Saved to %1.</source>
         <translation>Zapisano w pliku %1.</translation>
+    </message>
+    <message>
+        <location line="+88"/>
+        <source>Not opened again: %1</source>
+        <translation>Nie otwarto ponownie: %1</translation>
     </message>
 </context>
 <context>

@@ -1638,14 +1638,6 @@ Escolha outro nome para o arquivo CSV.</translation>
     </message>
 </context>
 <context>
-    <name>Main</name>
-    <message>
-        <location filename="../src/shell/main.cpp" line="+81"/>
-        <source>Opening %1; one image is open at a time.</source>
-        <translation>Abrindo %1; só é possível abrir uma imagem por vez.</translation>
-    </message>
-</context>
-<context>
     <name>OpenChecks</name>
     <message>
         <location filename="../src/files/open_checks.cpp" line="+16"/>
@@ -1972,7 +1964,7 @@ Informe uma linha inicial que não venha depois da final.</translation>
 <context>
     <name>Recovery</name>
     <message>
-        <location filename="../src/shell/recovery.cpp" line="+81"/>
+        <location filename="../src/shell/recovery.cpp" line="+71"/>
         <source>the image</source>
         <translation>Sem título</translation>
     </message>
@@ -1989,7 +1981,7 @@ Deseja abri-las?</translation>
         <translation>DE120 Norvane</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>recovered changes</source>
         <translation>alterações recuperadas</translation>
     </message>
@@ -3442,7 +3434,12 @@ Deseja salvar as alterações?</translation>
         <translation>&amp;Mostrar janela de status</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
+        <source>Reopen &amp;Images at Start</source>
+        <translation>&amp;Reabrir as imagens ao iniciar</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>&amp;DE120 Settings</source>
         <translation>Configurações do DE&amp;120</translation>
     </message>
@@ -3561,6 +3558,11 @@ Deseja substituí-lo?</translation>
         <location line="+28"/>
         <source>Saved to %1.</source>
         <translation>Salvo em %1.</translation>
+    </message>
+    <message>
+        <location line="+88"/>
+        <source>Not opened again: %1</source>
+        <translation>Não reaberto: %1</translation>
     </message>
 </context>
 <context>

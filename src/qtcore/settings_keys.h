@@ -22,6 +22,14 @@ inline constexpr FlagSetting kFastRead{"FastRead", false};
 inline constexpr TextSetting kFilePath{"FilePath", ""};
 // The most recently used images, newest first ("RecentFile1"...).
 inline constexpr NumberedTextSetting kRecentFile{"RecentFile", 8};
+// Settings > Reopen Images at Start: the images open at the last close are opened again.
+inline constexpr FlagSetting kReopenImages{"ReopenImages", true};
+// The image files open at the last close, in the tabs' order ("OpenImage1"...), each with the
+// place it was left ("OpenImagePlace1": "row col", the current cell), and the tab then shown
+// (1 for the first).
+inline constexpr NumberedTextSetting kOpenImage{"OpenImage", 32};
+inline constexpr NumberedTextSetting kOpenImagePlace{"OpenImagePlace", 32};
+inline constexpr CountSetting kOpenImageShown{"OpenImageShown", 0};
 
 // The automatic backups' folder; empty: the per-user application data folder + "/backups".
 inline constexpr TextSetting kBackupFolder{"BackupFolder", ""};

@@ -74,14 +74,11 @@ int main(int argc, char* argv[]) {
     DescribeCommandLine(parser);
     parser.process(app); // --help and --version print and exit; an unknown option is an error
     const QStringList files = parser.positionalArguments();
-    // The desktop may pass several files (Exec=DE120_Norvane %F): the window holds one image.
-    if (files.size() > 1)
-        fprintf(stderr, "%s\n",
-                qPrintable(
-                    QCoreApplication::translate("Main", "Opening %1; one image is open at a time.")
-                        .arg(files.front())));
-    // Before the window exists: it changes to the folder last used.
-    const QString file = files.isEmpty() ? QString() : QFileInfo(files.front()).absoluteFilePath();
+    // The desktop may pass several files (Exec=DE120_Norvane %F): each opens in a tab. Made
+    // absolute before the window exists: it changes to the folder last used.
+    QStringList named;
+    for (const QString& file : files)
+        named << QFileInfo(file).absoluteFilePath();
 
     de120::QtUi ui;
     de120::QtFileChooser chooser;
@@ -94,8 +91,12 @@ int main(int argc, char* argv[]) {
         ending.handled();
     });
     window.show();
+    // The images open at the last close, then the changes kept from a program ended from
+    // outside (over their files), then the files named, the last of them shown.
+    window.reopenImages();
     de120::OfferRecovery(window, ui, de120::RecoveryFolder());
     // Filled before the first paint; a failure is shown over the window, which stays open.
-    if (!file.isEmpty()) window.openFile(file);
+    for (const QString& file : named)
+        window.openFile(file);
     return app.exec();
 }

@@ -503,6 +503,12 @@ void MainWindow::createMenus() {
     statusWindowAction_ = entry(settingsMenu_, "mnuShwDbg", QT_TR_NOOP("&Show Status Window"));
     statusWindowAction_->setCheckable(true);
     statusWindowAction_->setChecked(true);
+    QAction* reopen =
+        entry(settingsMenu_, "mnuReopenImages", QT_TR_NOOP("Reopen &Images at Start"));
+    reopen->setCheckable(true);
+    reopen->setChecked(settings::kReopenImages.read(settings_));
+    connect(reopen, &QAction::toggled, this,
+            [this](bool on) { settings::kReopenImages.write(settings_, on); });
     viewMenu_->addAction(statusWindowAction_); // also where desktop programs have it
 
     radioMenu_ = menu("mnuDE120Settings", QT_TR_NOOP("&DE120 Settings"));
@@ -1198,12 +1204,65 @@ void MainWindow::writeWindowSettings() {
     store(settings::kWindowTop, y());
 }
 
+void MainWindow::rememberOpenImages() {
+    // Written where it differs from what is kept, so that a window that never had a file open
+    // leaves the settings as they were.
+    auto keep = [this](const NumberedTextSetting& setting, int n, const QString& value) {
+        if (setting.read(settings_, n) != value) setting.write(settings_, n, value);
+    };
+    const int kept = settings::kOpenImage.count;
+    int n = 0, shown = 0;
+    for (int i = 0; i < tabCount() && n < kept; ++i) {
+        const Document& document = documentAt(i);
+        if (document.path().empty()) continue; // an image without a file has nothing to open
+        ++n;
+        if (i == currentTab()) shown = n;
+        const GridData& rows = document.rows();
+        keep(settings::kOpenImage, n, QFileInfo(PathFromCore(document.path())).absoluteFilePath());
+        keep(settings::kOpenImagePlace, n, QStringLiteral("%1 %2").arg(rows.Row).arg(rows.Col));
+    }
+    for (int rest = n + 1; rest <= kept; ++rest) {
+        keep(settings::kOpenImage, rest, QString());
+        keep(settings::kOpenImagePlace, rest, QString());
+    }
+    if (settings::kOpenImageShown.read(settings_) != shown)
+        settings::kOpenImageShown.write(settings_, shown);
+}
+
+void MainWindow::reopenImages() {
+    if (!settings::kReopenImages.read(settings_)) return;
+    int shown = -1;
+    for (int n = 1; n <= settings::kOpenImage.count; ++n) {
+        const QString path = settings::kOpenImage.read(settings_, n);
+        if (path.isEmpty()) continue;
+        // Read first: a file gone or spoilt since is left out with a word in the log, not a box
+        // in the way of the start.
+        const Result<Image> readable = ReadImageFile(PathToCore(path));
+        if (!readable) {
+            appendLog(tr("Not opened again: %1").arg(ErrorText(readable.error())));
+            continue;
+        }
+        if (!openFile(path)) continue;
+        const QStringList place =
+            settings::kOpenImagePlace.read(settings_, n).split(QLatin1Char(' '));
+        bool rowOk = false, colOk = false;
+        const int row = place.value(0).toInt(&rowOk), col = place.value(1).toInt(&colOk);
+        if (rowOk && colOk && row >= 1 && row < kGridRows && col >= 0 && col <= ColPref) {
+            gridView_->setCurrentCell(row, col);
+            gridView_->scrollToCell(row, col);
+        }
+        if (n == settings::kOpenImageShown.read(settings_)) shown = currentTab();
+    }
+    if (shown >= 0) setCurrentTab(shown);
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
     writeWindowSettings();
     if (!saveOrDiscardAllChanges()) {
         event->ignore();
         return;
     }
+    rememberOpenImages();
     event->accept();
     emit workspace_->closing();
 }

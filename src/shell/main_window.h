@@ -82,6 +82,10 @@ class MainWindow : public QMainWindow {
     // A failure is shown in the error form and leaves every tab as it was. True when the image
     // was loaded or shown.
     bool openFile(const QString& path);
+    // At start (Settings > Reopen Images at Start): the image files open at the last close, each
+    // at the current cell it was left at, the tab then shown shown again. A file gone since is
+    // skipped, as one that cannot be read, with a line in the log.
+    void reopenImages();
     // File, Recent Files: the images last opened or saved, newest first (at most 8).
     QStringList recentFiles() const;
     static constexpr int kRecentFilesKept = settings::kRecentFile.count;
@@ -203,6 +207,8 @@ class MainWindow : public QMainWindow {
     void openDropped(const QString& path);
     bool readImageFile(const QString& path);
     void writeWindowSettings();
+    // The image files open now, for reopenImages at the next start.
+    void rememberOpenImages();
 
     Ui& ui_;
     FileChooser& files_;

@@ -13,11 +13,11 @@ class Ui;
 // The folder of the recovery file: the per-user application data folder + "/recovery".
 QString RecoveryFolder();
 
-// Keeps the window's unsaved changes (if any) in the recovery file in folder, then closes the
+// Keeps each tab's unsaved changes (if any) in a recovery file in folder, then closes the
 // window as if closed, without questions, and ends the event loops. True when something was kept.
 bool KeepChangesAndClose(MainWindow& window, const QString& folder);
 
-// When the recovery file in folder holds changes, asks whether to open them: Yes opens them as
+// For each recovery file in folder with changes, asks whether to open them: Yes opens them as
 // unsaved changes to the file they belong to (or to no file); either answer removes the
 // recovery file. True when they were opened.
 bool OfferRecovery(MainWindow& window, Ui& ui, const QString& folder);

@@ -187,6 +187,45 @@ class EndingSignalsTest : public QObject {
         QVERIFY(!OfferRecovery(*next.form, next.ui, recovery()));
         QCOMPARE(ReadBytes(dir->file("radio.120")), Sample());
     }
+
+    // Each tab's changes are kept, and each offered at the next start, in the tabs' order; a
+    // tab without changes keeps nothing.
+    void everyChangedTabIsKept() {
+        WriteBytes(dir->file("a.120"), Sample());
+        WriteBytes(dir->file("b.120"), Sample());
+        WriteBytes(dir->file("c.120"), Sample());
+        std::string changedA, changedC;
+        {
+            Running app(recovery());
+            for (const char* name : {"a.120", "b.120", "c.120"})
+                app.shell.open(Q(dir->file(name)));
+            MainWindow& f = *app.shell.form;
+            test::EditCell(f.documentAt(0), 2, ColTag, "KEPTA");
+            test::EditCell(f.documentAt(2), 3, ColTag, "KEPTC");
+            changedA = Bytes(f.documentAt(0).image());
+            changedC = Bytes(f.documentAt(2).image());
+            f.setCurrentTab(1); // the tab shown has no changes
+            AskToEnd(app.ending, SIGTERM);
+            QTRY_VERIFY(!f.isVisible());
+            QVERIFY(app.shell.ui.shown.empty());
+        }
+        QCOMPARE(ReadBytes(dir->file("recovery/unsaved.120")), changedA);
+        QCOMPARE(ReadBytes(dir->file("recovery/unsaved-2.120")), changedC);
+        QCOMPARE(ReadBytes(dir->file("recovery/unsaved-file-2.txt")), dir->file("c.120") + "\n");
+        QVERIFY(!QFileInfo::exists(Q(dir->file("recovery/unsaved-3.120"))));
+
+        Shell next;
+        next.make().show();
+        next.ui.answer({MsgResult::Yes, MsgResult::Yes});
+        QVERIFY(OfferRecovery(*next.form, next.ui, recovery()));
+        QCOMPARE(next.ui.shown.size(), std::size_t(2));
+        QVERIFY(next.ui.shown[0].text.contains(QDir::toNativeSeparators(Q(dir->file("a.120")))));
+        QVERIFY(next.ui.shown[1].text.contains(QDir::toNativeSeparators(Q(dir->file("c.120")))));
+        QCOMPARE(next.form->tabCount(), 2);
+        QCOMPARE(Bytes(next.form->documentAt(0).image()), changedA);
+        QCOMPARE(Bytes(next.form->documentAt(1).image()), changedC);
+        QVERIFY(!QFileInfo::exists(Q(dir->file("recovery/unsaved-2.120"))));
+    }
 };
 
 QTEST_MAIN(EndingSignalsTest)

@@ -214,7 +214,8 @@ void MainWindowTest::menusHaveTheirNamesAndCaptions() {
         QStringList({"mnuColourLight=&Light", "mnuColourDark=&Dark", "mnuColourSystem=&System"}));
     QCOMPARE(
         entries(Menu(f, "mnuOptions")),
-        QStringList({"mnuPort=&Port...", "mnuShwDbg=&Show Status Window", "mnuSepLanguage=-",
+        QStringList({"mnuPort=&Port...", "mnuShwDbg=&Show Status Window",
+                     "mnuReopenImages=Reopen &Images at Start", "mnuSepLanguage=-",
                      "mnuLanguageAction=&Language",
                      "mnuLocaleDecimalMark=Show frequencies with the locale's &decimal mark"}));
     QCOMPARE(entries(Menu(f, "mnuDE120Settings")),
@@ -855,11 +856,15 @@ void MainWindowTest::closeWritesWindowSettings() {
                                  std::min(pos.y(), area.bottom() + 1 - fits.height())));
     } else if (state == Qt::WindowMaximized) {
         QCOMPARE(v.value("WindowState"), QStringLiteral("2"));
-        QCOMPARE(QStringList(v.keys()), QStringList({"FilePath", "WindowDocks", "WindowState"}));
+        QCOMPARE(QStringList(v.keys()),
+                 QStringList({"FilePath", "OpenImage1", "OpenImagePlace1", "OpenImageShown",
+                              "WindowDocks", "WindowState"}));
         Shell next(v);
         QVERIFY(next.make().windowState() & Qt::WindowMaximized);
     } else {
-        QCOMPARE(QStringList(v.keys()), QStringList({"FilePath"}));
+        // The open image is kept for the next start in every state.
+        QCOMPARE(QStringList(v.keys()),
+                 QStringList({"FilePath", "OpenImage1", "OpenImagePlace1", "OpenImageShown"}));
     }
 }
 

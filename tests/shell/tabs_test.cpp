@@ -54,6 +54,8 @@ class TabsTest : public QObject {
     void draggedTabsKeepTheirImages();
     void aTransferKeepsItsTab();
     void undoIsEachTabsOwn();
+    void openImagesComeBackAtTheNextStart_data();
+    void openImagesComeBackAtTheNextStart();
 };
 
 void TabsTest::closingTheWindowListsEveryUnsavedTab_data() {
@@ -302,6 +304,56 @@ void TabsTest::undoIsEachTabsOwn() {
     QVERIFY(Action(f, "mnuUndo")->isEnabled());
     Action(f, "mnuUndo")->trigger();
     QCOMPARE(TagOf(f, 0, 1), before);
+}
+
+void TabsTest::openImagesComeBackAtTheNextStart_data() {
+    QTest::addColumn<bool>("reopen"); // Settings > Reopen Images at Start
+    QTest::newRow("on") << true;
+    QTest::newRow("off") << false;
+}
+
+void TabsTest::openImagesComeBackAtTheNextStart() {
+    QFETCH(bool, reopen);
+    TempDir dir;
+    const QString a = SampleCopy(dir, "a.120"), b = SampleCopy(dir, "b.120"),
+                  gone = SampleCopy(dir, "gone.120");
+    Shell s;
+    MainWindow& f = s.make();
+    QVERIFY(Action(f, "mnuReopenImages")->isChecked()); // on by default
+    if (!reopen) Action(f, "mnuReopenImages")->trigger();
+    s.open(a);
+    f.gridView().setCurrentCell(70, ColFreq);
+    s.open(gone);
+    f.workspace().replaceImage(ReadImage(SamplePath()), QStringLiteral("read from COM 5 at 14:02"));
+    s.open(b);
+    f.gridView().setCurrentCell(130, ColTag);
+    f.setCurrentTab(0); // a.120 shown
+    QVERIFY(f.close());
+    std::filesystem::remove(gone.toStdString());
+
+    Shell next(s.settings.values);
+    MainWindow& g = next.make();
+    g.reopenImages();
+    if (!reopen) {
+        QCOMPARE(g.tabCount(), 1);
+        QVERIFY(!g.document().loaded());
+        QVERIFY(!Action(g, "mnuReopenImages")->isChecked());
+        return;
+    }
+    // The files, in their order, each at its place; the one gone since left out with a line in
+    // the log; the read (no file) is not kept; a.120 shown as at the close.
+    QCOMPARE(g.tabCount(), 2);
+    QCOMPARE(PathFromCore(g.documentAt(0).path()), a);
+    QCOMPARE(PathFromCore(g.documentAt(1).path()), b);
+    QCOMPARE(g.currentTab(), 0);
+    QCOMPARE(g.documentAt(0).rows().Row, 70);
+    QCOMPARE(g.documentAt(0).rows().Col, int(ColFreq));
+    QCOMPARE(g.documentAt(1).rows().Row, 130);
+    QCOMPARE(g.documentAt(1).rows().Col, int(ColTag));
+    QVERIFY2(StatusLog(g).contains(QStringLiteral("Not opened again: Error 53: ")),
+             qPrintable(StatusLog(g)));
+    QVERIFY(StatusLog(g).contains(QStringLiteral("gone.120")));
+    QVERIFY(next.ui.shown.empty());
 }
 
 QTEST_MAIN(TabsTest)
