@@ -1219,7 +1219,8 @@ void MainWindow::rememberOpenImages() {
         if (i == currentTab()) shown = n;
         const GridData& rows = document.rows();
         keep(settings::kOpenImage, n, QFileInfo(PathFromCore(document.path())).absoluteFilePath());
-        keep(settings::kOpenImagePlace, n, QStringLiteral("%1 %2").arg(rows.Row).arg(rows.Col));
+        keep(settings::kOpenImagePlace, n,
+             QStringLiteral("%1 %2").arg(rows.currentRow).arg(rows.currentCol));
     }
     for (int rest = n + 1; rest <= kept; ++rest) {
         keep(settings::kOpenImage, rest, QString());

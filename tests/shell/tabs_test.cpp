@@ -346,10 +346,10 @@ void TabsTest::openImagesComeBackAtTheNextStart() {
     QCOMPARE(PathFromCore(g.documentAt(0).path()), a);
     QCOMPARE(PathFromCore(g.documentAt(1).path()), b);
     QCOMPARE(g.currentTab(), 0);
-    QCOMPARE(g.documentAt(0).rows().Row, 70);
-    QCOMPARE(g.documentAt(0).rows().Col, int(ColFreq));
-    QCOMPARE(g.documentAt(1).rows().Row, 130);
-    QCOMPARE(g.documentAt(1).rows().Col, int(ColTag));
+    QCOMPARE(g.documentAt(0).rows().currentRow, 70);
+    QCOMPARE(g.documentAt(0).rows().currentCol, int(ColFreq));
+    QCOMPARE(g.documentAt(1).rows().currentRow, 130);
+    QCOMPARE(g.documentAt(1).rows().currentCol, int(ColTag));
     QVERIFY2(StatusLog(g).contains(QStringLiteral("Not opened again: Error 53: ")),
              qPrintable(StatusLog(g)));
     QVERIFY(StatusLog(g).contains(QStringLiteral("gone.120")));
