@@ -410,7 +410,7 @@ Möchten Sie die Datei ohne Sicherung ersetzen?</translation>
 <context>
     <name>CableTest</name>
     <message>
-        <location filename="../src/transfer/cable_test_command.cpp" line="+18"/>
+        <location filename="../src/transfer/cable_test_command.cpp" line="+19"/>
         <source>Test Cable</source>
         <translation>Kabel testen</translation>
     </message>
@@ -945,23 +945,24 @@ es sei denn, --force ist angegeben.</translation>
 <context>
     <name>Compare</name>
     <message>
-        <location filename="../src/compare/compare_commands.cpp" line="+26"/>
+        <location filename="../src/compare/compare_commands.cpp" line="+53"/>
+        <location line="+56"/>
         <source>Compare With</source>
         <translation>Vergleichen mit</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="-11"/>
         <source>Co&amp;mpare With...</source>
         <translation>&amp;Vergleichen mit...</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+63"/>
         <source>Compare With </source>
         <translation>Vergleich mit </translation>
     </message>
     <message>
-        <location line="-56"/>
-        <location line="+31"/>
+        <location line="-95"/>
+        <location line="+70"/>
         <source>This image</source>
         <translation>Dieses Speicherabbild</translation>
     </message>
@@ -1072,10 +1073,12 @@ es sei denn, --force ist angegeben.</translation>
         <translation>&amp;Alle übernehmen</translation>
     </message>
     <message>
+        <location line="-79"/>
         <source>An image file...</source>
         <translation>Eine Speicherabbild-Datei...</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Compare this image &amp;with:</source>
         <translation>Dieses Speicherabbild vergleichen &amp;mit:</translation>
     </message>
@@ -2787,6 +2790,16 @@ Das Speicherabbild erneut schreiben?</translation>
         <translation>VR-120 prüfen: Unterschiede gefunden.</translation>
     </message>
     <message>
+        <location line="+9"/>
+        <source>A transfer with the VR-120 is running in another tab. There is one cable: wait until that transfer has ended.</source>
+        <translation>In einem anderen Tab läuft eine Übertragung mit dem VR-120. Es gibt ein Kabel: Warten Sie, bis diese Übertragung beendet ist.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Transfer</source>
+        <translation>Übertragung</translation>
+    </message>
+    <message>
         <location filename="../src/transfer/transfer_port.cpp" line="+24"/>
         <source>The cable chosen as %1 is now on %2.</source>
         <translation>Das als %1 gewählte Kabel liegt jetzt an %2.</translation>
@@ -2795,7 +2808,7 @@ Das Speicherabbild erneut schreiben?</translation>
 <context>
     <name>TransferBar</name>
     <message>
-        <location filename="../src/transfer/transfer_commands.cpp" line="-313"/>
+        <location filename="../src/transfer/transfer_commands.cpp" line="-325"/>
         <source>Transfer progress</source>
         <translation>Fortschritt der Übertragung</translation>
     </message>
@@ -3321,20 +3334,26 @@ Dieses Speicherabbild zum VR-120 schreiben?</translation>
 <context>
     <name>de120::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+66"/>
+        <location filename="../src/shell/main_window.cpp" line="+67"/>
         <source>The DE120 data has changed.<byte value="xd"/>
 Do you want to save the changes?</source>
         <translation>Die DE120-Daten wurden geändert.<byte value="xd"/>
 Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
-        <location line="+197"/>
+        <location line="+204"/>
         <location line="+1"/>
+        <location line="+54"/>
         <source>Close Tab</source>
         <translation>Tab schließen</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="-3"/>
+        <source>%1 is in a transfer with the VR-120. Close its tab once the transfer has ended.</source>
+        <translation>%1 ist in einer Übertragung mit dem VR-120. Schließen Sie seinen Tab, wenn die Übertragung beendet ist.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>no image</source>
         <translation>kein Speicherabbild</translation>
     </message>
@@ -3434,7 +3453,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>&amp;Statusfenster anzeigen</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Reopen &amp;Images at Start</source>
         <translation>Speicherabbilder beim Start wieder ö&amp;ffnen</translation>
     </message>
@@ -3469,7 +3488,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>&amp;Vorheriger Tab</translation>
     </message>
     <message>
-        <location line="+288"/>
+        <location line="+289"/>
         <location line="+33"/>
         <location filename="../src/workspace/qt_seams.cpp" line="+23"/>
         <source>DE120 Norvane</source>
@@ -3560,7 +3579,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>In %1 gespeichert.</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+89"/>
         <source>Not opened again: %1</source>
         <translation>Nicht wieder geöffnet: %1</translation>
     </message>

@@ -410,7 +410,7 @@ Do you want to replace it without a backup?</source>
 <context>
     <name>CableTest</name>
     <message>
-        <location filename="../src/transfer/cable_test_command.cpp" line="+18"/>
+        <location filename="../src/transfer/cable_test_command.cpp" line="+19"/>
         <source>Test Cable</source>
         <translation>Probar cable</translation>
     </message>
@@ -945,23 +945,24 @@ a menos que se indique --force.</translation>
 <context>
     <name>Compare</name>
     <message>
-        <location filename="../src/compare/compare_commands.cpp" line="+26"/>
+        <location filename="../src/compare/compare_commands.cpp" line="+53"/>
+        <location line="+56"/>
         <source>Compare With</source>
         <translation>Comparar con</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="-11"/>
         <source>Co&amp;mpare With...</source>
         <translation>Co&amp;mparar con...</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+63"/>
         <source>Compare With </source>
         <translation>Comparación con </translation>
     </message>
     <message>
-        <location line="-56"/>
-        <location line="+31"/>
+        <location line="-95"/>
+        <location line="+70"/>
         <source>This image</source>
         <translation>Esta imagen de memoria</translation>
     </message>
@@ -1072,10 +1073,12 @@ a menos que se indique --force.</translation>
         <translation>Pasar &amp;todo</translation>
     </message>
     <message>
+        <location line="-79"/>
         <source>An image file...</source>
         <translation>Un archivo de imagen de memoria...</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Compare this image &amp;with:</source>
         <translation>Comparar esta imagen de memoria &amp;con:</translation>
     </message>
@@ -2787,6 +2790,16 @@ Write the image again?</source>
         <translation>Verificación del VR-120: se encontraron diferencias.</translation>
     </message>
     <message>
+        <location line="+9"/>
+        <source>A transfer with the VR-120 is running in another tab. There is one cable: wait until that transfer has ended.</source>
+        <translation>Hay una transferencia con el VR-120 en curso en otra pestaña. Hay un solo cable: espere a que termine esa transferencia.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Transfer</source>
+        <translation>Transferencia</translation>
+    </message>
+    <message>
         <location filename="../src/transfer/transfer_port.cpp" line="+24"/>
         <source>The cable chosen as %1 is now on %2.</source>
         <translation>El cable elegido como %1 está ahora en %2.</translation>
@@ -2795,7 +2808,7 @@ Write the image again?</source>
 <context>
     <name>TransferBar</name>
     <message>
-        <location filename="../src/transfer/transfer_commands.cpp" line="-313"/>
+        <location filename="../src/transfer/transfer_commands.cpp" line="-325"/>
         <source>Transfer progress</source>
         <translation>Progreso de la transferencia</translation>
     </message>
@@ -3321,20 +3334,26 @@ Write this image to the VR-120?</source>
 <context>
     <name>de120::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+66"/>
+        <location filename="../src/shell/main_window.cpp" line="+67"/>
         <source>The DE120 data has changed.<byte value="xd"/>
 Do you want to save the changes?</source>
         <translation>Los datos de DE120 han cambiado.<byte value="xd"/>
 ¿Desea guardar los cambios?</translation>
     </message>
     <message>
-        <location line="+197"/>
+        <location line="+204"/>
         <location line="+1"/>
+        <location line="+54"/>
         <source>Close Tab</source>
         <translation>Cerrar pestaña</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="-3"/>
+        <source>%1 is in a transfer with the VR-120. Close its tab once the transfer has ended.</source>
+        <translation>%1 está en una transferencia con el VR-120. Cierre su pestaña cuando la transferencia haya terminado.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>no image</source>
         <translation>ninguna imagen de memoria</translation>
     </message>
@@ -3434,7 +3453,7 @@ Do you want to save the changes?</source>
         <translation>&amp;Mostrar ventana de estado</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Reopen &amp;Images at Start</source>
         <translation>&amp;Reabrir las imágenes de memoria al iniciar</translation>
     </message>
@@ -3469,7 +3488,7 @@ Do you want to save the changes?</source>
         <translation>Pestaña &amp;anterior</translation>
     </message>
     <message>
-        <location line="+288"/>
+        <location line="+289"/>
         <location line="+33"/>
         <location filename="../src/workspace/qt_seams.cpp" line="+23"/>
         <source>DE120 Norvane</source>
@@ -3560,7 +3579,7 @@ Do you want to replace it?</source>
         <translation>Guardado en %1.</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+89"/>
         <source>Not opened again: %1</source>
         <translation>No se volvió a abrir: %1</translation>
     </message>

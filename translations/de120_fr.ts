@@ -410,7 +410,7 @@ Voulez-vous le remplacer sans sauvegarde ?</translation>
 <context>
     <name>CableTest</name>
     <message>
-        <location filename="../src/transfer/cable_test_command.cpp" line="+18"/>
+        <location filename="../src/transfer/cable_test_command.cpp" line="+19"/>
         <source>Test Cable</source>
         <translation>Tester le câble</translation>
     </message>
@@ -945,23 +945,24 @@ sauf si --force est donné.</translation>
 <context>
     <name>Compare</name>
     <message>
-        <location filename="../src/compare/compare_commands.cpp" line="+26"/>
+        <location filename="../src/compare/compare_commands.cpp" line="+53"/>
+        <location line="+56"/>
         <source>Compare With</source>
         <translation>Comparer avec</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="-11"/>
         <source>Co&amp;mpare With...</source>
         <translation>Co&amp;mparer avec...</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+63"/>
         <source>Compare With </source>
         <translation>Comparaison avec </translation>
     </message>
     <message>
-        <location line="-56"/>
-        <location line="+31"/>
+        <location line="-95"/>
+        <location line="+70"/>
         <source>This image</source>
         <translation>Cette image mémoire</translation>
     </message>
@@ -1072,12 +1073,14 @@ sauf si --force est donné.</translation>
         <translation>Reporter &amp;tout</translation>
     </message>
     <message>
+        <location line="-79"/>
         <source>An image file...</source>
         <translation>Un fichier d’image mémoire...</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Compare this image &amp;with:</source>
-        <translation>Comparer cette image mémoire &amp;avec :</translation>
+        <translation>Comparer cette image mémoire &amp;avec&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -2787,6 +2790,16 @@ Write the image again?</source>
         <translation>Vérification du VR-120&#xa0;: différences trouvées.</translation>
     </message>
     <message>
+        <location line="+9"/>
+        <source>A transfer with the VR-120 is running in another tab. There is one cable: wait until that transfer has ended.</source>
+        <translation>Un transfert avec le VR-120 est en cours dans un autre onglet. Il n&apos;y a qu&apos;un câble : attendez la fin de ce transfert.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Transfer</source>
+        <translation>Transfert</translation>
+    </message>
+    <message>
         <location filename="../src/transfer/transfer_port.cpp" line="+24"/>
         <source>The cable chosen as %1 is now on %2.</source>
         <translation>Le câble choisi comme %1 est maintenant sur %2.</translation>
@@ -2795,7 +2808,7 @@ Write the image again?</source>
 <context>
     <name>TransferBar</name>
     <message>
-        <location filename="../src/transfer/transfer_commands.cpp" line="-313"/>
+        <location filename="../src/transfer/transfer_commands.cpp" line="-325"/>
         <source>Transfer progress</source>
         <translation>Progression du transfert</translation>
     </message>
@@ -3321,20 +3334,26 @@ Write this image to the VR-120?</source>
 <context>
     <name>de120::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+66"/>
+        <location filename="../src/shell/main_window.cpp" line="+67"/>
         <source>The DE120 data has changed.<byte value="xd"/>
 Do you want to save the changes?</source>
         <translation>Les données DE120 ont été modifiées.<byte value="xd"/>
 Voulez-vous enregistrer les modifications&#xa0;?</translation>
     </message>
     <message>
-        <location line="+197"/>
+        <location line="+204"/>
         <location line="+1"/>
+        <location line="+54"/>
         <source>Close Tab</source>
         <translation>Fermer l&apos;onglet</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="-3"/>
+        <source>%1 is in a transfer with the VR-120. Close its tab once the transfer has ended.</source>
+        <translation>%1 est en cours de transfert avec le VR-120. Fermez son onglet une fois le transfert terminé.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>no image</source>
         <translation>aucune image mémoire</translation>
     </message>
@@ -3434,7 +3453,7 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <translation>Afficher la fenêtre d&apos;é&amp;tat</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Reopen &amp;Images at Start</source>
         <translation>Rouvrir les &amp;images mémoire au démarrage</translation>
     </message>
@@ -3469,7 +3488,7 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <translation>Onglet &amp;précédent</translation>
     </message>
     <message>
-        <location line="+288"/>
+        <location line="+289"/>
         <location line="+33"/>
         <location filename="../src/workspace/qt_seams.cpp" line="+23"/>
         <source>DE120 Norvane</source>
@@ -3560,7 +3579,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Enregistré dans %1.</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+89"/>
         <source>Not opened again: %1</source>
         <translation>Non rouvert : %1</translation>
     </message>

@@ -410,7 +410,7 @@ Sostituirlo senza backup?</translation>
 <context>
     <name>CableTest</name>
     <message>
-        <location filename="../src/transfer/cable_test_command.cpp" line="+18"/>
+        <location filename="../src/transfer/cable_test_command.cpp" line="+19"/>
         <source>Test Cable</source>
         <translation>Test del cavo</translation>
     </message>
@@ -945,23 +945,24 @@ se non si indica --force.</translation>
 <context>
     <name>Compare</name>
     <message>
-        <location filename="../src/compare/compare_commands.cpp" line="+26"/>
+        <location filename="../src/compare/compare_commands.cpp" line="+53"/>
+        <location line="+56"/>
         <source>Compare With</source>
         <translation>Confronta con</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="-11"/>
         <source>Co&amp;mpare With...</source>
         <translation>Con&amp;fronta con...</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+63"/>
         <source>Compare With </source>
         <translation>Confronto con </translation>
     </message>
     <message>
-        <location line="-56"/>
-        <location line="+31"/>
+        <location line="-95"/>
+        <location line="+70"/>
         <source>This image</source>
         <translation>Questa immagine di memoria</translation>
     </message>
@@ -1072,10 +1073,12 @@ se non si indica --force.</translation>
         <translation>Riporta &amp;tutto</translation>
     </message>
     <message>
+        <location line="-79"/>
         <source>An image file...</source>
         <translation>Un file di immagine di memoria...</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Compare this image &amp;with:</source>
         <translation>Confronta questa immagine di memoria &amp;con:</translation>
     </message>
@@ -2787,6 +2790,16 @@ Scrivere di nuovo l&apos;immagine di memoria?</translation>
         <translation>Verifica VR-120: trovate differenze.</translation>
     </message>
     <message>
+        <location line="+9"/>
+        <source>A transfer with the VR-120 is running in another tab. There is one cable: wait until that transfer has ended.</source>
+        <translation>Un trasferimento con il VR-120 è in corso in un&apos;altra scheda. Il cavo è uno solo: attendere la fine di quel trasferimento.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Transfer</source>
+        <translation>Trasferimento</translation>
+    </message>
+    <message>
         <location filename="../src/transfer/transfer_port.cpp" line="+24"/>
         <source>The cable chosen as %1 is now on %2.</source>
         <translation>Il cavo scelto come %1 è ora su %2.</translation>
@@ -2795,7 +2808,7 @@ Scrivere di nuovo l&apos;immagine di memoria?</translation>
 <context>
     <name>TransferBar</name>
     <message>
-        <location filename="../src/transfer/transfer_commands.cpp" line="-313"/>
+        <location filename="../src/transfer/transfer_commands.cpp" line="-325"/>
         <source>Transfer progress</source>
         <translation>Avanzamento del trasferimento</translation>
     </message>
@@ -3321,20 +3334,26 @@ Scrivere questa immagine di memoria sul VR-120?</translation>
 <context>
     <name>de120::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+66"/>
+        <location filename="../src/shell/main_window.cpp" line="+67"/>
         <source>The DE120 data has changed.<byte value="xd"/>
 Do you want to save the changes?</source>
         <translation>I dati DE120 sono stati modificati.<byte value="xd"/>
 Vuoi salvare le modifiche?</translation>
     </message>
     <message>
-        <location line="+197"/>
+        <location line="+204"/>
         <location line="+1"/>
+        <location line="+54"/>
         <source>Close Tab</source>
         <translation>Chiudi scheda</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="-3"/>
+        <source>%1 is in a transfer with the VR-120. Close its tab once the transfer has ended.</source>
+        <translation>%1 è in un trasferimento con il VR-120. Chiudere la sua scheda al termine del trasferimento.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>no image</source>
         <translation>nessuna immagine di memoria</translation>
     </message>
@@ -3434,7 +3453,7 @@ Vuoi salvare le modifiche?</translation>
         <translation>Mostra finestra di &amp;stato</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Reopen &amp;Images at Start</source>
         <translation>Riapri le &amp;immagini di memoria all&apos;avvio</translation>
     </message>
@@ -3469,7 +3488,7 @@ Vuoi salvare le modifiche?</translation>
         <translation>Scheda &amp;precedente</translation>
     </message>
     <message>
-        <location line="+288"/>
+        <location line="+289"/>
         <location line="+33"/>
         <location filename="../src/workspace/qt_seams.cpp" line="+23"/>
         <source>DE120 Norvane</source>
@@ -3560,7 +3579,7 @@ Vuoi sostituirlo?</translation>
         <translation>Salvato in %1.</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+89"/>
         <source>Not opened again: %1</source>
         <translation>Non riaperto: %1</translation>
     </message>

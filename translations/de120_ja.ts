@@ -409,7 +409,7 @@ Do you want to replace it without a backup?</source>
 <context>
     <name>CableTest</name>
     <message>
-        <location filename="../src/transfer/cable_test_command.cpp" line="+18"/>
+        <location filename="../src/transfer/cable_test_command.cpp" line="+19"/>
         <source>Test Cable</source>
         <translation>ケーブルのテスト</translation>
     </message>
@@ -930,23 +930,24 @@ unless --force is given.</source>
 <context>
     <name>Compare</name>
     <message>
-        <location filename="../src/compare/compare_commands.cpp" line="+26"/>
+        <location filename="../src/compare/compare_commands.cpp" line="+53"/>
+        <location line="+56"/>
         <source>Compare With</source>
         <translation>比較</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="-11"/>
         <source>Co&amp;mpare With...</source>
         <translation>比較(&amp;M)...</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+63"/>
         <source>Compare With </source>
         <translation>比較: </translation>
     </message>
     <message>
-        <location line="-56"/>
-        <location line="+31"/>
+        <location line="-95"/>
+        <location line="+70"/>
         <source>This image</source>
         <translation>このイメージ</translation>
     </message>
@@ -1052,10 +1053,12 @@ unless --force is given.</source>
         <translation>すべて反映(&amp;A)</translation>
     </message>
     <message>
+        <location line="-79"/>
         <source>An image file...</source>
         <translation>イメージファイル...</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Compare this image &amp;with:</source>
         <translation>このイメージと比較する相手(&amp;W):</translation>
     </message>
@@ -2743,6 +2746,16 @@ Write the image again?</source>
         <translation>VR-120 の照合: 相違があります。</translation>
     </message>
     <message>
+        <location line="+9"/>
+        <source>A transfer with the VR-120 is running in another tab. There is one cable: wait until that transfer has ended.</source>
+        <translation>別のタブで VR-120 との転送が実行中です。ケーブルは 1 本です。その転送が終わるまでお待ちください。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Transfer</source>
+        <translation>転送</translation>
+    </message>
+    <message>
         <location filename="../src/transfer/transfer_port.cpp" line="+24"/>
         <source>The cable chosen as %1 is now on %2.</source>
         <translation>%1 として選んだケーブルは、現在 %2 にあります。</translation>
@@ -2751,7 +2764,7 @@ Write the image again?</source>
 <context>
     <name>TransferBar</name>
     <message>
-        <location filename="../src/transfer/transfer_commands.cpp" line="-313"/>
+        <location filename="../src/transfer/transfer_commands.cpp" line="-325"/>
         <source>Transfer progress</source>
         <translation>転送の進行状況</translation>
     </message>
@@ -3271,20 +3284,26 @@ Write this image to the VR-120?</source>
 <context>
     <name>de120::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+66"/>
+        <location filename="../src/shell/main_window.cpp" line="+67"/>
         <source>The DE120 data has changed.<byte value="xd"/>
 Do you want to save the changes?</source>
         <translation>DE120 のデータが変更されています。<byte value="xd"/>
 変更を保存しますか?</translation>
     </message>
     <message>
-        <location line="+197"/>
+        <location line="+204"/>
         <location line="+1"/>
+        <location line="+54"/>
         <source>Close Tab</source>
         <translation>タブを閉じる</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="-3"/>
+        <source>%1 is in a transfer with the VR-120. Close its tab once the transfer has ended.</source>
+        <translation>%1 は VR-120 と転送中です。転送が終わってからタブを閉じてください。</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>no image</source>
         <translation>イメージなし</translation>
     </message>
@@ -3384,7 +3403,7 @@ Do you want to save the changes?</source>
         <translation>ステータスウィンドウを表示(&amp;S)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Reopen &amp;Images at Start</source>
         <translation>起動時にイメージを開き直す(&amp;I)</translation>
     </message>
@@ -3419,7 +3438,7 @@ Do you want to save the changes?</source>
         <translation>前のタブ(&amp;P)</translation>
     </message>
     <message>
-        <location line="+288"/>
+        <location line="+289"/>
         <location line="+33"/>
         <location filename="../src/workspace/qt_seams.cpp" line="+23"/>
         <source>DE120 Norvane</source>
@@ -3510,7 +3529,7 @@ Do you want to replace it?</source>
         <translation>%1 に保存しました。</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+89"/>
         <source>Not opened again: %1</source>
         <translation>開き直しませんでした: %1</translation>
     </message>

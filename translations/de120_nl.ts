@@ -410,7 +410,7 @@ Wilt u het zonder reservekopie vervangen?</translation>
 <context>
     <name>CableTest</name>
     <message>
-        <location filename="../src/transfer/cable_test_command.cpp" line="+18"/>
+        <location filename="../src/transfer/cable_test_command.cpp" line="+19"/>
         <source>Test Cable</source>
         <translation>Kabel testen</translation>
     </message>
@@ -945,23 +945,24 @@ tenzij --force is gegeven.</translation>
 <context>
     <name>Compare</name>
     <message>
-        <location filename="../src/compare/compare_commands.cpp" line="+26"/>
+        <location filename="../src/compare/compare_commands.cpp" line="+53"/>
+        <location line="+56"/>
         <source>Compare With</source>
         <translation>Vergelijken met</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="-11"/>
         <source>Co&amp;mpare With...</source>
         <translation>Ver&amp;gelijken met...</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+63"/>
         <source>Compare With </source>
         <translation>Vergelijken met </translation>
     </message>
     <message>
-        <location line="-56"/>
-        <location line="+31"/>
+        <location line="-95"/>
+        <location line="+70"/>
         <source>This image</source>
         <translation>Dit geheugenimage</translation>
     </message>
@@ -1072,10 +1073,12 @@ tenzij --force is gegeven.</translation>
         <translation>&amp;Alles overnemen</translation>
     </message>
     <message>
+        <location line="-79"/>
         <source>An image file...</source>
         <translation>Een geheugenimage-bestand...</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Compare this image &amp;with:</source>
         <translation>Dit geheugenimage vergelijken &amp;met:</translation>
     </message>
@@ -2787,6 +2790,16 @@ Het geheugenimage opnieuw schrijven?</translation>
         <translation>VR-120 verifiëren: verschillen gevonden.</translation>
     </message>
     <message>
+        <location line="+9"/>
+        <source>A transfer with the VR-120 is running in another tab. There is one cable: wait until that transfer has ended.</source>
+        <translation>Er loopt een overdracht met de VR-120 in een ander tabblad. Er is één kabel: wacht tot die overdracht klaar is.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Transfer</source>
+        <translation>Overdracht</translation>
+    </message>
+    <message>
         <location filename="../src/transfer/transfer_port.cpp" line="+24"/>
         <source>The cable chosen as %1 is now on %2.</source>
         <translation>De kabel die als %1 is gekozen, zit nu op %2.</translation>
@@ -2795,7 +2808,7 @@ Het geheugenimage opnieuw schrijven?</translation>
 <context>
     <name>TransferBar</name>
     <message>
-        <location filename="../src/transfer/transfer_commands.cpp" line="-313"/>
+        <location filename="../src/transfer/transfer_commands.cpp" line="-325"/>
         <source>Transfer progress</source>
         <translation>Voortgang van de overdracht</translation>
     </message>
@@ -3321,20 +3334,26 @@ Dit geheugenimage naar de VR-120 schrijven?</translation>
 <context>
     <name>de120::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+66"/>
+        <location filename="../src/shell/main_window.cpp" line="+67"/>
         <source>The DE120 data has changed.<byte value="xd"/>
 Do you want to save the changes?</source>
         <translation>De DE120-gegevens zijn gewijzigd.<byte value="xd"/>
 Wilt u de wijzigingen opslaan?</translation>
     </message>
     <message>
-        <location line="+197"/>
+        <location line="+204"/>
         <location line="+1"/>
+        <location line="+54"/>
         <source>Close Tab</source>
         <translation>Tabblad sluiten</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="-3"/>
+        <source>%1 is in a transfer with the VR-120. Close its tab once the transfer has ended.</source>
+        <translation>%1 is in een overdracht met de VR-120. Sluit het tabblad zodra de overdracht klaar is.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>no image</source>
         <translation>geen geheugenimage</translation>
     </message>
@@ -3434,7 +3453,7 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>&amp;Statusvenster tonen</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Reopen &amp;Images at Start</source>
         <translation>Geheugenimages bij het starten opnieuw &amp;openen</translation>
     </message>
@@ -3469,7 +3488,7 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>Vo&amp;rig tabblad</translation>
     </message>
     <message>
-        <location line="+288"/>
+        <location line="+289"/>
         <location line="+33"/>
         <location filename="../src/workspace/qt_seams.cpp" line="+23"/>
         <source>DE120 Norvane</source>
@@ -3560,7 +3579,7 @@ Wilt u het bestand vervangen?</translation>
         <translation>Opgeslagen in %1.</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+89"/>
         <source>Not opened again: %1</source>
         <translation>Niet opnieuw geopend: %1</translation>
     </message>

@@ -411,7 +411,7 @@ Czy zastąpić plik bez kopii zapasowej?</translation>
 <context>
     <name>CableTest</name>
     <message>
-        <location filename="../src/transfer/cable_test_command.cpp" line="+18"/>
+        <location filename="../src/transfer/cable_test_command.cpp" line="+19"/>
         <source>Test Cable</source>
         <translation>Test kabla</translation>
     </message>
@@ -960,23 +960,24 @@ chyba że podano --force.</translation>
 <context>
     <name>Compare</name>
     <message>
-        <location filename="../src/compare/compare_commands.cpp" line="+26"/>
+        <location filename="../src/compare/compare_commands.cpp" line="+53"/>
+        <location line="+56"/>
         <source>Compare With</source>
         <translation>Porównaj z</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="-11"/>
         <source>Co&amp;mpare With...</source>
         <translation>Po&amp;równaj z...</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+63"/>
         <source>Compare With </source>
         <translation>Porównanie z </translation>
     </message>
     <message>
-        <location line="-56"/>
-        <location line="+31"/>
+        <location line="-95"/>
+        <location line="+70"/>
         <source>This image</source>
         <translation>Ten obraz pamięci</translation>
     </message>
@@ -1092,10 +1093,12 @@ chyba że podano --force.</translation>
         <translation>Przenieś wszystk&amp;o</translation>
     </message>
     <message>
+        <location line="-79"/>
         <source>An image file...</source>
         <translation>Plik obrazu pamięci...</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Compare this image &amp;with:</source>
         <translation>Porównaj ten obraz pamięci &amp;z:</translation>
     </message>
@@ -2831,6 +2834,16 @@ Zapisać obraz pamięci ponownie?</translation>
         <translation>Weryfikacja VR-120: znaleziono różnice.</translation>
     </message>
     <message>
+        <location line="+9"/>
+        <source>A transfer with the VR-120 is running in another tab. There is one cable: wait until that transfer has ended.</source>
+        <translation>W innej karcie trwa transmisja z VR-120. Kabel jest jeden: poczekaj, aż ta transmisja się zakończy.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Transfer</source>
+        <translation>Transfer</translation>
+    </message>
+    <message>
         <location filename="../src/transfer/transfer_port.cpp" line="+24"/>
         <source>The cable chosen as %1 is now on %2.</source>
         <translation>Kabel wybrany jako %1 jest teraz podłączony do %2.</translation>
@@ -2839,7 +2852,7 @@ Zapisać obraz pamięci ponownie?</translation>
 <context>
     <name>TransferBar</name>
     <message>
-        <location filename="../src/transfer/transfer_commands.cpp" line="-313"/>
+        <location filename="../src/transfer/transfer_commands.cpp" line="-325"/>
         <source>Transfer progress</source>
         <translation>Postęp transmisji</translation>
     </message>
@@ -3371,20 +3384,26 @@ Zapisać ten obraz pamięci do VR-120?</translation>
 <context>
     <name>de120::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+66"/>
+        <location filename="../src/shell/main_window.cpp" line="+67"/>
         <source>The DE120 data has changed.<byte value="xd"/>
 Do you want to save the changes?</source>
         <translation>Dane DE120 zostały zmienione.<byte value="xd"/>
 Czy chcesz zapisać zmiany?</translation>
     </message>
     <message>
-        <location line="+197"/>
+        <location line="+204"/>
         <location line="+1"/>
+        <location line="+54"/>
         <source>Close Tab</source>
         <translation>Zamknij kartę</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="-3"/>
+        <source>%1 is in a transfer with the VR-120. Close its tab once the transfer has ended.</source>
+        <translation>%1 jest w trakcie transmisji z VR-120. Zamknij jego kartę po zakończeniu transmisji.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>no image</source>
         <translation>brak obrazu pamięci</translation>
     </message>
@@ -3484,7 +3503,7 @@ Czy chcesz zapisać zmiany?</translation>
         <translation>Pokaż okno &amp;stanu</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Reopen &amp;Images at Start</source>
         <translation>Otwórz ponownie &amp;obrazy pamięci przy starcie</translation>
     </message>
@@ -3519,7 +3538,7 @@ Czy chcesz zapisać zmiany?</translation>
         <translation>&amp;Poprzednia karta</translation>
     </message>
     <message>
-        <location line="+288"/>
+        <location line="+289"/>
         <location line="+33"/>
         <location filename="../src/workspace/qt_seams.cpp" line="+23"/>
         <source>DE120 Norvane</source>
@@ -3610,7 +3629,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>Zapisano w pliku %1.</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+89"/>
         <source>Not opened again: %1</source>
         <translation>Nie otwarto ponownie: %1</translation>
     </message>

@@ -410,7 +410,7 @@ Deseja substituí-lo sem cópia de segurança?</translation>
 <context>
     <name>CableTest</name>
     <message>
-        <location filename="../src/transfer/cable_test_command.cpp" line="+18"/>
+        <location filename="../src/transfer/cable_test_command.cpp" line="+19"/>
         <source>Test Cable</source>
         <translation>Testar cabo</translation>
     </message>
@@ -945,23 +945,24 @@ a menos que --force seja informado.</translation>
 <context>
     <name>Compare</name>
     <message>
-        <location filename="../src/compare/compare_commands.cpp" line="+26"/>
+        <location filename="../src/compare/compare_commands.cpp" line="+53"/>
+        <location line="+56"/>
         <source>Compare With</source>
         <translation>Comparar com</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="-11"/>
         <source>Co&amp;mpare With...</source>
         <translation>Co&amp;mparar com...</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+63"/>
         <source>Compare With </source>
         <translation>Comparar com </translation>
     </message>
     <message>
-        <location line="-56"/>
-        <location line="+31"/>
+        <location line="-95"/>
+        <location line="+70"/>
         <source>This image</source>
         <translation>Esta imagem</translation>
     </message>
@@ -1072,10 +1073,12 @@ a menos que --force seja informado.</translation>
         <translation>Levar &amp;tudo</translation>
     </message>
     <message>
+        <location line="-79"/>
         <source>An image file...</source>
         <translation>Um arquivo de imagem...</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Compare this image &amp;with:</source>
         <translation>Comparar esta imagem &amp;com:</translation>
     </message>
@@ -2787,6 +2790,16 @@ Gravar a imagem novamente?</translation>
         <translation>Verificar VR-120: diferenças encontradas.</translation>
     </message>
     <message>
+        <location line="+9"/>
+        <source>A transfer with the VR-120 is running in another tab. There is one cable: wait until that transfer has ended.</source>
+        <translation>Uma transferência com o VR-120 está em andamento em outra aba. Há um só cabo: aguarde o fim dessa transferência.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Transfer</source>
+        <translation>Transferência</translation>
+    </message>
+    <message>
         <location filename="../src/transfer/transfer_port.cpp" line="+24"/>
         <source>The cable chosen as %1 is now on %2.</source>
         <translation>O cabo escolhido como %1 agora está em %2.</translation>
@@ -2795,7 +2808,7 @@ Gravar a imagem novamente?</translation>
 <context>
     <name>TransferBar</name>
     <message>
-        <location filename="../src/transfer/transfer_commands.cpp" line="-313"/>
+        <location filename="../src/transfer/transfer_commands.cpp" line="-325"/>
         <source>Transfer progress</source>
         <translation>Progresso da transferência</translation>
     </message>
@@ -3321,20 +3334,26 @@ Gravar esta imagem no VR-120?</translation>
 <context>
     <name>de120::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+66"/>
+        <location filename="../src/shell/main_window.cpp" line="+67"/>
         <source>The DE120 data has changed.<byte value="xd"/>
 Do you want to save the changes?</source>
         <translation>Os dados do DE120 foram alterados.<byte value="xd"/>
 Deseja salvar as alterações?</translation>
     </message>
     <message>
-        <location line="+197"/>
+        <location line="+204"/>
         <location line="+1"/>
+        <location line="+54"/>
         <source>Close Tab</source>
         <translation>Fechar aba</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="-3"/>
+        <source>%1 is in a transfer with the VR-120. Close its tab once the transfer has ended.</source>
+        <translation>%1 está em uma transferência com o VR-120. Feche a aba dele quando a transferência terminar.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>no image</source>
         <translation>nenhuma imagem</translation>
     </message>
@@ -3434,7 +3453,7 @@ Deseja salvar as alterações?</translation>
         <translation>&amp;Mostrar janela de status</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Reopen &amp;Images at Start</source>
         <translation>&amp;Reabrir as imagens ao iniciar</translation>
     </message>
@@ -3469,7 +3488,7 @@ Deseja salvar as alterações?</translation>
         <translation>Aba a&amp;nterior</translation>
     </message>
     <message>
-        <location line="+288"/>
+        <location line="+289"/>
         <location line="+33"/>
         <location filename="../src/workspace/qt_seams.cpp" line="+23"/>
         <source>DE120 Norvane</source>
@@ -3560,7 +3579,7 @@ Deseja substituí-lo?</translation>
         <translation>Salvo em %1.</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+89"/>
         <source>Not opened again: %1</source>
         <translation>Não reaberto: %1</translation>
     </message>
