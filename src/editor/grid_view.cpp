@@ -35,6 +35,11 @@ Qt::Alignment AlignmentFromCode(int code) {
     return h | v;
 }
 
+// Points (the grid's widths and heights) at a screen's dots per inch.
+int PointsToPixels(int points, double dpi) {
+    return static_cast<int>(std::lround(points * dpi / 72.0));
+}
+
 // The row labels' header: its width is fixed, so its size hint needs no look at 640 labels (Qt's
 // own asks every section for its size, several times while the window is laid out).
 class RowLabelHeader : public QHeaderView {
@@ -307,25 +312,25 @@ double GridView::dpi() const {
 void GridView::applyGeometry() {
     const GridData& g = model_->grid();
     const double d = dpi();
-    verticalHeader()->setFixedWidth(std::max(0, TwipsToPixels(g.colWidths[0], d)));
+    verticalHeader()->setFixedWidth(std::max(0, PointsToPixels(g.colWidths[0], d)));
     for (int c = 1; c < g.columnCount(); ++c) {
-        const int w = TwipsToPixels(g.colWidths[c], d);
+        const int w = PointsToPixels(g.colWidths[c], d);
         // Columns 5 to 14 hold data the program keeps but never shows.
         const bool hidden = w <= 0 || c >= ColStep;
         if (c - 1 >= shown_->columnCount()) continue; // not in the view's model at all
         if (isColumnHidden(c - 1) != hidden) setColumnHidden(c - 1, hidden);
     }
     fitColumns();
-    const int header = TwipsToPixels(g.rowHeights[0], d);
+    const int header = PointsToPixels(g.rowHeights[0], d);
     if (header > 0) horizontalHeader()->setFixedHeight(header);
-    const int rowH = TwipsToPixels(g.rowHeights[1], d);
+    const int rowH = PointsToPixels(g.rowHeights[1], d);
     if (rowH > 0) {
         verticalHeader()->setMinimumSectionSize(1);
         verticalHeader()->setDefaultSectionSize(rowH);
     }
     for (int r = 2; r < g.rowCount(); ++r) {
         if (g.rowHeights[r] != g.rowHeights[1]) {
-            const int h = TwipsToPixels(g.rowHeights[r], d);
+            const int h = PointsToPixels(g.rowHeights[r], d);
             if (h > 0) setRowHeight(r - 1, h);
         }
     }
@@ -340,12 +345,12 @@ void GridView::fitColumns() {
     const double d = dpi();
     int total = 0;
     for (int c = 1; c < g.columnCount(); ++c)
-        if (columnShown(c)) total += TwipsToPixels(g.colWidths[c], d);
+        if (columnShown(c)) total += PointsToPixels(g.colWidths[c], d);
     const int room = viewport()->width();
     int given = 0, last = -1;
     for (int c = 1; c < g.columnCount(); ++c) {
         if (!columnShown(c)) continue;
-        const int base = TwipsToPixels(g.colWidths[c], d);
+        const int base = PointsToPixels(g.colWidths[c], d);
         const int w = room > total && total > 0 ? base * room / total : base;
         if (columnWidth(c - 1) != w) setColumnWidth(c - 1, w);
         given += w;
@@ -391,7 +396,7 @@ QSize GridView::sizeFor(int rows) const {
     const double d = dpi();
     int columns = 0;
     for (int c = 1; c < g.columnCount(); ++c)
-        if (columnShown(c)) columns += TwipsToPixels(g.colWidths[c], d);
+        if (columnShown(c)) columns += PointsToPixels(g.colWidths[c], d);
     const int frame = 2 * frameWidth();
     return {verticalHeader()->width() + columns + verticalScrollBar()->sizeHint().width() + frame,
             horizontalHeader()->height() + rows * verticalHeader()->defaultSectionSize() +

@@ -1,6 +1,6 @@
 // The channel grid on screen: a table model over GridData and the view MSFlexGrid1 that shows it.
 // The view only shows what GridData holds: the texts, the current cell and the highlighted block,
-// the column widths and row heights (twips, converted with the screen's logical DPI). Grid row 0
+// the column widths and row heights (points, converted with the screen's logical DPI). Grid row 0
 // (the column titles) is the view's horizontal header and grid column 0 (the row labels) its
 // vertical header, so both stay in place while the channel rows scroll, as fixed cells do.
 // Editing is not done here: the edited columns' delegates (cell_editor.h) give the view the cell
@@ -10,7 +10,6 @@
 #include "grid/edit_commands.h"
 #include "grid/grid_cursor.h"
 #include "grid/grid_data.h"
-#include "workspace/twips.h"
 
 #include <QAbstractTableModel>
 #include <QSortFilterProxyModel>

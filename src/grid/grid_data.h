@@ -65,7 +65,7 @@ class GridData {
     // The current cell and the block's other corner at once (a cell outside the grid is ignored).
     void setCursor(int row, int col, int blockRow, int blockCol);
 
-    // Geometry, in twips, and alignment codes (1 = left, vertically centred).
+    // Geometry, in points (1/72 inch), and alignment codes (1 = left, vertically centred).
     std::array<int, kGridCols> colWidths{};
     std::array<int, kGridRows> rowHeights{};
     std::array<int, kGridCols> colAlignments{};

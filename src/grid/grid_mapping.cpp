@@ -9,7 +9,8 @@
 namespace de120 {
 
 namespace {
-constexpr int kWidths[kGridCols] = {1700, 1200, 1500, 900, 800, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+// The columns' widths and the rows' height, in points (1/72 inch).
+constexpr int kWidths[kGridCols] = {85, 60, 75, 45, 40, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 // The column headings; the window shows them translated (context "GridHeaders").
 constexpr const char* kHeaders[kGridCols] = {"#",
                                              QT_TRANSLATE_NOOP("GridHeaders", "Tag"),
@@ -26,7 +27,7 @@ constexpr const char* kHeaders[kGridCols] = {"#",
                                              QT_TRANSLATE_NOOP("GridHeaders", "TX Pwr"),
                                              QT_TRANSLATE_NOOP("GridHeaders", "Dev"),
                                              ""};
-constexpr int kRowHeight = 320;
+constexpr int kRowHeight = 16;
 } // namespace
 
 std::string RowLabel(int row) {

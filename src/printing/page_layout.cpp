@@ -66,7 +66,7 @@ TableGeometry MakeTableGeometry(const GridData& grid, const PrintRequest& reques
     for (int c = 0; c < kPageGridCols; ++c) {
         if (grid.colWidths[c] <= 0) continue;
         g.columns.push_back(c);
-        naturalWidth += grid.colWidths[c];
+        naturalWidth += grid.colWidths[c] * kTwipsPerPoint;
     }
     const int naturalHeight = rows * kPageRowHeight;
     double targetWidth = naturalWidth;
@@ -88,7 +88,7 @@ TableGeometry MakeTableGeometry(const GridData& grid, const PrintRequest& reques
     int sum = 0;
     g.colEdges.push_back(kTableLeft);
     for (int c : g.columns) {
-        sum += grid.colWidths[c];
+        sum += grid.colWidths[c] * kTwipsPerPoint;
         g.colEdges.push_back(kTableLeft + Round(sum * sx));
     }
     for (int r = 0; r <= rows; ++r)

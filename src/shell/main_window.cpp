@@ -17,6 +17,7 @@
 #include "shell/port_dialog.h"
 #include "shell/status_line.h"
 #include "workspace/drawn_icons.h"
+#include "workspace/twips.h"
 #include "workspace/workspace.h"
 
 #include <QAccessible>

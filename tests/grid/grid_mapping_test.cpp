@@ -20,11 +20,12 @@ TEST(GridMapping, InitgridLabelsHeadersAndGeometry) {
     EXPECT_EQ(grid.cell(64, 0), "Bank 0 - 63");
     EXPECT_EQ(grid.cell(65, 0), "Bank 1 - 0");
     EXPECT_EQ(grid.cell(640, 0), "Bank 9 - 63");
-    EXPECT_EQ(grid.colWidths[0], 1700);
-    EXPECT_EQ(grid.colWidths[4], 800);
+    // In points: 1700 and 800 twips, 320 twips a row.
+    EXPECT_EQ(grid.colWidths[0], 85);
+    EXPECT_EQ(grid.colWidths[4], 40);
     EXPECT_EQ(grid.colWidths[5], 0);
-    EXPECT_EQ(grid.rowHeights[0], 320);
-    EXPECT_EQ(grid.rowHeights[640], 320);
+    EXPECT_EQ(grid.rowHeights[0], 16);
+    EXPECT_EQ(grid.rowHeights[640], 16);
     EXPECT_EQ(grid.colAlignments[14], 1);
 }
 

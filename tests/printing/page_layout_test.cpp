@@ -330,9 +330,9 @@ TEST(PrintTable, OnlyColumnsWithWidthAtOwnSizeInLandscape) {
 
 TEST(PrintTable, ColumnWidthsComeFromTheGrid) {
     GridData grid = SampleGrid();
-    grid.colWidths[ColStep] = 700; // a hidden column given width is printed
-    grid.colWidths[ColPref] = 0;   // a column without width is not
-    grid.colWidths[14] = 900;      // the last column never goes to the page
+    grid.colWidths[ColStep] = 35; // points: a hidden column given width is printed
+    grid.colWidths[ColPref] = 0;  // a column without width is not
+    grid.colWidths[14] = 45;      // the last column never goes to the page
     PrintRequest r = Request(1, 35);
     r.areaHeight = 20000;
     const auto pages = Layout(r, grid);

@@ -3,6 +3,7 @@
 
 #include "document/document.h"
 #include "grid/grid_mapping.h"
+#include "workspace/twips.h"
 
 #include <QAbstractItemModelTester>
 #include <QFontDatabase>
@@ -12,12 +13,19 @@
 
 using namespace de120;
 
+namespace {
+// The grid's points on a screen of dpi dots per inch, as the view lays them out.
+int PointsToPixels(int points, double dpi) {
+    return static_cast<int>(std::lround(points * dpi / 72.0));
+}
+} // namespace
+
 class GridViewTest : public QObject {
     Q_OBJECT
   private slots:
     void modelIsConsistent();
     void showsTheGridDataAndFollowsIt();
-    void widthsComeFromTwipsAndExtraColumnsAreHidden();
+    void widthsComeFromPointsAndExtraColumnsAreHidden();
     void cellRectAndCellAtAgree();
     void highlightedBlock_data();
     void highlightedBlock();
@@ -80,12 +88,12 @@ void GridViewTest::showsTheGridDataAndFollowsIt() {
     QCOMPARE(m->index(6, ColTag - 1).data().toString(), QString());
 }
 
-void GridViewTest::widthsComeFromTwipsAndExtraColumnsAreHidden() {
+void GridViewTest::widthsComeFromPointsAndExtraColumnsAreHidden() {
     Document document;
     const GridData& grid = document.rows();
     GridView view(document);
     const double dpi = view.dpi();
-    QCOMPARE(view.verticalHeader()->width(), TwipsToPixels(grid.colWidths[0], dpi));
+    QCOMPARE(view.verticalHeader()->width(), PointsToPixels(grid.colWidths[0], dpi));
     // Narrower than the columns: each at its width, the view scrolls.
     view.resize(200, 300);
     view.show();
@@ -93,7 +101,7 @@ void GridViewTest::widthsComeFromTwipsAndExtraColumnsAreHidden() {
     int total = 0;
     for (int c = 1; c < ColStep; ++c) {
         QVERIFY(!view.isColumnHidden(c - 1));
-        QCOMPARE(view.columnWidth(c - 1), TwipsToPixels(grid.colWidths[c], dpi));
+        QCOMPARE(view.columnWidth(c - 1), PointsToPixels(grid.colWidths[c], dpi));
         total += view.columnWidth(c - 1);
     }
     // Wider: the columns fill the view, in the same proportions.
@@ -103,14 +111,14 @@ void GridViewTest::widthsComeFromTwipsAndExtraColumnsAreHidden() {
     QVERIFY(room > total);
     int filled = 0;
     for (int c = 1; c < ColStep; ++c) {
-        const int expected = TwipsToPixels(grid.colWidths[c], dpi) * room / total;
+        const int expected = PointsToPixels(grid.colWidths[c], dpi) * room / total;
         QVERIFY(qAbs(view.columnWidth(c - 1) - expected) <= 4);
         filled += view.columnWidth(c - 1);
     }
     QCOMPARE(filled, room);
     for (int c = ColStep; c < kGridCols; ++c)
         QVERIFY(c - 1 >= view.model()->columnCount() || view.isColumnHidden(c - 1));
-    QCOMPARE(view.rowHeight(0), TwipsToPixels(grid.rowHeights[1], dpi));
+    QCOMPARE(view.rowHeight(0), PointsToPixels(grid.rowHeights[1], dpi));
 }
 
 void GridViewTest::cellRectAndCellAtAgree() {

@@ -6,6 +6,7 @@
 #include "shell/status_line.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
+#include "workspace/twips.h"
 #include "workspace/workspace.h"
 
 #include <QAction>
