@@ -1,5 +1,5 @@
-// Takes the guide's pictures of the table import, the channel check, the write preview and the
-// band map (light and dark) from the program's own windows, with the test image.
+// Takes the guide's pictures of the table import (and its filters), the channel check, the write
+// preview and the band map (light and dark) from the program's own windows, with the test image.
 //   de120_lists_screenshots IMAGE OUT_DIR
 #include "bandmap/band_map_widget.h"
 #include "check/check_window.h"
@@ -11,9 +11,13 @@
 #include "workspace/qt_seams.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QDockWidget>
+#include <QDoubleSpinBox>
 #include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QStyle>
 #include <QStyleFactory>
@@ -39,6 +43,28 @@ const char* kTable =
     "460.0250,,WQC456,City Police,Dispatch,PD DISP,,DMR,BM,Law Dispatch\r\n"
     "162.5500,,,NOAA,Weather,WX7,,FM,,Weather\r\n";
 
+// A RepeaterBook export around Boulder, Colorado: uses, positions and modes.
+const char* kRepeaters =
+    "State,County,Location,Call,Output Freq,Input Freq,Offset,Uplink Tone,Use,Status,Lat,Long,"
+    "Modes\r\n"
+    "Colorado,Boulder,Boulder,W0DK,146.7000,146.1000,-0.6 MHz,100.0,OPEN,On-air,40.0150,"
+    "-105.2705,FM\r\n"
+    "Colorado,Boulder,Nederland,K0NED,447.5750,442.5750,-5 MHz,100.0,OPEN,On-air,39.9614,"
+    "-105.5108,FM DMR\r\n"
+    "Colorado,Jefferson,Golden,N0GLD,145.3400,144.7400,-0.6 MHz,103.5,CLOSED,On-air,39.7555,"
+    "-105.2211,FM\r\n"
+    "Colorado,Larimer,Fort Collins,W0FC,449.8250,444.8250,-5 MHz,100.0,PRIVATE,Off-air,40.5853,"
+    "-105.0844,FM\r\n"
+    "Colorado,El Paso,Colorado Springs,K0CS,146.9700,146.3700,-0.6 MHz,107.2,OPEN,On-air,"
+    "38.8339,-104.8214,FM\r\n"
+    "Colorado,Boulder,Longmont,W0LM,147.2700,147.8700,+0.6 MHz,100.0,OPEN,On-air,40.1672,"
+    "-105.1019,Analog/P25\r\n"
+    "Colorado,Boulder,Lyons,K0LY,446.9000,441.9000,-5 MHz,,OPEN,On-air,40.2247,-105.2714,DMR\r\n"
+    "Colorado,Boulder,Ward,K0WD,145.2200,144.6200,-0.6 MHz,88.5,OPEN,On-air,40.0722,-105.5086,"
+    "FM\r\n"
+    "Colorado,Jefferson,Evergreen,W0EV,147.1500,147.7500,+0.6 MHz,,PRIVATE,On-air,39.6333,"
+    "-105.3172,FM\r\n";
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -57,6 +83,10 @@ int main(int argc, char* argv[]) {
     table.open(QIODevice::WriteOnly);
     table.write(kTable);
     table.close();
+    QFile repeaters(folder.filePath(QStringLiteral("repeaters.csv")));
+    repeaters.open(QIODevice::WriteOnly);
+    repeaters.write(kRepeaters);
+    repeaters.close();
 
     de120::QtUi ui;
     de120::QtFileChooser files;
@@ -74,6 +104,23 @@ int main(int argc, char* argv[]) {
             dialog.openFile(folder.filePath(QStringLiteral("county.csv")));
             ok &= de120::shots::Save(dialog, out.filePath(QStringLiteral("import-channels.png")));
             dialog.close();
+
+            // The filters: the open repeaters within 30 km of Boulder, nearest first.
+            de120::TableImportDialog near(workspace);
+            near.openFile(folder.filePath(QStringLiteral("repeaters.csv")));
+            auto* values = near.findChild<QListWidget*>(QStringLiteral("ImportChoiceValues"));
+            for (int i = 0; values && i < values->count(); ++i)
+                if (!values->item(i)->text().startsWith(QStringLiteral("OPEN ")))
+                    values->item(i)->setCheckState(Qt::Unchecked);
+            if (auto* km = near.findChild<QDoubleSpinBox*>(QStringLiteral("ImportWithinKm")))
+                km->setValue(30);
+            if (auto* point = near.findChild<QLineEdit*>(QStringLiteral("ImportPoint")))
+                point->setText(QStringLiteral("40.015, -105.27"));
+            if (auto* box = near.findChild<QCheckBox*>(QStringLiteral("ImportNear")))
+                box->setChecked(true);
+            ok &=
+                de120::shots::Save(near, out.filePath(QStringLiteral("import-channels-near.png")));
+            near.close();
 
             de120::CheckWindow check(workspace);
             check.setAttribute(Qt::WA_DeleteOnClose, false);

@@ -78,6 +78,12 @@ QString FateText(const LineNote& note, const TableChannel& ch) {
     return {};
 }
 
+bool SameFilter(const TableFilter& a, const TableFilter& b) {
+    return a.column == b.column && a.values == b.values && a.near == b.near &&
+           (!a.near ||
+            (a.latitude == b.latitude && a.longitude == b.longitude && a.withinKm == b.withinKm));
+}
+
 // Decimal degrees as the point box takes them, the same in every locale ("40.02", "-105.27").
 QString DegreesText(double degrees) {
     QString text = QString::number(degrees, 'f', 6);
@@ -318,12 +324,12 @@ TableImportDialog::TableImportDialog(Workspace& workspace)
     by->setBuddy(choiceColumn_);
     choiceValues_ = new QListWidget(valuesRow_);
     choiceValues_->setObjectName(QStringLiteral("ImportChoiceValues"));
-    // The values side by side, as many lines as they need up to three.
+    // The values side by side, two lines of them in view (more scroll).
     choiceValues_->setFlow(QListView::LeftToRight);
     choiceValues_->setWrapping(true);
     choiceValues_->setResizeMode(QListView::Adjust);
     choiceValues_->setSpacing(2);
-    choiceValues_->setFixedHeight(fontMetrics().height() * 4 + 4 * choiceValues_->frameWidth());
+    choiceValues_->setFixedHeight(fontMetrics().height() * 3 + 4 * choiceValues_->frameWidth());
     valuesLayout->addWidget(by, 0, Qt::AlignTop);
     valuesLayout->addWidget(choiceColumn_, 0, Qt::AlignTop);
     valuesLayout->addWidget(choiceValues_, 1);
@@ -387,7 +393,14 @@ TableImportDialog::TableImportDialog(Workspace& workspace)
     connect(model_, &TableImportModel::choiceChanged, this, &TableImportDialog::replan);
     // The filters read the table again: which lines are kept, and their order, depend on them.
     const auto refilter = [this] {
-        if (!filling_) reread(true);
+        if (filling_) return;
+        // A point half typed reads as no point: the table is read again only when the filter
+        // it gives changes (the hint and the Import button follow at once).
+        if (SameFilter(filter(), readWith_)) {
+            replan();
+            return;
+        }
+        reread(true);
     };
     connect(nearBox_, &QCheckBox::toggled, this, refilter);
     connect(withinKm_, &QDoubleSpinBox::valueChanged, this, [this, refilter] {
@@ -493,6 +506,7 @@ void TableImportDialog::show(TableFile file, const QString& name) {
     filling_ = true;
     nearBox_->setChecked(false); // the first reading takes every line (the point stays)
     filling_ = false;
+    readWith_ = {};
     setReading(std::move(file.reading));
     fillFilters();
 }
@@ -616,6 +630,7 @@ void TableImportDialog::reread(bool keepChoices) {
         f.values.clear();
     }
     // The table read again: which lines are kept depends on the columns and the filter.
+    readWith_ = f;
     const Image& image = workspace_.document().image();
     if (path_.isEmpty()) {
         setReading(ReadTableText(pasted_, &image, columns, f).reading, keepChoices);

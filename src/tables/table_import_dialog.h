@@ -104,6 +104,7 @@ class TableImportDialog : public QDialog {
     std::vector<bool> chosen_;
     std::vector<std::optional<std::string>> tags_;
     std::vector<ColumnValues> choices_; // the columns offered to take lines by, and their values
+    TableFilter readWith_;              // the filter the reading shown was read with
     QString name_;
     QString path_;       // the file shown, read again when the columns change
     std::string pasted_; // or the text
