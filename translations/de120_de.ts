@@ -1381,7 +1381,7 @@ Wählen Sie einen anderen Namen für die CSV-Datei.</translation>
 <context>
     <name>GridHeaders</name>
     <message>
-        <location filename="../src/grid/grid_mapping.cpp" line="+15"/>
+        <location filename="../src/grid/grid_mapping.cpp" line="+16"/>
         <source>Tag</source>
         <translation>Name</translation>
     </message>
@@ -1449,7 +1449,7 @@ Wählen Sie einen anderen Namen für die CSV-Datei.</translation>
 <context>
     <name>GridView</name>
     <message>
-        <location filename="../src/editor/grid_view.cpp" line="+260"/>
+        <location filename="../src/editor/grid_view.cpp" line="+265"/>
         <source>Channels</source>
         <translation>Kanäle</translation>
     </message>
@@ -2440,7 +2440,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, ziehen Sie dann das Kabel ab und st
         <translation>übersprungen: kein Kanal mehr frei</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+68"/>
         <source>%1 (analog of %2)</source>
         <translation>%1 (analog aus %2)</translation>
     </message>
@@ -2486,12 +2486,12 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, ziehen Sie dann das Kabel ab und st
     </message>
     <message>
         <location line="+41"/>
-        <location line="+206"/>
+        <location line="+213"/>
         <source>Import Channels</source>
         <translation>Kanäle importieren</translation>
     </message>
     <message>
-        <location line="-202"/>
+        <location line="-209"/>
         <source>Open a CSV, TSV or semicolon file, or paste a table copied from a web page or a spreadsheet.</source>
         <translation>Öffnen Sie eine CSV-, TSV- oder Semikolon-Datei oder fügen Sie eine Tabelle ein, die Sie aus einer Webseite oder Tabellenkalkulation kopiert haben.</translation>
     </message>
@@ -2606,13 +2606,13 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, ziehen Sie dann das Kabel ab und st
         <translation>&amp;Importieren</translation>
     </message>
     <message>
-        <location line="+51"/>
-        <location line="+179"/>
+        <location line="+58"/>
+        <location line="+180"/>
         <source>(none)</source>
         <translation>(keine)</translation>
     </message>
     <message>
-        <location line="-171"/>
+        <location line="-172"/>
         <source>Channel Tables (*.csv *.tsv *.txt)</source>
         <translation>Kanaltabellen (*.csv *.tsv *.txt)</translation>
     </message>
@@ -2657,7 +2657,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, ziehen Sie dann das Kabel ab und st
         <translation>, Dezimalkomma</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>Values of %1 to take</source>
         <translation>Zu übernehmende Werte von %1</translation>
     </message>
@@ -2672,7 +2672,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, ziehen Sie dann das Kabel ab und st
         <translation>(leer)</translation>
     </message>
     <message>
-        <location line="+185"/>
+        <location line="+186"/>
         <source>Import &amp;Channels...</source>
         <translation>&amp;Kanäle importieren...</translation>
     </message>
@@ -3334,7 +3334,7 @@ Dieses Speicherabbild zum VR-120 schreiben?</translation>
 <context>
     <name>de120::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+67"/>
+        <location filename="../src/shell/main_window.cpp" line="+68"/>
         <source>The DE120 data has changed.<byte value="xd"/>
 Do you want to save the changes?</source>
         <translation>Die DE120-Daten wurden geändert.<byte value="xd"/>
@@ -3631,7 +3631,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>de120::TableImportDialog</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="-376"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="-385"/>
         <source>Channels to import</source>
         <translation>Zu importierende Kanäle</translation>
     </message>

@@ -1381,7 +1381,7 @@ Choisissez un autre nom pour le fichier CSV.</translation>
 <context>
     <name>GridHeaders</name>
     <message>
-        <location filename="../src/grid/grid_mapping.cpp" line="+15"/>
+        <location filename="../src/grid/grid_mapping.cpp" line="+16"/>
         <source>Tag</source>
         <translation>Nom</translation>
     </message>
@@ -1449,7 +1449,7 @@ Choisissez un autre nom pour le fichier CSV.</translation>
 <context>
     <name>GridView</name>
     <message>
-        <location filename="../src/editor/grid_view.cpp" line="+260"/>
+        <location filename="../src/editor/grid_view.cpp" line="+265"/>
         <source>Channels</source>
         <translation>Canaux</translation>
     </message>
@@ -2440,7 +2440,7 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
         <translation>ignoré&#xa0;: plus aucun canal libre</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+68"/>
         <source>%1 (analog of %2)</source>
         <translation>%1 (analogique de %2)</translation>
     </message>
@@ -2486,12 +2486,12 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
     </message>
     <message>
         <location line="+41"/>
-        <location line="+206"/>
+        <location line="+213"/>
         <source>Import Channels</source>
         <translation>Importer des canaux</translation>
     </message>
     <message>
-        <location line="-202"/>
+        <location line="-209"/>
         <source>Open a CSV, TSV or semicolon file, or paste a table copied from a web page or a spreadsheet.</source>
         <translation>Ouvrez un fichier CSV, TSV ou à points-virgules, ou collez un tableau copié depuis une page web ou un tableur.</translation>
     </message>
@@ -2606,13 +2606,13 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
         <translation>&amp;Importer</translation>
     </message>
     <message>
-        <location line="+51"/>
-        <location line="+179"/>
+        <location line="+58"/>
+        <location line="+180"/>
         <source>(none)</source>
         <translation>(aucune)</translation>
     </message>
     <message>
-        <location line="-171"/>
+        <location line="-172"/>
         <source>Channel Tables (*.csv *.tsv *.txt)</source>
         <translation>Tableaux de canaux (*.csv *.tsv *.txt)</translation>
     </message>
@@ -2657,7 +2657,7 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
         <translation>, virgule décimale</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>Values of %1 to take</source>
         <translation>Valeurs de %1 à prendre</translation>
     </message>
@@ -2672,7 +2672,7 @@ dans /etc/udev/rules.d/60-vr120-cable.rules%5, puis débranchez le câble et reb
         <translation>(vide)</translation>
     </message>
     <message>
-        <location line="+185"/>
+        <location line="+186"/>
         <source>Import &amp;Channels...</source>
         <translation>Importer des &amp;canaux...</translation>
     </message>
@@ -3334,7 +3334,7 @@ Write this image to the VR-120?</source>
 <context>
     <name>de120::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+67"/>
+        <location filename="../src/shell/main_window.cpp" line="+68"/>
         <source>The DE120 data has changed.<byte value="xd"/>
 Do you want to save the changes?</source>
         <translation>Les données DE120 ont été modifiées.<byte value="xd"/>
@@ -3631,7 +3631,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
 <context>
     <name>de120::TableImportDialog</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="-376"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="-385"/>
         <source>Channels to import</source>
         <translation>Canaux à importer</translation>
     </message>

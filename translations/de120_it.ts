@@ -1381,7 +1381,7 @@ Scegli un altro nome per il file CSV.</translation>
 <context>
     <name>GridHeaders</name>
     <message>
-        <location filename="../src/grid/grid_mapping.cpp" line="+15"/>
+        <location filename="../src/grid/grid_mapping.cpp" line="+16"/>
         <source>Tag</source>
         <translation>Nome</translation>
     </message>
@@ -1449,7 +1449,7 @@ Scegli un altro nome per il file CSV.</translation>
 <context>
     <name>GridView</name>
     <message>
-        <location filename="../src/editor/grid_view.cpp" line="+260"/>
+        <location filename="../src/editor/grid_view.cpp" line="+265"/>
         <source>Channels</source>
         <translation>Canali</translation>
     </message>
@@ -2440,7 +2440,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, poi scollega il cavo e ricollegalo.
         <translation>saltato: nessun canale libero</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+68"/>
         <source>%1 (analog of %2)</source>
         <translation>%1 (analogico di %2)</translation>
     </message>
@@ -2486,12 +2486,12 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, poi scollega il cavo e ricollegalo.
     </message>
     <message>
         <location line="+41"/>
-        <location line="+206"/>
+        <location line="+213"/>
         <source>Import Channels</source>
         <translation>Importa canali</translation>
     </message>
     <message>
-        <location line="-202"/>
+        <location line="-209"/>
         <source>Open a CSV, TSV or semicolon file, or paste a table copied from a web page or a spreadsheet.</source>
         <translation>Apri un file CSV, TSV o separato da punto e virgola, oppure incolla una tabella copiata da una pagina web o da un foglio di calcolo.</translation>
     </message>
@@ -2606,13 +2606,13 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, poi scollega il cavo e ricollegalo.
         <translation>Im&amp;porta</translation>
     </message>
     <message>
-        <location line="+51"/>
-        <location line="+179"/>
+        <location line="+58"/>
+        <location line="+180"/>
         <source>(none)</source>
         <translation>(nessuna)</translation>
     </message>
     <message>
-        <location line="-171"/>
+        <location line="-172"/>
         <source>Channel Tables (*.csv *.tsv *.txt)</source>
         <translation>Tabelle di canali (*.csv *.tsv *.txt)</translation>
     </message>
@@ -2657,7 +2657,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, poi scollega il cavo e ricollegalo.
         <translation>, virgola decimale</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>Values of %1 to take</source>
         <translation>Valori di %1 da prendere</translation>
     </message>
@@ -2672,7 +2672,7 @@ in /etc/udev/rules.d/60-vr120-cable.rules%5, poi scollega il cavo e ricollegalo.
         <translation>(vuoto)</translation>
     </message>
     <message>
-        <location line="+185"/>
+        <location line="+186"/>
         <source>Import &amp;Channels...</source>
         <translation>Importa &amp;canali...</translation>
     </message>
@@ -3334,7 +3334,7 @@ Scrivere questa immagine di memoria sul VR-120?</translation>
 <context>
     <name>de120::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+67"/>
+        <location filename="../src/shell/main_window.cpp" line="+68"/>
         <source>The DE120 data has changed.<byte value="xd"/>
 Do you want to save the changes?</source>
         <translation>I dati DE120 sono stati modificati.<byte value="xd"/>
@@ -3631,7 +3631,7 @@ Vuoi sostituirlo?</translation>
 <context>
     <name>de120::TableImportDialog</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="-376"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="-385"/>
         <source>Channels to import</source>
         <translation>Canali da importare</translation>
     </message>

@@ -1405,7 +1405,7 @@ Wybierz inną nazwę pliku CSV.</translation>
 <context>
     <name>GridHeaders</name>
     <message>
-        <location filename="../src/grid/grid_mapping.cpp" line="+15"/>
+        <location filename="../src/grid/grid_mapping.cpp" line="+16"/>
         <source>Tag</source>
         <translation>Nazwa</translation>
     </message>
@@ -1473,7 +1473,7 @@ Wybierz inną nazwę pliku CSV.</translation>
 <context>
     <name>GridView</name>
     <message>
-        <location filename="../src/editor/grid_view.cpp" line="+260"/>
+        <location filename="../src/editor/grid_view.cpp" line="+265"/>
         <source>Channels</source>
         <translation>Kanały</translation>
     </message>
@@ -2482,7 +2482,7 @@ do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i
         <translation>pominięto: brak wolnego kanału</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+68"/>
         <source>%1 (analog of %2)</source>
         <translation>%1 (analogowa z %2)</translation>
     </message>
@@ -2528,12 +2528,12 @@ do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i
     </message>
     <message>
         <location line="+41"/>
-        <location line="+206"/>
+        <location line="+213"/>
         <source>Import Channels</source>
         <translation>Import kanałów</translation>
     </message>
     <message>
-        <location line="-202"/>
+        <location line="-209"/>
         <source>Open a CSV, TSV or semicolon file, or paste a table copied from a web page or a spreadsheet.</source>
         <translation>Otwórz plik CSV, TSV lub rozdzielany średnikami albo wklej tabelę skopiowaną ze strony WWW lub arkusza kalkulacyjnego.</translation>
     </message>
@@ -2648,13 +2648,13 @@ do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i
         <translation>&amp;Importuj</translation>
     </message>
     <message>
-        <location line="+51"/>
-        <location line="+179"/>
+        <location line="+58"/>
+        <location line="+180"/>
         <source>(none)</source>
         <translation>(brak)</translation>
     </message>
     <message>
-        <location line="-171"/>
+        <location line="-172"/>
         <source>Channel Tables (*.csv *.tsv *.txt)</source>
         <translation>Tabele kanałów (*.csv *.tsv *.txt)</translation>
     </message>
@@ -2699,7 +2699,7 @@ do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i
         <translation>, przecinek dziesiętny</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>Values of %1 to take</source>
         <translation>Wartości kolumny %1 do wzięcia</translation>
     </message>
@@ -2714,7 +2714,7 @@ do pliku /etc/udev/rules.d/60-vr120-cable.rules%5, a następnie odłącz kabel i
         <translation>(puste)</translation>
     </message>
     <message>
-        <location line="+185"/>
+        <location line="+186"/>
         <source>Import &amp;Channels...</source>
         <translation>I&amp;mportuj kanały...</translation>
     </message>
@@ -3384,7 +3384,7 @@ Zapisać ten obraz pamięci do VR-120?</translation>
 <context>
     <name>de120::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+67"/>
+        <location filename="../src/shell/main_window.cpp" line="+68"/>
         <source>The DE120 data has changed.<byte value="xd"/>
 Do you want to save the changes?</source>
         <translation>Dane DE120 zostały zmienione.<byte value="xd"/>
@@ -3681,7 +3681,7 @@ Czy chcesz go zastąpić?</translation>
 <context>
     <name>de120::TableImportDialog</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="-376"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="-385"/>
         <source>Channels to import</source>
         <translation>Kanały do importu</translation>
     </message>

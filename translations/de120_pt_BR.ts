@@ -1381,7 +1381,7 @@ Escolha outro nome para o arquivo CSV.</translation>
 <context>
     <name>GridHeaders</name>
     <message>
-        <location filename="../src/grid/grid_mapping.cpp" line="+15"/>
+        <location filename="../src/grid/grid_mapping.cpp" line="+16"/>
         <source>Tag</source>
         <translation>Nome</translation>
     </message>
@@ -1449,7 +1449,7 @@ Escolha outro nome para o arquivo CSV.</translation>
 <context>
     <name>GridView</name>
     <message>
-        <location filename="../src/editor/grid_view.cpp" line="+260"/>
+        <location filename="../src/editor/grid_view.cpp" line="+265"/>
         <source>Channels</source>
         <translation>Canais</translation>
     </message>
@@ -2440,7 +2440,7 @@ em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-
         <translation>ignorado: nenhum canal livre</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+68"/>
         <source>%1 (analog of %2)</source>
         <translation>%1 (analógico de %2)</translation>
     </message>
@@ -2486,12 +2486,12 @@ em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-
     </message>
     <message>
         <location line="+41"/>
-        <location line="+206"/>
+        <location line="+213"/>
         <source>Import Channels</source>
         <translation>Importar canais</translation>
     </message>
     <message>
-        <location line="-202"/>
+        <location line="-209"/>
         <source>Open a CSV, TSV or semicolon file, or paste a table copied from a web page or a spreadsheet.</source>
         <translation>Abra um arquivo CSV, TSV ou separado por ponto e vírgula, ou cole uma tabela copiada de uma página da web ou de uma planilha.</translation>
     </message>
@@ -2606,13 +2606,13 @@ em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-
         <translation>&amp;Importar</translation>
     </message>
     <message>
-        <location line="+51"/>
-        <location line="+179"/>
+        <location line="+58"/>
+        <location line="+180"/>
         <source>(none)</source>
         <translation>(nenhuma)</translation>
     </message>
     <message>
-        <location line="-171"/>
+        <location line="-172"/>
         <source>Channel Tables (*.csv *.tsv *.txt)</source>
         <translation>Tabelas de canais (*.csv *.tsv *.txt)</translation>
     </message>
@@ -2657,7 +2657,7 @@ em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-
         <translation>, com vírgula decimal</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>Values of %1 to take</source>
         <translation>Valores de %1 a pegar</translation>
     </message>
@@ -2672,7 +2672,7 @@ em /etc/udev/rules.d/60-vr120-cable.rules%5, depois desconecte o cabo e conecte-
         <translation>(vazio)</translation>
     </message>
     <message>
-        <location line="+185"/>
+        <location line="+186"/>
         <source>Import &amp;Channels...</source>
         <translation>Imp&amp;ortar canais...</translation>
     </message>
@@ -3334,7 +3334,7 @@ Gravar esta imagem no VR-120?</translation>
 <context>
     <name>de120::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+67"/>
+        <location filename="../src/shell/main_window.cpp" line="+68"/>
         <source>The DE120 data has changed.<byte value="xd"/>
 Do you want to save the changes?</source>
         <translation>Os dados do DE120 foram alterados.<byte value="xd"/>
@@ -3631,7 +3631,7 @@ Deseja substituí-lo?</translation>
 <context>
     <name>de120::TableImportDialog</name>
     <message>
-        <location filename="../src/tables/table_import_dialog.cpp" line="-376"/>
+        <location filename="../src/tables/table_import_dialog.cpp" line="-385"/>
         <source>Channels to import</source>
         <translation>Canais a importar</translation>
     </message>
