@@ -1,11 +1,13 @@
 // Takes the guide's screenshots from the program's own window: the main window with an image
-// open, the same in a dark palette, the empty window at first start and the port dialog.
+// open, the same in a dark palette, the empty window at first start, the port dialog and two
+// images open in tabs, one of them changed.
 //   de120_screenshots IMAGE OUT_DIR
 #include "editor/grid_view.h"
 #include "screenshot_support.h"
 #include "shell/main_window.h"
 #include "shell/port_dialog.h"
 #include "shell/view_menu.h"
+#include "support/document_edits.h"
 #include "workspace/qt_seams.h"
 
 #include <QApplication>
@@ -59,6 +61,17 @@ int main(int argc, char* argv[]) {
                                         QStringLiteral("FT232R USB UART"), QStringLiteral("FTDI")},
                                        {QStringLiteral("/dev/ttyS0"), QString()}});
             ok &= de120::shots::Save(port, out.filePath(QStringLiteral("port-dialog.png")));
+            // A club's list open beside the receiver's image, a tag changed in it.
+            const QString club = QStringLiteral("club.120");
+            QFile::copy(image, folder.filePath(club));
+            de120::shots::ScratchSettings tabSettings;
+            de120::MainWindow tabs(ui, files, tabSettings);
+            tabs.openFile(folder.filePath(shown));
+            tabs.openFile(folder.filePath(club));
+            de120::test::EditCell(tabs.document(), 3, de120::ColTag, "CLUB");
+            QApplication::processEvents();
+            tabs.gridView().setFocus();
+            ok &= de120::shots::Save(tabs, out.filePath(QStringLiteral("window-tabs.png")));
         }
     }
     return ok ? 0 : 1;
