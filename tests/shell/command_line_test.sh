@@ -26,27 +26,23 @@ check "--help without a display names the file argument" grep -q "\[file\]" "$wo
 QT_QPA_PLATFORM=offscreen "$app" --no-such-option >"$work/bad" 2>&1
 check "an unknown option is refused" test $? -ne 0
 
-if command -v xvfb-run >/dev/null && command -v xprop >/dev/null && command -v xwininfo >/dev/null; then
+if command -v Xvfb >/dev/null && command -v xprop >/dev/null && command -v xwininfo >/dev/null; then
+  source "$(dirname "$0")/../support/x_display.sh"
+  trap 'x_display_stop; chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
   cp "$sample" "$work/radio.120"
-  cat >"$work/session" <<'EOS'
-cd "$1" || exit 1
-QT_QPA_PLATFORM=xcb "$2" radio.120 >app.log 2>&1 &
-pid=$!
-for _ in $(seq 100); do
-  id=$(xwininfo -root -tree 2>/dev/null | awk '/"DE120_Norvane"/ { print $1; exit }')
-  [ -n "$id" ] && xprop -id "$id" _NET_WM_NAME 2>/dev/null | grep -q 'radio.120' && break
-  sleep 0.2
-done
-[ -n "$id" ] && xprop -id "$id" _NET_WM_NAME
-kill "$pid" 2>/dev/null
-wait "$pid" 2>/dev/null
-exit 0
-EOS
-  xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/session" "$work" "$app" >"$work/props" 2>&1
+  check "an X server of its own" x_display_start
+  (cd "$work" && exec env QT_QPA_PLATFORM=xcb "$app" radio.120 >app.log 2>&1) &
+  pid=$!
+  : >"$work/props"
+  id=$(wait_for_window "$pid" 'radio\.120')
+  [ -n "$id" ] && xprop -id "$id" _NET_WM_NAME >"$work/props" 2>&1
+  kill "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  x_display_stop
   check "a relative file on the command line is opened at start" \
     grep -qx "_NET_WM_NAME(UTF8_STRING) = \"VR-120 Norvane v1.0 - $work/radio.120\"" "$work/props"
   [ "$failed" -eq 0 ] || cat "$work/props" "$work/app.log"
 else
-  echo "skipped the X session part: xvfb-run, xprop or xwininfo is missing"
+  echo "skipped the X session part: Xvfb, xprop or xwininfo is missing"
 fi
 finish
