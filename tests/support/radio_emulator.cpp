@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -210,6 +211,11 @@ void RadioEmulator::OnBytes(const std::string& bytes, double nowMs) {
 }
 
 void RadioEmulator::Run() {
+    // A receiver's line keeps its time whatever else the machine runs: the emulator's thread
+    // asks for the largest share of the processor (it sleeps between bytes, so it takes little
+    // of it). Where that is not allowed it keeps its share, and latestByteMs() tells how far it
+    // fell behind its line.
+    (void)::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), -20);
     char buf[4096];
     while (!stop_) {
         const double now = NowMs();

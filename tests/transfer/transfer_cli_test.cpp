@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <iostream>
 #include <sstream>
 #include <sys/stat.h>
 #include <thread>
@@ -400,39 +401,62 @@ void PrintTo(const FastReadCase& c, std::ostream* out) {
 
 class CliFastRead : public testing::TestWithParam<FastReadCase> {};
 
+// The emulator plays a receiver whose line keeps time to the bit. On a busy machine its own
+// thread may fall behind that line and leave a gap inside an answer that no receiver leaves; a
+// run in which it fell behind by more than a byte's time on the wire (so that the gap could pass
+// for the end of the answer, the shortest wait being two and a half byte times) says nothing of
+// the read and is made again, a few times at most.
+constexpr double kByteTimeMs = 11.0 * 1000.0 / 9600.0;
+constexpr int kFastReadRuns = 5;
+
 TEST_P(CliFastRead, GivesTheImageByteForByte) {
     const FastReadCase& c = GetParam();
-    TempDir dir;
-    RadioFaults faults = c.faults;
-    faults.lineRate = true;
-    RadioEmulator radio(RadioEmulator::Mode::Send, RadioMemory(), faults);
-    ASSERT_TRUE(radio.Start());
-    const ToolRun run = RunDe120(dir, {"read", "--fast", radio.devicePath(), dir.file("fast")});
-    ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(ReadBytes(dir.file("fast.120")), RadioMemory().substr(0, 7392));
-    EXPECT_EQ(radio.busyWireSends(), 0);
-    EXPECT_EQ(radio.requests(), c.requests);
-    const std::string measured = "Fast read: waits ";
-    const std::size_t at = run.err.find(measured, run.err.find("until the line has been measured"));
-    ASSERT_NE(at, std::string::npos) << run.err;
-    const std::size_t from = at + measured.size();
-    const std::string quiet = run.err.substr(from, run.err.find(" ms", from) - from);
-    EXPECT_TRUE(Contains(run.err, measured + quiet +
-                                      " ms after each block (the longest gap between bytes was "))
-        << run.err;
-    EXPECT_GE(std::atof(quiet.c_str()), c.quietMinMs) << run.err;
-    EXPECT_LE(std::atof(quiet.c_str()), c.quietMaxMs) << run.err;
-    EXPECT_FALSE(Contains(run.err, "standard pace")) << run.err;
-    // The summary: the wait in use at the end, which a longer gap seen later may have made
-    // longer, never shorter.
-    const std::string summary = " s (waits ";
-    const std::size_t said = run.out.find(summary);
-    ASSERT_NE(said, std::string::npos) << run.out;
-    const double waited = std::atof(run.out.c_str() + said + summary.size());
-    EXPECT_GE(waited, std::atof(quiet.c_str())) << run.out;
-    EXPECT_LE(waited, 25) << run.out;
-    EXPECT_TRUE(Contains(run.out, " ms after each block).\n")) << run.out;
-    EXPECT_TRUE(Contains(run.err, "Read from VR-120 complete.\n"));
+    for (int attempt = 1;; ++attempt) {
+        TempDir dir;
+        RadioFaults faults = c.faults;
+        faults.lineRate = true;
+        RadioEmulator radio(RadioEmulator::Mode::Send, RadioMemory(), faults);
+        ASSERT_TRUE(radio.Start());
+        const ToolRun run = RunDe120(dir, {"read", "--fast", radio.devicePath(), dir.file("fast")});
+        radio.Stop();
+        if (radio.latestByteMs() > kByteTimeMs) {
+            ASSERT_LT(attempt, kFastReadRuns)
+                << "the emulator fell behind its line (by " << radio.latestByteMs()
+                << " ms in the last run) in each of " << kFastReadRuns
+                << " runs: this machine is too busy to time a read";
+            std::cerr << "Run " << attempt << " made again: the emulator fell "
+                      << radio.latestByteMs() << " ms behind its line.\n";
+            continue;
+        }
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(ReadBytes(dir.file("fast.120")), RadioMemory().substr(0, 7392));
+        EXPECT_EQ(radio.busyWireSends(), 0);
+        EXPECT_EQ(radio.requests(), c.requests);
+        const std::string measured = "Fast read: waits ";
+        const std::size_t at =
+            run.err.find(measured, run.err.find("until the line has been measured"));
+        ASSERT_NE(at, std::string::npos) << run.err;
+        const std::size_t from = at + measured.size();
+        const std::string quiet = run.err.substr(from, run.err.find(" ms", from) - from);
+        EXPECT_TRUE(Contains(run.err, measured + quiet +
+                                          " ms after each block (the longest gap between bytes "
+                                          "was "))
+            << run.err;
+        EXPECT_GE(std::atof(quiet.c_str()), c.quietMinMs) << run.err;
+        EXPECT_LE(std::atof(quiet.c_str()), c.quietMaxMs) << run.err;
+        EXPECT_FALSE(Contains(run.err, "standard pace")) << run.err;
+        // The summary: the wait in use at the end, which a longer gap seen later may have made
+        // longer, never shorter.
+        const std::string summary = " s (waits ";
+        const std::size_t said = run.out.find(summary);
+        ASSERT_NE(said, std::string::npos) << run.out;
+        const double waited = std::atof(run.out.c_str() + said + summary.size());
+        EXPECT_GE(waited, std::atof(quiet.c_str())) << run.out;
+        EXPECT_LE(waited, 25) << run.out;
+        EXPECT_TRUE(Contains(run.out, " ms after each block).\n")) << run.out;
+        EXPECT_TRUE(Contains(run.err, "Read from VR-120 complete.\n"));
+        break;
+    }
 }
 
 RadioFaults Faults(int burstMs, int delayMs, int longEvery, int shortEvery) {
