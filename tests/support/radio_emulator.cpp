@@ -6,6 +6,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
+#include <sched.h>
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <termios.h>
@@ -119,6 +121,7 @@ void RadioEmulator::Flush(double nowMs) {
         for (std::size_t i = 0; i < due; ++i)
             chunk.push_back(outQueue_[i].second);
         const ssize_t n = ::write(master_, chunk.data(), chunk.size());
+        outputBlocked_ = n < static_cast<ssize_t>(chunk.size());
         if (n > 0) {
             if (faults_.lineRate) NoteLateness(nowMs - outQueue_.front().first);
             outQueue_.erase(outQueue_.begin(), outQueue_.begin() + n);
@@ -138,6 +141,7 @@ void RadioEmulator::Flush(double nowMs) {
     if (hold_.empty() || nowMs < holdFlushAtMs_) return;
     if (faults_.lineRate) NoteLateness(nowMs - holdFlushAtMs_);
     const ssize_t n = ::write(master_, hold_.data(), hold_.size());
+    outputBlocked_ = n < static_cast<ssize_t>(hold_.size());
     if (n > 0) hold_.erase(0, static_cast<std::size_t>(n));
 }
 
@@ -212,10 +216,13 @@ void RadioEmulator::OnBytes(const std::string& bytes, double nowMs) {
 
 void RadioEmulator::Run() {
     // A receiver's line keeps its time whatever else the machine runs: the emulator's thread
-    // asks for the largest share of the processor (it sleeps between bytes, so it takes little
-    // of it). Where that is not allowed it keeps its share, and latestByteMs() tells how far it
-    // fell behind its line.
-    (void)::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), -20);
+    // asks to run first whenever it wakes (it sleeps between bytes and never spins, so it takes
+    // little), else for the largest share of the processor. Where neither is allowed it keeps
+    // its share, and latestByteMs() tells how far it fell behind its line.
+    sched_param first{};
+    first.sched_priority = ::sched_get_priority_min(SCHED_FIFO);
+    if (::pthread_setschedparam(::pthread_self(), SCHED_FIFO, &first) != 0)
+        (void)::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), -20);
     char buf[4096];
     while (!stop_) {
         const double now = NowMs();
@@ -260,6 +267,12 @@ void RadioEmulator::Run() {
         if (!pendingAnswers_.empty()) wait = std::min(wait, pendingAnswers_.front().first - now);
         wait = std::max(wait, 0.0);
         pollfd p{master_, POLLIN, 0};
+        // Bytes due that the terminal would not take (the program is not reading): woken when
+        // it takes them again, not turning round meanwhile.
+        if (outputBlocked_) {
+            p.events |= POLLOUT;
+            wait = 2.0;
+        }
         timespec ts{0, static_cast<long>(wait * 1e6)};
         const int r = ::ppoll(&p, 1, &ts, nullptr);
         if (r > 0 && (p.revents & POLLIN)) {

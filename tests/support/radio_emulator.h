@@ -118,6 +118,7 @@ class RadioEmulator {
     double messageOnWireUntilMs_ = -1; // when the last byte of it leaves
     std::string hold_;                 // bytes held for a burst
     double holdFlushAtMs_ = 0;
+    bool outputBlocked_ = false; // the last write left due bytes the terminal did not take
     bool openingSent_ = false;
     double configuredSinceMs_ = -1; // when the port was last seen at the clone settings
     std::string pendingRequest_;

@@ -402,12 +402,14 @@ void PrintTo(const FastReadCase& c, std::ostream* out) {
 class CliFastRead : public testing::TestWithParam<FastReadCase> {};
 
 // The emulator plays a receiver whose line keeps time to the bit. On a busy machine its own
-// thread may fall behind that line and leave a gap inside an answer that no receiver leaves; a
-// run in which it fell behind by more than a byte's time on the wire (so that the gap could pass
-// for the end of the answer, the shortest wait being two and a half byte times) says nothing of
-// the read and is made again, a few times at most.
+// thread may still fall behind that line and leave a gap inside an answer that no receiver
+// leaves. Falling behind by more than one and a half byte times leaves a gap (that plus the
+// byte's own time) longer than the shortest wait the read takes for the end of an answer (two
+// and a half byte times), so the answer may be split where a receiver would not split it: such
+// a run says nothing of the read and is made again, a few times at most.
 constexpr double kByteTimeMs = 11.0 * 1000.0 / 9600.0;
-constexpr int kFastReadRuns = 5;
+constexpr double kEmulatorLateMs = 1.5 * kByteTimeMs;
+constexpr int kFastReadRuns = 8;
 
 TEST_P(CliFastRead, GivesTheImageByteForByte) {
     const FastReadCase& c = GetParam();
@@ -419,7 +421,7 @@ TEST_P(CliFastRead, GivesTheImageByteForByte) {
         ASSERT_TRUE(radio.Start());
         const ToolRun run = RunDe120(dir, {"read", "--fast", radio.devicePath(), dir.file("fast")});
         radio.Stop();
-        if (radio.latestByteMs() > kByteTimeMs) {
+        if (radio.latestByteMs() > kEmulatorLateMs) {
             ASSERT_LT(attempt, kFastReadRuns)
                 << "the emulator fell behind its line (by " << radio.latestByteMs()
                 << " ms in the last run) in each of " << kFastReadRuns
