@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# DE120_Norvane's command line: --version (the About box's version), --help, too many files, and
-# a file named on it opened at start (its name in the title bar of a real X session).
+# DE120_Norvane's command line: --version (the About box's version), --help, and the files named
+# on it opened at start, each in a tab, the last one shown (its name in the title bar of a real X
+# session).
 #   command_line_test.sh DE120_Norvane SAMPLE.120
 set -u
 app=$1
@@ -42,6 +43,20 @@ if command -v Xvfb >/dev/null && command -v xprop >/dev/null && command -v xwini
   check "a relative file on the command line is opened at start" \
     grep -qx "_NET_WM_NAME(UTF8_STRING) = \"VR-120 Norvane v1.0 - $work/radio.120\"" "$work/props"
   [ "$failed" -eq 0 ] || cat "$work/props" "$work/app.log"
+  # Several files (the desktop passes all it was given): each in a tab, the last one shown.
+  cp "$sample" "$work/club.120"
+  check "an X server of its own for several files" x_display_start
+  (cd "$work" && exec env QT_QPA_PLATFORM=xcb "$app" radio.120 club.120 >app.log 2>&1) &
+  pid=$!
+  : >"$work/props2"
+  id=$(wait_for_window "$pid" 'club\.120')
+  [ -n "$id" ] && xprop -id "$id" _NET_WM_NAME >"$work/props2" 2>&1
+  kill "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  x_display_stop
+  check "several files on the command line open, the last one shown" \
+    grep -qx "_NET_WM_NAME(UTF8_STRING) = \"VR-120 Norvane v1.0 - $work/club.120\"" "$work/props2"
+  [ "$failed" -eq 0 ] || cat "$work/props2" "$work/app.log"
 else
   echo "skipped the X session part: Xvfb, xprop or xwininfo is missing"
 fi
