@@ -4,6 +4,7 @@
 #include "grid/cell_edit_rules.h"
 #include "grid/delimited_text.h"
 #include "grid/grid_mapping.h"
+#include "image/channel_codec.h"
 #include "image/freq_rules.h"
 #include "image/number_value.h"
 
@@ -190,7 +191,7 @@ int ClearTagsOfRows(GridData& grid, RowSpan rows) {
 std::string FilterTag(std::string_view text) {
     std::string tag;
     for (char c : text) {
-        if (tag.size() == static_cast<std::size_t>(kTagLength)) break;
+        if (tag.size() == kTagLength) break;
         if (const char kept = FilterKey(ColTag, c, tag)) tag.push_back(kept);
     }
     return tag;

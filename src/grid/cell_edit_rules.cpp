@@ -1,5 +1,6 @@
 #include "grid/cell_edit_rules.h"
 
+#include "image/channel_codec.h"
 #include "image/freq_rules.h"
 #include "image/number_value.h"
 
@@ -66,10 +67,10 @@ BoxText TextBoxChanged(GridData& grid, int row, int col, std::string t, int care
         box.caret = caret;
         return box;
     }
-    if (col == ColTag && t.size() > static_cast<std::size_t>(kTagLength)) {
+    if (col == ColTag && t.size() > kTagLength) {
         t.resize(kTagLength);
         box.changed = true;
-        caret = std::min(caret, kTagLength);
+        caret = std::min(caret, static_cast<int>(kTagLength));
     }
     grid.setCell(row, col, t);
     box.text = std::move(t);

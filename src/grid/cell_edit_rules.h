@@ -19,7 +19,6 @@ EditorKind EditorFor(int row, int col);
 
 // The text box's length limit for a column: 0 (none) for Tag, 10 for Freq.
 int TextMaxLength(int col);
-inline constexpr int kTagLength = 6;
 
 // The list items of a Mode or Pref cell, in list order; empty for other columns.
 const std::vector<std::string>& ListItems(int col);
