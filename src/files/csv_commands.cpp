@@ -19,6 +19,9 @@ namespace de120 {
 
 namespace {
 
+// The reader the import uses, as the window installed it.
+ListFileReader listReader = &ReadCsvListFile;
+
 FileDialogRequest CsvDialog(const QString& title) {
     FileDialogRequest request;
     request.title = title;
@@ -49,7 +52,7 @@ void ImportCsvFile(Workspace& workspace, const QString& path) {
     // The whole file is parsed before the grid is touched, read a piece at a time (the list holds
     // at most one entry a row, so a file of any size fits). The layout is told by the header:
     // the multi-radio layout names Location and Frequency.
-    const Result<CsvList> list = ReadCsvListFile(PathToCore(path));
+    const Result<CsvList> list = listReader(PathToCore(path), 1);
     if (!list) {
         ShowError(workspace.ui(), list.error());
         return;
@@ -100,7 +103,8 @@ void ExportCsv(Workspace& workspace) {
             .arg(QFileInfo(path).fileName()));
 }
 
-void InstallCsvCommands(Workspace& workspace) {
+void InstallCsvCommands(Workspace& workspace, ListFileReader reader) {
+    if (reader) listReader = reader;
     workspace.addAction(MenuSlot::FileExchange, QStringLiteral("mnuImport"),
                         QCoreApplication::translate("CsvCommands", "&Import From .CSV..."),
                         Needs::ImageLoaded, [&workspace] { ImportCsv(workspace); });

@@ -72,6 +72,7 @@ class ConveniencesTest : public QObject {
     void aMissingRecentFileIsRemovedWithAMessage();
     void droppedImageOpensInATab();
     void droppedCsvAsksBeforeImporting();
+    void aListAsASpreadsheetSavesItImports();
     void dragDuringATransferOrOfSeveralFilesIsRefused();
     void standardShortcuts();
     void statusLineHintAndFinalTexts();
@@ -203,6 +204,33 @@ void ConveniencesTest::droppedCsvAsksBeforeImporting() {
     QCOMPARE(f.currentFilePath(), SamplePath()); // merged into the image, not opened
     QVERIFY(IsChanged(f));
     QVERIFY(StatusLine(f).startsWith(QStringLiteral("Imported 1 channel from list.CSV")));
+}
+
+// The own layout as a spreadsheet saves it ("Unicode Text": UTF-16 with a byte-order mark, tabs,
+// a decimal comma) imports through File > Import From .CSV as the same list in UTF-8 does.
+void ConveniencesTest::aListAsASpreadsheetSavesItImports() {
+    TempDir dir;
+    Shell s;
+    MainWindow& f = s.make();
+    s.open(SamplePath());
+    const std::u16string text =
+        u"Ch\tMHz\tMode\tPref\tLabel\r\n0\t145,50000\tNFM\t\tK\u00c4FER\r\n";
+    for (const bool little : {true, false}) {
+        std::string bytes = little ? "\xFF\xFE" : "\xFE\xFF";
+        for (const char16_t u : text) {
+            const char hi = static_cast<char>(u >> 8), lo = static_cast<char>(u & 0xFF);
+            bytes += little ? std::string{lo, hi} : std::string{hi, lo};
+        }
+        const QString list = Q(dir.file(little ? "le.txt" : "be.txt"));
+        WriteBytes(list.toStdString(), bytes);
+        s.files.openAnswers.push_back(list);
+        Action(f, "mnuImport")->trigger();
+        QCOMPARE(f.document().rows().cell(1, ColFreq), std::string("145.50000"));
+        QCOMPARE(f.document().rows().cell(1, ColMode), std::string("NFM"));
+        QVERIFY(StatusLine(f).startsWith(QStringLiteral("Imported 1 channel from ")));
+        f.document().undo();
+        QCOMPARE(f.document().rows().cell(1, ColFreq), std::string("146.52000"));
+    }
 }
 
 void ConveniencesTest::dragDuringATransferOrOfSeveralFilesIsRefused() {
