@@ -3,7 +3,9 @@
 #pragma once
 
 #include "base/error.h"
+#include "grid/grid_data.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,14 @@ int Fail(const std::string& message);
 std::string ErrorMessage(const Error& error);
 // Fail(ErrorMessage(error)).
 int Fail(const Error& error);
+// Prints "de120: <message>" on stderr and returns kExitUsage: an argument the command cannot take.
+int BadArgument(const std::string& message);
+
+// A channel row 1..640 written in decimal digits only; 0 for anything else.
+int RowNumber(const std::string& text);
+// The rows of "--rows FIRST-LAST" (1..640, FIRST not after LAST); a bad value is told on stderr
+// (BadArgument) and gives nothing.
+std::optional<RowSpan> RowsArgument(const std::string& range);
 
 // The commands of this tool (one per file).
 int RunResave(const Args& args);

@@ -11,26 +11,6 @@
 
 namespace de120::cli {
 
-namespace {
-
-int BadArgument(const std::string& message) {
-    std::cerr << "de120: " << TerminalText(message) << '\n';
-    return kExitUsage;
-}
-
-// A row number 1..640 written in decimal digits only, or 0.
-int RowNumber(const std::string& text) {
-    if (text.empty() || text.size() > 3) return 0;
-    int value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return 0;
-        value = value * 10 + (c - '0');
-    }
-    return value <= kLastChannelRow ? value : 0;
-}
-
-} // namespace
-
 int RunSort(const Args& args) {
     Args files;
     std::optional<SortKey> key;
@@ -55,17 +35,9 @@ int RunSort(const Args& args) {
                 return BadArgument("unknown sort key '" + by + "' (use freq, tag or mode)");
         } else if (a == "--rows") {
             if (i + 1 >= args.size()) return kExitUsage;
-            const std::string& range = args[++i];
-            const auto dash = range.find('-');
-            const int first = dash == std::string::npos ? 0 : RowNumber(range.substr(0, dash));
-            const int last = dash == std::string::npos ? 0 : RowNumber(range.substr(dash + 1));
-            if (first == 0 || last == 0)
-                return BadArgument("--rows must be FIRST-LAST with rows from 1 to 640, not '" +
-                                   range + "'");
-            if (first > last)
-                return BadArgument("--rows " + range +
-                                   " is reversed: FIRST must not be after LAST");
-            rows = {first, last};
+            const auto span = RowsArgument(args[++i]);
+            if (!span) return kExitUsage;
+            rows = *span;
         } else if (a.size() > 1 && a[0] == '-' && a[1] == '-') {
             return BadArgument("unknown option '" + a + "'");
         } else {
