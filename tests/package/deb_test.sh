@@ -83,13 +83,15 @@ check "the packaged de120 print finds its helper and writes the PDF" test -s "$w
 "$root/usr/bin/de120" bandmap "$(dirname "$0")/../data/sample.120" "$work/map.png" >"$work/map" 2>&1
 check "the packaged de120 bandmap finds its helper and writes the PNG" test -s "$work/map.png"
 
-# F1 in the packaged window shows the packaged guide (an X session of its own).
-if command -v xvfb-run >/dev/null && command -v xdotool >/dev/null; then
+# F1 in the packaged window shows the packaged guide (an X server of its own).
+if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
+  source "$(dirname "$0")/../support/x_display.sh"
+  x_display_start || { check "Xvfb starts" false; finish; exit 1; }
   cp "$(dirname "$0")/../data/sample.120" "$work/sample.120"
-  xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+  bash -c '
     QT_QPA_PLATFORM=xcb "$1" "$2" >"$3/window.log" 2>&1 &
     pid=$!
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
       id=$(xdotool search --onlyvisible --name "sample.120" 2>/dev/null | head -n1)
       [ -n "$id" ] && break
       sleep 0.2
@@ -112,10 +114,10 @@ if command -v xvfb-run >/dev/null && command -v xdotool >/dev/null; then
   check "F1 in the packaged window shows the packaged guide" grep -qx "guide shown" "$work/f1"
   # Print Preview loads the printer module from the package's library folder before it asks
   # for the range (without the module a message box says so instead).
-  xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+  bash -c '
     QT_QPA_PLATFORM=xcb "$1" "$2" >"$3/preview.log" 2>&1 &
     pid=$!
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
       id=$(xdotool search --onlyvisible --name "sample.120" 2>/dev/null | head -n1)
       [ -n "$id" ] && break
       sleep 0.2
@@ -138,8 +140,9 @@ if command -v xvfb-run >/dev/null && command -v xdotool >/dev/null; then
     wait "$pid" 2>/dev/null
     exit 0' preview "$root/usr/bin/DE120_Norvane" "$work/sample.120" "$work" >"$work/preview" 2>&1
   check "Print Preview in the packaged window loads its printer module" grep -qx "range asked" "$work/preview"
+  x_display_stop
 else
-  echo "F1 part skipped: xvfb-run or xdotool is missing"
+  echo "F1 part skipped: Xvfb or xdotool is missing"
 fi
 [ "$failed" -eq 0 ] || cat "$work/cpack.log"
 finish
