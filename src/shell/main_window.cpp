@@ -199,7 +199,8 @@ MainWindow::MainWindow(Ui& ui, FileChooser& files, SettingsStore& settings, QWid
 
 MainWindow::~MainWindow() {
     // The window stops watching the tab bar and the central widget first: the widgets send events
-    // while they are taken down, and the filter must not ask a half-destroyed tab widget about them.
+    // while they are taken down, and the filter must not ask a half-destroyed tab widget about
+    // them.
     tabWidget_->tabBar()->removeEventFilter(this);
     centralWidget()->removeEventFilter(this);
     // The grid view listens to the document's grid; it goes before the members it refers to.
