@@ -36,6 +36,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -205,6 +206,13 @@ MainWindow::~MainWindow() {
     centralWidget()->removeEventFilter(this);
     // The grid view listens to the document's grid; it goes before the members it refers to.
     delete takeCentralWidget();
+    // So do the windows and docks the features made (a compare window listens to the tabs'
+    // documents): they go while the documents are still there.
+    QList<QPointer<QWidget>> children;
+    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        children.append(child);
+    for (const QPointer<QWidget>& child : children)
+        delete child.data();
 }
 
 Workspace& MainWindow::workspace() {
